@@ -1,0 +1,68 @@
+#pragma once
+// The frame loop's state: logical screen, camera, frame counter and the current scene.
+// One update is step(); the shells decide how often to call it and when to render.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+class Canvas;
+class Scene;
+
+class Engine {
+public:
+    static constexpr int updatesPerSecond = 60;
+    static constexpr int maxCatchUp = 5; // updates per render in a window
+
+    static Engine& get();
+
+    // Logical screen (the framebuffer size) and its halves, which may end in .5.
+    int width = 384, height = 288;
+    double halfWidth = 192, halfHeight = 144;
+    int screenScale = 1;    // the window's integer zoom
+    Point camera;           // level point drawn at the screen's top-left
+    Point screenOffset;     // shake: where the picture sits in the window, in logical pixels
+    double screenZoom = 1;  // shake: the picture's extra zoom about the screen centre
+    std::uint64_t frame = 0; // updates run so far
+    double masterVolume = 1;
+    bool paused = false;    // the shell stops calling step() (the window is not yet active)
+
+    void setSize(int w, int h); // sides below 1 are ignored
+
+    Scene* scene() const { return scene_.get(); }
+    std::shared_ptr<Scene> sceneShared() const { return scene_; }
+    // The constructor of `next` has already run; it becomes current at the end of this frame.
+    void setScene(std::shared_ptr<Scene> next);
+    Scene* requestedScene() const { return requested_.get(); }
+
+    // One update: the before-update hooks, the scene's update and adding step, then the scene switch
+    // if one was requested, then the after-update hooks. Advances `frame`.
+    void step();
+    // Makes a requested scene current now (the end-of-frame switch); step() calls it.
+    void switchScene();
+    // Clears the target and draws the current scene.
+    void render(Canvas& target);
+
+    // Hooks run around every update (input sampling before, the store's commit after).
+    std::vector<std::function<void()>> beforeUpdate;
+    std::vector<std::function<void()>> afterUpdate;
+
+    // Real seconds -> updates due, for a window shell: fixed step with catch-up capped at maxCatchUp.
+    int updatesDue(double elapsedSeconds);
+
+    // Back to the start-up state (tests).
+    void reset();
+
+private:
+    std::shared_ptr<Scene> scene_;
+    std::shared_ptr<Scene> requested_;
+    double accumulator_ = 0;
+};
+
+inline Engine& engine() { return Engine::get(); }
+
+} // namespace engine

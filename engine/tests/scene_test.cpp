@@ -1,0 +1,243 @@
+// The queued add/remove semantics and the scene switch timing the game relies on.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> journal;
+
+struct Probe : Entity {
+    explicit Probe(std::string label, std::function<void(Probe&)> onAdded = {})
+        : label(std::move(label)), onAdded(std::move(onAdded)) {
+        setHitbox(8, 8);
+        setType("probe");
+    }
+    void added() override {
+        journal.push_back("enter " + label);
+        if (onAdded) onAdded(*this);
+    }
+    void removed() override { journal.push_back("leave " + label); }
+    void update() override { journal.push_back("update " + label); }
+    std::string label;
+    std::function<void(Probe&)> onAdded;
+};
+
+struct Other : Entity {};
+
+struct Recording : Scene {
+    explicit Recording(std::function<void(Scene&)> atBegin = {}) : atBegin(std::move(atBegin)) {}
+    void begin() override {
+        journal.push_back("begin");
+        if (atBegin) atBegin(*this);
+    }
+    void end() override { journal.push_back("end"); }
+    std::function<void(Scene&)> atBegin;
+};
+
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::get().reset();
+        journal.clear();
+    }
+    void TearDown() override { Engine::get().reset(); }
+};
+
+} // namespace
+
+TEST_F(SceneTest, QueuedEntitiesEnterInOrderThenBeginThenWhatBeginQueued) {
+    auto scene = std::make_shared<Recording>([](Scene& s) { s.create<Probe>("from-begin"); });
+    scene->create<Probe>("a", [](Probe& p) { p.scene()->create<Probe>("a-child"); });
+    scene->create<Probe>("b");
+    Engine::get().setScene(scene);
+    Engine::get().step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"enter a", "enter b", "enter a-child", "begin", "enter from-begin"}));
+    EXPECT_EQ(scene->count(), 4u);
+}
+
+TEST_F(SceneTest, RemovalIsQueuedUntilTheNextAddingStep) {
+    struct Case {
+        const char* name;
+        bool removeInOwnEntryHook;
+    };
+    for (Case c : {Case{"removed during update", false}, Case{"removed in its own entry hook", true}}) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        Scene scene;
+        auto p = scene.create<Probe>("p", [&](Probe& self) {
+            if (c.removeInOwnEntryHook) self.scene()->remove(&self);
+        });
+        scene.updateLists();
+        if (!c.removeInOwnEntryHook) scene.remove(p);
+        // Still there for every count and query.
+        EXPECT_EQ(scene.count(), 1u);
+        EXPECT_EQ(scene.typeCount("probe"), 1);
+        EXPECT_EQ(scene.classCount<Probe>(), 1);
+        EXPECT_EQ(scene.collidePoint("probe", 1, 1), p.get());
+        EXPECT_TRUE(p->removing());
+        scene.updateLists();
+        EXPECT_EQ(scene.count(), 0u);
+        EXPECT_EQ(scene.typeCount("probe"), 0);
+        EXPECT_EQ(scene.classCount<Probe>(), 0);
+        EXPECT_EQ(p->scene(), nullptr);
+        EXPECT_EQ(journal.back(), "leave p");
+    }
+}
+
+TEST_F(SceneTest, AddedDuringUpdateEntersAtTheEndOfThatUpdate) {
+    auto scene = std::make_shared<Scene>();
+    Engine::get().setScene(scene);
+    Engine::get().step();
+    struct Spawner : Entity {
+        void update() override {
+            if (!done) scene()->create<Probe>("late"), done = true;
+            seenCount = scene()->classCount<Probe>();
+        }
+        bool done = false;
+        int seenCount = -1;
+    };
+    auto spawner = scene->create<Spawner>();
+    Engine::get().step(); // the spawner enters
+    Engine::get().step(); // it spawns; "late" enters at the end of this update
+    EXPECT_EQ(spawner->seenCount, 0);
+    EXPECT_EQ(scene->classCount<Probe>(), 1);
+    journal.clear();
+    Engine::get().step();
+    EXPECT_EQ(spawner->seenCount, 1);
+    EXPECT_EQ(journal, std::vector<std::string>{"update late"});
+}
+
+TEST_F(SceneTest, ClassCountIsExactClassAndClassFirstSeesDerived) {
+    struct Derived : Probe {
+        Derived() : Probe("d") {}
+    };
+    Scene scene;
+    scene.create<Probe>("p");
+    scene.create<Derived>();
+    scene.create<Other>();
+    scene.updateLists();
+    EXPECT_EQ(scene.classCount<Probe>(), 1);
+    EXPECT_EQ(scene.classCount<Derived>(), 1);
+    std::vector<Probe*> probes;
+    scene.getClass(probes);
+    EXPECT_EQ(probes.size(), 2u);
+    EXPECT_TRUE(scene.has<Other>());
+}
+
+TEST_F(SceneTest, TypeChangesTakeEffectAtOnce) {
+    Scene scene;
+    auto p = scene.create<Probe>("p");
+    scene.updateLists();
+    p->setType("");
+    EXPECT_EQ(scene.typeCount("probe"), 0);
+    EXPECT_EQ(scene.typeCount(""), 1);
+    EXPECT_EQ(scene.collidePoint("probe", 1, 1), nullptr);
+}
+
+TEST_F(SceneTest, RemovingBeforeEnteringCancelsTheEntry) {
+    Scene scene;
+    auto p = scene.create<Probe>("p");
+    scene.remove(p);
+    scene.updateLists();
+    EXPECT_EQ(scene.count(), 0u);
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(SceneTest, RemoveAllEmptiesAtTheNextStep) {
+    Scene scene;
+    for (int i = 0; i < 3; ++i) scene.create<Probe>(std::to_string(i));
+    scene.updateLists();
+    scene.create<Probe>("pending");
+    scene.removeAll();
+    EXPECT_EQ(scene.count(), 3u);
+    scene.updateLists();
+    EXPECT_EQ(scene.count(), 0u);
+}
+
+TEST_F(SceneTest, SceneSwitchHappensAtTheEndOfTheFrame) {
+    auto first = std::make_shared<Recording>();
+    Engine::get().setScene(first);
+    Engine::get().step();
+    ASSERT_EQ(Engine::get().scene(), first.get());
+
+    // An entity of the first scene asks for a second; code after it in that frame still runs in the first.
+    struct Switcher : Entity {
+        void update() override {
+            if (fired) return;
+            fired = true;
+            auto next = std::make_shared<Recording>();
+            next->create<Probe>("in-next");
+            journal.push_back("constructed");
+            Engine::get().setScene(next);
+        }
+        bool fired = false;
+    };
+    first->create<Switcher>();
+    auto after = first->create<Probe>("after-switcher");
+    Engine::get().step(); // both enter
+    journal.clear();
+    Engine::get().step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"constructed", "update after-switcher", "end", "enter in-next",
+                                                 "begin"}));
+    EXPECT_NE(Engine::get().scene(), first.get());
+}
+
+TEST_F(SceneTest, RenderOrderIsLayerDescendingThenInsertion) {
+    Scene scene;
+    std::vector<std::string> drawn;
+    struct Drawn : Entity {
+        Drawn(std::vector<std::string>& out, std::string id, int layer) : out(out), id(std::move(id)) {
+            setLayer(layer);
+        }
+        void render(Canvas&) override { out.push_back(id); }
+        std::vector<std::string>& out;
+        std::string id;
+    };
+    scene.create<Drawn>(drawn, "top", -10);
+    scene.create<Drawn>(drawn, "tile", 2000);
+    scene.create<Drawn>(drawn, "first0", 0);
+    scene.create<Drawn>(drawn, "second0", 0);
+    scene.updateLists();
+    Canvas canvas(4, 4);
+    scene.render(canvas);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"tile", "first0", "second0", "top"}));
+}
+
+TEST_F(SceneTest, RemovedEntityStaysValidForItsHolders) {
+    std::weak_ptr<Entity> watcher;
+    std::shared_ptr<Probe> holder;
+    {
+        auto scene = std::make_shared<Scene>();
+        holder = scene->create<Probe>("held");
+        watcher = holder;
+        scene->updateLists();
+        scene->remove(holder);
+        scene->updateLists();
+    }
+    EXPECT_FALSE(watcher.expired());
+    EXPECT_EQ(holder->scene(), nullptr);
+    holder.reset();
+    EXPECT_TRUE(watcher.expired());
+}
+
+TEST(EngineLoop, CatchUpIsCappedAtFiveUpdates) {
+    Engine::get().reset();
+    EXPECT_EQ(Engine::get().updatesDue(1.0 / 60), 1);
+    EXPECT_EQ(Engine::get().updatesDue(0.5), Engine::maxCatchUp);
+    EXPECT_EQ(Engine::get().updatesDue(0.001), 0);
+    Engine::get().setSize(385, 0);
+    EXPECT_EQ(Engine::get().width, 384);
+    Engine::get().setSize(385, 201);
+    EXPECT_DOUBLE_EQ(Engine::get().halfWidth, 192.5);
+    EXPECT_DOUBLE_EQ(Engine::get().halfHeight, 100.5);
+    Engine::get().reset();
+}
