@@ -1,0 +1,47 @@
+#pragma once
+// Where the art, sound and music sources register what they make. A source file registers its family
+// from a static initialiser:
+//
+//     static void swords() { art::addImage("SWORD_01", [] { return drawSword(1); }); }
+//     ART_FAMILY(swords);
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Raster.h"
+
+namespace art {
+
+// Mono PCM in -1..1.
+struct Wave {
+    int rate = 22050;
+    std::vector<float> samples;
+};
+
+using ImageFn = std::function<Raster()>;
+using WaveFn = std::function<Wave()>;
+
+struct ImageSource {
+    std::string name;
+    ImageFn make;
+};
+struct WaveSource {
+    std::string name;
+    WaveFn make;
+    bool music; // music tracks may be compressed; effects stay exact
+};
+
+void addImage(std::string name, ImageFn make);
+void addSound(std::string name, WaveFn make);
+void addMusic(std::string name, WaveFn make);
+
+std::vector<ImageSource>& images();
+std::vector<WaveSource>& waves();
+
+struct Family {
+    explicit Family(void (*init)()) { init(); }
+};
+
+} // namespace art
+
+#define ART_FAMILY(fn) static ::art::Family fn##_family_(fn)
