@@ -1,6 +1,10 @@
 // assetgen: turns the sources under assets/ into the registry's entries.
-//   assetgen --out DIR [--only TEXT]   writes every registered picture (PNG) and sound (WAV) to DIR
+//   assetgen --out DIR [--only TEXT] [--scale N] [--montage FILE]
+//     writes every registered picture (PNG, optionally scaled up for viewing) and sound (WAV) to DIR;
+//     --montage also lays the selected pictures out on one sheet, in registry order.
 #include <cstdio>
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -26,10 +30,13 @@ void writeWav(const art::Wave& wave, const std::string& path) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string out, only;
+    std::string out, only, montage;
+    int scale = 1;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--out") && i + 1 < argc) out = argv[++i];
         else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) only = argv[++i];
+        else if (!std::strcmp(argv[i], "--scale") && i + 1 < argc) scale = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--montage") && i + 1 < argc) montage = argv[++i];
     }
     if (out.empty()) {
         std::fprintf(stderr, "usage: assetgen --out DIR [--only TEXT]\n");
@@ -37,12 +44,31 @@ int main(int argc, char** argv) {
     }
     std::filesystem::create_directories(out);
     int failures = 0;
+    std::vector<art::Raster> made;
     for (const auto& img : art::images()) {
         if (!only.empty() && img.name.find(only) == std::string::npos) continue;
-        if (!art::savePng(img.make(), out + "/" + img.name + ".png")) {
+        art::Raster picture = img.make();
+        if (scale > 1) picture = picture.scaled(scale);
+        if (!art::savePng(picture, out + "/" + img.name + ".png")) {
             std::fprintf(stderr, "assetgen: cannot write %s\n", img.name.c_str());
             ++failures;
         }
+        if (!montage.empty()) made.push_back(std::move(picture));
+    }
+    if (!montage.empty() && !made.empty()) {
+        // Rows of pictures on a mid-grey ground, 4 px apart, wrapped at 1600 px.
+        int x = 4, y = 4, rowH = 0, width = 0;
+        std::vector<std::pair<int, int>> at;
+        for (const auto& r : made) {
+            if (x > 4 && x + r.w > 1600) x = 4, y += rowH + 4, rowH = 0;
+            at.push_back({x, y});
+            x += r.w + 4;
+            rowH = std::max(rowH, r.h);
+            width = std::max(width, x);
+        }
+        art::Raster sheet(width, y + rowH + 4, art::rgb(0x595652));
+        for (std::size_t i = 0; i < made.size(); ++i) sheet.blit(made[i], at[i].first, at[i].second);
+        if (!art::savePng(sheet, montage)) ++failures;
     }
     for (const auto& w : art::waves()) {
         if (!only.empty() && w.name.find(only) == std::string::npos) continue;
