@@ -39,6 +39,12 @@ void weaponAt(Raster& r, const Humanoid& h, double s, double hx, double hy, doub
             .paint(h.weaponMetal, true);
         break;
     }
+    case Weapon::Hammer: {
+        p.limb(hx - dx * s, hy - dy * s, hx + dx * L, hy + dy * L, 0.55 * s).paint(h.haft);
+        const double ex = hx + dx * L, ey = hy + dy * L;
+        p.limb(ex + qx * 2.2 * s, ey + qy * 2.2 * s, ex - qx * 2.2 * s, ey - qy * 2.2 * s, 1.5 * s).paint(h.weaponMetal, true);
+        break;
+    }
     case Weapon::Club:
         p.limb(hx - dx * s, hy - dy * s, hx + dx * L, hy + dy * L, 0.6 * s, 1.5 * s).paint(h.haft);
         px(r, hx + dx * (L - 1.5 * s) + qx * s, hy + dy * (L - 1.5 * s) + qy * s, h.weaponMetal.light);
@@ -128,6 +134,12 @@ void headAt(Raster& r, const Humanoid& h, const Geo& g, Dir dir, double hx, doub
             if (side) p.ell(hx + R * 0.5, hy - R * 0.1, R * 0.55, R * 0.8);
             p.paint(h.hair);
         }
+        if (h.longHair) {
+            if (side) p.ell(hx + R * 0.55, hy + R * 0.7, R * 0.6, R * 1.3);
+            else if (!back) p.ell(hx - R * 0.85, hy + R * 0.6, R * 0.4, R * 1.2).ell(hx + R * 0.85, hy + R * 0.6, R * 0.4, R * 1.2);
+            else p.ell(hx, hy + R * 0.6, R * 0.95, R * 1.3);
+            p.paint(h.hair);
+        }
         eyes(eyeCol, R * 0.42 / s, 0.1);
         if (h.mouth && !back) px(r, side ? hx - R * 0.6 : hx - 0.5, hy + R * 0.6, c::LOULOU);
         if (h.beard && !back) p.ell(hx + fx * R * 0.3, hy + R * 0.75, R * 0.75, R * 0.5).paint(h.hair);
@@ -207,7 +219,7 @@ void headAt(Raster& r, const Humanoid& h, const Geo& g, Dir dir, double hx, doub
     if (h.horns) {
         const double hy0 = hy - R * 0.6;
         if (side) {
-            p.limb(hx - R * 0.1, hy0, hx + R * 0.8, hy0 - R * 1.2, R * 0.35, R * 0.12).paint(h.hornM);
+            p.limb(hx - R * 0.1, hy0, hx + R * 0.35, hy0 - R * 0.6, R * 0.32, R * 0.22).limb(hx + R * 0.35, hy0 - R * 0.6, hx + R * 0.95, hy0 - R * 0.75, R * 0.22, R * 0.1).paint(h.hornM);
         } else {
             p.limb(hx - R * 0.6, hy0, hx - R * 1.3, hy0 - R * 1.0, R * 0.35, R * 0.12)
                 .limb(hx + R * 0.6, hy0, hx + R * 1.3, hy0 - R * 1.0, R * 0.35, R * 0.12)
@@ -291,6 +303,14 @@ void drawHumanoid(Raster& r, const Humanoid& h, const Pose& pose, double cx, int
         if (side) lhx = cx - 5.5 * s, lhy = g.shoulder - 2.5 * s, rhx = cx - 4.5 * s, rhy = g.shoulder - 1.0 * s;
         else lhx = cx - 5.0 * s, lhy = g.shoulder - 3.5 * s, rhx = cx + 5.0 * s, rhy = g.shoulder - 3.5 * s;
         break;
+    case Act::Special: {
+        const double t = pose.phase / 100.0, t2 = pose.stage / 100.0;
+        rhx = cx + g.tw + (1.8 - 1.6 * t) * s, rhy = (g.hip - 0.5 * s) * (1 - t) + (g.shoulder - 4.5 * s) * t;
+        const double a = h.swingFrom + (h.swingTo - h.swingFrom) * t;
+        wdx = std::cos(a), wdy = std::sin(a);
+        lhx = cx - g.tw - (0.9 + 1.2 * t2) * s, lhy = armDown * (1 - t2) + (g.shoulder - 3.5 * s) * t2;
+        break;
+    }
     default:
         if (h.weapon == Weapon::Bow) wdx = side ? -1 : 0, wdy = side ? 0 : 1;
         else if (h.weapon == Weapon::Staff || h.weapon == Weapon::Spear || h.weapon == Weapon::Scythe) wdx = 0, wdy = -1;
@@ -396,7 +416,7 @@ void drawHumanoid(Raster& r, const Humanoid& h, const Pose& pose, double cx, int
                 px(r, cx - 0.5 + lean * 0.5, tTop + 2.5 * s, h.trim.light);
                 seg(r, cx - g.tw + 1 + lean, tTop + 0.5, cx + g.tw - 1 + lean, tTop + 0.5, h.trim.base);
             }
-        } else if (!back) {
+        } else if (!back && h.body != Body::Ghost) {
             seg(r, cx - g.ww + 1, tBot - 1.3 * s, cx + g.ww - 1, tBot - 1.3 * s, mat::leather.shadow);
             if (h.ornate) px(r, cx - 0.5, tBot - 1.3 * s, h.trim.light);
         }

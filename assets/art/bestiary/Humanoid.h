@@ -8,7 +8,7 @@ namespace bestiary {
 
 enum class Head { Bare, Skull, Helm, Hood, Horned, Beast, Leaf };
 enum class Body { Tunic, Armor, Robe, Ribs, Bare, Ghost };
-enum class Weapon { None, Sword, Axe, Club, Bow, Staff, Spear, Claws, Dagger, Scythe };
+enum class Weapon { None, Sword, Axe, Club, Bow, Staff, Spear, Claws, Dagger, Scythe, Hammer };
 
 struct Humanoid {
     double scale = 1;     // pixels per unit
@@ -38,6 +38,11 @@ struct Humanoid {
     bool mouth = false;  // a dark mouth pixel on the face
     bool beard = false;
     bool floating = false;
+    bool longHair = false;
+    // Act::Special: the weapon hand travels from low beside the body (phase 0) to high over the
+    // head (phase 100), the weapon turning from swingFrom to swingTo (radians, 0 = pointing right);
+    // the other hand rises with the pose's stage (0..100).
+    double swingFrom = 0.3, swingTo = -1.3;
 };
 
 // Draws the figure (no outline) standing on row `footY`, centred on `cx`.

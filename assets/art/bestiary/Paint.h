@@ -105,7 +105,7 @@ inline Pose cast(Dir d) { return {d, Act::Cast, 0, 0, 3}; }
 inline Pose release(Dir d) { return {d, Act::Release, 0, 0, 3}; }
 inline Pose dead(Dir d, int stage, int stages = 3) { return {d, Act::Dead, 0, stage, stages}; }
 inline Pose rise(Dir d, int depth) { return {d, Act::Rise, depth, 0, 3}; }
-inline Pose special(Dir d, int ph) { return {d, Act::Special, ph, 0, 3}; }
+inline Pose special(Dir d, int ph, int st = 0) { return {d, Act::Special, ph, st, 3}; }
 
 enum class Death {
     Collapse, // the standing figure topples and sinks toward the ground, fading

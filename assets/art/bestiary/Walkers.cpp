@@ -416,6 +416,37 @@ void walkers() {
             dead(Dir::Down, 0, 2), dead(Dir::Down, 1, 2)};
         return humanSheet(15, 25, 22, shade(0.95), v, -1, Death::Dissolve);
     });
+    art::addImage("BLACKGHOST_01", [] {
+        Humanoid h = phantom(1.45);
+        h.cloth = mat::night;
+        h.legs = h.cloth;
+        h.skin = mat::night;
+        h.eye = c::PLUM;
+        h.weapon = Weapon::Claws;
+        h.hornM = mat::purple;
+        V v{walk(Dir::Left, 0), walk(Dir::Left, 1), walk(Dir::Left, 2), walk(Dir::Left, 1), windup(Dir::Left), strike(Dir::Left),
+            dead(Dir::Left, 0), dead(Dir::Left, 1), dead(Dir::Left, 2)};
+        return humanSheet(25, 35, 32, h, v, -1, Death::Dissolve);
+    });
+    art::addImage("DEMON_01", [] {
+        Humanoid h;
+        h.scale = 1.3, h.bulk = 1.45, h.legScale = 0.75, h.headScale = 1.1;
+        h.head = Head::Horned, h.horns = true, h.hornM = mat::boneWarm, h.body = Body::Bare;
+        h.skin = mat::blood, h.legs = mat::blood, h.boots = mat::charred, h.weapon = Weapon::Claws;
+        h.eye = c::GOLDEN_FIZZ, h.glowEyes = true, h.mouth = true, h.hunch = true;
+        SheetSpec spec{29, 32, 29, Death::Collapse};
+        V v{stand(Dir::Left), windup(Dir::Left), walk(Dir::Left, 1), walk(Dir::Left, 2), strike(Dir::Left), walk(Dir::Left, 0),
+            dead(Dir::Left, 0), dead(Dir::Left, 1), dead(Dir::Left, 2), rise(Dir::Left, 22), rise(Dir::Left, 15), rise(Dir::Left, 8)};
+        return sheet(spec, v, [h](Raster& r, const Pose& p) {
+            if (p.act == Act::Rise) {
+                Raster fig(r.w, r.h);
+                drawHumanoid(fig, h, windup(Dir::Left), r.w / 2.0, 29);
+                r = sunk(fig, 30, p.phase, mat::charred);
+            } else {
+                drawHumanoid(r, h, p, r.w / 2.0, 29);
+            }
+        });
+    });
     art::addImage("FIEND_03", [] {
         V v{walk(Dir::Left, 0), walk(Dir::Left, 1), walk(Dir::Left, 2), walk(Dir::Left, 1), walk(Dir::Left, 2),
             windup(Dir::Left),  strike(Dir::Left),  dead(Dir::Left, 0), dead(Dir::Left, 1), dead(Dir::Left, 2)};
