@@ -62,8 +62,19 @@ void weaponAt(Raster& r, const Humanoid& h, double s, double hx, double hy, doub
             p.circ(tx, ty, 1.4 * s).paint(h.trim);
             px(r, tx - 0.5 * s, ty - 0.5 * s, c::WHITE);
         } else {
-            p.poly({{tx, ty}, {tx + qx * 5 * s - dx * 1 * s, ty + qy * 5 * s - dy * 1 * s}, {tx - dx * 1.4 * s, ty - dy * 1.4 * s}})
-                .paint(h.weaponMetal, true);
+            // A curved blade sweeping out from the top of the shaft.
+            const double len = std::max(5.0 * s, L * 0.45);
+            for (int i = 0; i < 6; ++i) {
+                const double t0 = i / 6.0, t1 = (i + 1) / 6.0;
+                auto at = [&](double t, double& ox, double& oy) {
+                    const double along = len * t, bend = -std::sin(t * 2.4) * len * 0.3;
+                    ox = tx + qx * along + dx * bend, oy = ty + qy * along + dy * bend;
+                };
+                double ax, ay, bx2, by2;
+                at(t0, ax, ay), at(t1, bx2, by2);
+                p.limb(ax, ay, bx2, by2, std::max(0.6, (1.0 - t0) * 0.9 * s), std::max(0.5, (1.0 - t1) * 0.9 * s));
+            }
+            p.paint(h.weaponMetal, true);
         }
         break;
     }
@@ -162,6 +173,16 @@ void headAt(Raster& r, const Humanoid& h, const Geo& g, Dir dir, double hx, doub
             }
             for (double tx = hx - R * 0.4 + fx * R * 0.35; tx < hx + R * 0.5 + fx * R * 0.35; tx += 2)
                 px(r, tx, hy + R * 0.85, h.skin.shadow);
+            if (s >= 2.5 && !side) {
+                // Nasal cavity, cheekbones, a crack and a row of teeth.
+                p.poly({{hx - R * 0.12, hy + R * 0.25}, {hx + R * 0.12, hy + R * 0.25}, {hx, hy + R * 0.5}}).flat(c::VALHALLA);
+                seg(r, hx - R * 0.75, hy + R * 0.35, hx - R * 0.45, hy + R * 0.45, h.skin.shadow);
+                seg(r, hx + R * 0.75, hy + R * 0.35, hx + R * 0.45, hy + R * 0.45, h.skin.shadow);
+                seg(r, hx + R * 0.2, hy - R * 0.9, hx + R * 0.35, hy - R * 0.5, h.skin.shadow);
+                seg(r, hx - R * 0.5, hy + R * 0.72, hx + R * 0.5, hy + R * 0.72, c::VALHALLA);
+                for (double tx = hx - R * 0.45; tx <= hx + R * 0.45; tx += std::max(2.0, R * 0.18))
+                    seg(r, tx, hy + R * 0.6, tx, hy + R * 1.0, h.skin.shadow);
+            }
         }
         break;
     }
@@ -186,6 +207,11 @@ void headAt(Raster& r, const Humanoid& h, const Geo& g, Dir dir, double hx, doub
         if (!back) {
             const double ox = side ? hx - R * 0.5 : hx;
             p.ell(ox, hy + R * 0.2, side ? R * 0.5 : R * 0.7, R * 0.62).flat(c::VALHALLA);
+            if (h.hoodSkull) {
+                p.ell(ox, hy + R * 0.3, side ? R * 0.35 : R * 0.5, R * 0.5).paint(h.skin);
+                p.ell(ox - R * 0.2, hy + R * 0.2, R * 0.14 + 0.4, R * 0.14 + 0.4).ell(ox + R * 0.2, hy + R * 0.2, R * 0.14 + 0.4, R * 0.14 + 0.4).flat(c::VALHALLA);
+                seg(r, ox - R * 0.25, hy + R * 0.6, ox + R * 0.25, hy + R * 0.6, c::VALHALLA);
+            }
             const Color e = h.glowEyes ? h.eye : h.skin.base;
             if (side) px(r, ox - R * 0.2, hy + R * 0.1, e);
             else px(r, ox - R * 0.35, hy + R * 0.1, e), px(r, ox + R * 0.35 - 0.5, hy + R * 0.1, e);
@@ -225,6 +251,16 @@ void headAt(Raster& r, const Humanoid& h, const Geo& g, Dir dir, double hx, doub
                 .limb(hx + R * 0.6, hy0, hx + R * 1.3, hy0 - R * 1.0, R * 0.35, R * 0.12)
                 .paint(h.hornM);
         }
+    }
+    if (h.hat) {
+        const double brim = hy - R * 0.55;
+        const double lean2 = side ? R * 0.9 : R * 0.5;
+        p.poly({{hx - R * 0.85, brim}, {hx + R * 0.85, brim}, {hx + R * 0.35 + lean2, brim - R * 1.6}, {hx + lean2 + R * 0.9, brim - R * 2.3},
+                {hx + R * 0.1 + lean2 * 0.5, brim - R * 1.7}})
+            .paint(h.cloth, true);
+        p.ell(hx, brim, R * 1.55, R * 0.42).paint(h.cloth, true);
+        seg(r, hx - R * 0.7, brim - R * 0.35, hx + R * 0.7, brim - R * 0.35, h.trim.base);
+        px(r, hx + lean2 * 0.3, brim - R * 0.9, h.trim.light);
     }
     if (h.crown) {
         const double top = hy - R * 0.95, w = R * (side ? 0.8 : 1.0);
@@ -355,6 +391,15 @@ void drawHumanoid(Raster& r, const Humanoid& h, const Pose& pose, double cx, int
         p.poly({{cx - g.tw * 0.9, g.shoulder}, {cx + g.tw * 0.9, g.shoulder}, {hemR, g.foot - 1 * s}, {hemL, g.foot - 1 * s}})
             .paint(h.cloth);
         for (double x = hemL + 1; x < hemR - 1; x += 2) px(r, x, g.foot - 1 * s - 1, h.cloth.shadow);
+        if (s >= 2) {
+            // Folds fall from the waist to the hem.
+            for (int k = -2; k <= 2; ++k) {
+                const double x0 = cx + k * g.tw * 0.35, x1 = cx + k * g.tw * 0.5 + (walking ? (ph == 1 ? -s : ph == 2 ? s : 0) : 0);
+                seg(r, x0, g.hip + 1.5 * s, x1, g.foot - 1.6 * s, k > 0 ? h.cloth.shadow : h.cloth.base);
+                if (k < 0) seg(r, x0 + 1, g.hip + 2 * s, x1 + 1, g.foot - 2 * s, h.cloth.light);
+            }
+            seg(r, hemL + 1, g.foot - 1.6 * s, hemR - 1, g.foot - 1.6 * s, h.trim.base);
+        }
     } else if (h.body == Body::Ghost || h.floating) {
         const double bot = g.foot - 2 * s + hover;
         const double wave = walking ? ph : 0;

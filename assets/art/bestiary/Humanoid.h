@@ -39,6 +39,8 @@ struct Humanoid {
     bool beard = false;
     bool floating = false;
     bool longHair = false;
+    bool hoodSkull = false; // a skull shows in the dark of the hood
+    bool hat = false; // a tall pointed hat in the cloth's colours
     // Act::Special: the weapon hand travels from low beside the body (phase 0) to high over the
     // head (phase 100), the weapon turning from swingFrom to swingTo (radians, 0 = pointing right);
     // the other hand rises with the pose's stage (0..100).

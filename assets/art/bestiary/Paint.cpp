@@ -84,6 +84,7 @@ void Painter::paint(const Ramp& m, bool sep) {
             }
     const double cx = (x0 + x1 + 1) / 2.0, cy = (y0 + y1 + 1) / 2.0;
     const double hw = std::max(1.0, (x1 - x0 + 1) / 2.0), hh = std::max(1.0, (y1 - y0 + 1) / 2.0);
+    const bool large = hw >= 9 && hh >= 9;
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
             if (!mask.opaque(x, y)) continue;
@@ -94,8 +95,11 @@ void Painter::paint(const Ramp& m, bool sep) {
             const bool br = !mask.opaque(x + 1, y) || !mask.opaque(x, y + 1);
             const bool tl = !mask.opaque(x - 1, y) || !mask.opaque(x, y - 1);
             Color col = m.base;
+            const bool checker = ((x + y) & 1) != 0;
             if (d > 1.22 || (br && !tl && d > 0.85)) col = m.shadow;
             else if (d < 0.42 && !br) col = m.light;
+            else if (large && d > 1.08 && checker) col = m.shadow; // dithered edge of the shadow
+            else if (large && d < 0.56 && checker && !br) col = m.light;
             dst.set(x, y, col);
         }
     clear();
