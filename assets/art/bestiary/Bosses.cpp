@@ -284,6 +284,8 @@ Raster fireNobGlob() {
         case 11: rx = 31, ry = 27, flame = 0.8; break;
         default: break;
         }
+        // Drawn to fill the tall frame: the glob is most of the boss's hit box.
+        rx = std::min(41.0, rx * 1.2), ry *= 1.3;
         const double cy = foot - ry - lift;
         const Ramp fire = mat::lava;
         // Flames rising from the crown.
@@ -303,9 +305,9 @@ Raster fireNobGlob() {
         if (f < 7) pt.circ(cx + 2, cy - ry - 2, 6).ell(cx + 2, cy - ry + 2, 4, 3).paint(mat::charred, true);
         if (f < 8) {
             const double ey = cy - ry * 0.2;
-            const double ew = f == 6 ? 1.2 : 3.5;
-            pt.ell(cx - rx * 0.32, ey, 4.5, ew).ell(cx + rx * 0.32, ey, 4.5, ew).flat(c::VALHALLA);
-            pt.ell(cx - rx * 0.32, ey, 2.5, std::min(ew, 2.0)).ell(cx + rx * 0.32, ey, 2.5, std::min(ew, 2.0)).flat(f == 10 || f == 11 ? c::WHITE : c::GOLDEN_FIZZ);
+            const double ew = f == 6 ? 1.5 : 5.0;
+            pt.ell(cx - rx * 0.32, ey, 6, ew).ell(cx + rx * 0.32, ey, 6, ew).flat(c::VALHALLA);
+            pt.ell(cx - rx * 0.32, ey, 3.5, std::min(ew, 3.0)).ell(cx + rx * 0.32, ey, 3.5, std::min(ew, 3.0)).flat(f == 10 || f == 11 ? c::WHITE : c::GOLDEN_FIZZ);
             const bool open = f == 4 || f == 5 || f == 10;
             if (open) {
                 pt.ell(cx, cy + ry * 0.35, rx * 0.4, f == 5 ? 9 : 6).flat(c::VALHALLA);

@@ -284,6 +284,8 @@ void drawSnake(Raster& r, const Pose& p, double s, bool boss) {
     const Ramp belly = mat::sand;
     const int ph = p.act == Act::Walk ? p.phase : 0;
     const double sway = (ph == 1 ? -1 : ph == 2 ? 1 : 0) * s;
+    // Taller frames raise the neck higher (the mini-boss rears over its coils).
+    const double tall = std::max(1.0, (r.h / 25.0) / (s / 1.05));
     double rear = 0, fwd = 0;
     if (p.act == Act::Windup) rear = -2.5 * s;
     if (p.act == Act::Strike) fwd = 3.5 * s;
@@ -292,7 +294,7 @@ void drawSnake(Raster& r, const Pose& p, double s, bool boss) {
     pt.ell(cx - sway * 0.5, foot - 4.2 * s, 4.8 * s, 2.2 * s).paint(scale, true);
     if (p.dir == Dir::Left) {
         const double nx = cx + 1 * s + sway, ny = foot - 6 * s;
-        const double hx = cx - 2.5 * s - fwd + sway - rear * 0.4, hy = foot - 15.5 * s + rear + fwd * 0.6;
+        const double hx = cx - 2.5 * s - fwd + sway - rear * 0.4, hy = foot - 15.5 * s * tall + rear + fwd * 0.6;
         pt.limb(nx, ny, hx + 2 * s, hy + 2 * s, 2.0 * s, 1.6 * s).paint(scale, true);
         pt.ell(hx + 2.2 * s, hy + 2 * s, 2.6 * s, 3.4 * s).paint(scale, true); // hood in profile
         pt.ell(hx, hy, 2.4 * s, 1.7 * s).paint(scale, true);
@@ -304,7 +306,7 @@ void drawSnake(Raster& r, const Pose& p, double s, bool boss) {
         }
     } else {
         const bool back = p.dir == Dir::Up;
-        const double hy = foot - 15 * s + rear + (back ? -fwd : fwd * 0.5), hx = cx + sway * 0.6;
+        const double hy = foot - 15 * s * tall + rear + (back ? -fwd : fwd * 0.5), hx = cx + sway * 0.6;
         pt.limb(cx - sway * 0.5, foot - 5 * s, hx, hy + 4 * s, 2.1 * s, 1.8 * s).paint(scale, true);
         pt.ell(hx, hy + 2.5 * s, 4.2 * s, 3.8 * s).paint(scale, true); // hood
         if (!back) {
@@ -323,7 +325,7 @@ void drawSnake(Raster& r, const Pose& p, double s, bool boss) {
     // Diamond markings on the coils.
     for (int i = -1; i <= 1; ++i) px(r, cx + i * 3 * s + sway * 0.5, foot - 2.3 * s, boss ? c::GOLDEN_FIZZ : c::DELL);
     if (boss) {
-        const double hy = foot - 15 * s + rear;
+        const double hy = foot - 15 * s * tall + rear;
         if (p.dir != Dir::Left) crownSpikes(r, cx + sway * 0.6, hy - 2.2 * s, 1.8 * s, s * 0.55);
     }
 }

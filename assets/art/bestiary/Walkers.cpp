@@ -386,13 +386,13 @@ void walkers() {
         return humanSheet(34, 54, 51, h, necroMap());
     });
     art::addImage("ICE_KNIGHT", [] {
-        V v{stand(Dir::Left), walk(Dir::Left, 1), walk(Dir::Left, 0), walk(Dir::Left, 2), windup(Dir::Left), strike(Dir::Left)};
+        V v{stand(Dir::Left), walk(Dir::Left, 1), walk(Dir::Left, 2), walk(Dir::Left, 0), windup(Dir::Left), strike(Dir::Left)};
         for (int k = 0; k < 5; ++k) v.push_back(dead(Dir::Left, k, 5));
         return humanSheet(46, 52, 49, iceKnight(2.1), v, 28);
     });
     art::addImage("DEMON_MYSTIC", [] {
-        V v{walk(Dir::Down, 0), walk(Dir::Down, 1), walk(Dir::Down, 2), cast(Dir::Down), dead(Dir::Down, 0, 5),
-            walk(Dir::Up, 0),   walk(Dir::Up, 1),   walk(Dir::Up, 2),   cast(Dir::Up)};
+        V v{walk(Dir::Down, 1), walk(Dir::Down, 0), walk(Dir::Down, 2), cast(Dir::Down), dead(Dir::Down, 0, 5),
+            walk(Dir::Up, 1),   walk(Dir::Up, 0),   walk(Dir::Up, 2),   cast(Dir::Up)};
         for (int k = 1; k < 5; ++k) v.push_back(dead(Dir::Down, k, 5));
         return humanSheet(23, 35, 33, mystic(1.35), v);
     });
