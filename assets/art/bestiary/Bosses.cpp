@@ -23,12 +23,12 @@ void orbRing(Raster& r, double cx, double cy, double rad, int n, const Ramp& m, 
 Raster wizard() {
     Humanoid h;
     h.scale = 3.5;
-    h.bulk = 1.45;
-    h.headScale = 0.85;
+    h.bulk = 1.8;
+    h.headScale = 0.75;
     h.head = Head::Bare;
     h.body = Body::Robe;
     h.hat = true;
-    h.cloth = mat::purple;
+    h.cloth = mat::blue; // the colours of the Grief Dungeon he haunts
     h.trim = mat::gold;
     h.skin = {c::TOPAZ, c::HEATHER, c::LIGHT_STEEL};
     h.hair = mat::spectre;
@@ -57,11 +57,23 @@ Raster wizard() {
         Humanoid hh = h;
         if (p.act == Act::Idle) q.act = Act::Stand, hh.hunch = true; // resting: bowed over the staff
         drawHumanoid(r, hh, q, cx, 101);
-        if (p.act == Act::Release) orbRing(r, cx, 58, 54, 10, mat::purple, 3.2);
+        if (p.act == Act::Release) orbRing(r, cx, 58, 54, 10, {c::CLAIRVOYANT, c::PLUM, c::WHITE}, 3.2);
         if (p.act == Act::Cast || p.act == Act::Windup) {
             Painter pt(r);
             pt.circ(cx + 26, 22, 5).paint(mat::purple);
             px(r, cx + 24, 20, c::WHITE);
+        }
+        // Two cursed tomes hover at his sides, bobbing out of step.
+        if (p.act != Act::Release) {
+            Painter bk(r);
+            for (int s2 = -1; s2 <= 1; s2 += 2) {
+                const double bx = cx + s2 * 50, by = 52 + ((p.phase + (s2 > 0)) % 2) * 3 - (p.act == Act::Windup ? 6 : 0);
+                bk.rect(bx - 7, by - 9, 14, 18).paint({c::VALHALLA, c::DEEP_KOAMARU, c::ROYAL_BLUE}, true);
+                bk.rect(bx - 5, by - 7, 10, 14).paint(mat::boneWarm);
+                seg(r, bx, by - 7, bx, by + 6, c::TWINE);
+                px(r, bx - 3, by - 3, c::PLUM), px(r, bx + 2, by, c::PLUM);
+                px(r, bx, by + 12, c::PLUM);
+            }
         }
         // Runes drift around his hem.
         for (int i = 0; i < 4; ++i) px(r, cx - 30 + i * 20 + (p.phase * 3) % 7, 96 - (i % 2) * 6, c::PLUM);
@@ -72,7 +84,7 @@ Raster wizard() {
 Raster soulCollector() {
     Humanoid h;
     h.scale = 4.6;
-    h.bulk = 1.35;
+    h.bulk = 1.6;
     h.head = Head::Hood;
     h.body = Body::Ghost;
     h.floating = true;
@@ -104,7 +116,7 @@ Raster soulCollector() {
         Painter pt(r);
         // Lanterns of souls at the belt.
         for (int s = -1; s <= 1; s += 2) {
-            const double lx = cx + s * 22, ly = 84 + (p.phase % 2) * 2;
+            const double lx = cx + s * 36, ly = 84 + (p.phase % 2) * 2;
             seg(r, lx, ly - 8, lx, ly - 4, c::TOPAZ);
             pt.rect(lx - 4, ly - 4, 9, 10).paint(mat::ironDark, true);
             pt.rect(lx - 2, ly - 2, 5, 6).paint({c::VENICE_BLUE, c::VIKING, c::WHITE});
@@ -413,7 +425,7 @@ Raster yaldabaoth() {
             const double fx = cx - 44 + i * 11, fh = 26 + ((i + w) % 3) * 8 + (f == 4 || f == 6 ? 10 : 0);
             pt.limb(fx, 62, fx + ((i + w) % 2 ? 3 : -3), 62 - fh, 6, 0.5);
         }
-        pt.paint({c::CLAIRVOYANT, c::PLUM, c::LIGHT_STEEL});
+        pt.paint({c::LOULOU, c::BROWN, c::MANDY}); // the Black Church's crimson fire
         // Coils.
         pt.ell(cx + (w == 1 ? 3 : w == 3 ? -3 : 0), foot - 8, 50, 9).paint(skin, true);
         pt.ell(cx - (w == 1 ? 3 : w == 3 ? -3 : 0), foot - 20, 40, 9).paint(skin, true);

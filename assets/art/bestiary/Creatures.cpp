@@ -202,7 +202,7 @@ void drawEvilSpirit(Raster& r, const Pose& p, double s, bool boss) {
     const double cy = r.h * 0.45 + hover * std::max(1.0, s * 0.6);
     const bool back = p.dir == Dir::Up;
     const Ramp body = boss ? mat::purple : mat::night;
-    const Ramp wing = {c::VALHALLA, c::DEEP_KOAMARU, c::VENICE_BLUE};
+    const Ramp wing = {c::VALHALLA, c::VENICE_BLUE, c::ELF_GREEN};
     const double span = (r.w / 2.0 - 1.5) * (p.act == Act::Cast ? 1.0 : (ph == 1 ? 0.85 : 0.92));
     const double flap = (p.act == Act::Cast ? -3 : (ph == 1 ? 1.5 : ph == 2 ? -1.5 : 0)) * s;
     for (int side = -1; side <= 1; side += 2) {

@@ -122,9 +122,9 @@ void faces() {
     art::addImage("WIZARD_PORT", [] {
         return portrait([](Raster& r, bool open) {
             Painter p(r);
-            shoulders(r, mat::purple, 14);
-            p.poly({{4, 11}, {26, 11}, {19, 0}, {13, 1}}).paint(mat::purple, true); // hat
-            p.rect(3, 10, 24, 3).paint(mat::night);
+            shoulders(r, mat::blue, 14);
+            p.poly({{4, 11}, {26, 11}, {19, 0}, {13, 1}}).paint(mat::blue, true); // hat
+            p.rect(3, 10, 24, 3).paint({c::VALHALLA, c::DEEP_KOAMARU, c::ROYAL_BLUE});
             head(r, 15, 15, 6.5, 6.5, {c::TOPAZ, c::HEATHER, c::LIGHT_STEEL});    // pale, cursed skin
             eyes(r, 15, 14, 2.5, c::PLUM, false);
             brows(r, 15, 12, 2.5, c::DIM_GRAY, 1);
@@ -353,7 +353,7 @@ void faces() {
         return portrait([](Raster& r, bool open) {
             Painter p(r);
             for (int i = 0; i < 4; ++i) p.limb(6 + i * 6, 8, 5 + i * 6 + (i % 2) * 2, 1, 1.8, 0.3);
-            p.paint(mat::purple); // violet flames
+            p.paint({c::LOULOU, c::BROWN, c::MANDY}); // crimson flames
             shoulders(r, mat::night, 14);
             p.ell(15, 14, 8, 9).paint({c::VERDIGRIS, c::DELL, c::RAIN_FOREST}, true); // serpent head
             p.ell(15, 20, 5, 4).paint({c::VERDIGRIS, c::DELL, c::RAIN_FOREST});

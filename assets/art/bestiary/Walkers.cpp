@@ -69,9 +69,9 @@ Humanoid knight(double s) {
     h.boots = mat::ironDark;
     h.weapon = Weapon::Sword;
     h.shield = true;
-    h.shieldM = mat::blood;
+    h.shieldM = mat::blue;
     h.cape = true;
-    h.capeM = mat::blood;
+    h.capeM = mat::blue;
     h.pauldrons = true;
     h.ornate = true;
     h.eye = c::MANDY;
