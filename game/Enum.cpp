@@ -1,5 +1,8 @@
 #include "Enum.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <map>
 #include <unordered_map>
 
@@ -29,6 +32,14 @@ std::string lower(std::string_view s) {
     std::string out(s);
     for (char& c : out)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+std::string typeName(const std::type_info& type) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && readable ? readable : type.name();
+    std::free(readable);
     return out;
 }
 
@@ -71,7 +82,7 @@ bool Enum::registerType(std::type_index type, const char* qualifiedName) {
         if (std::type_index(typeid(*e)) != type) {
             auto named = r.names.find(std::type_index(typeid(*e)));
             misuse(std::string("Constant type \u2018") +
-                   (named != r.names.end() ? named->second.c_str() : typeid(*e).name()) +
+                   (named != r.names.end() ? named->second : typeName(typeid(*e))) +
                    "\u2019 does not match its enum class \u2018" + qualifiedName + "\u2019");
             return false;
         }
