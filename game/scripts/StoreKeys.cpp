@@ -129,8 +129,9 @@ std::vector<Key> build() {
     // Options.
     b.add(Music, &P::Music, Load | SaveOptions);
     b.add(FullScreen, &P::FullScreen, Load | SaveOptions);
-    b.add(Shadows, &P::Shadows, Load);
-    b.add(MultiPlayer, &P::MultiPlayer, Load);
+    // `save` writes all four, so that a wipe followed by `save` keeps every option.
+    b.add(Shadows, &P::Shadows, Load | SaveOptions);
+    b.add(MultiPlayer, &P::MultiPlayer, Load | SaveOptions);
 
     // Run progress (saveGameworld's 17 in its order, with the progress keys only `load` reads between).
     b.add("dificultyLevel", &P::dificultyLevel, Load | SaveGameworld);

@@ -17,7 +17,7 @@ enum Routine : std::uint32_t {
     SaveItems = 1u << 2,     // player 1's equipment (then saveStats)
     SaveItems2 = 1u << 3,    // player 2's equipment (then saveStats)
     SaveGameworld = 1u << 4, // the run progress
-    SaveOptions = 1u << 5,   // the options that `save` writes beside the run progress
+    SaveOptions = 1u << 5,   // the four options, which `save` writes beside the run progress
     SaveAchievements = 1u << 6,
 };
 

@@ -54,7 +54,7 @@ TEST_F(Bulk, EachRoutineWritesExactlyItsKeys) {
         for (auto* s : sets) out.insert(s->begin(), s->end());
         return out;
     };
-    std::set<std::string> options = {"Music", "FullScreen"};
+    std::set<std::string> options = {"Music", "FullScreen", "Shadows", "MultiPlayer"};
     EXPECT_EQ(written(saveGame::saveStats), stats);
     EXPECT_EQ(written(saveGame::saveItems), unite({&items, &stats}));
     EXPECT_EQ(written(saveGame::saveItems2), unite({&items2, &stats}));
@@ -130,8 +130,7 @@ TEST_F(Bulk, SaveWritesMemoryAsItIs) {
     EXPECT_FALSE(v("Music").boolean(true));
     EXPECT_EQ(v("StartX").number(), 99);
     EXPECT_EQ(v("userCharacter").text(), "42ghost");
-    for (const char* k : {"Shadows", "MultiPlayer", "LevelName", "player2slotHelm_ID", "wizardLevel"})
-        EXPECT_TRUE(v(k).isAbsent()) << k;
+    for (const char* k : {"LevelName", "player2slotHelm_ID", "wizardLevel"}) EXPECT_TRUE(v(k).isAbsent()) << k;
 }
 
 TEST_F(Bulk, SaveItems2WritesPlayerOnesNameAndPlayerTwosGear) {
@@ -201,8 +200,10 @@ TEST_F(Bulk, ResetBossesAndResetKeys) {
 }
 
 TEST_F(Bulk, WipeRebuildsTheSaveFromMemory) {
-    // The game-over order: clearVar, statsReset, resetEnemies, save, load.
+    // The game-over order: clearVar, statsReset, resetEnemies, save, load. The options survive it.
     PlayerStats::coins = 500;
+    PlayerStats::Shadows = true;
+    PlayerStats::Music = false;
     saveGame::save();
     saveGame::saveVar("ow_b02", "ow_b02");
     saveGame::saveVar("DISCOVERED", std::vector<engine::StorePoint>{{1, 1}});
@@ -216,6 +217,9 @@ TEST_F(Bulk, WipeRebuildsTheSaveFromMemory) {
     EXPECT_EQ(PlayerStats::coins, 0);
     EXPECT_TRUE(saveGame::loadVar("DISCOVERED").isAbsent());
     EXPECT_EQ(saveGame::loadVar("ow_b02").text(), "");
+    EXPECT_TRUE(saveGame::loadVar("Shadows").boolean());
+    EXPECT_TRUE(saveGame::loadVar("Music").isBoolean());
+    EXPECT_FALSE(saveGame::loadVar("MultiPlayer").boolean(true));
     saveGame::exitSave();
     EXPECT_TRUE(saveGame::committed());
 }
