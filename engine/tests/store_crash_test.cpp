@@ -22,6 +22,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// "k" + number (spelled out: g++ 12 warns falsely about the operator+ form at -O2).
+std::string named(const char* prefix, long long n) {
+    std::string s = prefix;
+    s += std::to_string(n);
+    return s;
+}
+
 constexpr int kSlots = 40;
 
 // Frame n writes "frame", a few values derived from n, and one of kSlots rotating keys.
@@ -34,8 +41,8 @@ constexpr int kSlots = 40;
         ++n;
         store.set("frame", n);
         store.set("neg", -n);
-        store.set("text", "f" + std::to_string(n));
-        store.set("slot" + std::to_string(n % kSlots), n);
+        store.set("text", named("f", n));
+        store.set(named("slot", n % kSlots), n);
         if (n % 7 == 0) store.set("points", std::vector<engine::StorePoint>{{double(n), 1}, {2, double(n)}});
         engine::Engine::get().step(); // the end-of-frame commit
         if (store.dirty()) _exit(3);
@@ -78,9 +85,9 @@ TEST(StoreCrash, KilledWriterLosesNoCommittedFrame) {
         EXPECT_GE(frame, acked);
         EXPECT_GE(frame, previous);
         EXPECT_EQ(store.get("neg").number(), -frame);
-        EXPECT_EQ(store.get("text").text(), "f" + std::to_string(frame));
+        EXPECT_EQ(store.get("text").text(), named("f", frame));
         for (int s = 0; s < kSlots; ++s) {
-            auto v = store.get("slot" + std::to_string(s));
+            auto v = store.get(named("slot", s));
             if (v.isAbsent()) {
                 EXPECT_LT(frame, kSlots);
                 continue;

@@ -23,6 +23,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// "k" + number (spelled out: g++ 12 warns falsely about the operator+ form at -O2).
+std::string named(const char* prefix, long long n) {
+    std::string s = prefix;
+    s += std::to_string(n);
+    return s;
+}
+
 struct TempDir {
     fs::path path;
     TempDir() {
@@ -180,7 +187,7 @@ TEST(Store, UnreadableFileIsMovedAsideNeverOverwritten) {
         TempDir dir;
         {
             Store good(dir.file("g.db"), {.commitEachFrame = false});
-            for (int i = 0; i < 200; ++i) good.set("k" + std::to_string(i), std::string(100, 'x'));
+            for (int i = 0; i < 200; ++i) good.set(named("k", i), std::string(100, 'x'));
             good.flush();
         }
         std::ifstream in(dir.file("g.db"), std::ios::binary);
