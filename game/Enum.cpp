@@ -50,7 +50,9 @@ void misuse(std::string message) {
 
 } // namespace
 
-const std::string& Enum::lastError() { return registry().lastError; }
+const std::string& Enum::lastError() {
+    return registry().lastError;
+}
 
 Enum::Enum(Type type, const char* declaredName) : declared_(declaredName) {
     Registry& r = registry();

@@ -22,7 +22,7 @@
 #include <vector>
 
 class Enum {
-public:
+  public:
     virtual ~Enum() = default;
     Enum(const Enum&) = delete;
     Enum& operator=(const Enum&) = delete;
@@ -63,12 +63,12 @@ public:
     // The last misuse reported, for tests ("" when none).
     static const std::string& lastError();
 
-protected:
+  protected:
     // Appends the constant to its enumeration's pending list. A constant made after its enumeration was
     // registered is refused (it stays unregistered, with index -1).
     Enum(Type type, const char* declaredName);
 
-private:
+  private:
     static const std::vector<const Enum*>* constantsOf(std::type_index type);
     static const Enum* parse(std::type_index type, std::string_view name, bool caseSensitive);
     static bool registerType(std::type_index type, const char* qualifiedName);

@@ -92,7 +92,8 @@ TEST(StoreCrash, KilledWriterLosesNoCommittedFrame) {
                 EXPECT_LT(frame, kSlots);
                 continue;
             }
-            std::int64_t last = frame - ((frame - s) % kSlots + kSlots) % kSlots; // newest n <= frame with n%k==s
+            std::int64_t last =
+                frame - ((frame - s) % kSlots + kSlots) % kSlots; // newest n <= frame with n%k==s
             EXPECT_EQ(v.number(), last) << "slot" << s;
         }
         previous = frame;

@@ -77,10 +77,18 @@ TEST(StoreValue, Truthiness) {
         bool truthy, present;
     };
     const Case cases[] = {
-        {StoreValue(), false, false},     {nullptr, false, false}, {false, false, true},
-        {true, true, true},               {0, false, true},        {kNaN, false, true},
-        {-1, true, true},                 {0.5, true, true},       {"", false, true},
-        {"0", true, true},                {"false", true, true},   {std::vector<StorePoint>{}, true, true},
+        {StoreValue(), false, false},
+        {nullptr, false, false},
+        {false, false, true},
+        {true, true, true},
+        {0, false, true},
+        {kNaN, false, true},
+        {-1, true, true},
+        {0.5, true, true},
+        {"", false, true},
+        {"0", true, true},
+        {"false", true, true},
+        {std::vector<StorePoint>{}, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(StoreValue::kindName(c.value.kind()));
@@ -231,7 +239,8 @@ TEST(Store, ForeignTableLayoutIsMovedAside) {
     // Another program's table of the same name.
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "DROP TABLE store; CREATE TABLE store(a, b)", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "DROP TABLE store; CREATE TABLE store(a, b)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
     sqlite3_close(db);
     Store store(path, {.commitEachFrame = false});
     EXPECT_TRUE(store.movedAside());
@@ -263,8 +272,26 @@ TEST(Store, DataDirectoryFollowsXdgDataHome) {
     std::string saved = old ? old : "";
     setenv("XDG_DATA_HOME", dir.path.c_str(), 1);
     std::string d = Store::dataDirectory("varnhollowII");
-    if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
-    else unsetenv("XDG_DATA_HOME");
+    if (old)
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(d, (dir.path / "varnhollowII").string() + "/");
     EXPECT_TRUE(fs::is_directory(d));
+}
+
+TEST(Store, RewritingTheSameValueIsNoChange) {
+    TempDir dir;
+    Store store(dir.file("s.db"), {.commitEachFrame = false});
+    store.set("a", 1);
+    store.set("n", kNaN);
+    store.set("z", -0.0);
+    ASSERT_TRUE(store.commit());
+    store.set("a", 1);
+    store.set("n", kNaN);
+    store.set("gone", StoreValue::absent());
+    EXPECT_FALSE(store.dirty());
+    store.set("z", 0.0); // a different number for the file, if not for ==
+    store.set("a", "1"); // a different kind
+    EXPECT_TRUE(store.dirty());
 }

@@ -12,9 +12,9 @@ std::int32_t Achievements::demiurgeLevel = 0, Achievements::eaterLevel = 0, Achi
 
 const std::array<std::string_view, 15>& Achievements::names() {
     static constexpr std::array<std::string_view, 15> kNames = {
-        "QuestComplete", "YouDied",       "BossSlayer", "EpicWeapon",    "Level10",
-        "GhostGirl",     "FiendSlayer",   "Wizard",     "Soul Collector", "King Skeleton",
-        "Fire Nob Glob", "Yaldabaoth",    "Lava Hydra", "Demiurge",      "Leontocephaline"};
+        "QuestComplete", "YouDied",     "BossSlayer", "EpicWeapon",     "Level10",
+        "GhostGirl",     "FiendSlayer", "Wizard",     "Soul Collector", "King Skeleton",
+        "Fire Nob Glob", "Yaldabaoth",  "Lava Hydra", "Demiurge",       "Leontocephaline"};
     return kNames;
 }
 

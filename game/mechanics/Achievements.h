@@ -7,7 +7,7 @@
 #include <string_view>
 
 class Achievements {
-public:
+  public:
     Achievements() = delete;
 
     // Boss counters, kept in the store under their own names.

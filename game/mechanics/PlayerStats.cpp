@@ -13,7 +13,9 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // A whole number below 10^18 followed by "ghost", drawn once when the program starts.
-std::string makeUserName() { return std::to_string(engine::rng().next() % 1'000'000'000'000'000'000ull) + "ghost"; }
+std::string makeUserName() {
+    return std::to_string(engine::rng().next() % 1'000'000'000'000'000'000ull) + "ghost";
+}
 
 } // namespace
 
@@ -537,23 +539,37 @@ struct Sheet {
     double &damage, &oDamage, &damageItem, &finalDamage, &oFinalDamage;
 };
 
-#define VH2_TRIPLE(P, t, i) Triple{PlayerStats::P##t, PlayerStats::P##i, PlayerStats::P##t##Bonus}
-#define VH2_SHEET(P)                                                                                          \
+#define VH2_TRIPLE(P, t, i)                                                                                  \
+    Triple {                                                                                                 \
+        PlayerStats::P##t, PlayerStats::P##i, PlayerStats::P##t##Bonus                                       \
+    }
+#define VH2_SHEET(P)                                                                                         \
     Sheet {                                                                                                  \
-        VH2_TRIPLE(P, str, strItem), VH2_TRIPLE(P, dex, dexItem), VH2_TRIPLE(P, con, conItem),              \
+        VH2_TRIPLE(P, str, strItem), VH2_TRIPLE(P, dex, dexItem), VH2_TRIPLE(P, con, conItem),               \
             VH2_TRIPLE(P, intel, intelItem), VH2_TRIPLE(P, spirit, spiritItem), PlayerStats::P##strLevel,    \
             PlayerStats::P##dexLevel, PlayerStats::P##conLevel, PlayerStats::P##intLevel,                    \
             PlayerStats::P##spiLevel, PlayerStats::P##critBonus, PlayerStats::P##cleaveBonus,                \
-            PlayerStats::P##procBonus, PlayerStats::P##holyBonus, VH2_TRIPLE(P, armor, armorItem),          \
+            PlayerStats::P##procBonus, PlayerStats::P##holyBonus, VH2_TRIPLE(P, armor, armorItem),           \
             VH2_TRIPLE(P, magicArmor, magicArmorItem),                                                       \
-            {VH2_TRIPLE(P, crit, critItem), VH2_TRIPLE(P, block, blockItem), VH2_TRIPLE(P, dodge, dodgeItem), \
-             VH2_TRIPLE(P, cleave, cleaveItem), VH2_TRIPLE(P, parry, parryItem),                             \
-             VH2_TRIPLE(P, proc, procItem), VH2_TRIPLE(P, phase, phaseItem), VH2_TRIPLE(P, regen, regeItem), \
-             VH2_TRIPLE(P, lifeSteal, lifeStealItem), VH2_TRIPLE(P, stun, stunItem),                         \
-             VH2_TRIPLE(P, chop, chopItem), VH2_TRIPLE(P, holy, holyItem), VH2_TRIPLE(P, buff, buffItem),    \
-             VH2_TRIPLE(P, berserk, berserkItem), VH2_TRIPLE(P, superCrit, superCritItem),                   \
-             VH2_TRIPLE(P, superCleave, superCleaveItem), VH2_TRIPLE(P, superProc, superProcItem),           \
-             VH2_TRIPLE(P, superSmite, superSmiteItem), VH2_TRIPLE(P, deathStrike, deathStrikeItem),         \
+            {VH2_TRIPLE(P, crit, critItem),                                                                  \
+             VH2_TRIPLE(P, block, blockItem),                                                                \
+             VH2_TRIPLE(P, dodge, dodgeItem),                                                                \
+             VH2_TRIPLE(P, cleave, cleaveItem),                                                              \
+             VH2_TRIPLE(P, parry, parryItem),                                                                \
+             VH2_TRIPLE(P, proc, procItem),                                                                  \
+             VH2_TRIPLE(P, phase, phaseItem),                                                                \
+             VH2_TRIPLE(P, regen, regeItem),                                                                 \
+             VH2_TRIPLE(P, lifeSteal, lifeStealItem),                                                        \
+             VH2_TRIPLE(P, stun, stunItem),                                                                  \
+             VH2_TRIPLE(P, chop, chopItem),                                                                  \
+             VH2_TRIPLE(P, holy, holyItem),                                                                  \
+             VH2_TRIPLE(P, buff, buffItem),                                                                  \
+             VH2_TRIPLE(P, berserk, berserkItem),                                                            \
+             VH2_TRIPLE(P, superCrit, superCritItem),                                                        \
+             VH2_TRIPLE(P, superCleave, superCleaveItem),                                                    \
+             VH2_TRIPLE(P, superProc, superProcItem),                                                        \
+             VH2_TRIPLE(P, superSmite, superSmiteItem),                                                      \
+             VH2_TRIPLE(P, deathStrike, deathStrikeItem),                                                    \
              VH2_TRIPLE(P, invincible, invincibleItem)},                                                     \
             PlayerStats::P##runSpeed, PlayerStats::P##runSpeedItem, PlayerStats::P##runSpeedBonus,           \
             PlayerStats::P##maxHealth, PlayerStats::P##maxStam, PlayerStats::P##HPItem,                      \
@@ -562,8 +578,12 @@ struct Sheet {
             PlayerStats::P##damageItem, PlayerStats::P##finalDamage, PlayerStats::P##oFinalDamage            \
     }
 
-Sheet player1() { return VH2_SHEET(); }
-Sheet player2() { return VH2_SHEET(Player2); }
+Sheet player1() {
+    return VH2_SHEET();
+}
+Sheet player2() {
+    return VH2_SHEET(Player2);
+}
 
 // The damage of one hand: two-stat scalings add the level, and so do the main hand's one-stat ones.
 double handDamage(const Sheet& s, const std::string& type, double base, bool mainHand) {
@@ -580,7 +600,9 @@ double handDamage(const Sheet& s, const std::string& type, double base, bool mai
 }
 
 void derive(Sheet s) {
-    auto primary = [](Triple t, std::int32_t level) { t.total = toInt32(double(t.item) + t.bonus + level + 9); };
+    auto primary = [](Triple t, std::int32_t level) {
+        t.total = toInt32(double(t.item) + t.bonus + level + 9);
+    };
     primary(s.dex, s.dexLevel);
     primary(s.str, s.strLevel);
     primary(s.con, s.conLevel);
@@ -635,8 +657,8 @@ const SetRow kSets[] = {
      "Health", &P::conBonus, 16},
     {false, "helm_05", "chest_05", "boots_05", "Gold Knight", Global::orange, "Parry", &P::parryBonus,
      "Super Cleave", &P::superCleaveBonus, 16},
-    {false, "helm_06", "chest_06", "boots_06", "Dungeon Knight", 0xFFFFFF, "Buff", &P::buffBonus, "Super Smite",
-     &P::superSmiteBonus, 16},
+    {false, "helm_06", "chest_06", "boots_06", "Dungeon Knight", 0xFFFFFF, "Buff", &P::buffBonus,
+     "Super Smite", &P::superSmiteBonus, 16},
     {false, "helm_07", "chest_07", "boots_07", "Warlock", Global::purple, "Strength", &P::strBonus,
      "Super Magic Proc", &P::superProcBonus, 16},
     {false, "helm_07_a", "chest_07_a", "boots_07_a", "Mage Assassin", Global::purple, "Dex", &P::dexBonus,
@@ -649,8 +671,8 @@ const SetRow kSets[] = {
      "Super Magic Proc", &P::superProcBonus, 16},
     {false, "helm_08", "chest_08", "boots_08", "Forest Bandit", Global::colorgreenitem, "Super Crit",
      &P::superCritBonus, "Regeneration", &P::regenBonus, 16},
-    {false, "helm_09", "chest_09", "boots_09", "Death Knight", Global::colorRed, "LifeSteal", &P::lifeStealBonus,
-     "DeathStrike", &P::deathStrikeBonus, 16},
+    {false, "helm_09", "chest_09", "boots_09", "Death Knight", Global::colorRed, "LifeSteal",
+     &P::lifeStealBonus, "DeathStrike", &P::deathStrikeBonus, 16},
     {false, "helm_09_a", "chest_09_a", "boots_09_a", "Demon Thief", Global::colorRed, "Super Crit",
      &P::superCritBonus, "DeathStrike", &P::deathStrikeBonus, 16},
     {false, "helm_09_b", "chest_09_b", "boots_09_b", "Demonic Occultist", Global::colorRed, "Super Proc",
@@ -678,7 +700,8 @@ bool pieceMatches(const std::string& worn, const char* want, bool prefix) {
 
 void PlayerStats::setbonus() {
     for (const SetRow& row : kSets) {
-        if (!pieceMatches(slotHelm_ID, row.helm, row.prefix) || !pieceMatches(slotChest_ID, row.chest, row.prefix) ||
+        if (!pieceMatches(slotHelm_ID, row.helm, row.prefix) ||
+            !pieceMatches(slotChest_ID, row.chest, row.prefix) ||
             !pieceMatches(slotBoots_ID, row.boots, row.prefix))
             continue;
         // A match writes only its own parts: a part raised by an earlier set stays raised.
@@ -696,10 +719,11 @@ void PlayerStats::setbonus() {
     setbonusStat1Name = setbonusStat2Name = setbonusStat3Name = "";
     setbonusStat1 = setbonusStat2 = setbonusStat3 = 0;
     for (std::int32_t* part :
-         {&armorBonus, &berserkBonus, &buffBonus, &chopBonus, &conBonus, &deathStrikeBonus, &dexBonus, &dodgeBonus,
-          &furyBonus, &intelBonus, &lifeStealBonus, &magicArmorBonus, &parryBonus, &phaseBonus, &regenBonus,
-          &runSpeedBonus, &spiritBonus, &strBonus, &stunBonus, &superCleaveBonus, &superCritBonus, &superProcBonus,
-          &superSmiteBonus})
+         {&armorBonus,       &berserkBonus,    &buffBonus,      &chopBonus,  &conBonus,
+          &deathStrikeBonus, &dexBonus,        &dodgeBonus,     &furyBonus,  &intelBonus,
+          &lifeStealBonus,   &magicArmorBonus, &parryBonus,     &phaseBonus, &regenBonus,
+          &runSpeedBonus,    &spiritBonus,     &strBonus,       &stunBonus,  &superCleaveBonus,
+          &superCritBonus,   &superProcBonus,  &superSmiteBonus})
         *part = 0;
 }
 
@@ -717,11 +741,14 @@ void PlayerStats::bonusReset() {
     intelItem = intelShrine;
     spiritItem = spiritShrine;
     for (std::int32_t* v :
-         {&block, &blockItem, &dodge, &dodgeItem, &parry, &parryItem, &phase, &phaseItem, &cleave, &cleaveItem,
-          &crit, &critItem, &proc, &procItem, &holy, &holyItem, &regen, &regeItem, &stun, &stunItem, &chop,
-          &chopItem, &lifeSteal, &lifeStealItem, &invincible, &invincibleItem, &berserk, &berserkItem, &fury,
-          &furyItem, &buff, &buffItem, &deathStrike, &deathStrikeItem, &superCleave, &superCleaveItem,
-          &superCrit, &superCritItem, &superProc, &superProcItem, &superSmite, &superSmiteItem, &runSpeedItem})
+         {&block,       &blockItem,      &dodge,       &dodgeItem,       &parry,       &parryItem,
+          &phase,       &phaseItem,      &cleave,      &cleaveItem,      &crit,        &critItem,
+          &proc,        &procItem,       &holy,        &holyItem,        &regen,       &regeItem,
+          &stun,        &stunItem,       &chop,        &chopItem,        &lifeSteal,   &lifeStealItem,
+          &invincible,  &invincibleItem, &berserk,     &berserkItem,     &fury,        &furyItem,
+          &buff,        &buffItem,       &deathStrike, &deathStrikeItem, &superCleave, &superCleaveItem,
+          &superCrit,   &superCritItem,  &superProc,   &superProcItem,   &superSmite,  &superSmiteItem,
+          &runSpeedItem})
         *v = 0;
     runSpeed = 0;
     StamItem = 10;
@@ -743,18 +770,38 @@ void PlayerStats::statsReset() {
     dificultyLevel = newGameLevel = itemLevel = 1;
     tileMap = "TILES_01";
     bossKeys = coins = keys = 0;
-    for (bool* flag : {&invSlot01, &invSlot02, &invSlot03, &invSlot04, &invSlot05, &invSlot06, &invSlot07,
-                       &invSlot08, &invSlot09, &slot1Locked, &slot2Locked, &slot3Locked, &slot4Locked,
-                       &slot5Locked, &slot6Locked, &slot7Locked, &slot8Locked, &slot9Locked, &slotRune,
-                       &slotAmulet, &slotRing, &slotHelm, &slotCape, &slotChest, &slotBoots, &slotWeapon_01,
-                       &slotWeapon_02})
+    for (bool* flag :
+         {&invSlot01,   &invSlot02,   &invSlot03,   &invSlot04,   &invSlot05,     &invSlot06,    &invSlot07,
+          &invSlot08,   &invSlot09,   &slot1Locked, &slot2Locked, &slot3Locked,   &slot4Locked,  &slot5Locked,
+          &slot6Locked, &slot7Locked, &slot8Locked, &slot9Locked, &slotRune,      &slotAmulet,   &slotRing,
+          &slotHelm,    &slotCape,    &slotChest,   &slotBoots,   &slotWeapon_01, &slotWeapon_02})
         *flag = false;
-    for (std::string* id : {&invSlot01_ID, &invSlot02_ID, &invSlot03_ID, &invSlot04_ID, &invSlot05_ID,
-                            &invSlot06_ID, &invSlot07_ID, &invSlot08_ID, &invSlot09_ID, &slotRune_ID,
-                            &slotAmulet_ID, &slotRing_ID, &slotHelm_ID, &slotCape_ID, &slotChest_ID,
-                            &slotBoots_ID, &slotWeapon_01_ID, &slotWeapon_02_ID, &player2slotRune_ID,
-                            &player2slotAmulet_ID, &player2slotRing_ID, &player2slotHelm_ID, &player2slotCape_ID,
-                            &player2slotChest_ID, &player2slotBoots_ID, &player2slotWeapon_01_ID,
+    for (std::string* id : {&invSlot01_ID,
+                            &invSlot02_ID,
+                            &invSlot03_ID,
+                            &invSlot04_ID,
+                            &invSlot05_ID,
+                            &invSlot06_ID,
+                            &invSlot07_ID,
+                            &invSlot08_ID,
+                            &invSlot09_ID,
+                            &slotRune_ID,
+                            &slotAmulet_ID,
+                            &slotRing_ID,
+                            &slotHelm_ID,
+                            &slotCape_ID,
+                            &slotChest_ID,
+                            &slotBoots_ID,
+                            &slotWeapon_01_ID,
+                            &slotWeapon_02_ID,
+                            &player2slotRune_ID,
+                            &player2slotAmulet_ID,
+                            &player2slotRing_ID,
+                            &player2slotHelm_ID,
+                            &player2slotCape_ID,
+                            &player2slotChest_ID,
+                            &player2slotBoots_ID,
+                            &player2slotWeapon_01_ID,
                             &player2slotWeapon_02_ID})
         id->clear();
     Player2playerLevel = 1;
@@ -775,8 +822,9 @@ void PlayerStats::statsReset() {
     }
     attackSpeed = offAttackSpeed = Player2attackSpeed = Player2offAttackSpeed = 0;
     // A new character has used no shrine.
-    for (std::int32_t* gain : {&strShrine, &dexShrine, &conShrine, &intelShrine, &spiritShrine, &Player2strShrine,
-                               &Player2dexShrine, &Player2conShrine, &Player2intelShrine, &Player2spiritShrine})
+    for (std::int32_t* gain :
+         {&strShrine, &dexShrine, &conShrine, &intelShrine, &spiritShrine, &Player2strShrine,
+          &Player2dexShrine, &Player2conShrine, &Player2intelShrine, &Player2spiritShrine})
         *gain = 0;
 
     bonusReset();

@@ -9,7 +9,7 @@
 #include <string>
 
 class PlayerStats {
-public:
+  public:
     PlayerStats() = delete;
 
     // Recomputes every derived value of both players (player 1's set bonus first).
@@ -492,7 +492,8 @@ public:
     static std::int32_t invSlot09_sufix;
     static std::int32_t invSlot09ItemKeyID;
 
-    // --- Slot locks of player 1: 1 amulet, 2 main hand, 3 ring, 4 helm, 5 chest, 6 boots, 7 cape, 8 off hand, 9 rune ---
+    // --- Slot locks of player 1: 1 amulet, 2 main hand, 3 ring, 4 helm, 5 chest, 6 boots, 7 cape, 8 off
+    // hand, 9 rune ---
     static bool slot1Locked;
     static bool slot2Locked;
     static bool slot3Locked;

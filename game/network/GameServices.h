@@ -6,7 +6,7 @@
 #include <string>
 
 class GameServices {
-public:
+  public:
     // Response types the game tells apart; the others are only named on the console.
     enum ResponseType : int {
         UserStatsReceived = 0,

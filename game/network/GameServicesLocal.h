@@ -10,7 +10,7 @@
 #include "network/GameServices.h"
 
 class GameServicesLocal final : public GameServices {
-public:
+  public:
     static constexpr const char* fileName = "services.db";
 
     explicit GameServicesLocal(const std::string& path);
@@ -29,7 +29,7 @@ public:
     static std::string boardKey(const std::string& leaderboard) { return "board:" + leaderboard; }
     static std::string achievementKey(const std::string& name) { return "achievement:" + name; }
 
-private:
+  private:
     int commit();
 
     engine::Store store_;

@@ -13,23 +13,85 @@ std::deque<Steam::LeaderboardEntry> Steam::_lbScores;
 namespace {
 
 // Result names by code (0 and 4 have none).
-constexpr std::array<const char*, 79> kResults = {
-    nullptr, "OK", "Fail", "NoConnection", nullptr, "InvalidPassword", "LoggedInElsewhere",
-    "InvalidProtocolVer", "InvalidParam", "FileNotFound", "Busy", "InvalidState", "InvalidName",
-    "InvalidEmail", "DuplicateName", "AccessDenied", "Timeout", "Banned", "AccountNotFound",
-    "InvalidSteamID", "ServiceUnavailable", "NotLoggedOn", "Pending", "EncryptionFailure",
-    "InsufficientPrivilege", "LimitExceeded", "Revoked", "Expired", "AlreadyRedeemed", "DuplicateRequest",
-    "AlreadyOwned", "IPNotFound", "PersistFailed", "LockingFailed", "LogonSessionReplaced", "ConnectFailed",
-    "HandshakeFailed", "IOFailure", "RemoteDisconnect", "ShoppingCartNotFound", "Blocked", "Ignored",
-    "NoMatch", "AccountDisabled", "ServiceReadOnly", "AccountNotFeatured", "AdministratorOK",
-    "ContentVersion", "TryAnotherCM", "PasswordRequiredToKickSession", "AlreadyLoggedInElsewhere",
-    "Suspended", "Cancelled", "DataCorruption", "DiskFull", "RemoteCallFailed", "PasswordUnset",
-    "ExternalAccountUnlinked", "PSNTicketInvalid", "ExternalAccountAlreadyLinked", "RemoteFileConflict",
-    "IllegalPassword", "SameAsPreviousValue", "AccountLogonDenied", "CannotUseOldPassword",
-    "InvalidLoginAuthCode", "AccountLogonDeniedNoMail", "HardwareNotCapableOfIPT", "IPTInitError",
-    "ParentalControlRestricted", "FacebookQueryError", "ExpiredLoginAuthCode", "IPLoginRestrictionFailed",
-    "AccountLockedDown", "AccountLogonDeniedVerifiedEmailRequired", "NoMatchingURL", "BadResponse",
-    "RequirePasswordReentry", "ValueOutOfRange"};
+constexpr std::array<const char*, 79> kResults = {nullptr,
+                                                  "OK",
+                                                  "Fail",
+                                                  "NoConnection",
+                                                  nullptr,
+                                                  "InvalidPassword",
+                                                  "LoggedInElsewhere",
+                                                  "InvalidProtocolVer",
+                                                  "InvalidParam",
+                                                  "FileNotFound",
+                                                  "Busy",
+                                                  "InvalidState",
+                                                  "InvalidName",
+                                                  "InvalidEmail",
+                                                  "DuplicateName",
+                                                  "AccessDenied",
+                                                  "Timeout",
+                                                  "Banned",
+                                                  "AccountNotFound",
+                                                  "InvalidSteamID",
+                                                  "ServiceUnavailable",
+                                                  "NotLoggedOn",
+                                                  "Pending",
+                                                  "EncryptionFailure",
+                                                  "InsufficientPrivilege",
+                                                  "LimitExceeded",
+                                                  "Revoked",
+                                                  "Expired",
+                                                  "AlreadyRedeemed",
+                                                  "DuplicateRequest",
+                                                  "AlreadyOwned",
+                                                  "IPNotFound",
+                                                  "PersistFailed",
+                                                  "LockingFailed",
+                                                  "LogonSessionReplaced",
+                                                  "ConnectFailed",
+                                                  "HandshakeFailed",
+                                                  "IOFailure",
+                                                  "RemoteDisconnect",
+                                                  "ShoppingCartNotFound",
+                                                  "Blocked",
+                                                  "Ignored",
+                                                  "NoMatch",
+                                                  "AccountDisabled",
+                                                  "ServiceReadOnly",
+                                                  "AccountNotFeatured",
+                                                  "AdministratorOK",
+                                                  "ContentVersion",
+                                                  "TryAnotherCM",
+                                                  "PasswordRequiredToKickSession",
+                                                  "AlreadyLoggedInElsewhere",
+                                                  "Suspended",
+                                                  "Cancelled",
+                                                  "DataCorruption",
+                                                  "DiskFull",
+                                                  "RemoteCallFailed",
+                                                  "PasswordUnset",
+                                                  "ExternalAccountUnlinked",
+                                                  "PSNTicketInvalid",
+                                                  "ExternalAccountAlreadyLinked",
+                                                  "RemoteFileConflict",
+                                                  "IllegalPassword",
+                                                  "SameAsPreviousValue",
+                                                  "AccountLogonDenied",
+                                                  "CannotUseOldPassword",
+                                                  "InvalidLoginAuthCode",
+                                                  "AccountLogonDeniedNoMail",
+                                                  "HardwareNotCapableOfIPT",
+                                                  "IPTInitError",
+                                                  "ParentalControlRestricted",
+                                                  "FacebookQueryError",
+                                                  "ExpiredLoginAuthCode",
+                                                  "IPLoginRestrictionFailed",
+                                                  "AccountLockedDown",
+                                                  "AccountLogonDeniedVerifiedEmailRequired",
+                                                  "NoMatchingURL",
+                                                  "BadResponse",
+                                                  "RequirePasswordReentry",
+                                                  "ValueOutOfRange"};
 
 // Pumps the responses once per update; found again after an engine reset.
 struct Callbacks {
@@ -40,12 +102,18 @@ struct Callbacks {
 
 std::string Steam::responseName(int type) {
     switch (type) {
-    case GameServices::UserStatsReceived: return "UserStatsReceived";
-    case GameServices::UserStatsStored: return "UserStatsStored";
-    case GameServices::AchievementStored: return "UserAchievementStored";
-    case GameServices::GlobalStatsReceived: return "GlobalStatsReceived";
-    case GameServices::FindLeaderboard: return "LeaderboardFindResult";
-    case GameServices::UploadScore: return "LeaderboardScoreUploaded";
+    case GameServices::UserStatsReceived:
+        return "UserStatsReceived";
+    case GameServices::UserStatsStored:
+        return "UserStatsStored";
+    case GameServices::AchievementStored:
+        return "UserAchievementStored";
+    case GameServices::GlobalStatsReceived:
+        return "GlobalStatsReceived";
+    case GameServices::FindLeaderboard:
+        return "LeaderboardFindResult";
+    case GameServices::UploadScore:
+        return "LeaderboardScoreUploaded";
     default:
         return type >= 0 && type < GameServices::ResponseTypes ? "Response" + std::to_string(type)
                                                                : "UnknownResponse" + std::to_string(type);
@@ -84,9 +152,13 @@ void Steam::useConnection(std::unique_ptr<GameServices> services) {
     if (api) hook();
 }
 
-bool Steam::ready() { return connection().ready(); }
+bool Steam::ready() {
+    return connection().ready();
+}
 
-void Steam::findHead() { connection().findLeaderboard(_lbScores.front().lbName); }
+void Steam::findHead() {
+    connection().findLeaderboard(_lbScores.front().lbName);
+}
 
 void Steam::reportScore(const std::string& name, std::int32_t score) {
     if (_lbScores.size() >= maxQueued) {

@@ -11,7 +11,7 @@
 #include "network/GameServices.h"
 
 class Steam {
-public:
+  public:
     Steam() = delete;
 
     struct LeaderboardEntry {
@@ -40,7 +40,7 @@ public:
     static std::string responseName(int type);
     static std::string resultName(int code);
 
-private:
+  private:
     static GameServices* api; // never closed: its file is written as each change happens
     static void hook();
     static void findHead();

@@ -16,7 +16,7 @@ class Actions;
 }
 
 class Global {
-public:
+  public:
     Global() = delete;
 
     // --- Screen and display --------------------------------------------------------------------------

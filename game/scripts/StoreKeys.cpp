@@ -11,7 +11,8 @@ namespace {
 
 using P = PlayerStats;
 
-constexpr const char* kSlots[] = {"Weapon_01", "Weapon_02", "Rune", "Amulet", "Ring", "Helm", "Chest", "Boots", "Cape"};
+constexpr const char* kSlots[] = {"Weapon_01", "Weapon_02", "Rune",  "Amulet", "Ring",
+                                  "Helm",      "Chest",     "Boots", "Cape"};
 
 struct Builder {
     std::vector<Key> keys;
@@ -22,14 +23,16 @@ struct Builder {
 
 // The 25 item-stat sums that saveStats writes, in its order, for one player.
 std::vector<std::pair<std::string, std::int32_t*>> sums(bool p2) {
-#define VH2_SUM(n) {#n, p2 ? &P::Player2##n : &P::n}
-    return {VH2_SUM(strItem),         VH2_SUM(dexItem),      VH2_SUM(conItem),        VH2_SUM(intelItem),
-            VH2_SUM(spiritItem),      VH2_SUM(deathStrikeItem), VH2_SUM(superCleaveItem), VH2_SUM(superCritItem),
-            VH2_SUM(superProcItem),   VH2_SUM(superSmiteItem), VH2_SUM(runSpeedItem),  VH2_SUM(blockItem),
-            VH2_SUM(dodgeItem),       VH2_SUM(parryItem),    VH2_SUM(phaseItem),      VH2_SUM(cleaveItem),
-            VH2_SUM(critItem),        VH2_SUM(procItem),     VH2_SUM(holyItem),       VH2_SUM(buffItem),
-            VH2_SUM(berserkItem),     VH2_SUM(stunItem),     VH2_SUM(regeItem),       VH2_SUM(chopItem),
-            VH2_SUM(lifeStealItem)};
+#define VH2_SUM(n)                                                                                           \
+    { #n, p2 ? &P::Player2##n : &P::n }
+    return {
+        VH2_SUM(strItem),       VH2_SUM(dexItem),         VH2_SUM(conItem),         VH2_SUM(intelItem),
+        VH2_SUM(spiritItem),    VH2_SUM(deathStrikeItem), VH2_SUM(superCleaveItem), VH2_SUM(superCritItem),
+        VH2_SUM(superProcItem), VH2_SUM(superSmiteItem),  VH2_SUM(runSpeedItem),    VH2_SUM(blockItem),
+        VH2_SUM(dodgeItem),     VH2_SUM(parryItem),       VH2_SUM(phaseItem),       VH2_SUM(cleaveItem),
+        VH2_SUM(critItem),      VH2_SUM(procItem),        VH2_SUM(holyItem),        VH2_SUM(buffItem),
+        VH2_SUM(berserkItem),   VH2_SUM(stunItem),        VH2_SUM(regeItem),        VH2_SUM(chopItem),
+        VH2_SUM(lifeStealItem)};
 #undef VH2_SUM
 }
 
@@ -84,15 +87,18 @@ void addEquipment(Builder& b, bool p2) {
     const std::uint32_t items = p2 ? SaveItems2 : SaveItems;
     // The fields of slot S, player 1 then player 2.
     struct SlotFields {
-        bool *flag[2];
+        bool* flag[2];
         std::string* id[2];
         std::int32_t *prefix[2], *sufix[2], *level[2], *itemKey[2];
     };
-#define VH2_SLOT(S)                                                                                             \
-    SlotFields {                                                                                               \
-        {&P::slot##S, &P::player2slot##S}, {&P::slot##S##_ID, &P::player2slot##S##_ID},                       \
-            {&P::slot##S##_prefix, &P::player2slot##S##_prefix}, {&P::slot##S##_sufix, &P::player2slot##S##_sufix}, \
-            {&P::slot##S##Level, &P::player2slot##S##Level}, {&P::slot##S##ItemKeyID, &P::player2slot##S##ItemKeyID} \
+#define VH2_SLOT(S)                                                                                          \
+    SlotFields {                                                                                             \
+        {&P::slot##S, &P::player2slot##S}, {&P::slot##S##_ID, &P::player2slot##S##_ID},                      \
+            {&P::slot##S##_prefix, &P::player2slot##S##_prefix},                                             \
+            {&P::slot##S##_sufix, &P::player2slot##S##_sufix},                                               \
+            {&P::slot##S##Level, &P::player2slot##S##Level}, {                                               \
+            &P::slot##S##ItemKeyID, &P::player2slot##S##ItemKeyID                                            \
+        }                                                                                                    \
     }
     const SlotFields fields[] = {VH2_SLOT(Weapon_01), VH2_SLOT(Weapon_02), VH2_SLOT(Rune),
                                  VH2_SLOT(Amulet),    VH2_SLOT(Ring),      VH2_SLOT(Helm),
@@ -110,20 +116,26 @@ void addEquipment(Builder& b, bool p2) {
     }
     b.add(pre + "slotWeapon_02_offhand", p2 ? &P::player2slotWeapon_02_offhand : &P::slotWeapon_02_offhand,
           Load | items);
-    b.add(pre + "slotWeapon_01rarity", p2 ? &P::player2slotWeapon_01rarity : &P::slotWeapon_01rarity, Load | items);
-    b.add(pre + "slotWeapon_02rarity", p2 ? &P::player2slotWeapon_02rarity : &P::slotWeapon_02rarity, Load | items);
+    b.add(pre + "slotWeapon_01rarity", p2 ? &P::player2slotWeapon_01rarity : &P::slotWeapon_01rarity,
+          Load | items);
+    b.add(pre + "slotWeapon_02rarity", p2 ? &P::player2slotWeapon_02rarity : &P::slotWeapon_02rarity,
+          Load | items);
 }
 
 std::vector<Key> build() {
     Builder b;
     // Achievement counters.
     using A = Achievements;
-    for (auto [name, field] : {std::pair{"demiurgeLevel", &A::demiurgeLevel}, {"eaterLevel", &A::eaterLevel},
-                               {"fiendLevel", &A::fiendLevel}, {"fireNobGlobLevel", &A::fireNobGlobLevel},
+    for (auto [name, field] : {std::pair{"demiurgeLevel", &A::demiurgeLevel},
+                               {"eaterLevel", &A::eaterLevel},
+                               {"fiendLevel", &A::fiendLevel},
+                               {"fireNobGlobLevel", &A::fireNobGlobLevel},
                                {"kingSkeletonLevel", &A::kingSkeletonLevel},
                                {"leontocephalineLevel", &A::leontocephalineLevel},
-                               {"soulCollectorLevel", &A::soulCollectorLevel}, {"wifeLevel", &A::wifeLevel},
-                               {"wizardLevel", &A::wizardLevel}, {"yaldabaothLevel", &A::yaldabaothLevel}})
+                               {"soulCollectorLevel", &A::soulCollectorLevel},
+                               {"wifeLevel", &A::wifeLevel},
+                               {"wizardLevel", &A::wizardLevel},
+                               {"yaldabaothLevel", &A::yaldabaothLevel}})
         b.add(name, field, Load | SaveAchievements);
 
     // Options.
@@ -205,16 +217,16 @@ std::string shrineKey(std::string_view stat, bool player2) {
 }
 
 const std::vector<std::string>& resetBossKeys() {
-    static const std::vector<std::string> keys = {"Demiurge",        "Soul Collector", "King Skeleton",
-                                                  "Fire Nob Glob",   "Leontocephaline", "Wizard",
-                                                  "wife",            "wife_02"};
+    static const std::vector<std::string> keys = {"Demiurge",      "Soul Collector",  "King Skeleton",
+                                                  "Fire Nob Glob", "Leontocephaline", "Wizard",
+                                                  "wife",          "wife_02"};
     return keys;
 }
 
 const std::vector<std::string>& bossFlags() {
-    static const std::vector<std::string> keys = {"Wizard",          "Soul Collector", "King Skeleton",
-                                                  "Fire Nob Glob",   "Lava Hydra",     "Leontocephaline",
-                                                  "Yaldabaoth",      "Demiurge"};
+    static const std::vector<std::string> keys = {"Wizard",        "Soul Collector", "King Skeleton",
+                                                  "Fire Nob Glob", "Lava Hydra",     "Leontocephaline",
+                                                  "Yaldabaoth",    "Demiurge"};
     return keys;
 }
 

@@ -77,23 +77,50 @@ inline constexpr const char* Player2coinCounter = "Player2coinCounter";
 inline constexpr const char* tileMap = "tileMap";
 inline constexpr const char* randomDungeonName = "randomDungeonName";
 // A stat shrine's gain beside the item sum it raises ("strShrine" beside "strItem"; "Player2" twins).
-std::string shrineKey(std::string_view stat, bool player2 = false); // stat: "str", "dex", "con", "intel", "spirit"
+std::string shrineKey(std::string_view stat,
+                      bool player2 = false); // stat: "str", "dex", "con", "intel", "spirit"
 // "TILES_01".."TILES_07": the random level last chosen for a dungeon theme (the theme's own name).
-inline std::string themeLevel(std::string_view theme) { return std::string(theme); }
+inline std::string themeLevel(std::string_view theme) {
+    return std::string(theme);
+}
 
 // --- Per-level keys (L is the level name) -----------------------------------------------------------------
-inline std::string cleared(std::string_view L) { return std::string(L); }
+inline std::string cleared(std::string_view L) {
+    return std::string(L);
+}
 // "IceKnight", "Spirit", "Spirit Boss", "Sand Ghost", "Black Ghost" after the level name.
-inline std::string levelEnemy(std::string_view L, std::string_view enemy) { return std::string(L) + std::string(enemy); }
-inline std::string keyFlag(std::string_view L) { return "key" + std::string(L); }
-inline std::string bossKeyFlag(std::string_view L) { return "bossKey" + std::string(L); }
-inline std::string doorkey(std::string_view L) { return "doorkey" + std::string(L); }
-inline std::string bossdoorkey(std::string_view L) { return "bossdoorkey" + std::string(L); }
-inline std::string secretDoor(std::string_view L) { return "secret" + std::string(L); }
-inline std::string secretStay(std::string_view L) { return "secretStay" + std::string(L); }
-inline std::string treasure(std::string_view L) { return "treasure" + std::string(L); }
-inline std::string trigger(std::string_view L, int plate) { return "trigger" + std::string(L) + std::to_string(plate); }
-inline std::string crate(int order, std::string_view L) { return std::to_string(order) + std::string(L) + "crate"; }
-inline std::string stats(std::string_view L) { return "stats" + std::string(L); }
+inline std::string levelEnemy(std::string_view L, std::string_view enemy) {
+    return std::string(L) + std::string(enemy);
+}
+inline std::string keyFlag(std::string_view L) {
+    return "key" + std::string(L);
+}
+inline std::string bossKeyFlag(std::string_view L) {
+    return "bossKey" + std::string(L);
+}
+inline std::string doorkey(std::string_view L) {
+    return "doorkey" + std::string(L);
+}
+inline std::string bossdoorkey(std::string_view L) {
+    return "bossdoorkey" + std::string(L);
+}
+inline std::string secretDoor(std::string_view L) {
+    return "secret" + std::string(L);
+}
+inline std::string secretStay(std::string_view L) {
+    return "secretStay" + std::string(L);
+}
+inline std::string treasure(std::string_view L) {
+    return "treasure" + std::string(L);
+}
+inline std::string trigger(std::string_view L, int plate) {
+    return "trigger" + std::string(L) + std::to_string(plate);
+}
+inline std::string crate(int order, std::string_view L) {
+    return std::to_string(order) + std::string(L) + "crate";
+}
+inline std::string stats(std::string_view L) {
+    return "stats" + std::string(L);
+}
 
 } // namespace storekeys

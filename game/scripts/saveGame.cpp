@@ -72,7 +72,9 @@ void write(Routine routine) {
 engine::Store* saveGame::savegame = nullptr;
 bool saveGame::loaded = false;
 
-std::string saveGame::dataDirectory() { return engine::Store::dataDirectory(kStoreName); }
+std::string saveGame::dataDirectory() {
+    return engine::Store::dataDirectory(kStoreName);
+}
 
 std::string saveGame::storePath() {
     std::string dir = dataDirectory();
@@ -89,15 +91,25 @@ engine::Store& saveGame::store() {
     return *savegame;
 }
 
-void saveGame::saveVar(std::string_view key, engine::StoreValue value) { store().set(key, std::move(value)); }
+void saveGame::saveVar(std::string_view key, engine::StoreValue value) {
+    store().set(key, std::move(value));
+}
 
-engine::StoreValue saveGame::loadVar(std::string_view key) { return store().get(key); }
+engine::StoreValue saveGame::loadVar(std::string_view key) {
+    return store().get(key);
+}
 
-void saveGame::exitSave() { store().flush(); }
+void saveGame::exitSave() {
+    store().flush();
+}
 
-void saveGame::clearVar() { store().clear(); }
+void saveGame::clearVar() {
+    store().clear();
+}
 
-bool saveGame::committed() { return !store().dirty(); }
+bool saveGame::committed() {
+    return !store().dirty();
+}
 
 void saveGame::load() {
     loaded = true;
@@ -108,7 +120,9 @@ void saveGame::load() {
     }
 }
 
-void saveGame::saveStats() { write(storekeys::SaveStats); }
+void saveGame::saveStats() {
+    write(storekeys::SaveStats);
+}
 
 void saveGame::saveItems() {
     write(storekeys::SaveItems);
@@ -120,7 +134,9 @@ void saveGame::saveItems2() {
     saveStats();
 }
 
-void saveGame::saveAchievements() { write(storekeys::SaveAchievements); }
+void saveGame::saveAchievements() {
+    write(storekeys::SaveAchievements);
+}
 
 void saveGame::saveGameworld() {
     PlayerStats::newCharacter = false;

@@ -8,7 +8,7 @@
 #include "engine/platform/Store.h"
 
 class saveGame {
-public:
+  public:
     saveGame() = delete;
 
     static void saveVar(std::string_view key, engine::StoreValue value);
@@ -42,6 +42,6 @@ public:
     static std::string dataDirectory();
     static std::string storePath();
 
-private:
+  private:
     static engine::Store* savegame; // never closed: the exit paths flush it
 };

@@ -54,7 +54,7 @@ namespace {
 
 // Enumerations set up wrongly on purpose.
 class Twice final : public Enum {
-public:
+  public:
     static const Twice A;
     Twice(Type t, const char* n) : Enum(t, n) {}
 };
@@ -63,11 +63,11 @@ const Twice Twice::A{Enum::typeOf<Twice>("tests/Twice"), "A"};
 class Empty final : public Enum {};
 
 class Base : public Enum {
-public:
+  public:
     Base(Type t, const char* n) : Enum(t, n) {}
 };
 class Derived final : public Base {
-public:
+  public:
     Derived(Type t, const char* n) : Base(t, n) {}
 };
 
@@ -85,13 +85,15 @@ TEST(Enumerations, MisuseIsReported) {
     EXPECT_EQ(Enum::GetConstants<Twice>()->size(), 1u);
 
     EXPECT_FALSE(Enum::initEnum<Empty>("tests/Empty"));
-    EXPECT_EQ(Enum::lastError(), "Can\u2019t have an enum without any constants (type=\u2019tests/Empty\u2019)");
+    EXPECT_EQ(Enum::lastError(),
+              "Can\u2019t have an enum without any constants (type=\u2019tests/Empty\u2019)");
     EXPECT_FALSE(Enum::GetConstants<Empty>());
     EXPECT_EQ(Enum::ParseConstant<Empty>("A"), nullptr);
 
     static const Base b{Enum::typeOf<Base>("tests/Base"), "B"};
     static const Derived d{Enum::typeOf<Base>("tests/Base"), "D"};
     EXPECT_FALSE(Enum::initEnum<Base>("tests/Base"));
-    EXPECT_NE(Enum::lastError().find("does not match its enum class \u2018tests/Base\u2019"), std::string::npos)
+    EXPECT_NE(Enum::lastError().find("does not match its enum class \u2018tests/Base\u2019"),
+              std::string::npos)
         << Enum::lastError();
 }

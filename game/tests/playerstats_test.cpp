@@ -17,7 +17,8 @@ struct Sheet : SaveStoreTest {
         SaveStoreTest::SetUp();
         P::statsReset();
         // Player 2 starts from the same clean sheet for these cases.
-        P::Player2strBonus = P::Player2dexBonus = P::Player2conBonus = P::Player2intelBonus = P::Player2spiritBonus = 0;
+        P::Player2strBonus = P::Player2dexBonus = P::Player2conBonus = P::Player2intelBonus =
+            P::Player2spiritBonus = 0;
         P::scaleType = P::offScaleType = P::Player2scaleType = P::Player2offScaleType = "";
         P::slotHelm_ID = P::slotChest_ID = P::slotBoots_ID = "";
     }
@@ -25,7 +26,8 @@ struct Sheet : SaveStoreTest {
 
 TEST_F(Sheet, NewCharacter) {
     P::statsTotal();
-    for (int v : {P::str, P::dex, P::con, P::intel, P::spirit, P::Player2str, P::Player2con}) EXPECT_EQ(v, 10);
+    for (int v : {P::str, P::dex, P::con, P::intel, P::spirit, P::Player2str, P::Player2con})
+        EXPECT_EQ(v, 10);
     for (int v : {P::critBonus, P::cleaveBonus, P::procBonus, P::holyBonus}) EXPECT_EQ(v, 0);
     EXPECT_EQ(P::maxHealth, 250);
     EXPECT_EQ(P::maxStam, 110); // bonusReset leaves StamItem at 10
@@ -39,7 +41,8 @@ TEST_F(Sheet, PrimariesAndTheirDerivedBonus) {
     struct Case {
         int primary, derived;
     };
-    const Case cases[] = {{0, -2}, {1, -1}, {5, -1}, {6, 0}, {9, 0}, {10, 0}, {14, 0}, {15, 1}, {24, 2}, {25, 3}};
+    const Case cases[] = {{0, -2}, {1, -1}, {5, -1}, {6, 0},  {9, 0},
+                          {10, 0}, {14, 0}, {15, 1}, {24, 2}, {25, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.primary);
         // Player 1: level parts 1, no set worn (its bonus parts are cleared), the rest from items.
@@ -167,7 +170,8 @@ TEST_F(Sheet, BonusResetClearsEquipmentSumsButKeepsShrineGains) {
     EXPECT_EQ(P::strItem, 5);
     EXPECT_EQ(P::conItem, 10);
     EXPECT_EQ(P::dexItem, 0);
-    for (int v : {P::critItem, P::crit, P::furyItem, P::fury, P::runSpeedItem, P::armor, P::armorItem, P::HPItem})
+    for (int v :
+         {P::critItem, P::crit, P::furyItem, P::fury, P::runSpeedItem, P::armor, P::armorItem, P::HPItem})
         EXPECT_EQ(v, 0);
     EXPECT_EQ(P::runSpeed, 0);
     EXPECT_EQ(P::StamItem, 10);
@@ -233,15 +237,16 @@ TEST_F(Sheet, StatsResetGivesANewCharacterAndLeavesTheRest) {
     EXPECT_EQ(P::tileMap, "TILES_01");
     EXPECT_EQ(P::strLevel, 1);
     EXPECT_EQ(P::Player2spiLevel, 1);
-    for (int v : {P::coins, P::Player2coins, P::keys, P::bossKeys, P::magicArmor, P::Player2armor, P::strBonus,
-                  P::Player2dexBonus, P::Player2conItem, P::strShrine, P::HPItem})
+    for (int v : {P::coins, P::Player2coins, P::keys, P::bossKeys, P::magicArmor, P::Player2armor,
+                  P::strBonus, P::Player2dexBonus, P::Player2conItem, P::strShrine, P::HPItem})
         EXPECT_EQ(v, 0);
     EXPECT_EQ(P::strItem, 0);
     EXPECT_EQ(P::StamItem, 10); // bonusReset runs last
     EXPECT_EQ(P::maxHealth, 40);
     EXPECT_EQ(P::maxStam, 100);
     EXPECT_EQ(P::Player2maxHealth, 40);
-    for (double v : {P::damage, P::oDamage, P::Player2damage, P::attackSpeed, P::Player2offAttackSpeed}) EXPECT_EQ(v, 0);
+    for (double v : {P::damage, P::oDamage, P::Player2damage, P::attackSpeed, P::Player2offAttackSpeed})
+        EXPECT_EQ(v, 0);
     EXPECT_FALSE(P::slot4Locked || P::invSlot03 || P::slotCape);
     EXPECT_EQ(P::invSlot03_ID, "");
     EXPECT_EQ(P::slotCape_ID, "");

@@ -22,9 +22,13 @@ std::set<std::string> written(void (*routine)()) {
     return {keys.begin(), keys.end()};
 }
 
-std::set<std::string> setOf(const std::vector<std::string>& v) { return {v.begin(), v.end()}; }
+std::set<std::string> setOf(const std::vector<std::string>& v) {
+    return {v.begin(), v.end()};
+}
 
-bool has(const std::set<std::string>& s, const std::string& k) { return s.count(k) != 0; }
+bool has(const std::set<std::string>& s, const std::string& k) {
+    return s.count(k) != 0;
+}
 
 } // namespace
 
@@ -72,8 +76,8 @@ TEST_F(Bulk, KeySpellings) {
     EXPECT_EQ(setOf(storekeys::keysOf(storekeys::SaveGameworld)),
               (std::set<std::string>{"dificultyLevel", "newGameLevel", "itemLevel", "dungeonLevel", "tileMap",
                                      "randomDungeonName", "newCharacter", "StartX", "StartY", "LevelStartX",
-                                     "LevelStartY", "coinCounter", "coins", "Player2coinCounter", "Player2coins",
-                                     "blackCoins", "potions"}));
+                                     "LevelStartY", "coinCounter", "coins", "Player2coinCounter",
+                                     "Player2coins", "blackCoins", "potions"}));
     // Every player-1 stat key has its "Player2" twin; invincibleItem is loaded but never saved.
     for (const std::string& k : stats) {
         if (k.starts_with("Player2")) continue;
@@ -87,9 +91,9 @@ TEST_F(Bulk, KeySpellings) {
     EXPECT_FALSE(has(load, "Player2soulLevel"));
     EXPECT_FALSE(has(load, "Player2invincibleItem"));
 
-    for (const char* k : {"userCharacter", "slotHelm_sufix", "slotHelmLevel", "slotWeapon_01Level",
-                          "slotCapeItemKeyID", "slotWeapon_02_offhand", "slotWeapon_01rarity", "slot9Locked",
-                          "armorBonus", "magicArmorBonus"})
+    for (const char* k :
+         {"userCharacter", "slotHelm_sufix", "slotHelmLevel", "slotWeapon_01Level", "slotCapeItemKeyID",
+          "slotWeapon_02_offhand", "slotWeapon_01rarity", "slot9Locked", "armorBonus", "magicArmorBonus"})
         EXPECT_TRUE(has(items, k)) << k;
     for (const char* k : {"userCharacter", "Player2damage", "Player2offScaleType", "Player2magicArmorBonus",
                           "player2slotHelm_ID", "player2slotWeapon_02_offhand", "player2slotCapeItemKeyID",
@@ -130,7 +134,8 @@ TEST_F(Bulk, SaveWritesMemoryAsItIs) {
     EXPECT_FALSE(v("Music").boolean(true));
     EXPECT_EQ(v("StartX").number(), 99);
     EXPECT_EQ(v("userCharacter").text(), "42ghost");
-    for (const char* k : {"LevelName", "player2slotHelm_ID", "wizardLevel"}) EXPECT_TRUE(v(k).isAbsent()) << k;
+    for (const char* k : {"LevelName", "player2slotHelm_ID", "wizardLevel"})
+        EXPECT_TRUE(v(k).isAbsent()) << k;
 }
 
 TEST_F(Bulk, SaveItems2WritesPlayerOnesNameAndPlayerTwosGear) {

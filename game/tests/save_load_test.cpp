@@ -35,9 +35,12 @@ std::string show(const Value& v) {
     return std::visit(
         [](const auto& x) -> std::string {
             using T = std::decay_t<decltype(x)>;
-            if constexpr (std::is_same_v<T, std::string>) return '"' + x + '"';
-            else if constexpr (std::is_same_v<T, std::optional<std::string>>) return x ? '"' + *x + '"' : "unset";
-            else return std::to_string(x);
+            if constexpr (std::is_same_v<T, std::string>)
+                return '"' + x + '"';
+            else if constexpr (std::is_same_v<T, std::optional<std::string>>)
+                return x ? '"' + *x + '"' : "unset";
+            else
+                return std::to_string(x);
         },
         v);
 }
@@ -134,7 +137,8 @@ TEST_F(Load, EmptyOrWipedStoreChangesNothing) {
     PlayerStats::coins = 123;
     saveGame::save();
     saveGame::clearVar();
-    for (const auto& key : storekeys::keysOf(storekeys::Load)) EXPECT_TRUE(saveGame::loadVar(key).isAbsent()) << key;
+    for (const auto& key : storekeys::keysOf(storekeys::Load))
+        EXPECT_TRUE(saveGame::loadVar(key).isAbsent()) << key;
     const auto before = snapshot();
     saveGame::load();
     const auto after = snapshot();
@@ -151,11 +155,16 @@ TEST_F(Load, EverySavedFieldComesBack) {
         Value v = std::visit(
             [&](auto* f) -> Value {
                 using T = std::remove_pointer_t<decltype(f)>;
-                if constexpr (std::is_same_v<T, bool>) return true;
-                else if constexpr (std::is_same_v<T, std::int32_t>) return n * 3;
-                else if constexpr (std::is_same_v<T, double>) return n + 0.25;
-                else if constexpr (std::is_same_v<T, std::string>) return "t" + std::to_string(n);
-                else return std::optional<std::string>("o" + std::to_string(n));
+                if constexpr (std::is_same_v<T, bool>)
+                    return true;
+                else if constexpr (std::is_same_v<T, std::int32_t>)
+                    return n * 3;
+                else if constexpr (std::is_same_v<T, double>)
+                    return n + 0.25;
+                else if constexpr (std::is_same_v<T, std::string>)
+                    return "t" + std::to_string(n);
+                else
+                    return std::optional<std::string>("o" + std::to_string(n));
             },
             key.field);
         ++n;
@@ -172,9 +181,12 @@ TEST_F(Load, EverySavedFieldComesBack) {
         std::visit(
             [](auto* f) {
                 using T = std::remove_pointer_t<decltype(f)>;
-                if constexpr (std::is_same_v<T, bool>) *f = false;
-                else if constexpr (std::is_same_v<T, std::int32_t> || std::is_same_v<T, double>) *f = -1000;
-                else *f = "scrambled";
+                if constexpr (std::is_same_v<T, bool>)
+                    *f = false;
+                else if constexpr (std::is_same_v<T, std::int32_t> || std::is_same_v<T, double>)
+                    *f = -1000;
+                else
+                    *f = "scrambled";
             },
             key.field);
     saveGame::load();

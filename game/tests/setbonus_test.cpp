@@ -29,20 +29,20 @@ TEST(SetBonus, Rows) {
         std::int32_t amount2;
     };
     const Case cases[] = {
-        {"helm_01", "chest_01", "boots_01", "Bone Knight", Global::colorGrey, "Parry", "Run Speed", &P::parryBonus,
-         &P::runSpeedBonus, 16},
-        {"helm_01_a", "chest_01_a", "boots_01_a", "Thief", Global::colorGrey, "Dodge", "Run Speed", &P::dodgeBonus,
-         &P::runSpeedBonus, 32},
-        {"helm_07", "chest_07", "boots_07", "Warlock", Global::purple, "Strength", "Super Magic Proc", &P::strBonus,
-         &P::superProcBonus, 16},
+        {"helm_01", "chest_01", "boots_01", "Bone Knight", Global::colorGrey, "Parry", "Run Speed",
+         &P::parryBonus, &P::runSpeedBonus, 16},
+        {"helm_01_a", "chest_01_a", "boots_01_a", "Thief", Global::colorGrey, "Dodge", "Run Speed",
+         &P::dodgeBonus, &P::runSpeedBonus, 32},
+        {"helm_07", "chest_07", "boots_07", "Warlock", Global::purple, "Strength", "Super Magic Proc",
+         &P::strBonus, &P::superProcBonus, 16},
         {"helm_07", "chest_07_a", "boots_07_b", "Sorcerer", Global::purple, "Magic Armor", "Super Magic Proc",
          &P::magicArmorBonus, &P::superProcBonus, 16},
         {"helm_07_c", "chest_07_c", "boots_07_c", "Mech Notor", Global::purple, "Super Crit", "Run Speed",
          &P::superCritBonus, &P::runSpeedBonus, 16},
-        {"helm_07_c", "chest_07_c", "boots_07_b", "Sorcerer", Global::purple, "Magic Armor", "Super Magic Proc",
-         &P::magicArmorBonus, &P::superProcBonus, 16},
-        {"helm_07_b", "chest_07_b", "boots_07_b", "Wizard", Global::purple, "intelligence", "Super Magic Proc",
-         &P::dexBonus, &P::superProcBonus, 16},
+        {"helm_07_c", "chest_07_c", "boots_07_b", "Sorcerer", Global::purple, "Magic Armor",
+         "Super Magic Proc", &P::magicArmorBonus, &P::superProcBonus, 16},
+        {"helm_07_b", "chest_07_b", "boots_07_b", "Wizard", Global::purple, "intelligence",
+         "Super Magic Proc", &P::dexBonus, &P::superProcBonus, 16},
         {"helm_10_b", "chest_10_b", "boots_10_b", "Dark Wizard", Global::colorBlackItems, "intelligence",
          "Super Proc", &P::intelBonus, &P::superProcBonus, 16},
         {"helm_09_c", "chest_09_c", "boots_09_c", "Blood Mask", Global::colorRed, "Life Steam", "DeathStrike",
@@ -75,8 +75,10 @@ TEST(SetBonus, NoMatchClearsTheBonusPartsButKeepsTheColour) {
         const char *helm, *chest, *boots;
     };
     // Mixed variants of exact-only tiers, tier 02, an empty slot, and player 1 wearing nothing.
-    const Case cases[] = {{"helm_01", "chest_01", "boots_01_a"}, {"helm_02", "chest_02", "boots_02"},
-                          {"helm_04", "chest_04", ""},            {"helm_07", "chest_09", "boots_10"},
+    const Case cases[] = {{"helm_01", "chest_01", "boots_01_a"},
+                          {"helm_02", "chest_02", "boots_02"},
+                          {"helm_04", "chest_04", ""},
+                          {"helm_07", "chest_09", "boots_10"},
                           {"", "", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.helm) + "," + c.chest + "," + c.boots);
@@ -90,7 +92,8 @@ TEST(SetBonus, NoMatchClearsTheBonusPartsButKeepsTheColour) {
         EXPECT_EQ(P::setbonusStat1Name, "");
         EXPECT_EQ(P::setbonusStat3Name, "");
         EXPECT_EQ(P::setbonusStat1 + P::setbonusStat2 + P::setbonusStat3, 0);
-        for (int v : {P::armorBonus, P::conBonus, P::furyBonus, P::chopBonus, P::spiritBonus}) EXPECT_EQ(v, 0);
+        for (int v : {P::armorBonus, P::conBonus, P::furyBonus, P::chopBonus, P::spiritBonus})
+            EXPECT_EQ(v, 0);
         EXPECT_EQ(P::critBonus, 7);
         EXPECT_EQ(P::setbonusColor, Global::colorItemBlue);
     }
@@ -98,7 +101,7 @@ TEST(SetBonus, NoMatchClearsTheBonusPartsButKeepsTheColour) {
 
 TEST(SetBonus, AMatchClearsNothingElse) {
     wear("", "", "");
-    wear("helm_07", "chest_07", "boots_07"); // Warlock: strength
+    wear("helm_07", "chest_07", "boots_07");   // Warlock: strength
     wear("helm_07_a", "chest_07", "boots_07"); // now Sorcerer
     EXPECT_EQ(P::setbonusName, "Sorcerer");
     EXPECT_EQ(P::strBonus, 16);

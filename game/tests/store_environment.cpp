@@ -8,7 +8,7 @@
 namespace {
 
 class DataHome : public ::testing::Environment {
-public:
+  public:
     void SetUp() override {
         std::string tmpl = (std::filesystem::temp_directory_path() / "vh2game-XXXXXX").string();
         if (mkdtemp(tmpl.data())) {
@@ -21,7 +21,7 @@ public:
         if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
     }
 
-private:
+  private:
     std::string dir_;
 };
 

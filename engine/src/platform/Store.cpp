@@ -24,11 +24,16 @@ namespace engine {
 bool StoreValue::truthy() const {
     switch (kind_) {
     case Kind::Absent:
-    case Kind::Null: return false;
-    case Kind::Boolean: return number_ != 0;
-    case Kind::Number: return number_ != 0 && !std::isnan(number_);
-    case Kind::Text: return !text_.empty();
-    case Kind::Points: return true;
+    case Kind::Null:
+        return false;
+    case Kind::Boolean:
+        return number_ != 0;
+    case Kind::Number:
+        return number_ != 0 && !std::isnan(number_);
+    case Kind::Text:
+        return !text_.empty();
+    case Kind::Points:
+        return true;
     }
     return false;
 }
@@ -37,25 +42,35 @@ bool StoreValue::sameAs(const StoreValue& other) const {
     if (kind_ != other.kind_) return false;
     switch (kind_) {
     case Kind::Absent:
-    case Kind::Null: return true;
-    case Kind::Boolean: return number_ == other.number_;
+    case Kind::Null:
+        return true;
+    case Kind::Boolean:
+        return number_ == other.number_;
     case Kind::Number:
         return (std::isnan(number_) && std::isnan(other.number_)) ||
                (number_ == other.number_ && std::signbit(number_) == std::signbit(other.number_));
-    case Kind::Text: return text_ == other.text_;
-    case Kind::Points: return points_ == other.points_;
+    case Kind::Text:
+        return text_ == other.text_;
+    case Kind::Points:
+        return points_ == other.points_;
     }
     return false;
 }
 
 const char* StoreValue::kindName(Kind kind) {
     switch (kind) {
-    case Kind::Absent: return "absent";
-    case Kind::Null: return "null";
-    case Kind::Boolean: return "boolean";
-    case Kind::Number: return "number";
-    case Kind::Text: return "text";
-    case Kind::Points: return "points";
+    case Kind::Absent:
+        return "absent";
+    case Kind::Null:
+        return "null";
+    case Kind::Boolean:
+        return "boolean";
+    case Kind::Number:
+        return "number";
+    case Kind::Text:
+        return "text";
+    case Kind::Points:
+        return "points";
     }
     return "?";
 }
@@ -85,9 +100,15 @@ bool parseNumber(std::string_view s, double& out) {
 std::string encode(const StoreValue& v) {
     std::string out;
     switch (v.kind()) {
-    case StoreValue::Kind::Boolean: out = v.boolean() ? "1" : "0"; break;
-    case StoreValue::Kind::Number: appendNumber(out, v.number()); break;
-    case StoreValue::Kind::Text: out = v.text(); break;
+    case StoreValue::Kind::Boolean:
+        out = v.boolean() ? "1" : "0";
+        break;
+    case StoreValue::Kind::Number:
+        appendNumber(out, v.number());
+        break;
+    case StoreValue::Kind::Text:
+        out = v.text();
+        break;
     case StoreValue::Kind::Points:
         for (std::size_t i = 0; i < v.points().size(); ++i) {
             if (i) out += ';';
@@ -96,7 +117,8 @@ std::string encode(const StoreValue& v) {
             appendNumber(out, v.points()[i].y);
         }
         break;
-    default: break;
+    default:
+        break;
     }
     return out;
 }
@@ -147,11 +169,21 @@ void appendJsonString(std::string& out, std::string_view s) {
     out += '"';
     for (unsigned char c : s) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (c < 0x20) {
                 char buf[8];
@@ -166,9 +198,12 @@ void appendJsonString(std::string& out, std::string_view s) {
 }
 
 void appendJsonNumber(std::string& out, double v) {
-    if (std::isnan(v)) out += "\"NaN\"";
-    else if (std::isinf(v)) out += v > 0 ? "\"Infinity\"" : "\"-Infinity\"";
-    else appendNumber(out, v);
+    if (std::isnan(v))
+        out += "\"NaN\"";
+    else if (std::isinf(v))
+        out += v > 0 ? "\"Infinity\"" : "\"-Infinity\"";
+    else
+        appendNumber(out, v);
 }
 
 constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS store("
@@ -180,7 +215,9 @@ struct Statement {
     ~Statement() { sqlite3_finalize(stmt); }
 };
 
-bool exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 enum class OpenResult { Ok, Unreadable, Unavailable };
 
@@ -385,8 +422,8 @@ struct Store::State {
         }
         pending.clear();
         cleared = fullWrite = false;
-        if (failedCommits > 0) log::info("store: commit to ", path, " works again after ", failedCommits,
-                                         " failures");
+        if (failedCommits > 0)
+            log::info("store: commit to ", path, " works again after ", failedCommits, " failures");
         failedCommits = 0;
         return true;
     }
@@ -394,7 +431,8 @@ struct Store::State {
     void commitFailed(const std::string& why) {
         // Retried every frame; said once, then every ten seconds' worth of frames.
         if (failedCommits % 600 == 0)
-            log::error("store: commit to ", path, " failed (", why, "); the changes stay in memory and are "
+            log::error("store: commit to ", path, " failed (", why,
+                       "); the changes stay in memory and are "
                        "retried");
         ++failedCommits;
     }
@@ -453,10 +491,17 @@ StoreValue Store::get(std::string_view key) const {
 
 void Store::set(std::string_view key, StoreValue value) {
     State& s = *state_;
-    if (s.options.commitEachFrame && !s.dirty()) ensureHooked(state_);
     std::string k(key);
-    if (value.isAbsent()) s.values.erase(k);
-    else s.values[k] = std::move(value);
+    auto it = s.values.find(k);
+    // Writing what is already there changes nothing, so it costs no commit.
+    if (it == s.values.end() ? value.isAbsent() : it->second.sameAs(value)) return;
+    if (s.options.commitEachFrame && !s.dirty()) ensureHooked(state_);
+    if (value.isAbsent())
+        s.values.erase(it);
+    else if (it != s.values.end())
+        it->second = std::move(value);
+    else
+        s.values.emplace(k, std::move(value));
     if (!s.fullWrite) s.pending.insert(std::move(k));
 }
 
@@ -476,9 +521,15 @@ std::vector<std::string> Store::keys() const {
     return out;
 }
 
-std::size_t Store::size() const { return state_->values.size(); }
-bool Store::dirty() const { return state_->dirty(); }
-bool Store::commit() { return state_->commit(); }
+std::size_t Store::size() const {
+    return state_->values.size();
+}
+bool Store::dirty() const {
+    return state_->dirty();
+}
+bool Store::commit() {
+    return state_->commit();
+}
 
 bool Store::flush() {
     if (!state_->commit()) return false;
@@ -502,9 +553,15 @@ std::string Store::dumpJson() const {
         out += StoreValue::kindName(v.kind());
         out += "\", \"value\": ";
         switch (v.kind()) {
-        case StoreValue::Kind::Boolean: out += v.boolean() ? "true" : "false"; break;
-        case StoreValue::Kind::Number: appendJsonNumber(out, v.number()); break;
-        case StoreValue::Kind::Text: appendJsonString(out, v.text()); break;
+        case StoreValue::Kind::Boolean:
+            out += v.boolean() ? "true" : "false";
+            break;
+        case StoreValue::Kind::Number:
+            appendJsonNumber(out, v.number());
+            break;
+        case StoreValue::Kind::Text:
+            appendJsonString(out, v.text());
+            break;
         case StoreValue::Kind::Points:
             out += '[';
             for (std::size_t i = 0; i < v.points().size(); ++i) {
@@ -516,7 +573,9 @@ std::string Store::dumpJson() const {
             }
             out += ']';
             break;
-        default: out += "null"; break;
+        default:
+            out += "null";
+            break;
         }
         out += '}';
     }
@@ -524,10 +583,18 @@ std::string Store::dumpJson() const {
     return out;
 }
 
-const std::string& Store::path() const { return state_->path; }
-const std::optional<std::string>& Store::movedAside() const { return state_->movedAside; }
-bool Store::onDisk() const { return state_->db != nullptr; }
-int Store::failedCommits() const { return state_->failedCommits; }
+const std::string& Store::path() const {
+    return state_->path;
+}
+const std::optional<std::string>& Store::movedAside() const {
+    return state_->movedAside;
+}
+bool Store::onDisk() const {
+    return state_->db != nullptr;
+}
+int Store::failedCommits() const {
+    return state_->failedCommits;
+}
 
 std::string utcStamp() {
     std::time_t now = std::time(nullptr);

@@ -5,7 +5,8 @@ const ItemSlotEnum ItemSlotEnum::Amulet{Enum::typeOf<ItemSlotEnum>(qualifiedName
 const ItemSlotEnum ItemSlotEnum::Hat{Enum::typeOf<ItemSlotEnum>(qualifiedName), "Hat"};
 const ItemSlotEnum ItemSlotEnum::Cape{Enum::typeOf<ItemSlotEnum>(qualifiedName), "Cape"};
 const ItemSlotEnum ItemSlotEnum::MainHand{Enum::typeOf<ItemSlotEnum>(qualifiedName), "MainHand"};
-const ItemSlotEnum ItemSlotEnum::MainHandOffHand{Enum::typeOf<ItemSlotEnum>(qualifiedName), "MainHandOffHand"};
+const ItemSlotEnum ItemSlotEnum::MainHandOffHand{Enum::typeOf<ItemSlotEnum>(qualifiedName),
+                                                 "MainHandOffHand"};
 const ItemSlotEnum ItemSlotEnum::Chest{Enum::typeOf<ItemSlotEnum>(qualifiedName), "Chest"};
 const ItemSlotEnum ItemSlotEnum::OffHand{Enum::typeOf<ItemSlotEnum>(qualifiedName), "OffHand"};
 const ItemSlotEnum ItemSlotEnum::Ring{Enum::typeOf<ItemSlotEnum>(qualifiedName), "Ring"};

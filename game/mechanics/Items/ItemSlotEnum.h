@@ -5,7 +5,7 @@
 #include "Enum.h"
 
 class ItemSlotEnum final : public Enum {
-public:
+  public:
     static const ItemSlotEnum Amulet;
     static const ItemSlotEnum Hat;
     static const ItemSlotEnum Cape;
@@ -24,6 +24,6 @@ public:
 
     static constexpr const char* qualifiedName = "mechanics/Items/ItemSlotEnum";
 
-private:
+  private:
     using Enum::Enum;
 };

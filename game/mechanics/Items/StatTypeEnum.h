@@ -5,7 +5,7 @@
 #include "Enum.h"
 
 class StatTypeEnum final : public Enum {
-public:
+  public:
     static const StatTypeEnum Damage;
     static const StatTypeEnum ExtraDamage;
     static const StatTypeEnum Str;
@@ -40,6 +40,6 @@ public:
 
     static constexpr const char* qualifiedName = "mechanics/Items/StatTypeEnum";
 
-private:
+  private:
     using Enum::Enum;
 };

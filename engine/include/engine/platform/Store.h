@@ -25,15 +25,15 @@ struct StorePoint {
 
 // One stored value. Absent (never written, or erased) is distinct from every stored kind.
 class StoreValue {
-public:
+  public:
     enum class Kind { Absent, Null, Boolean, Number, Text, Points };
 
     StoreValue() = default; // absent
     StoreValue(std::nullptr_t) : kind_(Kind::Null) {}
     StoreValue(bool b) : kind_(Kind::Boolean), number_(b ? 1 : 0) {}
     template <typename T>
-        requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
-    StoreValue(T n) : kind_(Kind::Number), number_(static_cast<double>(n)) {}
+    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) StoreValue(T n)
+        : kind_(Kind::Number), number_(static_cast<double>(n)) {}
     StoreValue(const char* s) : kind_(Kind::Text), text_(s ? s : "") {}
     StoreValue(std::string s) : kind_(Kind::Text), text_(std::move(s)) {}
     StoreValue(std::string_view s) : kind_(Kind::Text), text_(s) {}
@@ -65,7 +65,7 @@ public:
 
     static const char* kindName(Kind kind);
 
-private:
+  private:
     Kind kind_ = Kind::Absent;
     double number_ = 0;
     std::string text_;
@@ -73,7 +73,7 @@ private:
 };
 
 class Store {
-public:
+  public:
     struct Options {
         // Commit at the end of every frame that changed something (through Engine::afterUpdate).
         bool commitEachFrame = true;
@@ -94,7 +94,7 @@ public:
 
     StoreValue get(std::string_view key) const;
     bool has(std::string_view key) const { return !get(key).isAbsent(); }
-    // Setting an absent value erases the key.
+    // Setting an absent value erases the key. Setting the value a key already holds changes nothing.
     void set(std::string_view key, StoreValue value);
     // Erases every key; the file follows at the next commit.
     void clear();
@@ -122,7 +122,7 @@ public:
 
     struct State;
 
-private:
+  private:
     std::shared_ptr<State> state_;
 };
 
