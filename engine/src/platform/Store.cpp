@@ -495,7 +495,7 @@ void Store::set(std::string_view key, StoreValue value) {
     auto it = s.values.find(k);
     // Writing what is already there changes nothing, so it costs no commit.
     if (it == s.values.end() ? value.isAbsent() : it->second.sameAs(value)) return;
-    if (s.options.commitEachFrame && !s.dirty()) ensureHooked(state_);
+    if (s.options.commitEachFrame && (!s.dirty() || s.failedCommits > 0)) ensureHooked(state_);
     if (value.isAbsent())
         s.values.erase(it);
     else if (it != s.values.end())
@@ -507,7 +507,7 @@ void Store::set(std::string_view key, StoreValue value) {
 
 void Store::clear() {
     State& s = *state_;
-    if (s.options.commitEachFrame && !s.dirty()) ensureHooked(state_);
+    if (s.options.commitEachFrame && (!s.dirty() || s.failedCommits > 0)) ensureHooked(state_);
     s.values.clear();
     s.pending.clear();
     s.cleared = true;
