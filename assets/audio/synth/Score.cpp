@@ -184,6 +184,8 @@ bool parse(std::string_view text, Score& score, std::string& error) {
         if (head == "tempo" || head == "beats" || head == "steps") {
             if (w.size() != 2 || !number(w[1], x) || x <= 0)
                 return fail("'" + head + "' needs one positive number");
+            if (head != "tempo" && (x != std::floor(x) || x > 64))
+                return fail("'" + head + "' needs a whole number");
             if (head == "tempo")
                 score.tempo = x;
             else if (head == "beats")
@@ -253,6 +255,7 @@ bool parse(std::string_view text, Score& score, std::string& error) {
                     inBar = 0;
                     continue;
                 }
+                if (!open) return fail("a line of notes starts with '|'");
                 Cell cell;
                 std::string why;
                 if (!parseCell(w[i], voice.kit, cell, why)) return fail(why);
@@ -326,9 +329,8 @@ void drum(char kind, double when, double gain, std::uint32_t seed, std::vector<f
 }
 
 Tone voiceTone(const Voice& v, double hz) {
-    Tone t;
-    t.shape = v.shape;
-    t.pitch(hz).duty(v.duty).dutyTo(v.dutyTo).env(v.a, v.d, v.s, v.r).gain(v.vol).detune(v.detune);
+    Tone t = tone(v.shape, hz);
+    t.duty(v.duty).dutyTo(v.dutyTo).env(v.a, v.d, v.s, v.r).gain(v.vol).detune(v.detune);
     if (v.vib > 0) t.vibrato(v.vib, v.vibRate, v.vibDelay);
     if (v.cutoff > 0) t.lowpass(v.cutoff, v.q);
     if (!v.arp.empty()) t.arpSteps = v.arp, t.arpTime = v.arpTime;
@@ -472,6 +474,16 @@ art::Wave renderTrack(const std::string& name, std::string_view text) {
     if (!renderScore(text, wave, error)) {
         std::fprintf(stderr, "score of %s, %s\n", name.c_str(), error.c_str());
         std::exit(1);
+    }
+    const double seconds = double(wave.samples.size()) / wave.rate;
+    if (seconds < 40 || seconds > 90)
+        std::fprintf(stderr, "score of %s: the loop lasts %.1f s; tracks should run 40 to 90 s\n",
+                     name.c_str(), seconds);
+    for (float s : wave.samples) {
+        if (!std::isfinite(s)) {
+            std::fprintf(stderr, "score of %s rendered a sample that is not a number\n", name.c_str());
+            std::exit(1);
+        }
     }
     return wave;
 }

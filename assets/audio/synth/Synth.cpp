@@ -182,7 +182,8 @@ void render(const Tone& t, std::vector<float>& out, int rate) {
     Svf svf;
     if (mode != Filter::None) svf.tune(cutoff, q, fs);
 
-    double phase = t.shape == Shape::Triangle || t.shape == Shape::Saw ? 0.25 : 0.0;
+    // Start each wave at zero: a quarter into the triangle, half way through the saw.
+    double phase = t.shape == Shape::Triangle ? 0.25 : t.shape == Shape::Saw ? 0.5 : 0.0;
     double padPhase[3] = {0.5, 0.17, 0.83};
     const double padRatio[3] = {std::pow(2.0, -t.spread / 1200), 1.0, std::pow(2.0, t.spread / 1200)};
     // Layers of noise that start together would otherwise repeat one sequence and reinforce it.
@@ -318,6 +319,12 @@ void Mix::fadeEdges(double inMs, double outMs) {
 art::Wave Mix::effect() {
     fadeEdges(2, 8);
     normalise(-3);
+    for (float s : samples_) {
+        if (!std::isfinite(s)) {
+            std::fprintf(stderr, "synth: an effect rendered a sample that is not a number\n");
+            std::exit(1);
+        }
+    }
     return art::Wave{rate_, samples_};
 }
 

@@ -97,44 +97,34 @@ struct Tone {
         return arpSteps.assign(semitones), arpTime = seconds, *this;
     }
     Tone& seed(std::uint32_t s) { return seedValue = s ? s : 1, *this; }
-
-    // Seconds from the start to the end of the release.
-    double span() const { return gate + release; }
 };
 
+inline Tone tone(Shape shape, double hz) {
+    Tone t;
+    t.shape = shape;
+    return t.pitch(hz);
+}
 inline Tone square(double hz) {
-    return Tone{}.pitch(hz);
+    return tone(Shape::Square, hz);
 }
 inline Tone triangle(double hz) {
-    Tone t;
-    t.shape = Shape::Triangle;
-    return t.pitch(hz);
+    return tone(Shape::Triangle, hz);
 }
 inline Tone saw(double hz) {
-    Tone t;
-    t.shape = Shape::Saw;
-    return t.pitch(hz);
+    return tone(Shape::Saw, hz);
 }
 inline Tone sine(double hz) {
-    Tone t;
-    t.shape = Shape::Sine;
-    return t.pitch(hz);
+    return tone(Shape::Sine, hz);
 }
 // Noise at a pitch: `hz` is how often it takes a new value (at or above the rate: white noise).
 inline Tone noise(double hz) {
-    Tone t;
-    t.shape = Shape::Noise;
-    return t.pitch(hz);
+    return tone(Shape::Noise, hz);
 }
 inline Tone metal(double hz) {
-    Tone t;
-    t.shape = Shape::Metal;
-    return t.pitch(hz);
+    return tone(Shape::Metal, hz);
 }
 inline Tone pad(double hz) {
-    Tone t;
-    t.shape = Shape::Pad;
-    return t.pitch(hz);
+    return tone(Shape::Pad, hz);
 }
 
 // Adds one tone to `out` (which starts at time 0), clipped to the buffer's end.
