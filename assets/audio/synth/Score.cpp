@@ -184,6 +184,8 @@ bool parse(std::string_view text, Score& score, std::string& error) {
         if (head == "tempo" || head == "beats" || head == "steps") {
             if (w.size() != 2 || !number(w[1], x) || x <= 0)
                 return fail("'" + head + "' needs one positive number");
+            if (head == "tempo" && (x < 10 || x > 600))
+                return fail("a tempo runs from 10 to 600 beats a minute");
             if (head != "tempo" && (x != std::floor(x) || x > 64))
                 return fail("'" + head + "' needs a whole number");
             if (head == "tempo")
@@ -479,12 +481,18 @@ art::Wave renderTrack(const std::string& name, std::string_view text) {
     if (seconds < 40 || seconds > 90)
         std::fprintf(stderr, "score of %s: the loop lasts %.1f s; tracks should run 40 to 90 s\n",
                      name.c_str(), seconds);
-    for (float s : wave.samples) {
-        if (!std::isfinite(s)) {
+    double steps = 0;
+    for (std::size_t i = 0; i < wave.samples.size(); ++i) {
+        if (!std::isfinite(wave.samples[i])) {
             std::fprintf(stderr, "score of %s rendered a sample that is not a number\n", name.c_str());
             std::exit(1);
         }
+        if (i > 0) steps += std::fabs(wave.samples[i] - wave.samples[i - 1]);
     }
+    // The jump from the last sample back to the first should look like any other step of the wave.
+    const double seam = std::fabs(wave.samples.front() - wave.samples.back());
+    if (seam > 4 * steps / double(wave.samples.size()) + 0.02)
+        std::fprintf(stderr, "score of %s: the loop jumps by %.3f where it joins\n", name.c_str(), seam);
     return wave;
 }
 
