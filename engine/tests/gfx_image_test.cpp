@@ -18,7 +18,8 @@ constexpr std::uint32_t R = 0xFFFF0000, G = 0xFF00FF00, B = 0xFF0000FF, W = 0xFF
 
 // A picture from rows of letters; '.' is transparent.
 std::shared_ptr<const Canvas> picture(const std::vector<std::string>& rows) {
-    static const std::map<char, std::uint32_t> colours{{'R', R}, {'G', G}, {'B', B}, {'W', W}, {'K', K}, {'.', 0}};
+    static const std::map<char, std::uint32_t> colours{{'R', R}, {'G', G}, {'B', B},
+                                                       {'W', W}, {'K', K}, {'.', 0}};
     auto c = std::make_shared<Canvas>(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
     for (std::size_t y = 0; y < rows.size(); ++y)
         for (std::size_t x = 0; x < rows[y].size(); ++x)
@@ -32,7 +33,9 @@ std::vector<std::uint32_t> row(const Canvas& c, int y) {
     return out;
 }
 
-void draw(Image& image, Canvas& target, double x = 0, double y = 0) { image.render(target, {x, y}, {0, 0}); }
+void draw(Image& image, Canvas& target, double x = 0, double y = 0) {
+    image.render(target, {x, y}, {0, 0});
+}
 
 } // namespace
 
@@ -103,10 +106,9 @@ TEST(GfxImage, FlipMirrorsInPlaceAndPivotIsAPointOfTheShownFrame) {
         double at;
         std::vector<std::uint32_t> expected;
     } cases[] = {
-        {false, 1, 1, 0, 0, {R, G, B, K, K, K}},
-        {true, 1, 1, 0, 0, {B, G, R, K, K, K}},
-        {true, 1, 1, 1, 2, {K, B, G, R, K, K}},  // pivot 1 of the mirrored frame (G) at x 2
-        {true, 2, 1, 0, 0, {B, B, G, G, R, R}},  // the scaled path mirrors the same way
+        {false, 1, 1, 0, 0, {R, G, B, K, K, K}},  {true, 1, 1, 0, 0, {B, G, R, K, K, K}},
+        {true, 1, 1, 1, 2, {K, B, G, R, K, K}},   // pivot 1 of the mirrored frame (G) at x 2
+        {true, 2, 1, 0, 0, {B, B, G, G, R, R}},   // the scaled path mirrors the same way
         {false, 1, -1, 0, 3, {B, G, R, K, K, K}}, // a negative scale mirrors about the pivot
     };
     for (const auto& c : cases) {
@@ -127,12 +129,8 @@ TEST(GfxImage, QuarterTurnsAreExactAndPositiveTurnsCounterClockwise) {
         double angle;
         int rx, ry, gx, gy;
     } cases[] = {
-        {0, 2, 2, 3, 2},
-        {90, 2, 1, 2, 0},
-        {450, 2, 1, 2, 0},
-        {180, 1, 1, 0, 1},
-        {-90, 1, 2, 1, 3},
-        {270, 1, 2, 1, 3},
+        {0, 2, 2, 3, 2},   {90, 2, 1, 2, 0},  {450, 2, 1, 2, 0},
+        {180, 1, 1, 0, 1}, {-90, 1, 2, 1, 3}, {270, 1, 2, 1, 3},
     };
     for (const auto& c : cases) {
         Image img(picture({"RG"}));

@@ -12,7 +12,9 @@ using namespace engine;
 
 namespace {
 
-std::shared_ptr<const Canvas> sheet(int w, int h) { return std::make_shared<const Canvas>(w, h, 0xFFFFFFFF); }
+std::shared_ptr<const Canvas> sheet(int w, int h) {
+    return std::make_shared<const Canvas>(w, h, 0xFFFFFFFF);
+}
 
 std::vector<int> sequence(int frames) {
     std::vector<int> v;
@@ -38,7 +40,8 @@ TEST(GfxSprite, CutsFramesInReadingOrder) {
     struct Case {
         int frame;
         gfx::Rect clip;
-    } cases[] = {{0, {0, 0, 2, 2}}, {2, {4, 0, 2, 2}}, {4, {2, 2, 2, 2}}, {7, {2, 0, 2, 2}}, {-1, {4, 2, 2, 2}}};
+    } cases[] = {
+        {0, {0, 0, 2, 2}}, {2, {4, 0, 2, 2}}, {4, {2, 2, 2, 2}}, {7, {2, 0, 2, 2}}, {-1, {4, 2, 2, 2}}};
     for (const auto& c : cases) {
         s.setFrame(c.frame);
         EXPECT_EQ(s.clipRect(), c.clip) << c.frame;
@@ -64,8 +67,8 @@ TEST(GfxSprite, OneShotCompletionCountsFollowTheRates) {
         double rate;
         int updates;
     } cases[] = {
-        {5, 0.3, 17}, {6, 0.3, 21}, {7, 0.3, 24}, {3, 0.1, 31}, {5, 0.1, 51},
-        {1, 0.1, 11}, {9, 0.5, 18}, {7, 0.4, 18}, {3, 0.25, 12}, {6, 0.6, 11}, {7, 0.35, 21},
+        {5, 0.3, 17}, {6, 0.3, 21}, {7, 0.3, 24},  {3, 0.1, 31}, {5, 0.1, 51},  {1, 0.1, 11},
+        {9, 0.5, 18}, {7, 0.4, 18}, {3, 0.25, 12}, {6, 0.6, 11}, {7, 0.35, 21},
     };
     for (const auto& c : cases) {
         Spritemap s(sheet(16, 1), 1, 1);
@@ -164,7 +167,8 @@ TEST(GfxSprite, AddingUnderAnExistingNameReplacesIt) {
 // removes itself once complete goes in the update after completion (five frames at 0.3: the 18th).
 TEST(GfxSprite, SceneStepsTheAnimationAfterItsOwner) {
     struct Effect : Entity {
-        std::shared_ptr<Spritemap> spr = std::make_shared<Spritemap>(std::make_shared<const Canvas>(5, 1), 1, 1);
+        std::shared_ptr<Spritemap> spr =
+            std::make_shared<Spritemap>(std::make_shared<const Canvas>(5, 1), 1, 1);
         int updates = 0, goneIn = 0;
         Effect() {
             spr->add("play", {0, 1, 2, 3, 4}, 0.3, false);

@@ -36,7 +36,8 @@ TEST(GfxFont, SheetFormatAndAdvances) {
     EXPECT_EQ(font->coverage('A', 5, 0), 0);
     EXPECT_EQ(font->lineWidth("AA"), 5); // no spacing after the last glyph
 
-    for (auto [w, h] : {std::pair{30, 12}, {32, 10}, {0, 0}, {16, 5}}) EXPECT_FALSE(Font::fromSheet(Canvas(w, h)));
+    for (auto [w, h] : {std::pair{30, 12}, {32, 10}, {0, 0}, {16, 5}})
+        EXPECT_FALSE(Font::fromSheet(Canvas(w, h)));
 
     // The built-in font is in the same format.
     Canvas builtin = Font::builtinSheet();
@@ -53,8 +54,8 @@ TEST(GfxText, MeasuresLinesInTheBuiltInFont) {
         double size;
         int width, height;
     } cases[] = {
-        {"A", 8, 4, 8},       {"AB", 8, 9, 8},   {"A B", 8, 12, 8}, {"A ", 8, 8, 8}, {"M", 8, 5, 8},
-        {"", 8, 0, 8},        {"A\nAB", 8, 9, 16}, {"AB\r\nA", 8, 9, 16}, {"A", 16, 8, 16}, {"A\n", 8, 4, 16},
+        {"A", 8, 4, 8}, {"AB", 8, 9, 8},     {"A B", 8, 12, 8},     {"A ", 8, 8, 8},  {"M", 8, 5, 8},
+        {"", 8, 0, 8},  {"A\nAB", 8, 9, 16}, {"AB\r\nA", 8, 9, 16}, {"A", 16, 8, 16}, {"A\n", 8, 4, 16},
     };
     for (const auto& c : cases) {
         Text t(c.text, 0, 0, c.size);
@@ -97,8 +98,10 @@ TEST(GfxText, OutlineRingsTheGlyphsAtTheDrawnSize) {
         for (int y = 0; y < 10; ++y)
             for (int x = 0; x < 4; ++x) {
                 std::uint32_t want = Blue;
-                if (x == 1 && y == 6) want = 0xFFFF0000;
-                else if (x <= 2 && y >= 5 && y <= 7) want = c.ring;
+                if (x == 1 && y == 6)
+                    want = 0xFFFF0000;
+                else if (x <= 2 && y >= 5 && y <= 7)
+                    want = c.ring;
                 EXPECT_EQ(screen.pixel(x, y), want) << "strength " << c.strength << " at " << x << "," << y;
             }
     }

@@ -39,7 +39,8 @@ Backdrop::Backdrop(std::shared_ptr<const Canvas> texture, int width, int height)
 void Backdrop::render(Canvas& target, Point point, Point camera) {
     if (!texture_ || texture_->empty() || !(alpha > 0) || target.empty()) return;
     const double ox = point.x + x - camera.x * scrollX, oy = point.y + y - camera.y * scrollY;
-    if (!std::isfinite(ox) || !std::isfinite(oy) || !std::isfinite(offsetX) || !std::isfinite(offsetY)) return;
+    if (!std::isfinite(ox) || !std::isfinite(oy) || !std::isfinite(offsetX) || !std::isfinite(offsetY))
+        return;
     const double areaX = std::ceil(ox - 0.5), areaY = std::ceil(oy - 0.5);
 
     // The covered area in target pixels; an unbounded axis covers the whole target.
@@ -64,7 +65,7 @@ void Backdrop::render(Canvas& target, Point point, Point camera) {
     const gfx::raster::Fixed fx(colorTransform());
     if (fx.invisible()) return;
     const bool opaque = opaque_;
-    gfx::raster::dispatch(blend, fx, [&](auto paint) {
+    gfx::raster::dispatch(blend, fx, static_cast<long long>(d.w) * d.h, [&](auto paint) {
         using P = decltype(paint);
         for (int y = d.y; y < d.bottom(); ++y) {
             const std::uint32_t* row = src + static_cast<std::size_t>(wrap(y - py, th)) * sw;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "Raster.h"
 
@@ -11,20 +12,24 @@ namespace {
 
 using raster::clampToInt;
 
-std::int64_t toFixed(double v, double limit) {
+std::int32_t toFixed(double v, double limit) {
     if (std::isnan(v)) return 0;
     v = std::clamp(v, -limit, limit);
-    return std::llround(v * 65536.0);
+    return static_cast<std::int32_t>(std::lround(v * 65536.0));
 }
 
 // cos and sin of an angle in degrees, exact at multiples of 90 so quarter turns map pixels exactly.
 void turn(double degrees, double& c, double& s) {
     double a = std::fmod(degrees, 360.0);
     if (a < 0) a += 360.0;
-    if (a == 0) c = 1, s = 0;
-    else if (a == 90) c = 0, s = 1;
-    else if (a == 180) c = -1, s = 0;
-    else if (a == 270) c = 0, s = -1;
+    if (a == 0)
+        c = 1, s = 0;
+    else if (a == 90)
+        c = 0, s = 1;
+    else if (a == 180)
+        c = -1, s = 0;
+    else if (a == 270)
+        c = 0, s = -1;
     else {
         const double r = a * 3.14159265358979323846 / 180.0;
         c = std::cos(r);
@@ -47,7 +52,8 @@ struct Affine {
 
 bool affineOf(const Placement& at, Affine& out) {
     const double sx = at.scaleX, sy = at.scaleY;
-    if (!std::isfinite(sx) || !std::isfinite(sy) || sx == 0 || sy == 0 || !std::isfinite(at.angle)) return false;
+    if (!std::isfinite(sx) || !std::isfinite(sy) || sx == 0 || sy == 0 || !std::isfinite(at.angle))
+        return false;
     double c, s;
     turn(at.angle, c, s);
     out.m00 = c * sx, out.m01 = s * sy;
@@ -58,7 +64,8 @@ bool affineOf(const Placement& at, Affine& out) {
 }
 
 // Target extent [x0, x1) x [y0, y1) of the general path, in doubles.
-void extent(const Affine& m, const Placement& at, int fw, int fh, double& x0, double& y0, double& x1, double& y1) {
+void extent(const Affine& m, const Placement& at, int fw, int fh, double& x0, double& y0, double& x1,
+            double& y1) {
     const double us[2] = {-at.originX, fw - at.originX};
     const double vs[2] = {-at.originY, fh - at.originY};
     x0 = y0 = INFINITY;
@@ -113,9 +120,13 @@ ColorTransform ColorTransform::then(const ColorTransform& n) const {
     return t;
 }
 
-bool ColorTransform::isIdentity() const { return raster::Fixed(*this).identity; }
+bool ColorTransform::isIdentity() const {
+    return raster::Fixed(*this).identity;
+}
 
-std::uint32_t ColorTransform::apply(std::uint32_t argb) const { return raster::Fixed(*this).apply(argb); }
+std::uint32_t ColorTransform::apply(std::uint32_t argb) const {
+    return raster::Fixed(*this).apply(argb);
+}
 
 raster::Fixed::Fixed(const ColorTransform& t) {
     // Multipliers beyond +-100 and offsets beyond +-1024 change nothing visible and would overflow.
@@ -131,6 +142,9 @@ raster::Fixed::Fixed(const ColorTransform& t) {
     for (int i = 0; i < 4; ++i)
         if (mul[i] != 65536 || off[i] != 0) identity = false;
     clearStaysClear = off[0] < 32768;
+    alphaOnly = !identity && mul[0] >= 0 && mul[0] <= 65536 && off[0] == 0;
+    for (int i = 1; i < 4; ++i)
+        if (mul[i] != 65536 || off[i] != 0) alphaOnly = false;
 }
 
 // --- Drawing ------------------------------------------------------------------------------------------
@@ -175,7 +189,7 @@ void drawImage(Canvas& target, const Canvas& source, const Rect& frame, const Pl
         const Rect placed = drawBounds(fr, p);
         const Rect d = placed.intersect(cl);
         if (d.empty()) return;
-        raster::dispatch(blend, fx, [&](auto paint) {
+        raster::dispatch(blend, fx, static_cast<long long>(d.w) * d.h, [&](auto paint) {
             for (int y = d.y; y < d.bottom(); ++y) {
                 const std::uint32_t* row = src + static_cast<std::size_t>(fr.y + y - placed.y) * sw + fr.x;
                 std::uint32_t* out = dst + static_cast<std::size_t>(y) * tw + d.x;
@@ -197,13 +211,51 @@ void drawImage(Canvas& target, const Canvas& source, const Rect& frame, const Pl
     extent(m, p, fw, fh, ex0, ey0, ex1, ey1);
     // Clip in doubles first so far-off or huge pictures cost nothing.
     if (ex1 <= cl.x || ey1 <= cl.y || ex0 >= cl.right() || ey0 >= cl.bottom()) return;
-    const int x0 = std::max(cl.x, clampToInt(std::floor(ex0))), x1 = std::min(cl.right(), clampToInt(std::ceil(ex1)));
-    const int y0 = std::max(cl.y, clampToInt(std::floor(ey0))), y1 = std::min(cl.bottom(), clampToInt(std::ceil(ey1)));
+    const int x0 = std::max(cl.x, clampToInt(std::floor(ex0))),
+              x1 = std::min(cl.right(), clampToInt(std::ceil(ex1)));
+    const int y0 = std::max(cl.y, clampToInt(std::floor(ey0))),
+              y1 = std::min(cl.bottom(), clampToInt(std::ceil(ey1)));
     if (x1 <= x0 || y1 <= y0) return;
 
-    const std::int64_t du = std::llround(m.i00 * 65536.0), dv = std::llround(m.i10 * 65536.0);
     const std::uint32_t* base = src + static_cast<std::size_t>(fr.y) * sw + fr.x;
-    raster::dispatch(blend, fx, [&](auto paint) {
+    const long long area = static_cast<long long>(x1 - x0) * (y1 - y0);
+
+    if (m.m01 == 0 && m.m10 == 0) {
+        // Scaled but not turned: the texel column depends on x only and the row on y only, so both are
+        // looked up once per draw. The scratch buffers keep their capacity between draws.
+        static thread_local std::vector<int> cols, rows;
+        cols.resize(static_cast<std::size_t>(x1 - x0));
+        rows.resize(static_cast<std::size_t>(y1 - y0));
+        int cx0 = x1, cx1 = x0; // the columns that hit the frame (a contiguous run)
+        for (int x = x0; x < x1; ++x) {
+            const double u = std::floor(p.originX + m.i00 * (x + 0.5 - p.x));
+            if (u < 0 || u >= fw) continue;
+            const int col = static_cast<int>(u);
+            cols[static_cast<std::size_t>(x - x0)] = p.flipped ? fw - 1 - col : col;
+            cx0 = std::min(cx0, x), cx1 = std::max(cx1, x + 1);
+        }
+        int ry0 = y1, ry1 = y0;
+        for (int y = y0; y < y1; ++y) {
+            const double v = std::floor(p.originY + m.i11 * (y + 0.5 - p.y));
+            if (v < 0 || v >= fh) continue;
+            rows[static_cast<std::size_t>(y - y0)] = static_cast<int>(v);
+            ry0 = std::min(ry0, y), ry1 = std::max(ry1, y + 1);
+        }
+        if (cx1 <= cx0 || ry1 <= ry0) return;
+        const int* colAt = cols.data() - x0;
+        raster::dispatch(blend, fx, area, [&](auto paint) {
+            for (int y = ry0; y < ry1; ++y) {
+                const std::uint32_t* texels =
+                    base + static_cast<std::size_t>(rows[static_cast<std::size_t>(y - y0)]) * sw;
+                std::uint32_t* out = dst + static_cast<std::size_t>(y) * tw;
+                for (int x = cx0; x < cx1; ++x) paint(out[x], texels[colAt[x]]);
+            }
+        });
+        return;
+    }
+
+    const std::int64_t du = std::llround(m.i00 * 65536.0), dv = std::llround(m.i10 * 65536.0);
+    raster::dispatch(blend, fx, area, [&](auto paint) {
         for (int y = y0; y < y1; ++y) {
             const double dy = y + 0.5 - p.y, dx = x0 + 0.5 - p.x;
             std::int64_t u = std::llround((p.originX + m.i00 * dx + m.i01 * dy) * 65536.0);
@@ -236,7 +288,7 @@ void blendRect(Canvas& target, const Rect& rect, std::uint32_t rgb, double alpha
     const std::uint32_t a = raster::clamp255(std::llround(std::min(alpha, 1.0) * 255));
     const std::uint32_t s = a << 24 | (rgb & 0xFFFFFFu);
     const raster::Fixed none{ColorTransform{}};
-    raster::dispatch(blend, none, [&](auto paint) {
+    raster::dispatch(blend, none, static_cast<long long>(d.w) * d.h, [&](auto paint) {
         for (int y = d.y; y < d.bottom(); ++y) {
             std::uint32_t* row = target.data() + static_cast<std::size_t>(y) * target.width() + d.x;
             for (int i = 0; i < d.w; ++i) paint(row[i], s);

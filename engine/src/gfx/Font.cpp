@@ -57,11 +57,15 @@ std::shared_ptr<const Font> Font::defaultFont() {
     return f ? f : builtin();
 }
 
-void Font::setDefault(std::shared_ptr<const Font> font) { defaultSlot() = std::move(font); }
+void Font::setDefault(std::shared_ptr<const Font> font) {
+    defaultSlot() = std::move(font);
+}
 
 void Font::registerFamily(const std::string& name, std::shared_ptr<const Font> font) {
-    if (font) families()[name] = std::move(font);
-    else families().erase(name);
+    if (font)
+        families()[name] = std::move(font);
+    else
+        families().erase(name);
 }
 
 std::shared_ptr<const Font> Font::family(const std::string& name) {
@@ -78,7 +82,8 @@ std::uint8_t Font::coverage(unsigned char c, int x, int y) const {
 int Font::lineWidth(std::string_view line) const {
     int w = 0;
     for (char ch : line) w += advance(static_cast<unsigned char>(ch));
-    if (!line.empty() && visible_[static_cast<std::size_t>(glyphIndex(static_cast<unsigned char>(line.back())))])
+    if (!line.empty() &&
+        visible_[static_cast<std::size_t>(glyphIndex(static_cast<unsigned char>(line.back())))])
         w -= 1;
     return w;
 }

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-GraphicList::GraphicList() { active = true; }
+GraphicList::GraphicList() {
+    active = true;
+}
 
 GraphicList::GraphicList(std::initializer_list<std::shared_ptr<Graphic>> members) : GraphicList() {
     for (const auto& g : members) add(g);
@@ -20,7 +22,8 @@ void GraphicList::remove(const Graphic* graphic) {
 }
 
 bool GraphicList::contains(const Graphic* graphic) const {
-    return std::any_of(members_.begin(), members_.end(), [graphic](const auto& g) { return g.get() == graphic; });
+    return std::any_of(members_.begin(), members_.end(),
+                       [graphic](const auto& g) { return g.get() == graphic; });
 }
 
 void GraphicList::update() {

@@ -24,7 +24,8 @@ Image::Image(std::shared_ptr<const Canvas> source, const gfx::Rect& clip) : Imag
 }
 
 std::shared_ptr<Image> Image::createRect(int width, int height, std::uint32_t argb) {
-    return std::make_shared<Image>(std::make_shared<const Canvas>(std::max(width, 1), std::max(height, 1), argb));
+    return std::make_shared<Image>(
+        std::make_shared<const Canvas>(std::max(width, 1), std::max(height, 1), argb));
 }
 
 void Image::setClipRect(const gfx::Rect& clip) {

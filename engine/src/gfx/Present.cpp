@@ -23,21 +23,24 @@ void upscale(const Canvas& source, Canvas& target, int factor) {
             const std::uint32_t p = row[x];
             for (int k = 0; k < factor; ++k) *o++ = p;
         }
-        for (int k = 1; k < factor; ++k) std::memcpy(first + static_cast<std::size_t>(k) * tw, first, rowBytes);
+        for (int k = 1; k < factor; ++k)
+            std::memcpy(first + static_cast<std::size_t>(k) * tw, first, rowBytes);
     }
 }
 
 Rect presentRect(int logicalWidth, int logicalHeight, int scale, Point offset, double zoom) {
     scale = std::max(1, scale);
     if (!(zoom > 0) || !std::isfinite(zoom)) zoom = 1;
-    const double w = static_cast<double>(logicalWidth) * scale, h = static_cast<double>(logicalHeight) * scale;
+    const double w = static_cast<double>(logicalWidth) * scale,
+                 h = static_cast<double>(logicalHeight) * scale;
     const double zw = std::round(w * zoom), zh = std::round(h * zoom);
     const double cx = offset.x * scale + w / 2, cy = offset.y * scale + h / 2;
     auto toInt = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
     return {toInt(std::round(cx - zw / 2)), toInt(std::round(cy - zh / 2)), toInt(zw), toInt(zh)};
 }
 
-void present(const Canvas& frame, Canvas& window, int scale, Point offset, double zoom, std::uint32_t background) {
+void present(const Canvas& frame, Canvas& window, int scale, Point offset, double zoom,
+             std::uint32_t background) {
     window.clear(background);
     if (frame.empty() || window.empty()) return;
     const Rect r = presentRect(frame.width(), frame.height(), scale, offset, zoom);

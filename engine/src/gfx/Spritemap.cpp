@@ -58,7 +58,9 @@ const Spritemap::Animation* Spritemap::find(const std::string& name) const {
     return nullptr;
 }
 
-bool Spritemap::has(const std::string& name) const { return find(name) != nullptr; }
+bool Spritemap::has(const std::string& name) const {
+    return find(name) != nullptr;
+}
 
 void Spritemap::play(const std::string& name, bool reset, int startIndex) {
     if (!reset && !current_.empty() && name == current_) return;
@@ -89,7 +91,9 @@ void Spritemap::setFrame(int frame) {
     showFrame(frame);
 }
 
-void Spritemap::randFrame() { setFrame(rng().rand(frameCount())); }
+void Spritemap::randFrame() {
+    setFrame(rng().rand(frameCount()));
+}
 
 void Spritemap::setIndex(int index) {
     if (animSlot_ < 0) return;

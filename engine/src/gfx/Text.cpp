@@ -94,11 +94,19 @@ void Text::relayout() {
     dirty_ = true;
 }
 
-int Text::boxWidthAt(double pixelSize) const { return scaledSide(nominalW_, pixelSize / font_->nominalSize()); }
-int Text::boxHeightAt(double pixelSize) const { return scaledSide(nominalH_, pixelSize / font_->nominalSize()); }
+int Text::boxWidthAt(double pixelSize) const {
+    return scaledSide(nominalW_, pixelSize / font_->nominalSize());
+}
+int Text::boxHeightAt(double pixelSize) const {
+    return scaledSide(nominalH_, pixelSize / font_->nominalSize());
+}
 
-int Text::width() const { return boxWidthAt(size_); }
-int Text::height() const { return boxHeightAt(size_); }
+int Text::width() const {
+    return boxWidthAt(size_);
+}
+int Text::height() const {
+    return boxHeightAt(size_);
+}
 
 void Text::rasterize(double pixelSize) {
     dirty_ = false;
@@ -119,8 +127,10 @@ void Text::rasterize(double pixelSize) {
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const Line& line = lines_[i];
         int pen = 0;
-        if (align_ == TextAlign::Center) pen = (nw - line.width) / 2;
-        else if (align_ == TextAlign::Right) pen = nw - line.width;
+        if (align_ == TextAlign::Center)
+            pen = (nw - line.width) / 2;
+        else if (align_ == TextAlign::Right)
+            pen = nw - line.width;
         const int top = static_cast<int>(i) * (ch + leading_);
         for (std::size_t k = 0; k < line.length; ++k) {
             const auto c = static_cast<unsigned char>(text_[line.begin + k]);

@@ -26,13 +26,18 @@ Tilemap::Tilemap(std::shared_ptr<const Canvas> sheet, int width, int height, int
         for (int y = 0; y < tileH_; ++y)
             for (int x = 0; x < tileW_; ++x) {
                 const std::uint32_t a = sheet_->pixel(sx + x, sy + y) >> 24;
-                if (a == 0) anyClear = true;
-                else if (a == 255) anySolid = true;
-                else anyPartial = true;
+                if (a == 0)
+                    anyClear = true;
+                else if (a == 255)
+                    anySolid = true;
+                else
+                    anyPartial = true;
             }
         Kind k = Kind::Mixed;
-        if (!anySolid && !anyPartial) k = Kind::Blank;
-        else if (!anyClear && !anyPartial) k = Kind::Opaque;
+        if (!anySolid && !anyPartial)
+            k = Kind::Blank;
+        else if (!anyClear && !anyPartial)
+            k = Kind::Opaque;
         kinds_[static_cast<std::size_t>(t)] = k;
     }
 }
@@ -48,7 +53,9 @@ int Tilemap::tile(int column, int row) const {
     return cells_[static_cast<std::size_t>(row) * columns_ + column];
 }
 
-void Tilemap::clear() { std::fill(cells_.begin(), cells_.end(), empty); }
+void Tilemap::clear() {
+    std::fill(cells_.begin(), cells_.end(), empty);
+}
 
 int Tilemap::loadFromString(std::string_view text, char colSep, char rowSep) {
     clear();
@@ -74,8 +81,10 @@ int Tilemap::loadFromString(std::string_view text, char colSep, char rowSep) {
             if (field.empty() || ec != std::errc() || ptr != field.data() + field.size()) {
                 ++bad;
             } else if (v >= 0) {
-                if (v < sheetTiles()) setTile(column, row, static_cast<int>(v));
-                else ++bad;
+                if (v < sheetTiles())
+                    setTile(column, row, static_cast<int>(v));
+                else
+                    ++bad;
             }
             ++column;
             p = q + 1;
@@ -96,7 +105,8 @@ void Tilemap::render(Canvas& target, Point point, Point camera) {
     // Only the cells that meet the target.
     const double c0d = std::floor((0 - leftD) / tileW_), c1d = std::ceil((target.width() - leftD) / tileW_);
     const double r0d = std::floor((0 - topD) / tileH_), r1d = std::ceil((target.height() - topD) / tileH_);
-    const int c0 = static_cast<int>(std::max(0.0, c0d)), c1 = static_cast<int>(std::min<double>(columns_, c1d));
+    const int c0 = static_cast<int>(std::max(0.0, c0d)),
+              c1 = static_cast<int>(std::min<double>(columns_, c1d));
     const int r0 = static_cast<int>(std::max(0.0, r0d)), r1 = static_cast<int>(std::min<double>(rows_, r1d));
     if (c0 >= c1 || r0 >= r1) return;
     const int left = static_cast<int>(leftD), top = static_cast<int>(topD);
@@ -107,32 +117,33 @@ void Tilemap::render(Canvas& target, Point point, Point camera) {
     const int sw = sheet_->width(), tw = target.width();
     const std::uint32_t* src = sheet_->data();
     std::uint32_t* dst = target.data();
-    gfx::raster::dispatch(blend, fx, [&](auto paint) {
-        using P = decltype(paint);
-        for (int r = r0; r < r1; ++r) {
-            const std::int32_t* cellRow = cells_.data() + static_cast<std::size_t>(r) * columns_;
-            for (int c = c0; c < c1; ++c) {
-                const int t = cellRow[c];
-                if (t < 0) continue;
-                const Kind kind = kinds_[static_cast<std::size_t>(t)];
-                if (kind == Kind::Blank) continue;
-                const gfx::Rect cell{left + c * tileW_, top + r * tileH_, tileW_, tileH_};
-                const gfx::Rect d = cell.intersect(screen);
-                if (d.empty()) continue;
-                const int sx = (t % sheetColumns_) * tileW_ + (d.x - cell.x);
-                const int sy = (t / sheetColumns_) * tileH_ + (d.y - cell.y);
-                for (int y = 0; y < d.h; ++y) {
-                    const std::uint32_t* in = src + static_cast<std::size_t>(sy + y) * sw + sx;
-                    std::uint32_t* out = dst + static_cast<std::size_t>(d.y + y) * tw + d.x;
-                    if (P::copiesOpaque && kind == Kind::Opaque) {
-                        std::memcpy(out, in, static_cast<std::size_t>(d.w) * sizeof(std::uint32_t));
-                    } else {
-                        for (int i = 0; i < d.w; ++i) paint(out[i], in[i]);
+    gfx::raster::dispatch(
+        blend, fx, static_cast<long long>(c1 - c0) * (r1 - r0) * tileW_ * tileH_, [&](auto paint) {
+            using P = decltype(paint);
+            for (int r = r0; r < r1; ++r) {
+                const std::int32_t* cellRow = cells_.data() + static_cast<std::size_t>(r) * columns_;
+                for (int c = c0; c < c1; ++c) {
+                    const int t = cellRow[c];
+                    if (t < 0) continue;
+                    const Kind kind = kinds_[static_cast<std::size_t>(t)];
+                    if (kind == Kind::Blank) continue;
+                    const gfx::Rect cell{left + c * tileW_, top + r * tileH_, tileW_, tileH_};
+                    const gfx::Rect d = cell.intersect(screen);
+                    if (d.empty()) continue;
+                    const int sx = (t % sheetColumns_) * tileW_ + (d.x - cell.x);
+                    const int sy = (t / sheetColumns_) * tileH_ + (d.y - cell.y);
+                    for (int y = 0; y < d.h; ++y) {
+                        const std::uint32_t* in = src + static_cast<std::size_t>(sy + y) * sw + sx;
+                        std::uint32_t* out = dst + static_cast<std::size_t>(d.y + y) * tw + d.x;
+                        if (P::copiesOpaque && kind == Kind::Opaque) {
+                            std::memcpy(out, in, static_cast<std::size_t>(d.w) * sizeof(std::uint32_t));
+                        } else {
+                            for (int i = 0; i < d.w; ++i) paint(out[i], in[i]);
+                        }
                     }
                 }
             }
-        }
-    });
+        });
 }
 
 } // namespace engine

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Backdrop : public Graphic, public PixelStyle {
-public:
+  public:
     // Repeats over the whole view along each repeated axis; along an axis that does not repeat it shows
     // one copy from the graphic's position.
     explicit Backdrop(std::shared_ptr<const Canvas> texture, bool repeatX = true, bool repeatY = true);
@@ -20,12 +20,12 @@ public:
 
     bool repeatX() const { return repeatX_; }
     bool repeatY() const { return repeatY_; }
-    int width() const { return width_; }   // 0 along an unbounded axis
+    int width() const { return width_; } // 0 along an unbounded axis
     int height() const { return height_; }
 
     void render(Canvas& target, Point point, Point camera) override;
 
-private:
+  private:
     std::shared_ptr<const Canvas> texture_;
     bool repeatX_ = true, repeatY_ = true;
     bool fixed_ = false;

@@ -10,7 +10,7 @@
 namespace engine {
 
 class CanvasGraphic : public Image {
-public:
+  public:
     // `opaque`: the picture has no transparency; fills and copies into it come out with alpha 255 (a
     // copied pixel carries its alpha multiplied into its colour).
     CanvasGraphic(int width, int height, std::uint32_t fillArgb = 0, bool opaque = false);
@@ -29,7 +29,7 @@ public:
     // Draws a graphic onto this picture as if its owner stood at (x, y) and the view were at (0, 0).
     void drawGraphic(Graphic& graphic, double x, double y);
 
-private:
+  private:
     std::shared_ptr<Canvas> pixels_;
     bool opaque_ = false;
 };

@@ -18,7 +18,9 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-inline Rect bounds(const Canvas& c) { return {0, 0, c.width(), c.height()}; }
+inline Rect bounds(const Canvas& c) {
+    return {0, 0, c.width(), c.height()};
+}
 
 // How a tint colour meets the picture.
 enum class TintMode {

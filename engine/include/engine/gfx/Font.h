@@ -19,7 +19,7 @@
 namespace engine {
 
 class Font {
-public:
+  public:
     static constexpr int firstChar = 32;
     static constexpr int glyphCount = 96;
 
@@ -52,7 +52,7 @@ public:
     // Width in nominal pixels of one line: the advances, less the spacing after a final visible glyph.
     int lineWidth(std::string_view line) const;
 
-private:
+  private:
     Font() = default;
     int cellW_ = 0, cellH_ = 0, nominal_ = 0;
     std::array<int, glyphCount> advance_{};

@@ -11,7 +11,7 @@
 namespace engine {
 
 class GraphicList : public Graphic {
-public:
+  public:
     GraphicList();
     GraphicList(std::initializer_list<std::shared_ptr<Graphic>> members);
 
@@ -29,7 +29,7 @@ public:
     void update() override;
     void render(Canvas& target, Point point, Point camera) override;
 
-private:
+  private:
     std::vector<std::shared_ptr<Graphic>> members_;
 };
 

@@ -14,9 +14,9 @@ using gfx::TintMode;
 
 // The colour state every drawn kind shares. `color` is 0xRRGGBB.
 struct PixelStyle {
-    double alpha = 1;                   // 0 draws nothing; clamped to 0..1
-    std::uint32_t color = 0xFFFFFF;     // tint colour
-    double tintAmount = 1;              // how far the tint goes (see TintMode); may exceed 1
+    double alpha = 1;               // 0 draws nothing; clamped to 0..1
+    std::uint32_t color = 0xFFFFFF; // tint colour
+    double tintAmount = 1;          // how far the tint goes (see TintMode); may exceed 1
     TintMode tintMode = TintMode::Multiply;
     BlendMode blend = BlendMode::Normal;
 
@@ -25,7 +25,7 @@ struct PixelStyle {
 };
 
 class Image : public Graphic, public PixelStyle {
-public:
+  public:
     // A null source is a missing picture: it draws nothing and measures 0 x 0.
     explicit Image(std::shared_ptr<const Canvas> source = nullptr);
     Image(std::shared_ptr<const Canvas> source, const gfx::Rect& clip);
@@ -37,7 +37,7 @@ public:
     double angle = 0;                // degrees, positive turns counter-clockwise on screen
     double scale = 1;                // uniform scale, times scaleX / scaleY
     double scaleX = 1, scaleY = 1;
-    bool flipped = false;            // mirrored left to right in place (the pivot stays where it is)
+    bool flipped = false; // mirrored left to right in place (the pivot stays where it is)
 
     // Unscaled size of the shown rectangle.
     virtual int width() const { return clip_.w; }
@@ -59,7 +59,7 @@ public:
     // The target pixels a render at (point, camera) would cover (for culling and tests).
     gfx::Rect screenBounds(Point point, Point camera) const;
 
-protected:
+  protected:
     gfx::Placement placement(Point point, Point camera) const;
     std::shared_ptr<const Canvas> source_;
     gfx::Rect clip_;

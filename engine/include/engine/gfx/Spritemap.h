@@ -17,7 +17,7 @@
 namespace engine {
 
 class Spritemap : public Image {
-public:
+  public:
     struct Animation {
         std::string name;
         std::vector<int> frames; // sheet frames; an empty list shows frame 0
@@ -68,7 +68,7 @@ public:
 
     void update() override;
 
-private:
+  private:
     const Animation* find(const std::string& name) const;
     void showFrame(int frame);
 

@@ -26,7 +26,7 @@ namespace engine {
 enum class TextAlign { Left, Center, Right };
 
 class Text : public Image {
-public:
+  public:
     static constexpr double defaultSize = 16;
 
     explicit Text(std::string_view text = "", double x = 0, double y = 0, double size = defaultSize);
@@ -48,11 +48,11 @@ public:
     void setOutline(std::uint32_t rgb, double strength); // strength 0 removes it
 
     TextAlign align() const { return align_; }
-    void setAlign(TextAlign align);     // lines within the box
+    void setAlign(TextAlign align); // lines within the box
     int leading() const { return leading_; }
-    void setLeading(int pixels);        // extra nominal pixels between lines
+    void setLeading(int pixels); // extra nominal pixels between lines
 
-    int width() const override;         // at `size`
+    int width() const override; // at `size`
     int height() const override;
     int lineCount() const { return static_cast<int>(lines_.size()); }
 
@@ -61,7 +61,7 @@ public:
     // The finished picture at the current size x scale (outline margin included); for tests and tools.
     const Canvas& picture();
 
-private:
+  private:
     struct Line {
         std::size_t begin = 0, length = 0;
         int width = 0; // nominal pixels
@@ -85,8 +85,8 @@ private:
 
     std::shared_ptr<Canvas> picture_;
     bool dirty_ = true;
-    double rasterSize_ = -1; // pixel size the picture was made at
-    int margin_ = 0;         // outline margin of the picture
+    double rasterSize_ = -1;                       // pixel size the picture was made at
+    int margin_ = 0;                               // outline margin of the picture
     std::vector<std::uint8_t> nominalMask_, mask_; // reused between rebuilds
 };
 

@@ -12,12 +12,13 @@
 namespace engine {
 
 class Tilemap : public Graphic, public PixelStyle {
-public:
+  public:
     static constexpr int empty = -1;
 
     // A map of width x height pixels (columns = width / tileWidth, rows likewise, rounded down), all empty.
     // A null sheet draws nothing.
-    Tilemap(std::shared_ptr<const Canvas> sheet, int width, int height, int tileWidth = 8, int tileHeight = 8);
+    Tilemap(std::shared_ptr<const Canvas> sheet, int width, int height, int tileWidth = 8,
+            int tileHeight = 8);
 
     int columns() const { return columns_; }
     int rows() const { return rows_; }
@@ -41,7 +42,7 @@ public:
 
     void render(Canvas& target, Point point, Point camera) override;
 
-private:
+  private:
     enum class Kind : std::uint8_t { Blank, Opaque, Mixed };
     std::shared_ptr<const Canvas> sheet_;
     int columns_ = 0, rows_ = 0, tileW_ = 8, tileH_ = 8;
