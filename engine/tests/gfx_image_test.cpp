@@ -252,6 +252,14 @@ TEST(GfxImage, CanvasGraphicFillCopyAndTransform) {
     plain.applyColorTransform({0, 0, 2, 1}, gfx::ColorTransform{0, 1, 1, 1, 255, 0, 0, 0});
     EXPECT_EQ(plain.canvas().pixel(0, 0), 0xFFFF007Fu);
 
+    // A copy within one canvas reads its rows before overwriting them.
+    CanvasGraphic strip(1, 3, 0);
+    strip.canvas().setPixel(0, 0, R);
+    strip.canvas().setPixel(0, 1, G);
+    strip.copyPixels(strip.canvas(), {0, 0, 1, 2}, 0, 1);
+    EXPECT_EQ(strip.canvas().pixel(0, 1), R);
+    EXPECT_EQ(strip.canvas().pixel(0, 2), G);
+
     // Fills of an opaque canvas stay opaque.
     window.fill(0x00123456);
     EXPECT_EQ(window.canvas().pixel(2, 0), 0xFF123456u);

@@ -88,6 +88,11 @@ TEST(GfxTilemap, EmptyCellsDrawNothingAndTilesMeetTheView) {
     EXPECT_EQ(faded.pixel(0, 0), 0xFF800000u);
     Tilemap none(nullptr, 8, 8, 2, 2);
     none.render(faded, {0, 0}, {0, 0});
+    // Views far away draw nothing and stay in range.
+    Canvas far(4, 2, K);
+    map.render(far, {0, 0}, {-1e20, 1e20});
+    map.render(far, {1e300, 0}, {0, 0});
+    EXPECT_EQ(far.pixel(0, 0), K);
 }
 
 TEST(GfxBackdrop, RepeatsOverTheViewOrAFixedArea) {
@@ -109,6 +114,9 @@ TEST(GfxBackdrop, RepeatsOverTheViewOrAFixedArea) {
     EXPECT_EQ(strip.pixel(3, 1), R);
     EXPECT_EQ(strip.pixel(4, 1), K);
     EXPECT_EQ(strip.pixel(1, 0), K);
+
+    everywhere.offsetX = 1e18; // only the phase of a far offset counts
+    everywhere.render(screen, {0, 0}, {1e17, -1e17});
 
     Backdrop darkened(rg, false, true); // one column of copies from the position; darkened to black
     darkened.color = 0;

@@ -9,8 +9,8 @@
 namespace engine {
 namespace {
 
-int wrap(long long v, int n) {
-    long long r = v % n;
+int wrap(int v, int n) {
+    const int r = v % n;
     return static_cast<int>(r < 0 ? r + n : r);
 }
 
@@ -57,9 +57,11 @@ void Backdrop::render(Canvas& target, Point point, Point camera) {
     if ((fixed_ || !repeatY_) && !bound(areaY, height_, screen.bottom(), d.y, d.h)) return;
 
     // Where the pattern's first texel lands; it repeats from there in both directions.
-    const long long px = static_cast<long long>(std::ceil(ox + offsetX - 0.5));
-    const long long py = static_cast<long long>(std::ceil(oy + offsetY - 0.5));
-    const int tw = texture_->width(), th = texture_->height(), sw = tw, dw = target.width();
+    const int tw = texture_->width(), th = texture_->height();
+    // Only the pattern's phase matters, so far-off positions wrap instead of overflowing.
+    const int px = static_cast<int>(std::fmod(std::ceil(ox + offsetX - 0.5), tw));
+    const int py = static_cast<int>(std::fmod(std::ceil(oy + offsetY - 0.5), th));
+    const int sw = tw, dw = target.width();
     const std::uint32_t* src = texture_->data();
     std::uint32_t* dst = target.data();
     const gfx::raster::Fixed fx(colorTransform());

@@ -304,7 +304,10 @@ void copyPixels(Canvas& target, int x, int y, const Canvas& source, const Rect& 
     const Rect d = placed.intersect(bounds(target));
     if (d.empty()) return;
     const int sx = fr.x + d.x - placed.x, sy = fr.y + d.y - placed.y;
-    for (int row = 0; row < d.h; ++row) {
+    // A copy within one canvas moving down must go bottom-up so it reads rows before overwriting them.
+    const bool upward = &target == &source && d.y > sy;
+    for (int i = 0; i < d.h; ++i) {
+        const int row = upward ? d.h - 1 - i : i;
         const std::uint32_t* in = source.data() + static_cast<std::size_t>(sy + row) * source.width() + sx;
         std::uint32_t* out = target.data() + static_cast<std::size_t>(d.y + row) * target.width() + d.x;
         switch (mode) {

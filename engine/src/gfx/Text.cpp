@@ -9,11 +9,12 @@ namespace engine {
 namespace {
 
 // Box side at a pixel size: nominal pixels times the glyph scale, rounded up (a hair of slack so exact
-// products such as 0.5 x 16 do not grow by one).
+// products such as 0.5 x 16 do not grow by one). Sides are held to a picture that fits in memory.
+constexpr int kMaxSide = 2048;
 int scaledSide(int nominal, double factor) {
     if (nominal <= 0 || !(factor > 0)) return 0;
     const double v = std::ceil(nominal * factor - 1e-9);
-    return v > 16384 ? 16384 : static_cast<int>(v);
+    return v > kMaxSide ? kMaxSide : static_cast<int>(v);
 }
 
 } // namespace

@@ -105,9 +105,11 @@ void Tilemap::render(Canvas& target, Point point, Point camera) {
     // Only the cells that meet the target.
     const double c0d = std::floor((0 - leftD) / tileW_), c1d = std::ceil((target.width() - leftD) / tileW_);
     const double r0d = std::floor((0 - topD) / tileH_), r1d = std::ceil((target.height() - topD) / tileH_);
-    const int c0 = static_cast<int>(std::max(0.0, c0d)),
-              c1 = static_cast<int>(std::min<double>(columns_, c1d));
-    const int r0 = static_cast<int>(std::max(0.0, r0d)), r1 = static_cast<int>(std::min<double>(rows_, r1d));
+    auto cellIndex = [](double v, int limit) {
+        return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(limit)));
+    };
+    const int c0 = cellIndex(c0d, columns_), c1 = cellIndex(c1d, columns_);
+    const int r0 = cellIndex(r0d, rows_), r1 = cellIndex(r1d, rows_);
     if (c0 >= c1 || r0 >= r1) return;
     const int left = static_cast<int>(leftD), top = static_cast<int>(topD);
 
