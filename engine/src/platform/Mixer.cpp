@@ -22,6 +22,8 @@ public:
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // The last part of SDL out also frees SDL's own per-thread state (its error text).
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     }
 
     Voice open(const std::shared_ptr<const SoundClip>& clip) override {
@@ -105,8 +107,10 @@ private:
         Chunk& c = chunks_[&clip];
         if (c.chunk || c.failed) return c.chunk;
         if (clip.size() > 0 && clip.size() <= static_cast<std::size_t>(INT32_MAX)) {
+            // Closed here rather than by the loader, which leaks it on some refusals.
             SDL_RWops* rw = SDL_RWFromConstMem(clip.data(), static_cast<int>(clip.size()));
-            c.chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+            c.chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+            if (rw) SDL_RWclose(rw);
         }
         if (!c.chunk) {
             c.failed = true;
