@@ -54,7 +54,7 @@ TEST(GfxText, MeasuresLinesInTheBuiltInFont) {
         double size;
         int width, height;
     } cases[] = {
-        {"A", 8, 4, 8}, {"AB", 8, 9, 8},     {"A B", 8, 12, 8},     {"A ", 8, 8, 8},  {"M", 8, 5, 8},
+        {"A", 8, 4, 8}, {"AB", 8, 9, 8},     {"A B", 8, 13, 8},     {"A ", 8, 9, 8},  {"M", 8, 5, 8},
         {"", 8, 0, 8},  {"A\nAB", 8, 9, 16}, {"AB\r\nA", 8, 9, 16}, {"A", 16, 8, 16}, {"A\n", 8, 4, 16},
     };
     for (const auto& c : cases) {

@@ -1,5 +1,5 @@
-// The compiled-in font: 6 x 8 cells, capitals 6 px tall, x-height 4, descenders 2, baseline at row 6.
-// Each glyph is drawn from the top-left of its cell; rows not listed are empty.
+// The compiled-in font: 8 x 8 cells like the font asset, capitals 6 px tall, x-height 4, descenders 2,
+// baseline at row 6. Each glyph is drawn from the top-left of its cell; rows not listed are empty.
 #include <cstring>
 
 #include "engine/gfx/Font.h"
@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-constexpr int kCellW = 6, kCellH = 8;
+constexpr int kCellW = 8, kCellH = 8;
 
 struct GlyphArt {
     char ch;

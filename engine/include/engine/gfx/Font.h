@@ -5,8 +5,8 @@
 // the space advances ceil(cellWidth / 2). The nominal pixel size is the cell height: text drawn at pixel
 // size S scales the glyphs by S / nominal with nearest sampling.
 //
-// A built-in font of the same format (6 x 8 cells) is compiled in, so text works before any font asset is
-// registered.
+// A built-in font of the same format and metrics (8 x 8 cells) is compiled in, so text works before any font
+// asset is registered.
 #include <array>
 #include <cstdint>
 #include <memory>
