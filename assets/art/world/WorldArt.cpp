@@ -204,3 +204,45 @@ void outlineExcept(Raster& r, Color outlineColor, Color skip) {
 }
 
 } // namespace vhworld
+
+namespace vhworld {
+
+void masonry(Raster& m, const Ramp& rp, Color mortar, int courseH, int blockW, std::uint32_t seed, int ox, int oy) {
+    const Raster before = m;
+    for (int y = 0; y < m.h; ++y)
+        for (int x = 0; x < m.w; ++x) {
+            if (!before.opaque(x, y)) continue;
+            const int yy = y + oy, course = yy / courseH, cy = ((yy % courseH) + courseH) % courseH;
+            const int shift = (course % 2) ? blockW / 2 : 0;
+            const int xx = x + ox + shift, cx = ((xx % blockW) + blockW) % blockW;
+            const int block = (xx >= 0 ? xx / blockW : (xx + 1) / blockW - 1);
+            Color col = rp.base;
+            if (cy == courseH - 1 || cx == blockW - 1) col = mortar;
+            else if (cy == 0 || cx == 0) col = rp.light;
+            else if (cy == courseH - 2 || cx == blockW - 2) col = rp.shadow;
+            else if (hash2(x, y, seed) > 0.93) col = rp.shadow;
+            // some blocks are a shade darker
+            if (col == rp.base && hash2(block, course, seed + 1) > 0.75) col = rp.shadow;
+            if (!before.opaque(x - 1, y) || !before.opaque(x, y - 1)) col = col == mortar ? mortar : rp.light;
+            m.set(x, y, col);
+        }
+}
+
+void rock(Raster& m, const Ramp& rp, Color dark, std::uint32_t seed, double scale) {
+    const Raster before = m;
+    for (int y = 0; y < m.h; ++y)
+        for (int x = 0; x < m.w; ++x) {
+            if (!before.opaque(x, y)) continue;
+            // a facet normal from the noise gradient: facing the top left lights it
+            const double n0 = fbm(x / scale, y / scale, seed, 3);
+            const double gx = fbm((x + 1) / scale, y / scale, seed, 3) - n0;
+            const double gy = fbm(x / scale, (y + 1) / scale, seed, 3) - n0;
+            double v = 0.5 + (gx + gy) * scale * 2.2;
+            if (!before.opaque(x + 1, y) || !before.opaque(x, y + 1)) v -= 0.4;
+            if (!before.opaque(x - 1, y) || !before.opaque(x, y - 1)) v += 0.3;
+            // quantise to the ramp with crisp bands
+            m.set(x, y, v > 0.72 ? rp.light : v > 0.38 ? rp.base : v > 0.12 ? rp.shadow : dark);
+        }
+}
+
+} // namespace vhworld

@@ -109,3 +109,13 @@ Raster row(const std::vector<Raster>& frames);
 void outlineExcept(Raster& r, Color outlineColor, Color skip);
 
 } // namespace vhworld
+
+namespace vhworld {
+// Recolours every opaque pixel of `m` as laid stone blocks (`courseH` rows high, `blockW` wide,
+// every other course offset): lit top and left edges, dark mortar lines, a few worn specks.
+void masonry(Raster& m, const Ramp& rp, Color mortar, int courseH, int blockW, std::uint32_t seed, int ox = 0,
+             int oy = 0);
+// Recolours the opaque pixels as rough rock: broad lit and shaded facets from value noise, lit from
+// the top left.
+void rock(Raster& m, const Ramp& rp, Color dark, std::uint32_t seed, double scale = 6.0);
+} // namespace vhworld
