@@ -230,18 +230,23 @@ void masonry(Raster& m, const Ramp& rp, Color mortar, int courseH, int blockW, s
 
 void rock(Raster& m, const Ramp& rp, Color dark, std::uint32_t seed, double scale) {
     const Raster before = m;
+    int minY = m.h, maxY = 0;
+    for (int y = 0; y < m.h; ++y)
+        for (int x = 0; x < m.w; ++x)
+            if (before.opaque(x, y)) minY = std::min(minY, y), maxY = std::max(maxY, y);
+    const double span = std::max(1, maxY - minY);
     for (int y = 0; y < m.h; ++y)
         for (int x = 0; x < m.w; ++x) {
             if (!before.opaque(x, y)) continue;
-            // a facet normal from the noise gradient: facing the top left lights it
-            const double n0 = fbm(x / scale, y / scale, seed, 3);
-            const double gx = fbm((x + 1) / scale, y / scale, seed, 3) - n0;
-            const double gy = fbm(x / scale, (y + 1) / scale, seed, 3) - n0;
-            double v = 0.5 + (gx + gy) * scale * 2.2;
-            if (!before.opaque(x + 1, y) || !before.opaque(x, y + 1)) v -= 0.4;
-            if (!before.opaque(x - 1, y) || !before.opaque(x, y - 1)) v += 0.3;
-            // quantise to the ramp with crisp bands
-            m.set(x, y, v > 0.72 ? rp.light : v > 0.38 ? rp.base : v > 0.12 ? rp.shadow : dark);
+            // broad boulders: smooth noise, brighter toward the top, cut by dark cracks
+            const double n = fbm(x / scale, y / (scale * 0.7), seed, 2);
+            double v = 0.62 - 0.35 * (y - minY) / span + (n - 0.5) * 1.1;
+            const double crack = std::abs(fbm(x / (scale * 1.6), y / (scale * 1.1), seed + 7, 2) - 0.5);
+            if (!before.opaque(x + 1, y) || !before.opaque(x, y + 1)) v -= 0.3;
+            if (!before.opaque(x - 1, y) || !before.opaque(x, y - 1)) v += 0.25;
+            Color col = v > 0.7 ? rp.light : v > 0.4 ? rp.base : v > 0.16 ? rp.shadow : dark;
+            if (crack < 0.018) col = dark;
+            m.set(x, y, col);
         }
 }
 
