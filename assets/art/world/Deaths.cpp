@@ -403,9 +403,9 @@ Raster bloodPuddle() {
 
 Raster footprint(int f) {
     // toes up; white, multiplied by the puddle colour
-    Raster r = art::fromGrid({"  o o ", " o    ", "  WW  ", " WWWW ", " WWWW ", "  WW  ", "  WW  ", "  WW  "},
+    Raster r = art::fromGrid({"  o o o ", " o      ", "  WWWW  ", " WWWWW  ", " WWWWW  ", "  WWW   ", "  WWW   ",
+                              "   W    "},
                              {{'W', c::WHITE}, {'o', c::WHITE}});
-    r.shift(1, 0);
     if (f == 1) erode(r, 0.62, 5);
     if (f == 2) erode(r, 0.3, 6);
     return r;

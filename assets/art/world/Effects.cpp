@@ -401,15 +401,33 @@ Raster crown() {
 }
 
 Raster berserkMark() {
-    // a red rage flame with two angry eye slits
-    Raster r(17, 18);
-    r.fillPolygon({{8, 1}, {11, 6}, {13, 3}, {14, 9}, {13, 14}, {8, 16}, {3, 14}, {2, 9}, {3, 3}, {5, 6}}, c::BROWN);
-    Raster in(17, 18);
-    in.fillPolygon({{8, 5}, {10, 9}, {11, 7}, {12, 11}, {10, 14}, {6, 14}, {4, 11}, {5, 7}, {6, 9}}, c::MANDY);
-    r.blit(in, 0, 0);
-    r.fillPolygon({{8, 10}, {9, 12}, {8, 14}, {7, 12}}, c::GOLDEN_FIZZ);
-    r.line(4, 8, 6, 9, c::BLACK), r.line(12, 8, 10, 9, c::BLACK);
-    r.outline(c::VALHALLA);
+    // the red vein mark of rage: four bulging curves round a cross-shaped gap
+    Raster r = art::fromGrid(
+        {
+            "                 ",
+            "    oo     oo    ",
+            "   oRRo   oRRo   ",
+            "  oRrRo   oRrRo  ",
+            "  oRRo     oRRo  ",
+            " oRRo       oRRo ",
+            " oRRRoo   ooRRRo ",
+            "  oRRRRo oRRRRo  ",
+            "   ooooo ooooo   ",
+            "                 ",
+            "   ooooo ooooo   ",
+            "  oRRRRo oRRRRo  ",
+            " oRRRoo   ooRRRo ",
+            " oRRo       oRRo ",
+            "  oRRo     oRRo  ",
+            "  oRrRo   oRrRo  ",
+            "   oRRo   oRRo   ",
+            "    oo     oo    ",
+        },
+        {{'o', c::VALHALLA}, {'R', c::BROWN}, {'r', c::MANDY}});
+    // light the upper-left edge of each curve
+    for (int y = 1; y < r.h; ++y)
+        for (int x = 1; x < r.w; ++x)
+            if (r.get(x, y) == c::BROWN && (r.get(x - 1, y) == c::VALHALLA || r.get(x, y - 1) == c::VALHALLA)) r.set(x, y, c::MANDY);
     return r;
 }
 

@@ -120,30 +120,49 @@ Raster genericMouth(int look, bool destroyed) {
         {Ramp{c::VALHALLA, c::LOULOU, c::CLAIRVOYANT}, Ramp{c::LOULOU, c::CLAIRVOYANT, c::PLUM}, c::BLACK},
     };
     const Look& k = looks[look];
-    Raster h = hill(W, H, BOTTOM, 78, 600 + look);
-    rock(h, k.rockR, k.dark, 610 + look, 7.0);
+    // an outcrop of boulders heaped round the way down
+    Raster h(W, H);
+    Noise n(630 + look);
+    h.fillEllipse(86.5, 62, 62, 34, c::WHITE);
+    h.fillRect(24, 62, 126, BOTTOM - 61, c::WHITE);
+    for (int i = 0; i < 9; ++i) {
+        const double a = PI * (0.1 + 0.8 * i / 8.0);
+        h.fillEllipse(86.5 + std::cos(a) * 58, 66 - std::sin(a) * 34, n.span(12, 20), n.span(10, 16), c::WHITE);
+    }
+    h.fillEllipse(22, BOTTOM - 10, 20, 12, c::WHITE), h.fillEllipse(151, BOTTOM - 10, 20, 12, c::WHITE);
+    for (int y = BOTTOM + 1; y < H; ++y) h.hline(0, W - 1, y, NONE);
+    rock(h, k.rockR, k.dark, 610 + look, 9.0);
     capTop(h, h, 5, k.cap, 620 + look);
     h.outline(c::VALHALLA);
     r.blit(h, 0, 0);
-    // boulders at the feet
-    Noise n(630 + look);
-    for (int i = 0; i < 6; ++i) {
+    // loose boulders at the feet
+    for (int i = 0; i < 5; ++i) {
         Raster b(W, H);
-        const double x = i < 3 ? n.span(8, 50) : n.span(123, 165);
-        b.fillEllipse(x, BOTTOM - n.span(2, 5), n.span(5, 9), n.span(3, 6), k.rockR.base);
+        const double x = i < 2 ? n.span(6, 40) : i < 4 ? n.span(133, 167) : n.span(60, 70);
+        b.fillEllipse(x, BOTTOM - n.span(2, 4), n.span(4, 7), n.span(3, 4.5), k.rockR.base);
         rock(b, k.rockR, k.dark, 640 + i, 3.0);
         b.outline(c::VALHALLA);
         r.blit(b, 0, 0);
     }
+    // a built portal: two squared jambs and a lintel
+    {
+        Raster p(W, H);
+        p.fillRect(66, BOTTOM - 44, 41, 8, c::WHITE);
+        p.fillRect(66, BOTTOM - 36, 9, 37, c::WHITE), p.fillRect(98, BOTTOM - 36, 9, 37, c::WHITE);
+        const Ramp pr = look == 4 ? Ramp{c::VALHALLA, c::DEEP_KOAMARU, c::ROYAL_BLUE} : ramp::stone;
+        masonry(p, pr, c::OPAL, 8, 10, 660 + look);
+        p.outline(c::VALHALLA);
+        r.blit(p, 0, 0);
+    }
     const Ramp frame = look == 4 ? Ramp{c::VALHALLA, c::DEEP_KOAMARU, c::ROYAL_BLUE} : ramp::stone;
-    mouth(r, W / 2, BOTTOM, 16, 34, frame);
+    mouth(r, W / 2, BOTTOM, 14, 34, frame);
     if (look == 4) {
         // violet glow in the dark-world mouth
         for (int y = BOTTOM - 30; y < BOTTOM - 12; ++y)
             for (int x = W / 2 - 10; x <= W / 2 + 10; ++x)
                 if (r.get(x, y) == c::BLACK && dither(x, y, 0.25 - (BOTTOM - 12 - y) * 0.01)) r.set(x, y, c::LOULOU);
     }
-    if (destroyed) rubble(r, W / 2, BOTTOM, 20, 30, k.rockR, 650 + look);
+    if (destroyed) rubble(r, W / 2, BOTTOM, 15, 38, k.rockR, 650 + look);
     return r;
 }
 

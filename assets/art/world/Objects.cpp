@@ -658,16 +658,19 @@ Raster shrineRune(int f) {
         for (auto [x, y] : pts) r.set(x, y, g.light);
     };
     switch (f) {
-    case 0: // a fist-like block: strength
-        r.fillRect(6, 5, 4, 4, g.base), r.fillRect(6, 9, 3, 3, g.base);
-        px({{6, 5}, {7, 5}, {8, 5}, {9, 5}});
+    case 0: // a sword: strength
+        r.vline(8, 3, 9, g.base), r.vline(7, 4, 9, g.light);
+        r.hline(5, 10, 10, g.base), r.vline(8, 11, 12, g.shadow);
         break;
     case 1: // an arrow: dexterity
         r.line(5, 11, 10, 4, g.base), r.line(10, 4, 7, 4, g.base), r.line(10, 4, 10, 7, g.base);
         px({{10, 4}});
         break;
     case 2: // an eye: intelligence
-        r.ellipse(8, 8, 3.5, 2.2, g.base), r.set(7, 8, g.light), r.set(8, 8, g.light);
+        r.hline(6, 9, 6, g.base), r.hline(6, 9, 10, g.base);
+        r.set(5, 7, g.base), r.set(10, 7, g.base), r.set(5, 9, g.base), r.set(10, 9, g.base);
+        r.set(4, 8, g.base), r.set(11, 8, g.base);
+        r.fillRect(7, 7, 2, 3, g.light), r.set(7, 7, c::WHITE);
         break;
     case 3: // a flame: spirit
         r.fillPolygon({{8, 3}, {10, 7}, {10, 10}, {8, 12}, {6, 10}, {6, 7}}, g.base);
