@@ -24,6 +24,7 @@
 #include "engine/Png.h"
 #include "engine/Scene.h"
 #include "engine/audio/Audio.h"
+#include "engine/gfx/Present.h"
 #include "engine/input/Input.h"
 #include "engine/platform/WindowShell.h"
 
@@ -127,6 +128,7 @@ int smoke() {
     std::vector<Canvas> captures;
     std::vector<std::pair<int, int>> resizes;
     bool fullOn = false, fullOff = true, shot = false;
+    bool samePicture = true; // the window shows what the software presenter draws, pixel for pixel
     std::string audioBackend;
     int exits = 0, deactivations = 0;
 
@@ -143,13 +145,20 @@ int smoke() {
         {"capture",
          [&] {
              Engine& e = Engine::get();
-             Canvas c;
-             if (shell.captureWindow(c)) captures.push_back(c);
+             auto capture = [&] {
+                 Canvas c, expected(400, 300);
+                 if (!shell.captureWindow(c)) return;
+                 captures.push_back(c);
+                 gfx::present(shell.framebuffer(), expected, 4, e.screenOffset, e.screenZoom);
+                 for (int i = 0; i < c.width() * c.height(); ++i) c.data()[i] |= 0xFF000000u;
+                 samePicture = samePicture && c.pixels() == expected.pixels();
+             };
+             capture();
              e.screenOffset = {2, 0};
-             if (shell.captureWindow(c)) captures.push_back(c);
+             capture();
              e.screenOffset = {0, 0};
              e.screenZoom = 2;
-             if (shell.captureWindow(c)) captures.push_back(c);
+             capture();
              e.screenZoom = 1;
              shot = shell.screenshot(shotPath.string());
          },
@@ -261,6 +270,7 @@ int smoke() {
     CHECK_THAT(std::any_of(lines.begin(), lines.end(),
                            [](const std::string& l) { return l.find("sounds are silent") != std::string::npos; }));
     CHECK_THAT(captures.size() == 3u);
+    CHECK_THAT(samePicture);
     if (captures.size() == 3u) {
         const Canvas& plain = captures[0];
         CHECK_THAT(plain.width() == 400 && plain.height() == 300);

@@ -68,7 +68,7 @@ void HeadlessShell::frame() {
     }
     if (framebuffer_.width() != e.width || framebuffer_.height() != e.height) framebuffer_.resize(e.width, e.height);
     e.render(framebuffer_);
-    platform::drawOverlays(framebuffer_);
+    shown_ = &platform::withOverlays(framebuffer_, overlay_);
 
     if (shotEvery_ > 0 && frames_ % shotEvery_ == 0) shoot("");
     for (const std::string& name : pendingShots_) shoot(name);
@@ -115,8 +115,8 @@ void HeadlessShell::suspend() {
 }
 
 bool HeadlessShell::screenshot(const std::string& path) const {
-    if (framebuffer_.empty()) return false;
-    return png::writeFile(framebuffer_, path);
+    if (shown_->empty()) return false;
+    return png::writeFile(*shown_, path);
 }
 
 void HeadlessShell::shoot(const std::string& name) {

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "Overlay.h"
 #include "Signals.h"
@@ -12,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Png.h"
 #include "engine/audio/Audio.h"
+#include "engine/gfx/Present.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Mixer.h"
 
@@ -37,6 +37,8 @@ struct WindowShell::Impl {
     SDL_Texture* texture = nullptr;
     int textureW = 0, textureH = 0;
     Canvas framebuffer;
+    Canvas overlay;
+    const Canvas* shown = &framebuffer;
     bool quit = false;
     bool pointerHidden = false;
     bool sdlUp = false;
@@ -57,7 +59,7 @@ struct WindowShell::Impl {
     int padOf(SDL_JoystickID id) const;
     void render();
     void present(); // the framebuffer onto the window's back buffer (no flip)
-    SDL_FRect destination() const;
+    SDL_Rect destination() const;
     void mouseAt(int x, int y);
 };
 
@@ -246,24 +248,19 @@ void WindowShell::Impl::pollEvents() {
     if (platform::QuitSignals::raised()) quit = true;
 }
 
-SDL_FRect WindowShell::Impl::destination() const {
+SDL_Rect WindowShell::Impl::destination() const {
+    // The same rectangle the software presenter uses, so screenshots of the window and the window agree.
     const Engine& e = engine();
-    const float z = static_cast<float>(zoom());
-    const float shake = std::isfinite(e.screenZoom) && e.screenZoom > 0 ? static_cast<float>(e.screenZoom) : 1.0f;
-    const float baseW = static_cast<float>(framebuffer.width()) * z, baseH = static_cast<float>(framebuffer.height()) * z;
-    const float w = baseW * shake, h = baseH * shake;
-    const float ox = std::isfinite(e.screenOffset.x) ? static_cast<float>(e.screenOffset.x) : 0.0f;
-    const float oy = std::isfinite(e.screenOffset.y) ? static_cast<float>(e.screenOffset.y) : 0.0f;
-    // The shake zooms about the picture's centre and moves it by whole logical pixels of offset.
-    return {(baseW - w) / 2 + ox * z, (baseH - h) / 2 + oy * z, w, h};
+    const gfx::Rect r = gfx::presentRect(framebuffer.width(), framebuffer.height(), zoom(), e.screenOffset, e.screenZoom);
+    return {r.x, r.y, r.w, r.h};
 }
 
 void WindowShell::Impl::present() {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     if (texture) {
-        const SDL_FRect dst = destination();
-        SDL_RenderCopyF(renderer, texture, nullptr, &dst);
+        const SDL_Rect dst = destination();
+        SDL_RenderCopy(renderer, texture, nullptr, &dst);
     }
 }
 
@@ -271,7 +268,7 @@ void WindowShell::Impl::render() {
     Engine& e = engine();
     if (framebuffer.width() != e.width || framebuffer.height() != e.height) framebuffer.resize(e.width, e.height);
     e.render(framebuffer);
-    platform::drawOverlays(framebuffer);
+    shown = &platform::withOverlays(framebuffer, overlay);
 
     if (!texture || textureW != framebuffer.width() || textureH != framebuffer.height()) {
         if (texture) SDL_DestroyTexture(texture);
@@ -286,8 +283,7 @@ void WindowShell::Impl::render() {
             textureH = framebuffer.height();
         }
     }
-    if (texture && !framebuffer.empty())
-        SDL_UpdateTexture(texture, nullptr, framebuffer.data(), framebuffer.width() * 4);
+    if (texture && !shown->empty()) SDL_UpdateTexture(texture, nullptr, shown->data(), shown->width() * 4);
     present();
     SDL_RenderPresent(renderer);
 
@@ -346,7 +342,7 @@ int WindowShell::run(const ShellHooks& hooks) {
 }
 
 bool WindowShell::screenshot(const std::string& path) const {
-    return !impl_->framebuffer.empty() && png::writeFile(impl_->framebuffer, path);
+    return !impl_->shown->empty() && png::writeFile(*impl_->shown, path);
 }
 
 bool WindowShell::captureWindow(Canvas& out) {

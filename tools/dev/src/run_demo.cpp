@@ -1,6 +1,6 @@
 // The demo scene `vh2dev run` shows until the game's start-up takes over: a few moving, animated
-// squares, one of them steered by the arrow keys, the left stick or the mouse, so scripts and
-// screenshots can be tried end to end.
+// squares, one of them steered by the arrow keys, the left stick or the mouse, and Tab for the debug
+// console, so scripts and screenshots can be tried end to end.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -15,6 +15,7 @@
 #include "engine/Tween.h"
 #include "engine/input/Actions.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Console.h"
 
 namespace vh2dev {
 namespace {
@@ -125,6 +126,11 @@ public:
         create<Orbiter>(96, 96);
         create<Walker>(actions);
     }
+    void update() override {
+        // Tab shows and hides the debug console, as in the game.
+        if (engine::input().keyPressed(engine::Key::Tab)) engine::console::toggle();
+        Scene::update();
+    }
     void render(Canvas& target) override {
         // A slowly scrolling stripe floor, so a still screenshot shows time passing.
         const int shift = static_cast<int>(engine::engine().frame % 32);
@@ -172,7 +178,7 @@ engine::ShellHooks demoHooks(const RunRequest&) {
     return h;
 }
 
-RunTargetRegistrar demo_({"demo", 0, demoHooks, false, {}});
+RunTargetRegistrar demo_({"demo", 0, demoHooks, false, dumpSaveStore});
 
 } // namespace
 } // namespace vh2dev

@@ -52,6 +52,7 @@ public:
     void unfocus();
     void suspend();
 
+    // A PNG of the logical screen as last shown (the debug console over the game when it is shown).
     bool screenshot(const std::string& path) const;
 
     void requestQuit() override { quit_ = true; }
@@ -69,6 +70,8 @@ private:
     HeadlessOptions options_;
     ShellHooks hooks_;
     Canvas framebuffer_;
+    Canvas overlay_;
+    const Canvas* shown_ = &framebuffer_;
     const InputScript* script_ = nullptr;
     std::string shotDir_;
     std::uint64_t shotEvery_ = 0;

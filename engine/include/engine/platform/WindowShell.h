@@ -32,7 +32,7 @@ public:
     // Runs after every rendered frame (tests).
     std::function<void(std::uint64_t renderedFrames)> afterFrame;
 
-    // PNG of the logical screen.
+    // PNG of the logical screen as last shown (the debug console over the game when it is shown).
     bool screenshot(const std::string& path) const;
     // What the window shows, at the window's size (tests of the scaling).
     bool captureWindow(Canvas& out);
