@@ -54,7 +54,7 @@ TEST_F(Console, DrawsTheNewestLinesThatFitOverTheGameOnlyWhileShown) {
     const int band = 3 * line + 4;
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(hasWhite(c, 2 + i * line, 2 + (i + 1) * line)) << i;
     EXPECT_NE(c.pixel(199, band - 1), kGrey); // darkened under the lines
-    EXPECT_TRUE(untouched(c, band, 120));      // the game below shows as it was
+    EXPECT_TRUE(untouched(c, band, 120));     // the game below shows as it was
 
     // More lines than fit: the newest fill the screen, the oldest are not drawn at all.
     for (int i = 0; i < 50; ++i) log::info("line ", i);

@@ -38,7 +38,8 @@ std::vector<std::uint8_t> wav(double seconds, int rate = 22050) {
     u16(16);
     tag("data");
     u32(samples * 2);
-    for (std::uint32_t i = 0; i < samples; ++i) u16((i / 50) % 2 ? 0x2000 : static_cast<std::uint16_t>(-0x2000));
+    for (std::uint32_t i = 0; i < samples; ++i)
+        u16((i / 50) % 2 ? 0x2000 : static_cast<std::uint16_t>(-0x2000));
     return out;
 }
 

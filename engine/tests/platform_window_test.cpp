@@ -34,7 +34,7 @@ namespace {
 
 // Xvfb on a display number it picks itself (-displayfd), killed when this goes.
 class VirtualDisplay {
-public:
+  public:
     VirtualDisplay() {
         int fds[2];
         if (pipe(fds) != 0) return;
@@ -45,8 +45,8 @@ public:
             dup2(null, 1);
             dup2(null, 2);
             const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
+                   "tcp", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
@@ -68,14 +68,14 @@ public:
     }
     const std::optional<std::string>& display() const { return display_; }
 
-private:
+  private:
     pid_t pid_ = -1;
     std::optional<std::string> display_;
 };
 
 // Blue with a red top-left pixel, a green bottom-right one and a white one in the middle.
 class Marks final : public Scene {
-public:
+  public:
     void render(Canvas& t) override {
         t.clear(0xFF0000FF);
         t.setPixel(0, 0, 0xFFFF0000);
@@ -85,20 +85,24 @@ public:
 };
 
 // The window's pixels with alpha forced opaque (a read-back may leave it 0).
-std::uint32_t at(const Canvas& c, int x, int y) { return c.pixel(x, y) | 0xFF000000u; }
+std::uint32_t at(const Canvas& c, int x, int y) {
+    return c.pixel(x, y) | 0xFF000000u;
+}
 
 // Failed checks are printed and counted: the smoke run happens in a child process (see below).
 int failures = 0;
-#define CHECK_THAT(cond)                                                                                    \
+#define CHECK_THAT(cond)                                                                                     \
     do {                                                                                                     \
         if (!(cond)) {                                                                                       \
-            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond);                   \
+            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond);                    \
             ++failures;                                                                                      \
         }                                                                                                    \
     } while (0)
 
 // Pushes an event into SDL's queue; the shell reads it between frames like one from the system.
-void push(SDL_Event e) { SDL_PushEvent(&e); }
+void push(SDL_Event e) {
+    SDL_PushEvent(&e);
+}
 
 SDL_Event windowEvent(Uint8 kind, int a = 0, int b = 0) {
     SDL_Event e{};
@@ -118,7 +122,8 @@ int smoke() {
     std::vector<std::string> lines;
     log::setObserver([&](log::Level, const std::string& l) { lines.push_back(l); });
 
-    const auto shotPath = std::filesystem::temp_directory_path() / ("vh2_window_" + std::to_string(getpid()) + ".png");
+    const auto shotPath =
+        std::filesystem::temp_directory_path() / ("vh2_window_" + std::to_string(getpid()) + ".png");
     WindowOptions o;
     o.width = 400;
     o.height = 300;
@@ -267,8 +272,9 @@ int smoke() {
     CHECK_THAT(step == steps.size() - 1); // ended by the quit event
     CHECK_THAT(exits == 1);
     CHECK_THAT(audioBackend == "null");
-    CHECK_THAT(std::any_of(lines.begin(), lines.end(),
-                           [](const std::string& l) { return l.find("sounds are silent") != std::string::npos; }));
+    CHECK_THAT(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("sounds are silent") != std::string::npos;
+    }));
     CHECK_THAT(captures.size() == 3u);
     CHECK_THAT(samePicture);
     if (captures.size() == 3u) {
@@ -324,7 +330,8 @@ TEST(WindowShell, OpensRendersScalesResizesAndCloses) {
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status)) << "the window run died (signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0) << ")";
+    EXPECT_TRUE(WIFEXITED(status)) << "the window run died (signal "
+                                   << (WIFSIGNALED(status) ? WTERMSIG(status) : 0) << ")";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "see the failed checks above";
 }
 

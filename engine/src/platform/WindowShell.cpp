@@ -65,7 +65,9 @@ struct WindowShell::Impl {
 
 namespace {
 
-int zoom() { return std::max(1, engine().screenScale); }
+int zoom() {
+    return std::max(1, engine().screenScale);
+}
 
 } // namespace
 
@@ -79,8 +81,7 @@ bool WindowShell::Impl::open() {
         return false;
     }
     sdlUp = true;
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-        log::warn("shell: no gamepads: ", SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) log::warn("shell: no gamepads: ", SDL_GetError());
 
     const int w = std::max(1, options.width), h = std::max(1, options.height);
     window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
@@ -182,8 +183,11 @@ void WindowShell::Impl::windowEvent(const SDL_WindowEvent& e) {
         input().releaseAll(); // the releases will go to another window
         if (hooks.deactivate) hooks.deactivate();
         break;
-    case SDL_WINDOWEVENT_CLOSE: quit = true; break;
-    default: break;
+    case SDL_WINDOWEVENT_CLOSE:
+        quit = true;
+        break;
+    default:
+        break;
     }
 }
 
@@ -194,16 +198,23 @@ void WindowShell::Impl::pollEvents() {
     while (SDL_PollEvent(&ev)) {
         switch (ev.type) {
         case SDL_QUIT:
-        case SDL_APP_TERMINATING: quit = true; break;
+        case SDL_APP_TERMINATING:
+            quit = true;
+            break;
         case SDL_APP_WILLENTERBACKGROUND:
             if (hooks.suspend) hooks.suspend();
             break;
-        case SDL_WINDOWEVENT: windowEvent(ev.window); break;
+        case SDL_WINDOWEVENT:
+            windowEvent(ev.window);
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (!ev.key.repeat) input().keyEvent(static_cast<Key>(ev.key.keysym.scancode), ev.type == SDL_KEYDOWN);
+            if (!ev.key.repeat)
+                input().keyEvent(static_cast<Key>(ev.key.keysym.scancode), ev.type == SDL_KEYDOWN);
             break;
-        case SDL_MOUSEMOTION: mouseAt(ev.motion.x, ev.motion.y); break;
+        case SDL_MOUSEMOTION:
+            mouseAt(ev.motion.x, ev.motion.y);
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             mouseAt(ev.button.x, ev.button.y);
@@ -230,8 +241,12 @@ void WindowShell::Impl::pollEvents() {
             if (!down) fingerDown = false;
             break;
         }
-        case SDL_CONTROLLERDEVICEADDED: padAdded(ev.cdevice.which); break;
-        case SDL_CONTROLLERDEVICEREMOVED: padRemoved(ev.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEADDED:
+            padAdded(ev.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            padRemoved(ev.cdevice.which);
+            break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             if (const int pad = padOf(ev.cbutton.which); pad >= 0)
@@ -242,7 +257,8 @@ void WindowShell::Impl::pollEvents() {
             if (const int pad = padOf(ev.caxis.which); pad >= 0)
                 input().padAxisEvent(pad, static_cast<PadAxis>(ev.caxis.axis), ev.caxis.value / 32767.0);
             break;
-        default: break;
+        default:
+            break;
         }
     }
     if (platform::QuitSignals::raised()) quit = true;
@@ -251,7 +267,8 @@ void WindowShell::Impl::pollEvents() {
 SDL_Rect WindowShell::Impl::destination() const {
     // The same rectangle the software presenter uses, so screenshots of the window and the window agree.
     const Engine& e = engine();
-    const gfx::Rect r = gfx::presentRect(framebuffer.width(), framebuffer.height(), zoom(), e.screenOffset, e.screenZoom);
+    const gfx::Rect r =
+        gfx::presentRect(framebuffer.width(), framebuffer.height(), zoom(), e.screenOffset, e.screenZoom);
     return {r.x, r.y, r.w, r.h};
 }
 
@@ -266,7 +283,8 @@ void WindowShell::Impl::present() {
 
 void WindowShell::Impl::render() {
     Engine& e = engine();
-    if (framebuffer.width() != e.width || framebuffer.height() != e.height) framebuffer.resize(e.width, e.height);
+    if (framebuffer.width() != e.width || framebuffer.height() != e.height)
+        framebuffer.resize(e.width, e.height);
     e.render(framebuffer);
     shown = &platform::withOverlays(framebuffer, overlay);
 
@@ -299,7 +317,9 @@ WindowShell::WindowShell(WindowOptions options) : impl_(std::make_unique<Impl>()
     impl_->options = std::move(options);
 }
 
-WindowShell::~WindowShell() { impl_->close(); }
+WindowShell::~WindowShell() {
+    impl_->close();
+}
 
 int WindowShell::run(const ShellHooks& hooks) {
     Impl& s = *impl_;
@@ -364,8 +384,12 @@ void WindowShell::setWindowSize(int width, int height) {
     if (impl_->window && width >= 1 && height >= 1) SDL_SetWindowSize(impl_->window, width, height);
 }
 
-void WindowShell::requestQuit() { impl_->quit = true; }
-bool WindowShell::quitRequested() const { return impl_->quit || platform::QuitSignals::raised(); }
+void WindowShell::requestQuit() {
+    impl_->quit = true;
+}
+bool WindowShell::quitRequested() const {
+    return impl_->quit || platform::QuitSignals::raised();
+}
 
 int WindowShell::windowWidth() const {
     int w = impl_->options.width, h = 0;
@@ -389,6 +413,8 @@ bool WindowShell::fullScreen() const {
     return impl_->window && (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
-const Canvas& WindowShell::framebuffer() const { return impl_->framebuffer; }
+const Canvas& WindowShell::framebuffer() const {
+    return impl_->framebuffer;
+}
 
 } // namespace engine

@@ -13,9 +13,15 @@ inline bool& shownFlag() {
     static bool shown = false;
     return shown;
 }
-inline bool shown() { return shownFlag(); }
-inline void show(bool on) { shownFlag() = on; }
-inline void toggle() { shownFlag() = !shownFlag(); }
+inline bool shown() {
+    return shownFlag();
+}
+inline void show(bool on) {
+    shownFlag() = on;
+}
+inline void toggle() {
+    shownFlag() = !shownFlag();
+}
 
 // Draws the console over `target` if it is shown: as many of the most recent lines as fit, at the
 // default font's own size, on a darkened band.

@@ -24,7 +24,7 @@ struct HeadlessOptions {
 };
 
 class HeadlessShell final : public Shell {
-public:
+  public:
     explicit HeadlessShell(HeadlessOptions options = {});
     ~HeadlessShell() override;
 
@@ -64,7 +64,7 @@ public:
     const Canvas& framebuffer() const override { return framebuffer_; }
     bool headless() const override { return true; }
 
-private:
+  private:
     void shoot(const std::string& name);
 
     HeadlessOptions options_;

@@ -22,7 +22,7 @@ struct WindowOptions {
 };
 
 class WindowShell final : public Shell {
-public:
+  public:
     explicit WindowShell(WindowOptions options = {});
     ~WindowShell() override;
 
@@ -47,7 +47,7 @@ public:
     const Canvas& framebuffer() const override;
     bool headless() const override { return false; }
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
