@@ -93,6 +93,8 @@ struct Tile {
     std::string caption;
 };
 
+constexpr int kWidth = 2048, kGap = 6, kLabelH = 8;
+
 int contactSheet(const std::vector<std::string>& args) {
     if (args.size() != 1) {
         std::fprintf(stderr, "usage: vh2dev contact-sheet OUT.png\n");
@@ -104,9 +106,10 @@ int contactSheet(const std::vector<std::string>& args) {
         Tile t;
         t.entry = &e, t.picture = Assets::image(e.name);
         if (!t.picture) continue;
-        const int side = std::max(t.picture->width(), t.picture->height());
-        if (side <= 96) t.scaleUp = 2;
-        while (side / t.scaleDown > 512) ++t.scaleDown;
+        // Small pictures doubled; only what would not fit across the sheet shrunk.
+        const int w = t.picture->width(), h = t.picture->height();
+        if (std::max(w, h) <= 96) t.scaleUp = 2;
+        while (w / t.scaleDown > kWidth - 2 * kGap || h / t.scaleDown > kWidth / 2) ++t.scaleDown;
         t.w = t.picture->width() * t.scaleUp / t.scaleDown;
         t.h = t.picture->height() * t.scaleUp / t.scaleDown;
         t.caption = std::string(e.name) + " " + std::to_string(t.picture->width()) + "x" +
@@ -118,7 +121,6 @@ int contactSheet(const std::vector<std::string>& args) {
         return 1;
     }
     // Shelf packing in registry order.
-    constexpr int kWidth = 2048, kGap = 6, kLabelH = 8;
     struct Place {
         int x, y;
     };
