@@ -50,9 +50,13 @@ const char* rowsOf(char c) {
 
 constexpr std::uint32_t kInk = 0xFFFFFFFFu, kShade = 0xFF000000u, kGround = 0xFF222034u;
 
-void plot(engine::Canvas& c, int x, int y, std::uint32_t argb) { c.setPixel(x, y, argb); }
+void plot(engine::Canvas& c, int x, int y, std::uint32_t argb) {
+    c.setPixel(x, y, argb);
+}
 
-int labelWidth(const std::string& s) { return int(s.size()) * 4 + 1; }
+int labelWidth(const std::string& s) {
+    return int(s.size()) * 4 + 1;
+}
 
 // White text with a dark outline, top-left at (x, y).
 void label(engine::Canvas& c, const std::string& s, int x, int y) {
@@ -151,10 +155,12 @@ int contactSheet(const std::vector<std::string>& args) {
     }
     std::printf("%zu pictures on %s (%dx%d)\n", tiles.size(), args[0].c_str(), sheet.width(), sheet.height());
     const auto missing = Assets::registry().missing();
-    if (!missing.empty()) std::fprintf(stderr, "vh2dev: %zu registry names have no entry yet\n", missing.size());
+    if (!missing.empty())
+        std::fprintf(stderr, "vh2dev: %zu registry names have no entry yet\n", missing.size());
     return 0;
 }
 
 } // namespace
 
-VH2DEV_COMMAND("contact-sheet", "contact-sheet OUT.png: every picture entry on one labelled sheet", contactSheet);
+VH2DEV_COMMAND("contact-sheet", "contact-sheet OUT.png: every picture entry on one labelled sheet",
+               contactSheet);
