@@ -1,0 +1,7 @@
+#include "Overlay.h"
+
+namespace engine::platform {
+
+void drawOverlays(Canvas&) {}
+
+} // namespace engine::platform
