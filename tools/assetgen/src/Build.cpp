@@ -286,6 +286,7 @@ int build(const BuildOptions& opt) {
 
     // Sources run one after another (they may keep state of their own); checks and encoders in parallel.
     for (Item& it : items) make(it);
+    const auto made = std::chrono::steady_clock::now();
     EncodeCache cache(opt.outDir + "/cache");
     std::atomic<std::size_t> next{0};
     auto worker = [&] {
@@ -354,10 +355,11 @@ int build(const BuildOptions& opt) {
         return 1;
     }
     cache.prune();
-    const auto ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
-            .count();
-    std::printf("assetgen: %zu entries, %zu bytes, in %lld ms\n", present.size(), blob.size(), (long long)ms);
+    using ms = std::chrono::milliseconds;
+    const auto done = std::chrono::steady_clock::now();
+    std::printf("assetgen: %zu entries, %zu bytes, in %lld ms (sources %lld ms)\n", present.size(), blob.size(),
+                (long long)std::chrono::duration_cast<ms>(done - started).count(),
+                (long long)std::chrono::duration_cast<ms>(made - started).count());
     return 0;
 }
 
