@@ -29,20 +29,11 @@ const SoundPlayer::Binding kBindings[] = {
 #undef VH2_SOUND_BINDING_
 };
 
-// The bank's objects must go before the audio module's own state, which was
-// made after these fields (they are constant-initialised) and so would be
-// destroyed first at exit.
-void releaseBank() {
-    for (const SoundPlayer::Binding& b : kBindings) b.sound->reset();
-}
-
 } // namespace
 
 void SoundPlayer::init(ClipSource clips) {
     source() = clips ? std::move(clips) : ClipSource(fromRegistry);
     for (const Binding& b : kBindings) *b.sound = make(b.entry);
-    static const bool releaseAtExit = std::atexit(releaseBank) == 0;
-    (void)releaseAtExit;
 }
 
 SoundPlayer::SoundPtr SoundPlayer::make(assets::SoundRef entry) {
