@@ -204,7 +204,8 @@ CapeSpec tierCape(int rarity) {
 void capes() {
     {
         CapeSpec s;
-        s.cloth = mat::SACK, s.lining = {pal::OPAL, pal::VERDIGRIS, pal::STINGER}, s.ragged = true, s.clasp = pal::TOPAZ;
+        s.cloth = {pal::VERDIGRIS, pal::RAIN_FOREST, pal::TWINE}, s.lining = {pal::OPAL, pal::VERDIGRIS, pal::STINGER}, s.ragged = true,
+        s.clasp = pal::TOPAZ;
         capeSheets("CAPE_01", "CAPESIDE_01", 19, s);
     }
     capeSheets("CAPE_02", "CAPESIDE_02", 16, tierCape(BLUE));

@@ -233,7 +233,7 @@ void jacket(Paint& p, Facing f, int tall, const Jacket& s) {
 }
 
 void cloak(Paint& p, Facing f, int tall, int rarity) {
-    const Ramp cl = hue(rarity), dark = deepHue(rarity);
+    const Ramp cl = deepHue(rarity), dark = deepHue(rarity);
     TorsoLook look;
     look.body = mat::LEATHER, look.sleeve = dark, look.hand = mat::LEATHER, look.tall = tall;
     torso(p, f, look);

@@ -21,10 +21,10 @@ Raster swoosh(int frame) {
             double phi = std::atan2(-ny, nx) * 180 / M_PI;
             double behind = std::fmod(lead - phi + 720, 360);
             Color col = 0;
-            if (behind < 45 && rho > 0.82 && rho < 1.08) col = pal::WHITE;
-            else if (behind < 45 && rho > 0.76 && rho < 0.82) col = pal::LIGHT_STEEL;
-            else if (behind < 130 && rho > 0.87 && rho < 1.04) col = pal::LIGHT_STEEL;
-            else if (behind < 210 && rho > 0.92 && rho < 1.01 && int(behind) % 20 < 15) col = pal::HEATHER;
+            if (behind < 50 && rho > 0.8 && rho < 1.1) col = pal::WHITE;
+            else if (behind < 50 && rho > 0.72 && rho < 0.8) col = pal::LIGHT_STEEL;
+            else if (behind < 140 && rho > 0.84 && rho < 1.06) col = pal::LIGHT_STEEL;
+            else if (behind < 220 && rho > 0.9 && rho < 1.02 && int(behind) % 24 < 18) col = pal::HEATHER;
             if (col) r.set(x, y, col);
         }
     // A glint on the leading edge.
@@ -40,27 +40,23 @@ Raster plume(const Ramp& feather, int frame) {
     Paint p(10, 10);
     const int k = p.ink(feather);
     const int socket = p.ink(mat::GOLD);
-    if (frame <= 2) {
-        const int lean = frame == 1 ? -1 : frame == 2 ? 1 : 0;
-        p.rect(k, 4, 3, 5, 7);
-        p.rect(k, 3 + lean, 1, 6 + lean, 3);
-        p.rect(k, 4 + lean, 0 + 1, 5 + lean, 1);
-        p.rect(socket, 4, 8, 5, 8);
-        p.dot(feather.light, 4 + lean, 2);
-    } else if (frame <= 5) {
-        const int stream = frame - 3; // 0 rest, 1 and 2 stream further back
-        p.rect(k, 6, 4, 7, 7);
-        p.rect(k, 4, 2, 7, 4);
-        p.rect(k, 2 - stream, 3, 4, 5 + (stream == 0 ? 1 : 0));
-        p.px(k, 1 - stream, 5 - stream);
-        p.rect(socket, 6, 8, 7, 8);
-        p.dot(feather.light, 5, 3);
-    } else {
-        const int lean = frame == 6 ? 1 : 0;
-        p.rect(k, 3, 2, 6, 7);
+    if (frame <= 2 || frame >= 6) {
+        // A tuft standing up (front and back views), swaying a pixel while walking.
+        const int lean = frame == 1 || frame == 6 ? -1 : frame == 2 ? 1 : 0;
+        p.rect(k, 3, 4, 6, 7);
+        p.rect(k, 3 + lean, 2, 6 + lean, 3);
         p.rect(k, 4 + lean, 1, 5 + lean, 1);
         p.rect(socket, 4, 8, 5, 8);
-        p.dots(feather.shadow, {{4, 4}, {5, 6}});
+        if (frame <= 2) p.dot(feather.light, 4 + lean, 2);
+        else p.dots(feather.shadow, {{4, 5}, {5, 3}});
+    } else {
+        // Side view: streaming back from the crest, further with each step.
+        const int s = frame - 3;
+        p.rect(k, 6, 4, 7, 7);
+        p.spans(k, 1 + (s == 2 ? 1 : 0), {{5, 7}, {3, 7}, {1 - (s > 0 ? 1 : 0), 5}, {1 - (s > 0 ? 1 : 0), 3}});
+        if (s == 0) p.px(k, 1, 5 + 0), p.px(k, 2, 6);
+        p.rect(socket, 6, 8, 7, 8);
+        p.dot(feather.light, 6, 2 + (s == 2 ? 1 : 0));
     }
     return p.render();
 }

@@ -458,7 +458,7 @@ void helms() {
     });
     helmSheet("HELM_02_b", 15, 15, 15, [](Paint& p, Facing f) {
         HoodSpec s;
-        s.cloth = mat::SACK, s.peak = 1, s.ragged = true;
+        s.cloth = {pal::OPAL, pal::SMOKEY_ASH, pal::DIM_GRAY}, s.peak = 1, s.ragged = true;
         hood(p, f, s);
     });
     helmSheet("HELM_03_a", 15, 15, 15, [](Paint& p, Facing f) {
@@ -467,7 +467,9 @@ void helms() {
         s.metal = mat::LEATHER, s.crest = 4, s.trim = mat::BRASS, s.trimmed = true;
         metalHelm(p, f, s);
     });
-    helmSheet("HELM_04", 19, 16, 18, [](Paint& p, Facing f) {
+    // Drawn a row low in its 18-row picture: the armed humans cut it 2 rows taller than the hero does,
+    // and this splits the difference so the head meets the shoulders under both cuts.
+    helmSheet("HELM_04", 19, 17, 18, [](Paint& p, Facing f) {
         HatSpec s;
         s.rarity = BLUE, s.felt = hue(BLUE), s.band = mat::GOLD, s.pointy = true, s.brim = 8;
         hat(p, f, s);

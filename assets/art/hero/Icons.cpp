@@ -196,8 +196,8 @@ Raster bundle(int frame) {
         p.rect(inside, 4, 7, 10, 9);
         const int lip = p.ink(cloth);
         p.hline(lip, 3, 11, 6), p.px(lip, 2, 7), p.px(lip, 12, 7);
-        p.dots(pal::WHITE, {{6, 8}, {9, 8}});
-        p.dot(pal::LIGHT_STEEL, 7, 4), p.dot(pal::WHITE, 8, 3);
+        p.dot(pal::LIGHT_STEEL, 8, 8);
+        p.dot(pal::WHITE, 7, 4), p.dot(pal::LIGHT_STEEL, 9, 3), p.dot(pal::LIGHT_STEEL, 5, 3);
     }
     return p.render();
 }

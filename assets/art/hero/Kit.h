@@ -32,7 +32,7 @@ constexpr Ramp BRASS{pal::VERDIGRIS, pal::STINGER, pal::TWINE};
 constexpr Ramp WOOD{pal::OILED_CEDAR, pal::ROPE, pal::TWINE};
 constexpr Ramp DARK_WOOD{pal::LOULOU, pal::OILED_CEDAR, pal::ROPE};
 constexpr Ramp LEATHER{pal::LOULOU, pal::OILED_CEDAR, pal::ROPE};
-constexpr Ramp BONE{pal::TOPAZ, pal::PANCHO, pal::WHITE};
+constexpr Ramp BONE{pal::TOPAZ, pal::LIGHT_STEEL, pal::WHITE};
 constexpr Ramp LINEN{pal::TOPAZ, pal::HEATHER, pal::LIGHT_STEEL};
 constexpr Ramp SACK{pal::VERDIGRIS, pal::STINGER, pal::TWINE};
 constexpr Ramp ROPE_{pal::STINGER, pal::TWINE, pal::PANCHO};
