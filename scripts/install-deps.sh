@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-mixer-dev
   libsqlite3-dev libpugixml-dev nlohmann-json3-dev
-  libcurl4-openssl-dev libssl-dev libpng-dev zlib1g-dev
+  libcurl4-openssl-dev libssl-dev libpng-dev zlib1g-dev libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
 )

@@ -290,4 +290,19 @@ bool loadPng(const std::string& path, Raster& out) {
     return true;
 }
 
+bool encodePng(const Raster& r, std::vector<std::uint8_t>& out) {
+    if (r.w <= 0 || r.h <= 0 || r.px.size() != std::size_t(r.w) * std::size_t(r.h)) return false;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = png_uint_32(r.w);
+    image.height = png_uint_32(r.h);
+    image.format = PNG_FORMAT_BGRA; // 0xAARRGGBB words, little-endian
+    png_alloc_size_t bytes = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &bytes, 0, r.px.data(), 0, nullptr)) return false;
+    out.resize(bytes);
+    if (!png_image_write_to_memory(&image, out.data(), &bytes, 0, r.px.data(), 0, nullptr)) return false;
+    out.resize(bytes);
+    return true;
+}
+
 } // namespace art

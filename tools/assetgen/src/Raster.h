@@ -111,5 +111,7 @@ Raster strip(const std::vector<Raster>& frames, int cellW, int cellH, int column
 
 bool savePng(const Raster& r, const std::string& path);
 bool loadPng(const std::string& path, Raster& out);
+// The same PNG in memory (what the build packs into the game).
+bool encodePng(const Raster& r, std::vector<std::uint8_t>& out);
 
 } // namespace art

@@ -20,6 +20,7 @@ struct Wave {
 
 using ImageFn = std::function<Raster()>;
 using WaveFn = std::function<Wave()>;
+using LevelFn = std::function<std::string()>; // one level document (XML text)
 
 struct ImageSource {
     std::string name;
@@ -30,13 +31,20 @@ struct WaveSource {
     WaveFn make;
     bool music; // music tracks may be compressed; effects stay exact
 };
+struct LevelSource {
+    std::string name;
+    LevelFn make;
+};
 
 void addImage(std::string name, ImageFn make);
 void addSound(std::string name, WaveFn make);
 void addMusic(std::string name, WaveFn make);
+// A level document, registered under its level name ("ow_c09", "l03_12").
+void addLevel(std::string name, LevelFn make);
 
 std::vector<ImageSource>& images();
 std::vector<WaveSource>& waves();
+std::vector<LevelSource>& levels();
 
 struct Family {
     explicit Family(void (*init)()) { init(); }

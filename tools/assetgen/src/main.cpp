@@ -1,65 +1,87 @@
 // assetgen: turns the sources under assets/ into the registry's entries.
+//
+//   assetgen --build DIR [--manifest FILE] [--data DIR] [--override DIR] [--require-all] [--jobs N]
+//     the build step: makes, checks and encodes every entry and writes DIR/assets.bin (the blob),
+//     DIR/AssetTable.cpp (the name table), DIR/assets.S (links the blob) and DIR/missing.txt.
 //   assetgen --out DIR [--only TEXT] [--scale N] [--montage FILE]
-//     writes every registered picture (PNG, optionally scaled up for viewing) and sound (WAV) to DIR;
-//     --montage also lays the selected pictures out on one sheet, in registry order.
-#include <cstdio>
+//     for looking at the work: writes every picture (PNG, optionally scaled up), sound (WAV) and level
+//     document (XML) whose name contains TEXT to DIR, checks the pictures against the manifest, and
+//     optionally lays the pictures out on one sheet, in registry order.
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unordered_map>
 
+#include "Build.h"
+#include "Check.h"
+#include "Encode.h"
+#include "Manifest.h"
 #include "Registry.h"
+
+#ifndef VH2_ASSETS_DIR
+#define VH2_ASSETS_DIR "assets"
+#endif
 
 namespace {
 
-void writeWav(const art::Wave& wave, const std::string& path) {
+bool writeBytes(const std::string& path, const gen::Bytes& bytes) {
     std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    const std::uint32_t bytes = std::uint32_t(wave.samples.size() * 2);
-    out.write("RIFF", 4), u32(36 + bytes), out.write("WAVEfmt ", 8), u32(16), u16(1), u16(1);
-    u32(std::uint32_t(wave.rate)), u32(std::uint32_t(wave.rate * 2)), u16(2), u16(16), out.write("data", 4), u32(bytes);
-    for (float s : wave.samples) {
-        const float c = s < -1 ? -1 : (s > 1 ? 1 : s);
-        u16(std::uint16_t(std::int16_t(c * 32767)));
-    }
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return bool(out);
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    std::string out, only, montage;
-    int scale = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--out") && i + 1 < argc) out = argv[++i];
-        else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) only = argv[++i];
-        else if (!std::strcmp(argv[i], "--scale") && i + 1 < argc) scale = std::atoi(argv[++i]);
-        else if (!std::strcmp(argv[i], "--montage") && i + 1 < argc) montage = argv[++i];
-    }
-    if (out.empty()) {
-        std::fprintf(stderr, "usage: assetgen --out DIR [--only TEXT]\n");
-        return 2;
-    }
+int look(const std::string& out, const std::string& only, int scale, const std::string& montage,
+         const std::string& manifestPath) {
     std::filesystem::create_directories(out);
+    std::vector<gen::Row> manifest;
+    std::vector<std::string> problems;
+    gen::loadManifest(manifestPath, manifest, problems);
+    std::unordered_map<std::string, const gen::Row*> rows;
+    for (const auto& r : manifest) rows[r.name] = &r;
+    auto selected = [&](const std::string& name) { return only.empty() || name.find(only) != std::string::npos; };
+
     int failures = 0;
-    std::vector<art::Raster> made;
+    std::vector<std::pair<std::size_t, art::Raster>> made; // registry position, picture
     for (const auto& img : art::images()) {
-        if (!only.empty() && img.name.find(only) == std::string::npos) continue;
-        art::Raster picture = img.make();
+        if (!selected(img.name)) continue;
+        art::Raster picture;
+        try {
+            picture = img.make();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "assetgen: %s: the source failed: %s\n", img.name.c_str(), e.what());
+            ++failures;
+            continue;
+        }
+        const auto row = rows.find(img.name);
+        if (row == rows.end()) {
+            std::fprintf(stderr, "assetgen: %s: no such registry entry\n", img.name.c_str());
+            ++failures;
+        } else {
+            for (const auto& p : gen::checkImage(*row->second, picture)) {
+                std::fprintf(stderr, "assetgen: %s: %s\n", img.name.c_str(), p.c_str());
+                ++failures;
+            }
+        }
         if (scale > 1) picture = picture.scaled(scale);
         if (!art::savePng(picture, out + "/" + img.name + ".png")) {
             std::fprintf(stderr, "assetgen: cannot write %s\n", img.name.c_str());
             ++failures;
         }
-        if (!montage.empty()) made.push_back(std::move(picture));
+        if (!montage.empty()) {
+            const std::size_t at = row == rows.end() ? manifest.size() : std::size_t(row->second - manifest.data());
+            made.emplace_back(at, std::move(picture));
+        }
     }
     if (!montage.empty() && !made.empty()) {
+        std::stable_sort(made.begin(), made.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         // Rows of pictures on a mid-grey ground, 4 px apart, wrapped at 1600 px.
         int x = 4, y = 4, rowH = 0, width = 0;
         std::vector<std::pair<int, int>> at;
-        for (const auto& r : made) {
+        for (const auto& [pos, r] : made) {
             if (x > 4 && x + r.w > 1600) x = 4, y += rowH + 4, rowH = 0;
             at.push_back({x, y});
             x += r.w + 4;
@@ -67,12 +89,56 @@ int main(int argc, char** argv) {
             width = std::max(width, x);
         }
         art::Raster sheet(width, y + rowH + 4, art::rgb(0x595652));
-        for (std::size_t i = 0; i < made.size(); ++i) sheet.blit(made[i], at[i].first, at[i].second);
+        for (std::size_t i = 0; i < made.size(); ++i) sheet.blit(made[i].second, at[i].first, at[i].second);
         if (!art::savePng(sheet, montage)) ++failures;
     }
     for (const auto& w : art::waves()) {
-        if (!only.empty() && w.name.find(only) == std::string::npos) continue;
-        writeWav(w.make(), out + "/" + w.name + ".wav");
+        if (!selected(w.name)) continue;
+        if (!writeBytes(out + "/" + w.name + ".wav", gen::encodeWav(w.make()))) ++failures;
+    }
+    for (const auto& l : art::levels()) {
+        if (!selected(l.name)) continue;
+        const std::string xml = l.make();
+        std::ofstream(out + "/" + l.name + ".xml", std::ios::binary) << xml;
     }
     return failures ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string out, only, montage, buildDir;
+    gen::BuildOptions opt;
+    opt.manifest = VH2_ASSETS_DIR "/manifest.tsv";
+    opt.dataDir = VH2_ASSETS_DIR "/data";
+    opt.overrideDir = VH2_ASSETS_DIR "/override";
+    int scale = 1;
+    for (int i = 1; i < argc; ++i) {
+        const bool more = i + 1 < argc;
+        if (!std::strcmp(argv[i], "--out") && more) out = argv[++i];
+        else if (!std::strcmp(argv[i], "--only") && more) only = argv[++i];
+        else if (!std::strcmp(argv[i], "--scale") && more) scale = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--montage") && more) montage = argv[++i];
+        else if (!std::strcmp(argv[i], "--build") && more) buildDir = argv[++i];
+        else if (!std::strcmp(argv[i], "--manifest") && more) opt.manifest = argv[++i];
+        else if (!std::strcmp(argv[i], "--data") && more) opt.dataDir = argv[++i];
+        else if (!std::strcmp(argv[i], "--override") && more) opt.overrideDir = argv[++i];
+        else if (!std::strcmp(argv[i], "--jobs") && more) opt.jobs = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--require-all")) opt.requireAll = true;
+        else {
+            std::fprintf(stderr, "assetgen: unknown argument '%s'\n", argv[i]);
+            return 2;
+        }
+    }
+    if (!buildDir.empty()) {
+        opt.outDir = buildDir;
+        return gen::build(opt);
+    }
+    if (out.empty()) {
+        std::fprintf(stderr, "usage: assetgen --build DIR [--manifest FILE] [--data DIR] [--override DIR] "
+                             "[--require-all] [--jobs N]\n"
+                             "       assetgen --out DIR [--only TEXT] [--scale N] [--montage FILE]\n");
+        return 2;
+    }
+    return look(out, only, scale, montage, opt.manifest);
 }

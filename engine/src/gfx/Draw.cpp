@@ -1,0 +1,343 @@
+#include "engine/gfx/Draw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "Raster.h"
+
+namespace engine::gfx {
+namespace {
+
+using raster::clampToInt;
+
+std::int32_t toFixed(double v, double limit) {
+    if (std::isnan(v)) return 0;
+    v = std::clamp(v, -limit, limit);
+    return static_cast<std::int32_t>(std::lround(v * 65536.0));
+}
+
+// cos and sin of an angle in degrees, exact at multiples of 90 so quarter turns map pixels exactly.
+void turn(double degrees, double& c, double& s) {
+    double a = std::fmod(degrees, 360.0);
+    if (a < 0) a += 360.0;
+    if (a == 0)
+        c = 1, s = 0;
+    else if (a == 90)
+        c = 0, s = 1;
+    else if (a == 180)
+        c = -1, s = 0;
+    else if (a == 270)
+        c = 0, s = -1;
+    else {
+        const double r = a * 3.14159265358979323846 / 180.0;
+        c = std::cos(r);
+        s = std::sin(r);
+    }
+}
+
+bool plain(const Placement& at) {
+    if (at.scaleX != 1 || at.scaleY != 1) return false;
+    const double a = std::fmod(at.angle, 360.0);
+    return a == 0;
+}
+
+// Forward map of a frame point (in the shown, possibly mirrored, frame) to the target:
+// target = pivotTarget + R(angle) * S * (u - origin), R turning counter-clockwise on screen (y down).
+struct Affine {
+    double m00, m01, m10, m11; // forward
+    double i00, i01, i10, i11; // inverse
+};
+
+bool affineOf(const Placement& at, Affine& out) {
+    const double sx = at.scaleX, sy = at.scaleY;
+    if (!std::isfinite(sx) || !std::isfinite(sy) || sx == 0 || sy == 0 || !std::isfinite(at.angle))
+        return false;
+    double c, s;
+    turn(at.angle, c, s);
+    out.m00 = c * sx, out.m01 = s * sy;
+    out.m10 = -s * sx, out.m11 = c * sy;
+    out.i00 = c / sx, out.i01 = -s / sx;
+    out.i10 = s / sy, out.i11 = c / sy;
+    return true;
+}
+
+// Target extent [x0, x1) x [y0, y1) of the general path, in doubles.
+void extent(const Affine& m, const Placement& at, int fw, int fh, double& x0, double& y0, double& x1,
+            double& y1) {
+    const double us[2] = {-at.originX, fw - at.originX};
+    const double vs[2] = {-at.originY, fh - at.originY};
+    x0 = y0 = INFINITY;
+    x1 = y1 = -INFINITY;
+    for (double u : us)
+        for (double v : vs) {
+            const double tx = at.x + m.m00 * u + m.m01 * v;
+            const double ty = at.y + m.m10 * u + m.m11 * v;
+            x0 = std::min(x0, tx), x1 = std::max(x1, tx);
+            y0 = std::min(y0, ty), y1 = std::max(y1, ty);
+        }
+}
+
+} // namespace
+
+Rect Rect::intersect(const Rect& o) const {
+    const int l = std::max(x, o.x), t = std::max(y, o.y);
+    const int r = std::min(right(), o.right()), b = std::min(bottom(), o.bottom());
+    if (r <= l || b <= t) return {l, t, 0, 0};
+    return {l, t, r - l, b - t};
+}
+
+// --- Colour transform ---------------------------------------------------------------------------------
+
+ColorTransform ColorTransform::tint(TintMode mode, std::uint32_t rgb, double amount) {
+    ColorTransform t;
+    if (std::isnan(amount)) amount = 0;
+    const double r = ((rgb >> 16) & 255) / 255.0, g = ((rgb >> 8) & 255) / 255.0, b = (rgb & 255) / 255.0;
+    if (mode == TintMode::Multiply) {
+        t.redMultiplier = 1 - amount * (1 - r);
+        t.greenMultiplier = 1 - amount * (1 - g);
+        t.blueMultiplier = 1 - amount * (1 - b);
+    } else {
+        t.redMultiplier = t.greenMultiplier = t.blueMultiplier = 1 - amount;
+        t.redOffset = r * 255 * amount;
+        t.greenOffset = g * 255 * amount;
+        t.blueOffset = b * 255 * amount;
+    }
+    return t;
+}
+
+ColorTransform ColorTransform::then(const ColorTransform& n) const {
+    ColorTransform t;
+    t.redMultiplier = redMultiplier * n.redMultiplier;
+    t.greenMultiplier = greenMultiplier * n.greenMultiplier;
+    t.blueMultiplier = blueMultiplier * n.blueMultiplier;
+    t.alphaMultiplier = alphaMultiplier * n.alphaMultiplier;
+    t.redOffset = redOffset * n.redMultiplier + n.redOffset;
+    t.greenOffset = greenOffset * n.greenMultiplier + n.greenOffset;
+    t.blueOffset = blueOffset * n.blueMultiplier + n.blueOffset;
+    t.alphaOffset = alphaOffset * n.alphaMultiplier + n.alphaOffset;
+    return t;
+}
+
+bool ColorTransform::isIdentity() const {
+    return raster::Fixed(*this).identity;
+}
+
+std::uint32_t ColorTransform::apply(std::uint32_t argb) const {
+    return raster::Fixed(*this).apply(argb);
+}
+
+raster::Fixed::Fixed(const ColorTransform& t) {
+    // Multipliers beyond +-100 and offsets beyond +-1024 change nothing visible and would overflow.
+    mul[0] = toFixed(t.alphaMultiplier, 100);
+    mul[1] = toFixed(t.redMultiplier, 100);
+    mul[2] = toFixed(t.greenMultiplier, 100);
+    mul[3] = toFixed(t.blueMultiplier, 100);
+    off[0] = toFixed(t.alphaOffset, 1024);
+    off[1] = toFixed(t.redOffset, 1024);
+    off[2] = toFixed(t.greenOffset, 1024);
+    off[3] = toFixed(t.blueOffset, 1024);
+    identity = true;
+    for (int i = 0; i < 4; ++i)
+        if (mul[i] != 65536 || off[i] != 0) identity = false;
+    clearStaysClear = off[0] < 32768;
+    alphaOnly = !identity && mul[0] >= 0 && mul[0] <= 65536 && off[0] == 0;
+    for (int i = 1; i < 4; ++i)
+        if (mul[i] != 65536 || off[i] != 0) alphaOnly = false;
+}
+
+// --- Drawing ------------------------------------------------------------------------------------------
+
+Rect drawBounds(const Rect& frame, const Placement& at) {
+    if (frame.empty()) return {};
+    if (plain(at)) {
+        const double l = std::ceil(at.x - at.originX - 0.5), t = std::ceil(at.y - at.originY - 0.5);
+        return {clampToInt(l), clampToInt(t), frame.w, frame.h};
+    }
+    Affine m;
+    if (!affineOf(at, m)) return {};
+    double x0, y0, x1, y1;
+    extent(m, at, frame.w, frame.h, x0, y0, x1, y1);
+    const int l = clampToInt(std::floor(x0)), t = clampToInt(std::floor(y0));
+    const int r = clampToInt(std::ceil(x1)), b = clampToInt(std::ceil(y1));
+    if (r <= l || b <= t) return {};
+    return {l, t, r - l, b - t};
+}
+
+void drawImage(Canvas& target, const Canvas& source, const Rect& frame, const Placement& at,
+               const ColorTransform& transform, BlendMode blend, const Rect* clip) {
+    Rect fr = frame.intersect(bounds(source));
+    if (fr.empty() || target.empty()) return;
+    Placement p = at;
+    // A frame reaching outside its picture keeps its pivot on the same texel.
+    p.originX -= fr.x - frame.x;
+    p.originY -= fr.y - frame.y;
+    Rect cl = bounds(target);
+    if (clip) cl = cl.intersect(*clip);
+    if (cl.empty()) return;
+    const raster::Fixed fx(transform);
+    if (fx.invisible()) return;
+
+    const int sw = source.width();
+    const std::uint32_t* src = source.data();
+    std::uint32_t* dst = target.data();
+    const int tw = target.width();
+    const int fw = fr.w, fh = fr.h;
+
+    if (plain(p)) {
+        const Rect placed = drawBounds(fr, p);
+        const Rect d = placed.intersect(cl);
+        if (d.empty()) return;
+        raster::dispatch(blend, fx, static_cast<long long>(d.w) * d.h, [&](auto paint) {
+            for (int y = d.y; y < d.bottom(); ++y) {
+                const std::uint32_t* row = src + static_cast<std::size_t>(fr.y + y - placed.y) * sw + fr.x;
+                std::uint32_t* out = dst + static_cast<std::size_t>(y) * tw + d.x;
+                int col = d.x - placed.x;
+                if (!p.flipped) {
+                    for (int i = 0; i < d.w; ++i) paint(out[i], row[col + i]);
+                } else {
+                    col = fw - 1 - col;
+                    for (int i = 0; i < d.w; ++i) paint(out[i], row[col - i]);
+                }
+            }
+        });
+        return;
+    }
+
+    Affine m;
+    if (!affineOf(p, m)) return;
+    double ex0, ey0, ex1, ey1;
+    extent(m, p, fw, fh, ex0, ey0, ex1, ey1);
+    // Clip in doubles first so far-off or huge pictures cost nothing.
+    if (ex1 <= cl.x || ey1 <= cl.y || ex0 >= cl.right() || ey0 >= cl.bottom()) return;
+    const int x0 = std::max(cl.x, clampToInt(std::floor(ex0))),
+              x1 = std::min(cl.right(), clampToInt(std::ceil(ex1)));
+    const int y0 = std::max(cl.y, clampToInt(std::floor(ey0))),
+              y1 = std::min(cl.bottom(), clampToInt(std::ceil(ey1)));
+    if (x1 <= x0 || y1 <= y0) return;
+
+    const std::uint32_t* base = src + static_cast<std::size_t>(fr.y) * sw + fr.x;
+    const long long area = static_cast<long long>(x1 - x0) * (y1 - y0);
+
+    if (m.m01 == 0 && m.m10 == 0) {
+        // Scaled but not turned: the texel column depends on x only and the row on y only, so both are
+        // looked up once per draw. The scratch buffers keep their capacity between draws.
+        static thread_local std::vector<int> cols, rows;
+        cols.resize(static_cast<std::size_t>(x1 - x0));
+        rows.resize(static_cast<std::size_t>(y1 - y0));
+        int cx0 = x1, cx1 = x0; // the columns that hit the frame (a contiguous run)
+        for (int x = x0; x < x1; ++x) {
+            const double u = std::floor(p.originX + m.i00 * (x + 0.5 - p.x));
+            if (u < 0 || u >= fw) continue;
+            const int col = static_cast<int>(u);
+            cols[static_cast<std::size_t>(x - x0)] = p.flipped ? fw - 1 - col : col;
+            cx0 = std::min(cx0, x), cx1 = std::max(cx1, x + 1);
+        }
+        int ry0 = y1, ry1 = y0;
+        for (int y = y0; y < y1; ++y) {
+            const double v = std::floor(p.originY + m.i11 * (y + 0.5 - p.y));
+            if (v < 0 || v >= fh) continue;
+            rows[static_cast<std::size_t>(y - y0)] = static_cast<int>(v);
+            ry0 = std::min(ry0, y), ry1 = std::max(ry1, y + 1);
+        }
+        if (cx1 <= cx0 || ry1 <= ry0) return;
+        const int* colAt = cols.data() - x0;
+        raster::dispatch(blend, fx, area, [&](auto paint) {
+            for (int y = ry0; y < ry1; ++y) {
+                const std::uint32_t* texels =
+                    base + static_cast<std::size_t>(rows[static_cast<std::size_t>(y - y0)]) * sw;
+                std::uint32_t* out = dst + static_cast<std::size_t>(y) * tw;
+                for (int x = cx0; x < cx1; ++x) paint(out[x], texels[colAt[x]]);
+            }
+        });
+        return;
+    }
+
+    const std::int64_t du = std::llround(m.i00 * 65536.0), dv = std::llround(m.i10 * 65536.0);
+    raster::dispatch(blend, fx, area, [&](auto paint) {
+        for (int y = y0; y < y1; ++y) {
+            const double dy = y + 0.5 - p.y, dx = x0 + 0.5 - p.x;
+            std::int64_t u = std::llround((p.originX + m.i00 * dx + m.i01 * dy) * 65536.0);
+            std::int64_t v = std::llround((p.originY + m.i10 * dx + m.i11 * dy) * 65536.0);
+            std::uint32_t* out = dst + static_cast<std::size_t>(y) * tw;
+            for (int x = x0; x < x1; ++x, u += du, v += dv) {
+                const std::int64_t iu = u >> 16, iv = v >> 16;
+                if (iu < 0 || iv < 0 || iu >= fw || iv >= fh) continue;
+                const std::int64_t col = p.flipped ? fw - 1 - iu : iu;
+                paint(out[x], base[static_cast<std::size_t>(iv) * sw + static_cast<std::size_t>(col)]);
+            }
+        }
+    });
+}
+
+// --- Rectangles -----------------------------------------------------------------------------------------
+
+void fillRect(Canvas& target, const Rect& rect, std::uint32_t argb) {
+    const Rect d = rect.intersect(bounds(target));
+    if (d.empty()) return;
+    for (int y = d.y; y < d.bottom(); ++y) {
+        std::uint32_t* row = target.data() + static_cast<std::size_t>(y) * target.width() + d.x;
+        std::fill(row, row + d.w, argb);
+    }
+}
+
+void blendRect(Canvas& target, const Rect& rect, std::uint32_t rgb, double alpha, BlendMode blend) {
+    const Rect d = rect.intersect(bounds(target));
+    if (d.empty() || !(alpha > 0)) return;
+    const std::uint32_t a = raster::clamp255(std::llround(std::min(alpha, 1.0) * 255));
+    const std::uint32_t s = a << 24 | (rgb & 0xFFFFFFu);
+    const raster::Fixed none{ColorTransform{}};
+    raster::dispatch(blend, none, static_cast<long long>(d.w) * d.h, [&](auto paint) {
+        for (int y = d.y; y < d.bottom(); ++y) {
+            std::uint32_t* row = target.data() + static_cast<std::size_t>(y) * target.width() + d.x;
+            for (int i = 0; i < d.w; ++i) paint(row[i], s);
+        }
+    });
+}
+
+void copyPixels(Canvas& target, int x, int y, const Canvas& source, const Rect& from, CopyMode mode) {
+    const Rect fr = from.intersect(bounds(source));
+    if (fr.empty()) return;
+    // Shift the destination by what the source clip cut away, then clip against the target.
+    const Rect placed{x + fr.x - from.x, y + fr.y - from.y, fr.w, fr.h};
+    const Rect d = placed.intersect(bounds(target));
+    if (d.empty()) return;
+    const int sx = fr.x + d.x - placed.x, sy = fr.y + d.y - placed.y;
+    // A copy within one canvas moving down must go bottom-up so it reads rows before overwriting them.
+    const bool upward = &target == &source && d.y > sy;
+    for (int i = 0; i < d.h; ++i) {
+        const int row = upward ? d.h - 1 - i : i;
+        const std::uint32_t* in = source.data() + static_cast<std::size_t>(sy + row) * source.width() + sx;
+        std::uint32_t* out = target.data() + static_cast<std::size_t>(d.y + row) * target.width() + d.x;
+        switch (mode) {
+        case CopyMode::Replace:
+            std::memmove(out, in, static_cast<std::size_t>(d.w) * sizeof(std::uint32_t));
+            break;
+        case CopyMode::Opaque:
+            for (int i = 0; i < d.w; ++i) {
+                const std::uint32_t p = in[i], a = p >> 24;
+                const std::uint32_t r = raster::div255(((p >> 16) & 255) * a);
+                const std::uint32_t g = raster::div255(((p >> 8) & 255) * a);
+                const std::uint32_t b = raster::div255((p & 255) * a);
+                out[i] = 0xFF000000u | r << 16 | g << 8 | b;
+            }
+            break;
+        case CopyMode::Blend:
+            for (int i = 0; i < d.w; ++i) raster::blendNormal(out[i], in[i]);
+            break;
+        }
+    }
+}
+
+void applyColorTransform(Canvas& target, const Rect& rect, const ColorTransform& transform) {
+    const Rect d = rect.intersect(bounds(target));
+    const raster::Fixed fx(transform);
+    if (d.empty() || fx.identity) return;
+    for (int y = d.y; y < d.bottom(); ++y) {
+        std::uint32_t* row = target.data() + static_cast<std::size_t>(y) * target.width() + d.x;
+        for (int i = 0; i < d.w; ++i) row[i] = fx.apply(row[i]);
+    }
+}
+
+} // namespace engine::gfx

@@ -1,0 +1,151 @@
+#include "engine/gfx/Tilemap.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include "Raster.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+Tilemap::Tilemap(std::shared_ptr<const Canvas> sheet, int width, int height, int tileWidth, int tileHeight)
+    : sheet_(std::move(sheet)), tileW_(std::max(1, tileWidth)), tileH_(std::max(1, tileHeight)) {
+    columns_ = std::max(0, width / tileW_);
+    rows_ = std::max(0, height / tileH_);
+    cells_.assign(static_cast<std::size_t>(columns_) * rows_, empty);
+    if (!sheet_) return;
+    sheetColumns_ = sheet_->width() / tileW_;
+    sheetRows_ = sheet_->height() / tileH_;
+    kinds_.resize(static_cast<std::size_t>(sheetColumns_) * sheetRows_);
+    // Classify each sheet tile once so drawing can skip blank tiles and copy opaque ones row by row.
+    for (int t = 0; t < sheetColumns_ * sheetRows_; ++t) {
+        const int sx = (t % sheetColumns_) * tileW_, sy = (t / sheetColumns_) * tileH_;
+        bool anyClear = false, anySolid = false, anyPartial = false;
+        for (int y = 0; y < tileH_; ++y)
+            for (int x = 0; x < tileW_; ++x) {
+                const std::uint32_t a = sheet_->pixel(sx + x, sy + y) >> 24;
+                if (a == 0)
+                    anyClear = true;
+                else if (a == 255)
+                    anySolid = true;
+                else
+                    anyPartial = true;
+            }
+        Kind k = Kind::Mixed;
+        if (!anySolid && !anyPartial)
+            k = Kind::Blank;
+        else if (!anyClear && !anyPartial)
+            k = Kind::Opaque;
+        kinds_[static_cast<std::size_t>(t)] = k;
+    }
+}
+
+void Tilemap::setTile(int column, int row, int index) {
+    if (column < 0 || row < 0 || column >= columns_ || row >= rows_) return;
+    if (index < 0 || index >= sheetTiles()) index = empty;
+    cells_[static_cast<std::size_t>(row) * columns_ + column] = index;
+}
+
+int Tilemap::tile(int column, int row) const {
+    if (column < 0 || row < 0 || column >= columns_ || row >= rows_) return empty;
+    return cells_[static_cast<std::size_t>(row) * columns_ + column];
+}
+
+void Tilemap::clear() {
+    std::fill(cells_.begin(), cells_.end(), empty);
+}
+
+int Tilemap::loadFromString(std::string_view text, char colSep, char rowSep) {
+    clear();
+    int bad = 0;
+    int row = 0;
+    std::size_t pos = 0;
+    while (pos <= text.size() && row < rows_) {
+        std::size_t end = text.find(rowSep, pos);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(pos, end - pos);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        int column = 0;
+        std::size_t p = 0;
+        while (column < columns_ && p <= line.size() && !line.empty()) {
+            std::size_t q = line.find(colSep, p);
+            if (q == std::string_view::npos) q = line.size();
+            std::string_view field = line.substr(p, q - p);
+            while (!field.empty() && (field.front() == ' ' || field.front() == '\t')) field.remove_prefix(1);
+            while (!field.empty() && (field.back() == ' ' || field.back() == '\t')) field.remove_suffix(1);
+            if (field.empty() && q == line.size()) break; // a trailing separator
+            long long v = 0;
+            const auto [ptr, ec] = std::from_chars(field.data(), field.data() + field.size(), v);
+            if (field.empty() || ec != std::errc() || ptr != field.data() + field.size()) {
+                ++bad;
+            } else if (v >= 0) {
+                if (v < sheetTiles())
+                    setTile(column, row, static_cast<int>(v));
+                else
+                    ++bad;
+            }
+            ++column;
+            p = q + 1;
+        }
+        ++row;
+        if (end == text.size()) break;
+        pos = end + 1;
+    }
+    if (bad > 0) log::warn("tile map: ", bad, " unusable tile entries left empty");
+    return bad;
+}
+
+void Tilemap::render(Canvas& target, Point point, Point camera) {
+    if (!sheet_ || columns_ == 0 || rows_ == 0 || !(alpha > 0) || target.empty()) return;
+    const double ox = point.x + x - camera.x * scrollX, oy = point.y + y - camera.y * scrollY;
+    if (!std::isfinite(ox) || !std::isfinite(oy)) return;
+    const double leftD = std::ceil(ox - 0.5), topD = std::ceil(oy - 0.5);
+    // Only the cells that meet the target.
+    const double c0d = std::floor((0 - leftD) / tileW_), c1d = std::ceil((target.width() - leftD) / tileW_);
+    const double r0d = std::floor((0 - topD) / tileH_), r1d = std::ceil((target.height() - topD) / tileH_);
+    auto cellIndex = [](double v, int limit) {
+        return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(limit)));
+    };
+    const int c0 = cellIndex(c0d, columns_), c1 = cellIndex(c1d, columns_);
+    const int r0 = cellIndex(r0d, rows_), r1 = cellIndex(r1d, rows_);
+    if (c0 >= c1 || r0 >= r1) return;
+    const int left = static_cast<int>(leftD), top = static_cast<int>(topD);
+
+    const gfx::Rect screen = gfx::bounds(target);
+    const gfx::raster::Fixed fx(colorTransform());
+    if (fx.invisible()) return;
+    const int sw = sheet_->width(), tw = target.width();
+    const std::uint32_t* src = sheet_->data();
+    std::uint32_t* dst = target.data();
+    gfx::raster::dispatch(
+        blend, fx, static_cast<long long>(c1 - c0) * (r1 - r0) * tileW_ * tileH_, [&](auto paint) {
+            using P = decltype(paint);
+            for (int r = r0; r < r1; ++r) {
+                const std::int32_t* cellRow = cells_.data() + static_cast<std::size_t>(r) * columns_;
+                for (int c = c0; c < c1; ++c) {
+                    const int t = cellRow[c];
+                    if (t < 0) continue;
+                    const Kind kind = kinds_[static_cast<std::size_t>(t)];
+                    if (kind == Kind::Blank) continue;
+                    const gfx::Rect cell{left + c * tileW_, top + r * tileH_, tileW_, tileH_};
+                    const gfx::Rect d = cell.intersect(screen);
+                    if (d.empty()) continue;
+                    const int sx = (t % sheetColumns_) * tileW_ + (d.x - cell.x);
+                    const int sy = (t / sheetColumns_) * tileH_ + (d.y - cell.y);
+                    for (int y = 0; y < d.h; ++y) {
+                        const std::uint32_t* in = src + static_cast<std::size_t>(sy + y) * sw + sx;
+                        std::uint32_t* out = dst + static_cast<std::size_t>(d.y + y) * tw + d.x;
+                        if (P::copiesOpaque && kind == Kind::Opaque) {
+                            std::memcpy(out, in, static_cast<std::size_t>(d.w) * sizeof(std::uint32_t));
+                        } else {
+                            for (int i = 0; i < d.w; ++i) paint(out[i], in[i]);
+                        }
+                    }
+                }
+            }
+        });
+}
+
+} // namespace engine

@@ -1,0 +1,608 @@
+#include "engine/platform/Store.h"
+
+#include <SDL.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+// ---------------------------------------------------------------------------------------------------------
+// Values
+
+bool StoreValue::truthy() const {
+    switch (kind_) {
+    case Kind::Absent:
+    case Kind::Null:
+        return false;
+    case Kind::Boolean:
+        return number_ != 0;
+    case Kind::Number:
+        return number_ != 0 && !std::isnan(number_);
+    case Kind::Text:
+        return !text_.empty();
+    case Kind::Points:
+        return true;
+    }
+    return false;
+}
+
+bool StoreValue::sameAs(const StoreValue& other) const {
+    if (kind_ != other.kind_) return false;
+    switch (kind_) {
+    case Kind::Absent:
+    case Kind::Null:
+        return true;
+    case Kind::Boolean:
+        return number_ == other.number_;
+    case Kind::Number:
+        return (std::isnan(number_) && std::isnan(other.number_)) ||
+               (number_ == other.number_ && std::signbit(number_) == std::signbit(other.number_));
+    case Kind::Text:
+        return text_ == other.text_;
+    case Kind::Points:
+        return points_ == other.points_;
+    }
+    return false;
+}
+
+const char* StoreValue::kindName(Kind kind) {
+    switch (kind) {
+    case Kind::Absent:
+        return "absent";
+    case Kind::Null:
+        return "null";
+    case Kind::Boolean:
+        return "boolean";
+    case Kind::Number:
+        return "number";
+    case Kind::Text:
+        return "text";
+    case Kind::Points:
+        return "points";
+    }
+    return "?";
+}
+
+namespace {
+
+// On disk every value is (kind, bytes): booleans "1"/"0", numbers in the shortest text that reads back
+// exactly ("nan", "inf", "-inf" included), texts as they are, points as "x,y;x,y".
+void appendNumber(std::string& out, double v) {
+    if (std::isnan(v)) {
+        out += "nan"; // the sign and payload of a NaN carry no meaning here
+        return;
+    }
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, ec == std::errc() ? end : buf);
+}
+
+bool parseNumber(std::string_view s, double& out) {
+    if (s.empty()) return false;
+    const char* first = s.data();
+    const char* last = s.data() + s.size();
+    auto [end, ec] = std::from_chars(first, last, out);
+    return ec == std::errc() && end == last;
+}
+
+std::string encode(const StoreValue& v) {
+    std::string out;
+    switch (v.kind()) {
+    case StoreValue::Kind::Boolean:
+        out = v.boolean() ? "1" : "0";
+        break;
+    case StoreValue::Kind::Number:
+        appendNumber(out, v.number());
+        break;
+    case StoreValue::Kind::Text:
+        out = v.text();
+        break;
+    case StoreValue::Kind::Points:
+        for (std::size_t i = 0; i < v.points().size(); ++i) {
+            if (i) out += ';';
+            appendNumber(out, v.points()[i].x);
+            out += ',';
+            appendNumber(out, v.points()[i].y);
+        }
+        break;
+    default:
+        break;
+    }
+    return out;
+}
+
+bool decode(std::string_view kind, std::string_view bytes, StoreValue& out) {
+    if (kind == "null") {
+        out = nullptr;
+        return bytes.empty();
+    }
+    if (kind == "boolean") {
+        if (bytes != "0" && bytes != "1") return false;
+        out = bytes == "1";
+        return true;
+    }
+    if (kind == "number") {
+        double d = 0;
+        if (!parseNumber(bytes, d)) return false;
+        out = d;
+        return true;
+    }
+    if (kind == "text") {
+        out = std::string(bytes);
+        return true;
+    }
+    if (kind == "points") {
+        std::vector<StorePoint> points;
+        std::size_t pos = 0;
+        while (pos < bytes.size()) {
+            std::size_t semi = bytes.find(';', pos);
+            if (semi == std::string_view::npos) semi = bytes.size();
+            std::string_view pair = bytes.substr(pos, semi - pos);
+            std::size_t comma = pair.find(',');
+            StorePoint p;
+            if (comma == std::string_view::npos || !parseNumber(pair.substr(0, comma), p.x) ||
+                !parseNumber(pair.substr(comma + 1), p.y))
+                return false;
+            points.push_back(p);
+            pos = semi + 1;
+            if (semi + 1 == bytes.size()) return false; // a trailing ';'
+        }
+        out = std::move(points);
+        return true;
+    }
+    return false;
+}
+
+void appendJsonString(std::string& out, std::string_view s) {
+    out += '"';
+    for (unsigned char c : s) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (c < 0x20) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                out += buf;
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+    }
+    out += '"';
+}
+
+void appendJsonNumber(std::string& out, double v) {
+    if (std::isnan(v))
+        out += "\"NaN\"";
+    else if (std::isinf(v))
+        out += v > 0 ? "\"Infinity\"" : "\"-Infinity\"";
+    else
+        appendNumber(out, v);
+}
+
+constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS store("
+                                "key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value BLOB NOT NULL"
+                                ") WITHOUT ROWID";
+
+struct Statement {
+    sqlite3_stmt* stmt = nullptr;
+    ~Statement() { sqlite3_finalize(stmt); }
+};
+
+bool exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+enum class OpenResult { Ok, Unreadable, Unavailable };
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// The store
+
+struct Store::State {
+    std::string path;
+    Options options;
+    std::unordered_map<std::string, StoreValue> values;
+    std::unordered_set<std::string> pending; // keys changed since the last commit
+    bool cleared = false;                    // clear() since the last commit
+    bool fullWrite = false;                  // the file is behind memory as a whole (it was unavailable)
+    sqlite3* db = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* erase = nullptr;
+    std::optional<std::string> movedAside;
+    int failedCommits = 0;
+
+    ~State() { close(); }
+
+    void close() {
+        sqlite3_finalize(upsert);
+        sqlite3_finalize(erase);
+        upsert = erase = nullptr;
+        if (db) sqlite3_close_v2(db);
+        db = nullptr;
+    }
+
+    bool dirty() const { return cleared || fullWrite || !pending.empty(); }
+
+    std::string lastError() const { return db ? sqlite3_errmsg(db) : "no database"; }
+
+    // Opens the file; with `loadRows`, reads every row into memory.
+    OpenResult openFile(bool loadRows) {
+        close();
+        int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc != SQLITE_OK) {
+            log::error("store: cannot open ", path, ": ", lastError());
+            close();
+            return OpenResult::Unavailable;
+        }
+        sqlite3_busy_timeout(db, 2000);
+        // WAL: a commit is complete once its frames are in the journal, so killing the process never
+        // loses it; NORMAL leaves the fsync to the checkpoint that flush() runs.
+        Statement check;
+        rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check.stmt, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_step(check.stmt);
+        if (rc != SQLITE_ROW) {
+            sqlite3_finalize(check.stmt);
+            check.stmt = nullptr;
+            return failure(rc);
+        }
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0));
+        std::string verdict = text ? text : "?";
+        sqlite3_finalize(check.stmt);
+        check.stmt = nullptr;
+        if (verdict != "ok") {
+            log::error("store: ", path, " fails its check: ", verdict);
+            close();
+            return OpenResult::Unreadable;
+        }
+        if (!exec(db, "PRAGMA journal_mode=WAL") || !exec(db, "PRAGMA synchronous=NORMAL") ||
+            !exec(db, kSchema))
+            return failure(sqlite3_errcode(db));
+
+        Statement select;
+        rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM store", -1, &select.stmt, nullptr);
+        if (rc != SQLITE_OK) return failure(rc == SQLITE_ERROR ? SQLITE_CORRUPT : rc); // foreign columns
+        if (loadRows) values.clear();
+        while ((rc = sqlite3_step(select.stmt)) == SQLITE_ROW) {
+            if (!loadRows) continue;
+            auto column = [&](int i) {
+                const void* p = sqlite3_column_blob(select.stmt, i);
+                int n = sqlite3_column_bytes(select.stmt, i);
+                return std::string_view(p ? static_cast<const char*>(p) : "", static_cast<std::size_t>(n));
+            };
+            std::string key(column(0));
+            StoreValue v;
+            if (!decode(column(1), column(2), v)) {
+                log::warn("store: skipping unreadable value of \"", key, "\" (kind ", std::string(column(1)),
+                          ")");
+                continue;
+            }
+            values[std::move(key)] = std::move(v);
+        }
+        sqlite3_finalize(select.stmt);
+        select.stmt = nullptr;
+        if (rc != SQLITE_DONE) return failure(rc);
+
+        if (sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO store(key, kind, value) VALUES(?, ?, ?)", -1,
+                               &upsert, nullptr) != SQLITE_OK ||
+            sqlite3_prepare_v2(db, "DELETE FROM store WHERE key = ?", -1, &erase, nullptr) != SQLITE_OK)
+            return failure(sqlite3_errcode(db));
+        return OpenResult::Ok;
+    }
+
+    OpenResult failure(int rc) {
+        int primary = rc & 0xff;
+        std::string why = lastError();
+        close();
+        if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT) {
+            log::error("store: ", path, " is unreadable: ", why);
+            return OpenResult::Unreadable;
+        }
+        log::error("store: cannot use ", path, ": ", why);
+        return OpenResult::Unavailable;
+    }
+
+    // Moves the file (and its journal) aside under a name that is not taken yet.
+    void moveAside() {
+        namespace fs = std::filesystem;
+        std::string base = path + ".corrupt-" + utcStamp();
+        std::string target = base;
+        std::error_code ec;
+        for (int n = 1; fs::exists(target, ec); ++n) target = base + "-" + std::to_string(n);
+        fs::rename(path, target, ec);
+        if (ec) {
+            log::error("store: cannot move ", path, " aside: ", ec.message(), "; using memory only");
+            return;
+        }
+        for (const char* suffix : {"-wal", "-shm"})
+            if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, target + suffix, ec);
+        movedAside = target;
+        log::error("store: unreadable file moved to ", target, "; starting with an empty store");
+    }
+
+    void open() {
+        OpenResult r = openFile(true);
+        if (r == OpenResult::Unreadable) {
+            values.clear();
+            moveAside();
+            if (movedAside) r = openFile(true);
+        }
+        if (r != OpenResult::Ok) {
+            fullWrite = !values.empty();
+            log::error("store: keeping the store in memory; every commit will try the file again");
+        }
+    }
+
+    // Reopens a file that was unavailable; memory is what counts, so the file is rewritten whole.
+    bool reopen() {
+        OpenResult r = openFile(false);
+        if (r == OpenResult::Unreadable) {
+            moveAside();
+            if (movedAside) r = openFile(false);
+        }
+        if (r != OpenResult::Ok) return false;
+        fullWrite = true;
+        return true;
+    }
+
+    bool writeRow(const std::string& key, const StoreValue& v) {
+        sqlite3_reset(upsert);
+        std::string bytes = encode(v);
+        const char* kind = StoreValue::kindName(v.kind());
+        sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(upsert, 2, kind, -1, SQLITE_STATIC);
+        sqlite3_bind_blob(upsert, 3, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+        return sqlite3_step(upsert) == SQLITE_DONE;
+    }
+
+    bool eraseRow(const std::string& key) {
+        sqlite3_reset(erase);
+        sqlite3_bind_text(erase, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        return sqlite3_step(erase) == SQLITE_DONE;
+    }
+
+    bool writeAll() {
+        if (fullWrite || cleared) {
+            if (!exec(db, "DELETE FROM store")) return false;
+        }
+        if (fullWrite) {
+            for (const auto& [key, v] : values)
+                if (!writeRow(key, v)) return false;
+            return true;
+        }
+        for (const std::string& key : pending) {
+            auto it = values.find(key);
+            bool ok = it == values.end() ? eraseRow(key) : writeRow(key, it->second);
+            if (!ok) return false;
+        }
+        return true;
+    }
+
+    bool commit() {
+        if (!dirty()) return true;
+        bool ok = (db || reopen()) && exec(db, "BEGIN IMMEDIATE");
+        if (ok) {
+            ok = writeAll() && exec(db, "COMMIT");
+            if (!ok) {
+                std::string why = lastError();
+                exec(db, "ROLLBACK");
+                commitFailed(why);
+                return false;
+            }
+        } else {
+            commitFailed(lastError());
+            return false;
+        }
+        pending.clear();
+        cleared = fullWrite = false;
+        if (failedCommits > 0)
+            log::info("store: commit to ", path, " works again after ", failedCommits, " failures");
+        failedCommits = 0;
+        return true;
+    }
+
+    void commitFailed(const std::string& why) {
+        // Retried every frame; said once, then every ten seconds' worth of frames.
+        if (failedCommits % 600 == 0)
+            log::error("store: commit to ", path, " failed (", why,
+                       "); the changes stay in memory and are "
+                       "retried");
+        ++failedCommits;
+    }
+};
+
+namespace {
+
+struct CommitHook {
+    std::weak_ptr<Store::State> state;
+    void operator()() const {
+        if (auto s = state.lock()) s->commit();
+    }
+};
+
+void ensureHooked(const std::shared_ptr<Store::State>& state) {
+    auto& hooks = Engine::get().afterUpdate;
+    for (auto& hook : hooks)
+        if (auto* h = hook.target<CommitHook>(); h && h->state.lock() == state) return;
+    hooks.erase(std::remove_if(hooks.begin(), hooks.end(),
+                               [](auto& hook) {
+                                   auto* h = hook.template target<CommitHook>();
+                                   return h && h->state.expired();
+                               }),
+                hooks.end());
+    hooks.push_back(CommitHook{state});
+}
+
+} // namespace
+
+Store::Store(std::string path, Options options) : state_(std::make_shared<State>()) {
+    state_->path = std::move(path);
+    state_->options = options;
+    state_->open();
+}
+
+Store::~Store() {
+    if (state_->dirty()) state_->commit();
+}
+
+std::string Store::dataDirectory(const std::string& appName) {
+    char* pref = SDL_GetPrefPath("", appName.c_str());
+    if (!pref) {
+        log::error("store: no data directory for ", appName, ": ", SDL_GetError());
+        return {};
+    }
+    std::string dir(pref);
+    SDL_free(pref);
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    return dir;
+}
+
+StoreValue Store::get(std::string_view key) const {
+    auto it = state_->values.find(std::string(key));
+    return it == state_->values.end() ? StoreValue() : it->second;
+}
+
+void Store::set(std::string_view key, StoreValue value) {
+    State& s = *state_;
+    std::string k(key);
+    auto it = s.values.find(k);
+    // Writing what is already there changes nothing, so it costs no commit.
+    if (it == s.values.end() ? value.isAbsent() : it->second.sameAs(value)) return;
+    if (s.options.commitEachFrame && (!s.dirty() || s.failedCommits > 0)) ensureHooked(state_);
+    if (value.isAbsent())
+        s.values.erase(it);
+    else if (it != s.values.end())
+        it->second = std::move(value);
+    else
+        s.values.emplace(k, std::move(value));
+    if (!s.fullWrite) s.pending.insert(std::move(k));
+}
+
+void Store::clear() {
+    State& s = *state_;
+    if (s.options.commitEachFrame && (!s.dirty() || s.failedCommits > 0)) ensureHooked(state_);
+    s.values.clear();
+    s.pending.clear();
+    s.cleared = true;
+}
+
+std::vector<std::string> Store::keys() const {
+    std::vector<std::string> out;
+    out.reserve(state_->values.size());
+    for (const auto& [key, v] : state_->values) out.push_back(key);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::size_t Store::size() const {
+    return state_->values.size();
+}
+bool Store::dirty() const {
+    return state_->dirty();
+}
+bool Store::commit() {
+    return state_->commit();
+}
+
+bool Store::flush() {
+    if (!state_->commit()) return false;
+    // Folds the journal into the main file and syncs it, so the file alone holds everything.
+    if (state_->db && sqlite3_wal_checkpoint_v2(state_->db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                                nullptr) != SQLITE_OK) {
+        log::warn("store: checkpoint of ", state_->path, " failed: ", state_->lastError());
+    }
+    return true;
+}
+
+std::string Store::dumpJson() const {
+    std::string out = "{";
+    bool first = true;
+    for (const std::string& key : keys()) {
+        const StoreValue& v = state_->values.at(key);
+        out += first ? "\n  " : ",\n  ";
+        first = false;
+        appendJsonString(out, key);
+        out += ": {\"kind\": \"";
+        out += StoreValue::kindName(v.kind());
+        out += "\", \"value\": ";
+        switch (v.kind()) {
+        case StoreValue::Kind::Boolean:
+            out += v.boolean() ? "true" : "false";
+            break;
+        case StoreValue::Kind::Number:
+            appendJsonNumber(out, v.number());
+            break;
+        case StoreValue::Kind::Text:
+            appendJsonString(out, v.text());
+            break;
+        case StoreValue::Kind::Points:
+            out += '[';
+            for (std::size_t i = 0; i < v.points().size(); ++i) {
+                out += i ? ", {\"x\": " : "{\"x\": ";
+                appendJsonNumber(out, v.points()[i].x);
+                out += ", \"y\": ";
+                appendJsonNumber(out, v.points()[i].y);
+                out += '}';
+            }
+            out += ']';
+            break;
+        default:
+            out += "null";
+            break;
+        }
+        out += '}';
+    }
+    out += first ? "}\n" : "\n}\n";
+    return out;
+}
+
+const std::string& Store::path() const {
+    return state_->path;
+}
+const std::optional<std::string>& Store::movedAside() const {
+    return state_->movedAside;
+}
+bool Store::onDisk() const {
+    return state_->db != nullptr;
+}
+int Store::failedCommits() const {
+    return state_->failedCommits;
+}
+
+std::string utcStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
+    return buf;
+}
+
+} // namespace engine

@@ -1,0 +1,104 @@
+// Crash consistency: a child writes through the store frame after frame and is killed with SIGKILL at
+// random moments. The reopened store must be intact, hold every frame the child saw committed, and show
+// one whole frame (never half of one).
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "engine/Engine.h"
+#include "engine/Rng.h"
+#include "engine/platform/Store.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// "k" + number (spelled out: g++ 12 warns falsely about the operator+ form at -O2).
+std::string named(const char* prefix, long long n) {
+    std::string s = prefix;
+    s += std::to_string(n);
+    return s;
+}
+
+constexpr int kSlots = 40;
+
+// Frame n writes "frame", a few values derived from n, and one of kSlots rotating keys.
+[[noreturn]] void writeFrames(const std::string& path, int ackFd) {
+    pid_t parent = getppid();
+    engine::Engine::get().reset();
+    engine::Store store(path);
+    std::int64_t n = store.get("frame").number();
+    for (int i = 0; i < 2'000'000 && getppid() == parent; ++i) {
+        ++n;
+        store.set("frame", n);
+        store.set("neg", -n);
+        store.set("text", named("f", n));
+        store.set(named("slot", n % kSlots), n);
+        if (n % 7 == 0) store.set("points", std::vector<engine::StorePoint>{{double(n), 1}, {2, double(n)}});
+        engine::Engine::get().step(); // the end-of-frame commit
+        if (store.dirty()) _exit(3);
+        if (write(ackFd, &n, sizeof n) != sizeof n) _exit(4);
+    }
+    _exit(0);
+}
+
+} // namespace
+
+TEST(StoreCrash, KilledWriterLosesNoCommittedFrame) {
+    std::string tmpl = (fs::temp_directory_path() / "vh2crash-XXXXXX").string();
+    const fs::path dir = mkdtemp(tmpl.data());
+    const std::string path = (dir / "s.db").string();
+    engine::Rng rng(20240611);
+    std::int64_t previous = 0;
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            writeFrames(path, fds[1]);
+        }
+        close(fds[1]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20 + rng.rand(180)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "writer ended by itself with " << WEXITSTATUS(status);
+        std::int64_t acked = 0, n = 0;
+        while (read(fds[0], &n, sizeof n) == sizeof n) acked = n;
+        close(fds[0]);
+
+        engine::Store store(path, {.commitEachFrame = false});
+        ASSERT_FALSE(store.movedAside());
+        const std::int64_t frame = store.get("frame").number();
+        EXPECT_GE(frame, acked);
+        EXPECT_GE(frame, previous);
+        EXPECT_EQ(store.get("neg").number(), -frame);
+        EXPECT_EQ(store.get("text").text(), named("f", frame));
+        for (int s = 0; s < kSlots; ++s) {
+            auto v = store.get(named("slot", s));
+            if (v.isAbsent()) {
+                EXPECT_LT(frame, kSlots);
+                continue;
+            }
+            std::int64_t last =
+                frame - ((frame - s) % kSlots + kSlots) % kSlots; // newest n <= frame with n%k==s
+            EXPECT_EQ(v.number(), last) << "slot" << s;
+        }
+        previous = frame;
+    }
+    EXPECT_GT(previous, 0);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}

@@ -1,0 +1,120 @@
+#pragma once
+// The program-wide blackboard: what more than one object needs and what must outlive a scene. Objects
+// read and write the fields directly. Texts that start unset are std::optional ("unset" is not "").
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/Canvas.h"
+
+namespace engine {
+class Actions;
+}
+
+class Global {
+  public:
+    Global() = delete;
+
+    // --- Screen and display --------------------------------------------------------------------------
+    static std::int32_t alignX, alignY; // logical screen after the latest zoom (the engine's at start)
+    static double screenScale;
+    static bool reSize;
+    static bool visibleScreenShot;
+    static double shakeScale;
+    static bool ShowMap;
+    static bool ShowCursor;
+
+    // --- Input, pointer and menu selection -------------------------------------------------------------
+    static std::shared_ptr<engine::Actions> binder; // null until start-up
+    static double MouseX, MouseY;
+    static double Mouse2X, Mouse2Y;
+    static double MouseAngleX, MouseAngleY;
+    static double MouseAngle2X, MouseAngle2Y;
+    static bool mouseCheck;
+    static std::int32_t itemSelectedX, itemSelectedY;
+
+    // --- Level hand-over -------------------------------------------------------------------------------
+    static std::string levelName;
+    static std::optional<std::string> LevelEntrance;
+    static bool LevelChange;
+    static std::int32_t LevelStartX, LevelStartY;
+    static std::int32_t StartX, StartY;
+    static std::optional<std::string> slideDirection;
+    static engine::Canvas slideImage;
+    static bool secret;
+    static std::string pitLevelName;
+    static std::int32_t levelWidth, levelHeight;
+    static std::int32_t row, collum;
+    static std::optional<std::string> displayName;
+    static std::optional<std::string> oldDisplayName;
+    static std::string currentlevelName;
+    static std::string oldlevelName;
+
+    // --- Hero positions and hero flags -----------------------------------------------------------------
+    static std::int32_t PlayerX, PlayerY;
+    static std::int32_t Player2X, Player2Y;
+    static bool playerCharged;
+    static bool equipmentUpdate;
+    static bool Player2equipmentUpdate;
+
+    // --- Pause, music and lighting ---------------------------------------------------------------------
+    static bool paused;
+    static double musicVolume;
+    static bool musicChange;
+    static double Lightalpha;
+    static std::string blendmode;
+
+    // --- Loot hand-over and item data ------------------------------------------------------------------
+    static bool treasure;
+    static std::string treasureType;
+    static double treasureID;
+    // The parsed item list and affix list; null until start-up.
+    static std::shared_ptr<nlohmann::json> ItemList, ItemAffixList;
+
+    // --- Equipment screen cells ------------------------------------------------------------------------
+    static std::int32_t slotRuneX, slotRuneY, slotAmuletX, slotAmuletY, slotHelmX, slotHelmY, slotRingX,
+        slotRingY, slotCapeX, slotCapeY, slotChestX, slotChestY, slotBootsX, slotBootsY, slotWeapon_01X,
+        slotWeapon_01Y, slotWeapon_02X, slotWeapon_02Y;
+    static std::int32_t slot01X, slot01Y, slot02X, slot02Y, slot03X, slot03Y, slot04X, slot04Y, slot05X,
+        slot05Y, slot06X, slot06Y, slot07X, slot07Y, slot08X, slot08Y, slot09X, slot09Y;
+
+    // --- Online play and game services -----------------------------------------------------------------
+    static bool connected;
+    static std::vector<std::string> userlist, oldUserlist;
+    static bool roomLocked;
+    static bool invaded;
+    static std::optional<std::string> invadeName, invadeSetup;
+    static bool googleService, IOSService;
+    static bool hostFlag;
+    static bool flash;
+
+    // --- Colour palette (24-bit RGB) -------------------------------------------------------------------
+    static constexpr std::uint32_t colorRed = 0xFF0000;
+    static constexpr std::uint32_t colorGreen = 0x00FF00;
+    static constexpr std::uint32_t colorLifeRed = 0xD80000;
+    static constexpr std::uint32_t colorBloodRed = 0x8A0D0D;
+    static constexpr std::uint32_t colorgreenitem = 0x00E526;
+    static constexpr std::uint32_t colorStamYellow = 0x9F9F9F;
+    static constexpr std::uint32_t colorGold = 0xFFD28F;
+    static constexpr std::uint32_t colorStunGold = 0xFFD200;
+    static constexpr std::uint32_t colorGrey = 0xC6C6C6;
+    static constexpr std::uint32_t colorHalfGold = 0x7F6947;
+    static constexpr std::uint32_t purple = 0xD07EFF;
+    static constexpr std::uint32_t ChargePurple = 0xCB00F3;
+    static constexpr std::uint32_t ClickPurple = 0xFF00C6;
+    static constexpr std::uint32_t colorRedOrgange = 0xFF6C00;
+    static constexpr std::uint32_t orange = 0xFF8400;
+    static constexpr std::uint32_t colorghostBlue = 0x0DFFE2;
+    static constexpr std::uint32_t colorghostBlood = 0x05FFEE;
+    static constexpr std::uint32_t colorItemBlue = 0x80BBFF;
+    static constexpr std::uint32_t colorBlackItems = 0xFF7DF6;
+    static constexpr std::uint32_t ColorFireOrange = 0xFF4E00;
+
+    // Kept for their callers-to-be; they do nothing.
+    static void initGlobals() {}
+    static void resetNewgameGlobals() {}
+};

@@ -1,0 +1,158 @@
+// vh2dev contact-sheet OUT.png: every picture entry on one sheet, in registry order, each over a
+// checkerboard (so transparency shows) with its name and size beneath. Small pictures are doubled so
+// that the pixels can be judged; very large ones are shrunk to fit.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "Assets.h"
+#include "Command.h"
+#include "engine/Png.h"
+
+namespace {
+
+// A 3 x 5 label font, enough for entry names: five rows of three pixels, '#' set.
+struct Glyph {
+    char c;
+    const char* rows; // "r0 r1 r2 r3 r4"
+};
+
+constexpr Glyph kFont[] = {
+    {'A', ".#. #.# ### #.# #.#"}, {'B', "##. #.# ##. #.# ##."}, {'C', ".## #.. #.. #.. .##"},
+    {'D', "##. #.# #.# #.# ##."}, {'E', "### #.. ##. #.. ###"}, {'F', "### #.. ##. #.. #.."},
+    {'G', ".## #.. #.# #.# .##"}, {'H', "#.# #.# ### #.# #.#"}, {'I', "### .#. .#. .#. ###"},
+    {'J', "..# ..# ..# #.# .#."}, {'K', "#.# #.# ##. #.# #.#"}, {'L', "#.. #.. #.. #.. ###"},
+    {'M', "#.# ### ### #.# #.#"}, {'N', "##. #.# #.# #.# #.#"}, {'O', ".#. #.# #.# #.# .#."},
+    {'P', "##. #.# ##. #.. #.."}, {'Q', ".#. #.# #.# ##. .##"}, {'R', "##. #.# ##. #.# #.#"},
+    {'S', ".## #.. .#. ..# ##."}, {'T', "### .#. .#. .#. .#."}, {'U', "#.# #.# #.# #.# ###"},
+    {'V', "#.# #.# #.# #.# .#."}, {'W', "#.# #.# ### ### #.#"}, {'X', "#.# #.# .#. #.# #.#"},
+    {'Y', "#.# #.# .#. .#. .#."}, {'Z', "### ..# .#. #.. ###"}, {'a', "... .## #.# #.# .##"},
+    {'b', "#.. #.. ##. #.# ##."}, {'c', "... .## #.. #.. .##"}, {'d', "..# ..# .## #.# .##"},
+    {'e', "... .#. ### #.. .##"}, {'f', ".## #.. ##. #.. #.."}, {'g', "... .## #.# .## ##."},
+    {'h', "#.. #.. ##. #.# #.#"}, {'i', ".#. ... .#. .#. .#."}, {'j', "..# ... ..# #.# .#."},
+    {'k', "#.. #.# ##. #.# #.#"}, {'l', "##. .#. .#. .#. ###"}, {'m', "... ##. ### #.# #.#"},
+    {'n', "... ##. #.# #.# #.#"}, {'o', "... .#. #.# #.# .#."}, {'p', "... ##. #.# ##. #.."},
+    {'q', "... .## #.# .## ..#"}, {'r', "... #.# ##. #.. #.."}, {'s', "... .## ##. ..# ##."},
+    {'t', ".#. ### .#. .#. .##"}, {'u', "... #.# #.# #.# .##"}, {'v', "... #.# #.# #.# .#."},
+    {'w', "... #.# #.# ### #.#"}, {'x', "... #.# .#. .#. #.#"}, {'y', "... #.# #.# .#. #.."},
+    {'z', "... ### .#. #.. ###"}, {'0', "### #.# #.# #.# ###"}, {'1', ".#. ##. .#. .#. ###"},
+    {'2', "##. ..# .#. #.. ###"}, {'3', "##. ..# .#. ..# ##."}, {'4', "#.# #.# ### ..# ..#"},
+    {'5', "### #.. ##. ..# ##."}, {'6', ".## #.. ### #.# ###"}, {'7', "### ..# .#. .#. .#."},
+    {'8', "### #.# ### #.# ###"}, {'9', "### #.# ### ..# ##."}, {'_', "... ... ... ... ###"},
+    {'-', "... ... ### ... ..."}, {'.', "... ... ... ... .#."},
+};
+
+const char* rowsOf(char c) {
+    for (const auto& g : kFont)
+        if (g.c == c) return g.rows;
+    return nullptr;
+}
+
+constexpr std::uint32_t kInk = 0xFFFFFFFFu, kShade = 0xFF000000u, kGround = 0xFF222034u;
+
+void plot(engine::Canvas& c, int x, int y, std::uint32_t argb) { c.setPixel(x, y, argb); }
+
+int labelWidth(const std::string& s) { return int(s.size()) * 4 + 1; }
+
+// White text with a dark outline, top-left at (x, y).
+void label(engine::Canvas& c, const std::string& s, int x, int y) {
+    for (int pass = 0; pass < 2; ++pass)
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const char* rows = rowsOf(s[i]);
+            if (!rows) continue;
+            const int gx = x + 1 + int(i) * 4, gy = y + 1;
+            for (int r = 0; r < 5; ++r)
+                for (int col = 0; col < 3; ++col) {
+                    if (rows[r * 4 + col] != '#') continue;
+                    if (pass == 0) {
+                        for (int dy = -1; dy <= 1; ++dy)
+                            for (int dx = -1; dx <= 1; ++dx) plot(c, gx + col + dx, gy + r + dy, kShade);
+                    } else {
+                        plot(c, gx + col, gy + r, kInk);
+                    }
+                }
+        }
+}
+
+std::uint32_t over(std::uint32_t dst, std::uint32_t src) {
+    const unsigned a = src >> 24;
+    if (a == 255) return src;
+    if (a == 0) return dst;
+    auto mix = [&](int shift) {
+        const unsigned s = (src >> shift) & 0xFF, d = (dst >> shift) & 0xFF;
+        return ((s * a + d * (255 - a)) / 255) << shift;
+    };
+    return 0xFF000000u | mix(16) | mix(8) | mix(0);
+}
+
+struct Tile {
+    const assets::Entry* entry = nullptr;
+    std::shared_ptr<const engine::Canvas> picture;
+    int scaleUp = 1, scaleDown = 1; // drawn size = size * up / down
+    int w = 0, h = 0;               // drawn picture size
+    std::string caption;
+};
+
+int contactSheet(const std::vector<std::string>& args) {
+    if (args.size() != 1) {
+        std::fprintf(stderr, "usage: vh2dev contact-sheet OUT.png\n");
+        return 2;
+    }
+    std::vector<Tile> tiles;
+    for (const auto& e : Assets::registry().entries()) {
+        if (e.kind != assets::Kind::Image && e.kind != assets::Kind::Font) continue;
+        Tile t;
+        t.entry = &e, t.picture = Assets::image(e.name);
+        if (!t.picture) continue;
+        const int side = std::max(t.picture->width(), t.picture->height());
+        if (side <= 96) t.scaleUp = 2;
+        while (side / t.scaleDown > 512) ++t.scaleDown;
+        t.w = t.picture->width() * t.scaleUp / t.scaleDown;
+        t.h = t.picture->height() * t.scaleUp / t.scaleDown;
+        t.caption = std::string(e.name) + " " + std::to_string(t.picture->width()) + "x" +
+                    std::to_string(t.picture->height());
+        tiles.push_back(std::move(t));
+    }
+    if (tiles.empty()) {
+        std::fprintf(stderr, "vh2dev: this build has no picture entries\n");
+        return 1;
+    }
+    // Shelf packing in registry order.
+    constexpr int kWidth = 2048, kGap = 6, kLabelH = 8;
+    struct Place {
+        int x, y;
+    };
+    std::vector<Place> at;
+    int x = kGap, y = kGap, shelf = 0;
+    for (const auto& t : tiles) {
+        const int cellW = std::max(t.w, labelWidth(t.caption)), cellH = t.h + kLabelH + 2;
+        if (x > kGap && x + cellW > kWidth - kGap) x = kGap, y += shelf + kGap, shelf = 0;
+        at.push_back({x, y});
+        x += cellW + kGap;
+        shelf = std::max(shelf, cellH);
+    }
+    engine::Canvas sheet(kWidth, y + shelf + kGap, kGround);
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        const Tile& t = tiles[i];
+        const auto& p = *t.picture;
+        for (int dy = 0; dy < t.h; ++dy)
+            for (int dx = 0; dx < t.w; ++dx) {
+                const std::uint32_t check = ((dx / 4 + dy / 4) & 1) ? 0xFF6A6A72u : 0xFF8A8A92u;
+                const int sx = dx * t.scaleDown / t.scaleUp, sy = dy * t.scaleDown / t.scaleUp;
+                sheet.setPixel(at[i].x + dx, at[i].y + dy, over(check, p.pixel(sx, sy)));
+            }
+        label(sheet, t.caption, at[i].x - 1, at[i].y + t.h + 1);
+    }
+    if (!engine::png::writeFile(sheet, args[0])) {
+        std::fprintf(stderr, "vh2dev: cannot write %s\n", args[0].c_str());
+        return 1;
+    }
+    std::printf("%zu pictures on %s (%dx%d)\n", tiles.size(), args[0].c_str(), sheet.width(), sheet.height());
+    const auto missing = Assets::registry().missing();
+    if (!missing.empty()) std::fprintf(stderr, "vh2dev: %zu registry names have no entry yet\n", missing.size());
+    return 0;
+}
+
+} // namespace
+
+VH2DEV_COMMAND("contact-sheet", "contact-sheet OUT.png: every picture entry on one labelled sheet", contactSheet);

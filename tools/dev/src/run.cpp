@@ -1,0 +1,202 @@
+// vh2dev run: the game (or the demo scene until the game's start-up exists) in the headless shell,
+// driven by an input script, with screenshots, a store dump and the log to a file.
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+
+#include "Command.h"
+#include "RunTarget.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Rng.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/platform/HeadlessShell.h"
+
+namespace vh2dev {
+
+std::vector<RunTarget>& runTargets() {
+    static std::vector<RunTarget> list;
+    return list;
+}
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: vh2dev run [--frames N] [--seed S] [--input FILE] [--window WxH] [--data-dir DIR]\n"
+    "                  [--level NAME] [--shots DIR] [--shot-every K] [--store-dump FILE] [--log FILE]\n";
+
+struct Options {
+    std::uint64_t frames = 600;
+    std::optional<std::uint64_t> seed;
+    std::string input, dataDir, level, shots, storeDump, logFile;
+    int windowW = 1280, windowH = 720;
+    std::uint64_t shotEvery = 0;
+};
+
+bool number(const std::string& s, std::uint64_t& out) {
+    if (s.empty() || !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+bool size(const std::string& s, int& w, int& h) {
+    const auto x = s.find('x');
+    std::uint64_t a = 0, b = 0;
+    if (x == std::string::npos || !number(s.substr(0, x), a) || !number(s.substr(x + 1), b)) return false;
+    if (a < 1 || b < 1 || a > 16384 || b > 16384) return false;
+    w = static_cast<int>(a);
+    h = static_cast<int>(b);
+    return true;
+}
+
+// False (after saying why) on an unknown option or a bad value.
+bool parse(const std::vector<std::string>& args, Options& o) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "-h" || a == "--help") {
+            std::fputs(kUsage, stdout);
+            std::exit(0);
+        }
+        if (i + 1 >= args.size()) {
+            std::fprintf(stderr, "vh2dev run: %s needs a value\n", a.c_str());
+            return false;
+        }
+        const std::string& v = args[++i];
+        auto bad = [&] {
+            std::fprintf(stderr, "vh2dev run: bad value '%s' for %s\n", v.c_str(), a.c_str());
+            return false;
+        };
+        std::uint64_t n = 0;
+        if (a == "--frames") {
+            if (!number(v, n)) return bad();
+            o.frames = n;
+        } else if (a == "--seed") {
+            if (!number(v, n)) return bad();
+            o.seed = n;
+        } else if (a == "--shot-every") {
+            if (!number(v, n) || n == 0) return bad();
+            o.shotEvery = n;
+        } else if (a == "--window") {
+            if (!size(v, o.windowW, o.windowH)) return bad();
+        } else if (a == "--input") {
+            o.input = v;
+        } else if (a == "--data-dir") {
+            o.dataDir = v;
+        } else if (a == "--level") {
+            o.level = v;
+        } else if (a == "--shots") {
+            o.shots = v;
+        } else if (a == "--store-dump") {
+            o.storeDump = v;
+        } else if (a == "--log") {
+            o.logFile = v;
+        } else {
+            std::fprintf(stderr, "vh2dev run: unknown option '%s'\n%s", a.c_str(), kUsage);
+            return false;
+        }
+    }
+    if (o.shotEvery > 0 && o.shots.empty()) {
+        std::fprintf(stderr, "vh2dev run: --shot-every needs --shots DIR\n");
+        return false;
+    }
+    return true;
+}
+
+const RunTarget* target() {
+    const RunTarget* best = nullptr;
+    for (const RunTarget& t : runTargets())
+        if (!best || t.priority > best->priority) best = &t;
+    return best;
+}
+
+int run(const std::vector<std::string>& args) {
+    Options o;
+    if (!parse(args, o)) return 2;
+    const RunTarget* t = target();
+    if (!t) {
+        std::fprintf(stderr, "vh2dev run: nothing to run\n");
+        return 2;
+    }
+    if (!o.level.empty() && !t->levels) {
+        std::fprintf(stderr, "vh2dev run: levels are not available yet (--level %s): the %s has none\n",
+                     o.level.c_str(), t->name.c_str());
+        return 2;
+    }
+    if (!o.storeDump.empty() && !t->dumpStore) {
+        std::fprintf(stderr, "vh2dev run: the store is not available yet (--store-dump): the %s has none\n",
+                     t->name.c_str());
+        return 2;
+    }
+
+    // The script is checked before anything starts: a typo must not become a silent no-op run.
+    engine::InputScript script;
+    if (!o.input.empty()) {
+        std::vector<engine::ScriptError> errors;
+        if (!script.load(o.input, errors)) {
+            for (const auto& e : errors)
+                std::fprintf(stderr, "%s:%d: %s\n", o.input.c_str(), e.line, e.message.c_str());
+            return 2;
+        }
+    }
+
+    if (!o.dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(o.dataDir, ec);
+        if (ec) {
+            std::fprintf(stderr, "vh2dev run: cannot make %s: %s\n", o.dataDir.c_str(), ec.message().c_str());
+            return 2;
+        }
+        // The store lives under the XDG data directory.
+        setenv("XDG_DATA_HOME", std::filesystem::absolute(o.dataDir).c_str(), 1);
+    }
+
+    std::shared_ptr<std::ofstream> logOut;
+    if (!o.logFile.empty()) {
+        logOut = std::make_shared<std::ofstream>(o.logFile, std::ios::trunc);
+        if (!*logOut) {
+            std::fprintf(stderr, "vh2dev run: cannot write %s\n", o.logFile.c_str());
+            return 2;
+        }
+        engine::log::setObserver([logOut](engine::log::Level level, const std::string& line) {
+            static const char* tags[] = {"debug", "info", "warn", "error"};
+            *logOut << '[' << tags[static_cast<int>(level)] << "] " << line << '\n';
+            logOut->flush();
+        });
+    }
+
+    engine::engine().reset();
+    engine::input().reset();
+    if (o.seed) engine::rng().reseed(*o.seed);
+
+    engine::HeadlessOptions ho;
+    ho.windowWidth = o.windowW;
+    ho.windowHeight = o.windowH;
+    ho.frames = o.frames;
+    engine::HeadlessShell shell(ho);
+    if (!o.input.empty()) shell.setScript(&script);
+    if (!o.shots.empty()) shell.setShots(o.shots, o.shotEvery);
+    const int rc = shell.run(t->hooks(RunRequest{o.level}));
+
+    int result = rc;
+    if (!o.storeDump.empty() && !t->dumpStore(o.storeDump)) {
+        std::fprintf(stderr, "vh2dev run: could not write the store to %s\n", o.storeDump.c_str());
+        result = 1;
+    }
+    std::fprintf(stderr, "vh2dev run: %s, %llu frames, %zu screenshots\n", t->name.c_str(),
+                 static_cast<unsigned long long>(shell.framesRun()), shell.shotsWritten().size());
+    engine::log::setObserver({});
+    return result;
+}
+
+} // namespace
+
+VH2DEV_COMMAND("run", "run [--frames N] [--input FILE] [--shots DIR] ...: a headless run", run);
+
+} // namespace vh2dev
