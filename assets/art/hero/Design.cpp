@@ -40,6 +40,13 @@ void Design::mirrored(int k, std::vector<std::pair<double, double>> pts) {
 
 void Design::dot(Color col, double v, double u) { dots.push_back({v, u, col}); }
 
+void Design::thread(Color col, double v0, double v1, double u0, double u1) {
+    const std::size_t n = shapes.size();
+    box(-1, v0, v1, u0, u1);
+    after.push_back({shapes[n], col});
+    shapes.pop_back();
+}
+
 namespace {
 
 bool inside(const Design::Shape& s, double v, double u) {
@@ -94,7 +101,17 @@ Raster render(const Design& d, int w, int h, const Pose& pose) {
         const int px = int(std::floor(x)), py = int(std::floor(y));
         if (p.filled(px, py)) p.dot(dt.col, px, py);
     }
-    return p.render(d.outline);
+    Raster out = p.render(d.outline);
+    if (!d.after.empty()) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const double dx = x + 0.5 - pose.gx, dy = y + 0.5 - pose.gy;
+                const double u = (dx * ax + dy * ay) * pose.scale, v = sgn * (dx * nx + dy * ny) * pose.scale;
+                for (const auto& [s, col] : d.after)
+                    if (inside(s, v, u)) out.set(x, y, col);
+            }
+    }
+    return out;
 }
 
 Raster iconOf(const Design& d, int w, int h, double angle) {

@@ -27,6 +27,8 @@ struct Design {
     std::vector<InkDef> inks;
     std::vector<Shape> shapes;
     std::vector<Dot> dots;
+    // Thin parts painted after the outline, without one of their own (a bow's string).
+    std::vector<std::pair<Shape, Color>> after;
     Color outline = art::OUTLINE;
     // Boxes name pixel cells (true for the upright sheets): a box covers half a pixel beyond its
     // bounds, so a one-cell box stays a pixel thick when the design is turned.
@@ -40,6 +42,7 @@ struct Design {
     // Same shape on both sides of the axis (pts given for v >= 0).
     void mirrored(int k, std::vector<std::pair<double, double>> pts);
     void dot(Color col, double v, double u);
+    void thread(Color col, double v0, double v1, double u0, double u1);
 };
 
 struct Pose {

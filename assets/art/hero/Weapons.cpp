@@ -329,7 +329,7 @@ Design bow(int r, int h) {
     for (auto it = inner.rbegin(); it != inner.rend(); ++it) pts.push_back(*it);
     d.poly(limb, pts);
     // String.
-    d.box(d.ink({pal::LIGHT_STEEL, pal::LIGHT_STEEL, pal::LIGHT_STEEL}, Shade::Flat), 2, 2, uc - half + 1, uc + half - 1);
+    d.thread(pal::LIGHT_STEEL, 2, 2, uc - half + 1, uc + half - 1);
     // Grip wrap and tips.
     d.box(d.ink(t.grip), -3.4, -2, uc - 1, uc + 1);
     if (t.orn >= 1) {
