@@ -14,7 +14,7 @@
 namespace hero {
 namespace {
 
-struct BootSpec {
+struct BootStyle {
     LegLook look;
     int rarity = GREY;
     bool kneecap = false;  // a plate over the knee, just under the hem
@@ -24,7 +24,7 @@ struct BootSpec {
     Ramp wrapRamp = mat::SACK;
 };
 
-Raster bootFrame(const BootSpec& s, Facing f, int step) {
+Raster bootFrame(const BootStyle& s, Facing f, int step) {
     Paint p = bootsPaint();
     drawLegs(p, f, step, s.look);
     const bool sideView = f == RIGHT || f == LEFT;
@@ -58,13 +58,13 @@ Raster bootFrame(const BootSpec& s, Facing f, int step) {
     return p.render();
 }
 
-std::map<std::string, BootSpec>& table() {
-    static std::map<std::string, BootSpec> t;
+std::map<std::string, BootStyle>& table() {
+    static std::map<std::string, BootStyle> t;
     return t;
 }
 
 // The item icon: a pair of boots seen from the side, toes to the right.
-Raster bootPair(const BootSpec& s) {
+Raster bootPair(const BootStyle& s) {
     Paint p(16, 16);
     auto dim = [](const Ramp& r) { return Ramp{r.shadow, r.shadow, r.base}; };
     for (int far = 1; far >= 0; --far) {
@@ -104,7 +104,7 @@ Raster bootPair(const BootSpec& s) {
     return fitIcon(p.render());
 }
 
-void bootSheet(const char* name, BootSpec s) {
+void bootSheet(const char* name, BootStyle s) {
     table()[name] = s;
     art::addImage(name, [s] {
         std::vector<Raster> fr;
@@ -115,8 +115,8 @@ void bootSheet(const char* name, BootSpec s) {
 }
 
 // Plate sabatons over mail or cloth.
-BootSpec plate(int rarity, Ramp metal, Ramp legs, bool trim, Ramp trimRamp = mat::GOLD) {
-    BootSpec s;
+BootStyle plate(int rarity, Ramp metal, Ramp legs, bool trim, Ramp trimRamp = mat::GOLD) {
+    BootStyle s;
     s.rarity = rarity;
     s.look.leg = legs, s.look.foot = metal, s.look.footTop = -4, s.look.wide = 1;
     s.look.cuff = trim, s.look.cuffRamp = trimRamp;
@@ -126,8 +126,8 @@ BootSpec plate(int rarity, Ramp metal, Ramp legs, bool trim, Ramp trimRamp = mat
 }
 
 // Tall leather boots with a turned cuff.
-BootSpec leather(int rarity, Ramp boot, Ramp legs, Ramp cuff) {
-    BootSpec s;
+BootStyle leather(int rarity, Ramp boot, Ramp legs, Ramp cuff) {
+    BootStyle s;
     s.rarity = rarity;
     s.look.leg = legs, s.look.foot = boot, s.look.footTop = -4, s.look.cuff = true, s.look.cuffRamp = cuff;
     s.look.sole = pal::LOULOU;
@@ -136,8 +136,8 @@ BootSpec leather(int rarity, Ramp boot, Ramp legs, Ramp cuff) {
 }
 
 // Soft shoes under long trousers or a robe's hem.
-BootSpec treads(int rarity, Ramp shoe, Ramp legs) {
-    BootSpec s;
+BootStyle treads(int rarity, Ramp shoe, Ramp legs) {
+    BootStyle s;
     s.rarity = rarity;
     s.look.leg = legs, s.look.foot = shoe, s.look.footTop = -2, s.look.pointed = true;
     s.stud = ornament(rarity) >= 3;
@@ -147,14 +147,14 @@ BootSpec treads(int rarity, Ramp shoe, Ramp legs) {
 void boots() {
     // Bone greaves: shin bones lashed over hide.
     {
-        BootSpec s = plate(GREY, {pal::HEATHER, pal::LIGHT_STEEL, pal::WHITE}, mat::LEATHER, false);
+        BootStyle s = plate(GREY, {pal::HEATHER, pal::LIGHT_STEEL, pal::WHITE}, mat::LEATHER, false);
         s.kneeRamp = {pal::HEATHER, pal::LIGHT_STEEL, pal::WHITE};
         s.look.sole = pal::TOPAZ;
         bootSheet("BOOTS_02", s);
     }
     bootSheet("BOOTS_02_a", leather(GREY, mat::SHADE_CLOTH, mat::SHADE_CLOTH, mat::LEATHER));
     {
-        BootSpec s;
+        BootStyle s;
         s.look.leg = mat::SKIN, s.look.foot = mat::SKIN, s.look.footTop = -2;
         s.wraps = true, s.wrapRamp = mat::SACK;
         bootSheet("BOOTS_02_b", s);
@@ -172,7 +172,7 @@ void boots() {
     bootSheet("BOOTS_10_a", leather(RED, deepHue(RED), mat::SHADE_CLOTH, mat::GOLD));
     bootSheet("BOOTS_10_b", treads(RED, hue(RED), deepHue(RED)));
     {
-        BootSpec s = plate(RED, {pal::LOULOU, pal::BROWN, pal::MANDY}, mat::SHADE_CLOTH, true, mat::BONE);
+        BootStyle s = plate(RED, {pal::LOULOU, pal::BROWN, pal::MANDY}, mat::SHADE_CLOTH, true, mat::BONE);
         s.kneeRamp = mat::BONE;
         bootSheet("BOOTS_10_c", s);
     }

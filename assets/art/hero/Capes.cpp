@@ -17,7 +17,7 @@
 namespace hero {
 namespace {
 
-struct CapeSpec {
+struct CapeStyle {
     int rarity = GREY;
     Ramp cloth = hue(GREY);
     Ramp lining = deepHue(GREY);
@@ -31,14 +31,14 @@ struct CapeSpec {
 };
 
 // Zigzag or straight hem pixels along row y from x0 to x1.
-void hem(Paint& p, const CapeSpec& s, int ink, int x0, int x1, int y, int phase) {
+void hem(Paint& p, const CapeStyle& s, int ink, int x0, int x1, int y, int phase) {
     for (int x = x0; x <= x1; ++x) {
         if (s.ragged && (x + phase) % 3 == 0) continue;
         p.px(ink, x, y);
     }
 }
 
-Raster capeFrame(const CapeSpec& s, int frame) {
+Raster capeFrame(const CapeStyle& s, int frame) {
     Paint p = capePaint(16);
     const Color g = glow(s.rarity);
     if (frame == 0) {
@@ -132,7 +132,7 @@ Raster capeFrame(const CapeSpec& s, int frame) {
     return p.render();
 }
 
-Raster flapFrame(const CapeSpec& s, int frame) {
+Raster flapFrame(const CapeStyle& s, int frame) {
     Paint p = flapPaint();
     const int c = p.ink(s.cloth);
     const int lin = p.ink(s.lining);
@@ -171,12 +171,12 @@ Raster flapFrame(const CapeSpec& s, int frame) {
     return p.render();
 }
 
-std::map<std::string, CapeSpec>& table() {
-    static std::map<std::string, CapeSpec> t;
+std::map<std::string, CapeStyle>& table() {
+    static std::map<std::string, CapeStyle> t;
     return t;
 }
 
-void capeSheets(const char* cape, const char* flap, int picH, CapeSpec s) {
+void capeSheets(const char* cape, const char* flap, int picH, CapeStyle s) {
     table()[cape] = s;
     art::addImage(cape, [s, picH] {
         std::vector<Raster> fr;
@@ -190,8 +190,8 @@ void capeSheets(const char* cape, const char* flap, int picH, CapeSpec s) {
     });
 }
 
-CapeSpec tierCape(int rarity) {
-    CapeSpec s;
+CapeStyle tierCape(int rarity) {
+    CapeStyle s;
     s.rarity = rarity;
     s.cloth = hue(rarity), s.lining = deepHue(rarity);
     s.trimmed = ornament(rarity) >= 1;
@@ -203,7 +203,7 @@ CapeSpec tierCape(int rarity) {
 
 void capes() {
     {
-        CapeSpec s;
+        CapeStyle s;
         s.cloth = {pal::VERDIGRIS, pal::RAIN_FOREST, pal::TWINE}, s.lining = {pal::OPAL, pal::VERDIGRIS, pal::STINGER}, s.ragged = true,
         s.clasp = pal::TOPAZ;
         capeSheets("CAPE_01", "CAPESIDE_01", 19, s);
@@ -217,12 +217,12 @@ void capes() {
     capeSheets("CAPE_07", "CAPESIDE_07", 16, tierCape(CYAN));
     capeSheets("CAPE_08", "CAPESIDE_08", 16, tierCape(PINK));
     {
-        CapeSpec s = tierCape(PURPLE);
+        CapeStyle s = tierCape(PURPLE);
         s.cloth = mat::SHADE_CLOTH, s.lining = deepHue(PURPLE), s.trim = hue(PURPLE), s.fur = false, s.spikes = true;
         capeSheets("CAPE_04_c", "CAPESIDE_04_c", 16, s);
     }
     {
-        CapeSpec s = tierCape(RED);
+        CapeStyle s = tierCape(RED);
         s.cloth = deepHue(RED), s.lining = mat::SHADE_CLOTH, s.trim = mat::BONE, s.fur = false, s.spikes = true, s.ragged = true;
         capeSheets("CAPE_06_c", "CAPESIDE_06_c", 16, s);
     }

@@ -28,7 +28,7 @@ struct SideView {
 bool side(Facing f) { return f == RIGHT || f == LEFT; }
 
 // ---- metal helms ------------------------------------------------------------------------------------------
-struct HelmSpec {
+struct HelmStyle {
     int rarity = GREY;
     Ramp metal = mat::STEEL;
     Ramp trim = mat::GOLD;
@@ -45,7 +45,7 @@ struct HelmSpec {
     Ramp crestRamp = hue(GREY);
 };
 
-void metalHelm(Paint& p, Facing f, const HelmSpec& s) {
+void metalHelm(Paint& p, Facing f, const HelmStyle& s) {
     const bool closed = s.visor;
     head(p, f, {mat::SKIN, mat::HAIR, false, !closed});
     SideView sv(p, f);
@@ -158,7 +158,7 @@ void metalHelm(Paint& p, Facing f, const HelmSpec& s) {
 }
 
 // ---- hoods -------------------------------------------------------------------------------------------------
-struct HoodSpec {
+struct HoodStyle {
     int rarity = GREY;
     Ramp cloth = hue(GREY);
     Ramp lining = mat::SHADE_CLOTH;
@@ -175,8 +175,8 @@ struct HoodSpec {
     bool shadowFace = false; // the face lies in shadow under the rim
 };
 
-void hood(Paint& p, Facing f, const HoodSpec& spec) {
-    HoodSpec s = spec;
+void hood(Paint& p, Facing f, const HoodStyle& style) {
+    HoodStyle s = style;
     if (iconMode && s.tall) s.tall = false, s.peak = 3;
     head(p, f, {mat::SKIN, mat::HAIR, false, true, s.eyes});
     if (s.shadowFace && f != UP) {
@@ -265,7 +265,7 @@ void hood(Paint& p, Facing f, const HoodSpec& spec) {
 }
 
 // ---- hats ------------------------------------------------------------------------------------------------
-struct HatSpec {
+struct HatStyle {
     int rarity = GREY;
     Ramp felt = hue(GREY);
     Ramp band = mat::LEATHER;
@@ -278,8 +278,8 @@ struct HatSpec {
     bool straw = false;  // a conical straw hat
 };
 
-void hat(Paint& p, Facing f, const HatSpec& spec) {
-    HatSpec s = spec;
+void hat(Paint& p, Facing f, const HatStyle& style) {
+    HatStyle s = style;
     if (iconMode) s.brim = std::min(s.brim, 6);
     else head(p, f);
     SideView sv(p, f);
@@ -414,7 +414,7 @@ void bloodMask(Paint& p, Facing f) {
 
 // ---- bone helm -------------------------------------------------------------------------------------------
 void boneHelm(Paint& p, Facing f) {
-    HelmSpec s;
+    HelmStyle s;
     s.metal = mat::BONE, s.horns = 1, s.cheeks = false, s.nasal = false;
     metalHelm(p, f, s);
     SideView sv(p, f);
@@ -452,68 +452,68 @@ void helms() {
     helmSheet("HELM_01", 15, 14, 15, [](Paint& p, Facing f) { head(p, f); });
     helmSheet("HELM_02", 15, 14, 14, boneHelm);
     helmSheet("HELM_02_a", 15, 15, 15, [](Paint& p, Facing f) {
-        HoodSpec s;
+        HoodStyle s;
         s.cloth = mat::SHADE_CLOTH, s.peak = 0, s.mask = true, s.maskRamp = mat::IRON, s.shadowFace = true;
         hood(p, f, s);
     });
     helmSheet("HELM_02_b", 15, 15, 15, [](Paint& p, Facing f) {
-        HoodSpec s;
+        HoodStyle s;
         s.cloth = {pal::OPAL, pal::SMOKEY_ASH, pal::DIM_GRAY}, s.peak = 1, s.ragged = true;
         hood(p, f, s);
     });
     helmSheet("HELM_03_a", 15, 15, 15, [](Paint& p, Facing f) {
         // A leather cap with ear flaps (a variant no item uses).
-        HelmSpec s;
+        HelmStyle s;
         s.metal = mat::LEATHER, s.crest = 4, s.trim = mat::BRASS, s.trimmed = true;
         metalHelm(p, f, s);
     });
     // Drawn a row low in its 18-row picture: the armed humans cut it 2 rows taller than the hero does,
     // and this splits the difference so the head meets the shoulders under both cuts.
     helmSheet("HELM_04", 19, 17, 18, [](Paint& p, Facing f) {
-        HatSpec s;
+        HatStyle s;
         s.rarity = BLUE, s.felt = hue(BLUE), s.band = mat::GOLD, s.pointy = true, s.brim = 8;
         hat(p, f, s);
     });
     helmSheet("HELM_05", 15, 14, 14, [](Paint& p, Facing f) {
-        HelmSpec s;
+        HelmStyle s;
         s.rarity = BLUE, s.crest = 2, s.crestRamp = hue(BLUE), s.nasal = true;
         metalHelm(p, f, s);
     });
     helmSheet("HELM_06", 15, 15, 15, [](Paint& p, Facing f) {
-        HelmSpec s;
+        HelmStyle s;
         s.rarity = ORANGE, s.trimmed = true, s.crest = 2, s.crestRamp = hue(ORANGE), s.nasal = true;
         metalHelm(p, f, s);
     });
     helmSheet("HELM_06_a", 19, 23, 23, [](Paint& p, Facing f) {
-        HoodSpec s;
+        HoodStyle s;
         s.rarity = ORANGE, s.cloth = deepHue(ORANGE), s.peak = 0, s.tall = true, s.trimmed = true, s.shadowFace = true;
         hood(p, f, s);
     });
     helmSheet("HELM_06_b", 15, 15, 15, [](Paint& p, Facing f) { guise(p, f, ORANGE); });
     helmSheet("HELM_07", 15, 18, 18, [](Paint& p, Facing f) {
-        HelmSpec s;
+        HelmStyle s;
         s.rarity = HOLY, s.metal = mat::BLACK_STEEL, s.trimmed = true, s.visor = true, s.crest = 3, s.wings = true,
         s.slit = pal::GOLDEN_FIZZ;
         metalHelm(p, f, s);
     });
     helmSheet("HELM_08", 15, 13, 14, [](Paint& p, Facing f) {
-        HelmSpec s;
+        HelmStyle s;
         s.rarity = PURPLE, s.tight = true, s.visor = true, s.slit = pal::PLUM, s.metal = bladeMetal(PURPLE);
         metalHelm(p, f, s);
     });
     helmSheet("HELM_08_a", 15, 15, 15, [](Paint& p, Facing f) {
-        HoodSpec s;
+        HoodStyle s;
         s.rarity = PURPLE, s.cloth = hue(PURPLE), s.peak = 1, s.mask = true, s.maskRamp = deepHue(PURPLE), s.shadowFace = true;
         hood(p, f, s);
     });
     helmSheet("HELM_08_b", 19, 16, 16, [](Paint& p, Facing f) {
-        HatSpec s;
+        HatStyle s;
         s.rarity = PURPLE, s.felt = deepHue(PURPLE), s.band = hue(PURPLE), s.crown = 3, s.feather = true,
         s.featherRamp = mat::WHITE_CLOTH, s.brim = 8;
         hat(p, f, s);
     });
     helmSheet("HELM_08_c", 19, 23, 23, [](Paint& p, Facing f) {
-        HelmSpec s;
+        HelmStyle s;
         s.rarity = PURPLE, s.metal = mat::DARK_IRON, s.trim = hue(PURPLE), s.trimmed = true, s.visor = true,
         s.slit = pal::PLUM, s.horns = 3, s.crest = 2, s.crestRamp = hue(PURPLE);
         metalHelm(p, f, s);
@@ -525,55 +525,55 @@ void helms() {
         else p.rect(rod, -1, -20, -1, -17), p.dot(pal::PLUM, -1, -20);
     });
     helmSheet("HELM_09", 15, 15, 15, [](Paint& p, Facing f) {
-        HoodSpec s;
+        HoodStyle s;
         s.rarity = GREEN, s.cloth = hue(GREEN), s.lining = deepHue(GREEN), s.peak = 2, s.droop = 2, s.shadowFace = true;
         hood(p, f, s);
     });
     helmSheet("HELM_10", 15, 15, 15, [](Paint& p, Facing f) {
-        HelmSpec s;
+        HelmStyle s;
         s.rarity = RED, s.metal = mat::DARK_IRON, s.trim = hue(RED), s.trimmed = true, s.horns = 2, s.visor = true,
         s.slit = pal::MANDY;
         metalHelm(p, f, s);
     });
     helmSheet("HELM_10_a", 15, 15, 15, [](Paint& p, Facing f) {
-        HoodSpec s;
+        HoodStyle s;
         s.rarity = RED, s.cloth = hue(RED), s.lining = deepHue(RED), s.peak = 1, s.mask = true, s.maskRamp = mat::SHADE_CLOTH,
         s.shadowFace = true, s.eyes = pal::VALHALLA;
         hood(p, f, s);
     });
     helmSheet("HELM_10_b", 19, 16, 16, [](Paint& p, Facing f) {
-        HatSpec s;
+        HatStyle s;
         s.rarity = RED, s.felt = hue(RED), s.band = mat::SHADE_CLOTH, s.crown = 3, s.feather = true,
         s.featherRamp = mat::GOLD, s.gem = true;
         hat(p, f, s);
     });
     helmSheet("HELM_10_c", 13, 14, 14, bloodMask);
     helmSheet("HELM_11", 15, 16, 16, [](Paint& p, Facing f) {
-        HelmSpec s;
+        HelmStyle s;
         s.rarity = PINK, s.metal = mat::STEEL, s.trim = mat::GOLD, s.trimmed = true, s.crest = 2, s.crestRamp = hue(PINK),
         s.wings = true, s.gem = true, s.nasal = true;
         metalHelm(p, f, s);
     });
     helmSheet("HELM_11_a", 15, 16, 16, [](Paint& p, Facing f) {
-        HoodSpec s;
+        HoodStyle s;
         s.rarity = PINK, s.cloth = hue(PINK), s.lining = deepHue(PINK), s.peak = 2, s.trimmed = true, s.gem = true,
         s.shadowFace = true;
         hood(p, f, s);
     });
     helmSheet("HELM_11_b", 19, 16, 16, [](Paint& p, Facing f) {
-        HatSpec s;
+        HatStyle s;
         s.rarity = PINK, s.felt = hue(PINK), s.band = mat::GOLD, s.crown = 3, s.feather = true,
         s.featherRamp = mat::WHITE_CLOTH, s.gem = true;
         hat(p, f, s);
     });
     helmSheet("WIFEHELM", 15, 15, 15, [](Paint& p, Facing f) {
-        HoodSpec s;
+        HoodStyle s;
         s.rarity = CYAN, s.cloth = hue(CYAN), s.lining = deepHue(CYAN), s.peak = 1, s.trimmed = true, s.gem = true,
         s.shadowFace = true;
         hood(p, f, s);
     });
     helmSheet("RICEHELM", 15, 15, 15, [](Paint& p, Facing f) {
-        HatSpec s;
+        HatStyle s;
         s.felt = {pal::STINGER, pal::TWINE, pal::PANCHO}, s.band = mat::LEATHER, s.straw = true, s.brim = 6;
         hat(p, f, s);
     });

@@ -12,7 +12,7 @@ namespace {
 // ---- shields -------------------------------------------------------------------------------------------
 enum class Outline { ROUND, HEATER, KITE, TOWER, SPIKED };
 
-struct ShieldSpec {
+struct ShieldStyle {
     int w, h;
     Outline shape;
     int rarity;
@@ -21,7 +21,7 @@ struct ShieldSpec {
 };
 
 // Whether frame pixel (x, y) lies on the shield (inside its outline row).
-bool onShield(const ShieldSpec& s, int x, int y) {
+bool onShield(const ShieldStyle& s, int x, int y) {
     const double cx = (s.w - 1) / 2.0, x0 = 1, x1 = s.w - 2, y0 = 1, y1 = s.h - 2;
     if (x < x0 || x > x1 || y < y0 || y > y1) return false;
     const double dx = std::abs(x - cx), half = (x1 - x0) / 2.0;
@@ -56,7 +56,7 @@ bool onShield(const ShieldSpec& s, int x, int y) {
     return false;
 }
 
-Raster shield(const ShieldSpec& s, bool back) {
+Raster shield(const ShieldStyle& s, bool back) {
     Paint p(s.w, s.h);
     auto on = [&](int x, int y) { return onShield(s, x, y); };
     auto inner = [&](int x, int y) { return on(x, y) && on(x - 1, y) && on(x + 1, y) && on(x, y - 1) && on(x, y + 1); };
@@ -157,8 +157,8 @@ Raster shield(const ShieldSpec& s, bool back) {
     return p.render();
 }
 
-const std::vector<std::pair<std::string, ShieldSpec>>& shields() {
-    static const std::vector<std::pair<std::string, ShieldSpec>> all = {
+const std::vector<std::pair<std::string, ShieldStyle>>& shields() {
+    static const std::vector<std::pair<std::string, ShieldStyle>> all = {
         {"SHIELD_01", {12, 12, Outline::ROUND, GREY, mat::WOOD, mat::IRON, 0}},
         {"SHIELD_01_a", {12, 13, Outline::HEATER, HOLY, mat::BLACK_STEEL, mat::GOLD, 1}},
         {"SHIELD_02", {12, 13, Outline::KITE, BLUE, hue(BLUE), mat::STEEL, 3}},
@@ -179,7 +179,7 @@ int pictureHeight(const std::string& name, int h) {
 }
 
 // ---- books and charms ------------------------------------------------------------------------------------
-struct BookSpec {
+struct BookStyle {
     int rarity;
     Ramp cover;
     Color spark;
@@ -187,7 +187,7 @@ struct BookSpec {
 };
 
 // An open book seen from above the shoulder; `turn` 0..3 lifts a page from the right and lays it left.
-Raster book(const BookSpec& s, int turn) {
+Raster book(const BookStyle& s, int turn) {
     Paint p(16, 16, 0, 0);
     const int cover = p.ink(s.cover);
     p.rect(cover, 2, 5, 13, 11);
@@ -217,7 +217,7 @@ Raster book(const BookSpec& s, int turn) {
     return r;
 }
 
-Raster skull(const BookSpec& s, int f) {
+Raster skull(const BookStyle& s, int f) {
     Paint p(16, 16, 0, 0);
     const int bone = p.ink(mat::BONE);
     p.rect(bone, 5, 4, 10, 9);
@@ -234,7 +234,7 @@ Raster skull(const BookSpec& s, int f) {
     return p.render();
 }
 
-Raster heart(const BookSpec& s, int f) {
+Raster heart(const BookStyle& s, int f) {
     Paint p(16, 16, 0, 0);
     const int r = f == 2 ? 1 : 0; // the beat swells it a pixel
     const int h = p.ink(hue(RED));
@@ -248,7 +248,7 @@ Raster heart(const BookSpec& s, int f) {
     return p.render();
 }
 
-Raster idol(const BookSpec& s, int f) {
+Raster idol(const BookStyle& s, int f) {
     // A small seated figure of stone whose eyes wake in turn.
     Paint p(16, 16, 0, 0);
     const int stone = p.ink(hue(PINK));
@@ -267,7 +267,7 @@ Raster idol(const BookSpec& s, int f) {
     return p.render();
 }
 
-Raster shard(const BookSpec& s, int f) {
+Raster shard(const BookStyle& s, int f) {
     Paint p(16, 16, 0, 0);
     const int cry = p.ink({pal::DEEP_KOAMARU, pal::PLUM, pal::LIGHT_STEEL});
     const int lean = f == 1 ? 1 : f == 3 ? -1 : 0;
@@ -278,8 +278,8 @@ Raster shard(const BookSpec& s, int f) {
     return p.render();
 }
 
-const std::vector<std::pair<std::string, BookSpec>>& books() {
-    static const std::vector<std::pair<std::string, BookSpec>> all = {
+const std::vector<std::pair<std::string, BookStyle>>& books() {
+    static const std::vector<std::pair<std::string, BookStyle>> all = {
         {"BOOK_01", {GREY, mat::LEATHER, pal::LIGHT_STEEL, 0}}, {"BOOK_02", {BLUE, deepHue(BLUE), pal::VIKING, 0}},
         {"BOOK_03", {ORANGE, deepHue(RED), pal::TAHITI_GOLD, 0}}, {"BOOK_04", {PURPLE, deepHue(PURPLE), pal::PLUM, 0}},
         {"BOOK_05", {GREEN, mat::BONE, pal::ATLANTIS, 1}},       {"BOOK_06", {RED, hue(RED), pal::GOLDEN_FIZZ, 2}},
@@ -288,7 +288,7 @@ const std::vector<std::pair<std::string, BookSpec>>& books() {
     return all;
 }
 
-Raster bookFrame(const BookSpec& s, int f) {
+Raster bookFrame(const BookStyle& s, int f) {
     switch (s.kind) {
     case 1: return skull(s, f);
     case 2: return heart(s, f);
@@ -299,7 +299,7 @@ Raster bookFrame(const BookSpec& s, int f) {
 }
 
 // A closed book standing, cover to the viewer: the item icon.
-Raster closedBook(const BookSpec& s) {
+Raster closedBook(const BookStyle& s) {
     Paint p(16, 16, 0, 0);
     const int pages = p.ink(mat::WHITE_CLOTH);
     p.rect(pages, 4, 2, 12, 13);
@@ -319,16 +319,16 @@ Raster closedBook(const BookSpec& s) {
 }
 
 void offhand() {
-    for (const auto& [name, spec] : shields()) {
+    for (const auto& [name, style] : shields()) {
         const std::string n = name;
-        const ShieldSpec s = spec;
+        const ShieldStyle s = style;
         art::addImage(n, [n, s] {
             const Raster face = shield(s, false), back = shield(s, true);
             return row({face, face, face, back}, s.w, pictureHeight(n, s.h));
         });
     }
-    for (const auto& [name, spec] : books()) {
-        const BookSpec s = spec;
+    for (const auto& [name, style] : books()) {
+        const BookStyle s = style;
         art::addImage(name, [s] { return row({bookFrame(s, 0), bookFrame(s, 1), bookFrame(s, 2), bookFrame(s, 3)}, 16, 16); });
     }
 }
@@ -336,18 +336,18 @@ void offhand() {
 } // namespace
 
 Raster shieldFace(const std::string& sheet, int w, int h) {
-    for (const auto& [name, spec] : shields())
+    for (const auto& [name, style] : shields())
         if (name == sheet) {
             Raster out(w, h);
-            out.blit(shield(spec, false), (w - spec.w) / 2, (h - spec.h) / 2);
+            out.blit(shield(style, false), (w - style.w) / 2, (h - style.h) / 2);
             return out;
         }
     return Raster(w, h);
 }
 
 Raster bookIcon(const std::string& sheet) {
-    for (const auto& [name, spec] : books())
-        if (name == sheet) return spec.kind == 0 ? closedBook(spec) : bookFrame(spec, 0);
+    for (const auto& [name, style] : books())
+        if (name == sheet) return style.kind == 0 ? closedBook(style) : bookFrame(style, 0);
     return Raster(16, 16);
 }
 

@@ -62,7 +62,7 @@ int rarityOfTier(int tier) { return tier <= 1 ? GREY : tier - 1; }
 
 // ---- one-handed blades ---------------------------------------------------------------------------------
 // Rows above the grip are u = 0.5, 1.5 ...; the grip row and the two below it u = -0.5, -1.5, -2.5.
-struct BladeSpec {
+struct BladeStyle {
     double bw = 1;       // half width of the blade
     double gw = 3;       // half width of the guard
     double pw = 1;       // half width of the pommel
@@ -74,7 +74,7 @@ struct BladeSpec {
     bool wings = false;  // swept guard
 };
 
-void blade(Design& d, const Tier& t, double topU, const BladeSpec& s, bool dagger) {
+void blade(Design& d, const Tier& t, double topU, const BladeStyle& s, bool dagger) {
     const int hilt = d.ink(t.hilt), grip = d.ink(t.grip), steel = d.ink(t.blade);
     // Grip and pommel.
     d.box(grip, -0.01, 0.01, -0.5, 0.5);
@@ -107,7 +107,7 @@ void blade(Design& d, const Tier& t, double topU, const BladeSpec& s, bool dagge
 Design sword(int r, int w, int h, const std::string& variant) {
     Design d;
     const Tier t = tierOf(r);
-    BladeSpec s;
+    BladeStyle s;
     s.gw = w >= 11 ? 4 : 3;
     s.pw = t.orn >= 1 ? 1 : 0;
     switch (r) {
@@ -130,7 +130,7 @@ Design bronzeSword(int h) {
     Design d;
     Tier t = tierOf(GREY);
     t.blade = mat::BRASS, t.hilt = mat::BRASS, t.grip = mat::LEATHER;
-    BladeSpec s;
+    BladeStyle s;
     s.gw = 2, s.pw = 0, s.leaf = true, s.bw = 1;
     blade(d, t, h - 4.5, s, false);
     return d;
@@ -140,7 +140,7 @@ Design dagger(int r, int w, int h, bool variant) {
     Design d;
     Tier t = tierOf(r);
     if (variant) t = tierOf(HOLY), t.orn = 1;
-    BladeSpec s;
+    BladeStyle s;
     const bool even = w % 2 == 0;
     s.bw = even ? 0.5 : 1;
     s.gw = even ? 1.5 : (w >= 9 ? 3 : 2);
