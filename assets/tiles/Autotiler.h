@@ -36,15 +36,17 @@ enum class Role : std::uint8_t {
 enum class Bridge : std::uint8_t { None, WestEast, NorthSouth };
 
 // Roles that block walking in the art's reading: walls, cliffs, water and the void.
-constexpr bool solid(Role r) { return r == Role::Wall || r == Role::Cliff || r == Role::Water || r == Role::Void; }
+constexpr bool solid(Role r) {
+    return r == Role::Wall || r == Role::Cliff || r == Role::Water || r == Role::Void;
+}
 
 struct RoleMap {
     RoleMap() = default;
     RoleMap(int w, int h, Role fill = Role::Floor);
 
     int w = 0, h = 0;
-    std::vector<Role> roles;        // w * h, row by row
-    std::vector<Bridge> bridges;    // w * h
+    std::vector<Role> roles;          // w * h, row by row
+    std::vector<Bridge> bridges;      // w * h
     std::vector<std::uint8_t> canopy; // w * h; 1: a tree crown (or beam, vault) over the cell, foreground
     std::vector<std::uint8_t> plain;  // w * h; 1: no scattered decoration here (under objects, exits, ...)
 
@@ -62,12 +64,12 @@ struct RoleMap {
 };
 
 struct Options {
-    double floorVariants = 0.3;  // share of floor and path cells drawn with a rarer variant
-    double decoration = 0.07;    // share of open floor cells with a small decoration
-    double largeDecoration = 0.01; // share of open floor cells starting a 2x2 decoration
-    double wallDecoration = 0.06;  // share of plain faces with a detail (crack, banner, roots)
-    double faceVariants = 0.25;    // share of plain faces drawn with an alternative
-    bool shadows = true;           // floor darkened below and right of solid cells
+    double floorVariants = 0.3;     // share of floor and path cells drawn with a rarer variant
+    double decoration = 0.045;      // share of open floor cells with a small decoration
+    double largeDecoration = 0.002; // share of open floor cells starting a 2x2 decoration
+    double wallDecoration = 0.06;   // share of plain faces with a detail (crack, banner, roots)
+    double faceVariants = 0.25;     // share of plain faces drawn with an alternative
+    bool shadows = true;            // floor darkened below and right of solid cells
 };
 
 // The four layers, w * h indices each, row by row; EMPTY where a layer shows nothing.

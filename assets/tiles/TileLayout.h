@@ -64,15 +64,21 @@ inline constexpr BlobTables BLOB = makeBlobTables();
 
 // Slot 0..46 of a neighbour mask (slots are the canonical masks in ascending order: 0 = alone, 46 = all
 // eight neighbours alike).
-constexpr int blobSlot(std::uint8_t mask) { return detail::BLOB.slotOf[mask]; }
-constexpr std::uint8_t blobMask(int slot) { return detail::BLOB.mask[std::size_t(slot)]; }
+constexpr int blobSlot(std::uint8_t mask) {
+    return detail::BLOB.slotOf[mask];
+}
+constexpr std::uint8_t blobMask(int slot) {
+    return detail::BLOB.mask[std::size_t(slot)];
+}
 constexpr int BLOB_FULL = BLOB_PIECES - 1;
 static_assert(blobSlot(0) == 0 && blobMask(BLOB_FULL) == 0xFF && blobSlot(0xFF) == BLOB_FULL);
 
 // ---- Parity of 2x2 patterns ----------------------------------------------------------------------
 // Floors are drawn as 16x16 patterns (flagstones, planks) cut in four cells; a cell takes the quarter
 // of its map position: parity = (x & 1) + 2 * (y & 1).
-constexpr int parity(int x, int y) { return (x & 1) + 2 * (y & 1); }
+constexpr int parity(int x, int y) {
+    return (x & 1) + 2 * (y & 1);
+}
 
 // ---- Row 0-2: ground ---------------------------------------------------------------------------------
 constexpr int FLOOR = 0;          // bg  + variant * 4 + parity; variant 0 the common one, 1..3 rarer
@@ -80,41 +86,41 @@ constexpr int FLOOR_VARIANTS = 4; //     (worn, cracked, mossy: they differ only
 constexpr int FLOOR_SHADOW = 16;  // bg  + kind * 4 + parity: floor in the shadow of a wall
 enum ShadowKind { SHADOW_N = 0, SHADOW_W = 1, SHADOW_NW = 2, SHADOW_CORNER = 3 };
 //                                       N: solid above; W: solid left; NW: both; CORNER: only up-left
-constexpr int PATH = 32;          // bg  + variant 0..3: inside of a path (road, trail, aisle carpet)
-constexpr int WATER = 36;         // bg  + variant 0..3: open water (lava in theme 5, blood, void ...)
-constexpr int PIT = 40;           // bg  + variant 0..1: deep inside a pit
-constexpr int VOID_CELL = 42;     // bg  solid darkness (outside the playfield)
-constexpr int LEDGE = 43;         // bg  + ends: 0 none, 1 left end, 2 right end, 3 both; a drop to hop down
+constexpr int PATH = 32;      // bg  + variant 0..3: inside of a path (road, trail, aisle carpet)
+constexpr int WATER = 36;     // bg  + variant 0..3: open water (lava in theme 5, blood, void ...)
+constexpr int PIT = 40;       // bg  + variant 0..1: deep inside a pit
+constexpr int VOID_CELL = 42; // bg  solid darkness (outside the playfield)
+constexpr int LEDGE = 43;     // bg  + ends: 0 none, 1 left end, 2 right end, 3 both; a drop to hop down
 //                                       (cell 47 unused)
 
 // ---- Rows 3-17: edge pieces (+ blobSlot(mask), mask = neighbours of the same terrain) ----------------
-constexpr int PATH_EDGE = 48;   // detail  path with its margin; transparent where the floor shows
-constexpr int WATER_EDGE = 96;  // detail  water with its shore; transparent where the floor shows
-constexpr int PIT_EDGE = 144;   // bg      pit with its rims (the north rim shows the pit's inner wall)
-constexpr int WALL_TOP = 192;   // bg      the top of a wall, rimmed where it ends
-constexpr int CLIFF_TOP = 240;  // bg      the top of a cliff or rock mass
+constexpr int PATH_EDGE = 48;  // detail  path with its margin; transparent where the floor shows
+constexpr int WATER_EDGE = 96; // detail  water with its shore; transparent where the floor shows
+constexpr int PIT_EDGE = 144;  // bg      pit with its rims (the north rim shows the pit's inner wall)
+constexpr int WALL_TOP = 192;  // bg      the top of a wall, rimmed where it ends
+constexpr int CLIFF_TOP = 240; // bg      the top of a cliff or rock mass
 
 // ---- Rows 18-20: faces ---------------------------------------------------------------------------------
 // A solid cell with open ground below is a lower face (it meets the floor: the one outlined edge); the
 // solid cell above a lower face is an upper face. Index = base + lower * 8 + lip * 4 + capLeft * 2 +
 // capRight; lip: nothing solid above, so a sliver of the top shows; cap: the face ends there.
-constexpr int WALL_FACE = 288;       // bg
-constexpr int CLIFF_FACE = 304;      // bg
+constexpr int WALL_FACE = 288;  // bg
+constexpr int CLIFF_FACE = 304; // bg
 constexpr int FACE_LOWER = 8, FACE_LIP = 4, FACE_CAP_LEFT = 2, FACE_CAP_RIGHT = 1;
-constexpr int WALL_FACE_ALT = 320;   // bg  0,1 upper; 2,3 lower: plain faces for variety (no lip, no cap)
-constexpr int CLIFF_FACE_ALT = 324;  // bg  the same for cliffs
-constexpr int WALL_DECO = 328;       // detail  + 0..3 on a plain wall face (crack, banner, moss, grate)
-constexpr int CLIFF_DECO = 332;      // detail  + 0..3 on a plain cliff face (roots, moss, crack, ore)
+constexpr int WALL_FACE_ALT = 320;  // bg  0,1 upper; 2,3 lower: plain faces for variety (no lip, no cap)
+constexpr int CLIFF_FACE_ALT = 324; // bg  the same for cliffs
+constexpr int WALL_DECO = 328;      // detail  + 0..3 on a plain wall face (crack, banner, moss, grate)
+constexpr int CLIFF_DECO = 332;     // detail  + 0..3 on a plain cliff face (roots, moss, crack, ore)
 
 // ---- Rows 21-22: stairs and doorways -------------------------------------------------------------------
-constexpr int STAIRS_DOWN = 336; // bg  + quadrant 0 TL, 1 TR, 2 BL, 3 BR of a 2x2 flight going down
-constexpr int STAIRS_UP = 340;   // bg  + quadrant, a flight going up
+constexpr int STAIRS_DOWN = 336;  // bg  + quadrant 0 TL, 1 TR, 2 BL, 3 BR of a 2x2 flight going down
+constexpr int STAIRS_UP = 340;    // bg  + quadrant, a flight going up
 constexpr int DOOR_SILL_NS = 344; // bg  floor of an opening walked through north-south (gate "up"/"down")
 constexpr int DOOR_SILL_WE = 345; // bg  floor of an opening walked through west-east (gate "left"/"right")
 constexpr int DOOR_JAMB = 346;    // detail  + side * 3 + kind: the frame on a wall cell beside a north-south
 //                                   opening; side 0 the wall left of it, 1 right; kind 0 upper face,
 //                                   1 lower face, 2 top
-constexpr int DOOR_LINTEL = 352;  // fg  + 0 left end, 1 middle, 2 right end, 3 single: the arch over a
+constexpr int DOOR_LINTEL = 352; // fg  + 0 left end, 1 middle, 2 right end, 3 single: the arch over a
 //                                   north-south opening, on its top face row
 constexpr int DOOR_HEAD_WE = 356; // detail  over the face above a west-east opening
 constexpr int DOOR_FOOT_WE = 357; // detail  over the top below a west-east opening
@@ -134,9 +140,9 @@ constexpr int BRIDGE_V = 380; // high
 // Small pieces, one cell each; what they show depends on the set (tufts and flowers in the forest,
 // cracks, bones and rubble in dungeons, pots and straw in houses). Groups, so a generator may choose
 // by kind: 0-3 growth, 4-7 stones and cracks, 8-11 remains and litter.
-constexpr int DECO = 400;          // detail  + 0..11
+constexpr int DECO = 400; // detail  + 0..11
 constexpr int DECO_COUNT = 12;
-constexpr int DECO_LARGE = 412;    // detail  + piece * 4 + quadrant (TL, TR, BL, BR): two 2x2 pieces
+constexpr int DECO_LARGE = 412;     // detail  + piece * 4 + quadrant (TL, TR, BL, BR): two 2x2 pieces
 constexpr int DECO_LARGE_COUNT = 2; //         (a puddle or pool of the set's liquid; a bigger feature)
 //                                    (cells 420-431 unused)
 
@@ -145,6 +151,8 @@ constexpr int CANOPY = 432; // fg  + blobSlot: tree crowns (beams in houses, vau
 //                             (cells 479-511 unused)
 
 // Does `index` name a cell of the layout (or the empty marker)?
-constexpr bool validIndex(int index) { return index == EMPTY || (index >= 0 && index < CELLS); }
+constexpr bool validIndex(int index) {
+    return index == EMPTY || (index >= 0 && index < CELLS);
+}
 
 } // namespace tiles

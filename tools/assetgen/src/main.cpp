@@ -2,6 +2,8 @@
 //   assetgen --out DIR [--only TEXT] [--scale N] [--montage FILE]
 //     writes every registered picture (PNG, optionally scaled up for viewing) and sound (WAV) to DIR;
 //     --montage also lays the selected pictures out on one sheet, in registry order.
+//   assetgen --tiles-demo FILE [--scale N] [--only TEXT]
+//     draws one role map through the autotiler with every tile set, for looking at seams.
 #include <cstdio>
 #include <algorithm>
 #include <cstdlib>
@@ -11,6 +13,10 @@
 #include <string>
 
 #include "Registry.h"
+
+namespace tiles {
+int writeDemo(const std::string& path, int scale, const std::string& only); // assets/tiles/TilesDemo.cpp
+}
 
 namespace {
 
@@ -30,14 +36,16 @@ void writeWav(const art::Wave& wave, const std::string& path) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string out, only, montage;
+    std::string out, only, montage, tilesDemo;
     int scale = 1;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--out") && i + 1 < argc) out = argv[++i];
         else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) only = argv[++i];
         else if (!std::strcmp(argv[i], "--scale") && i + 1 < argc) scale = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--montage") && i + 1 < argc) montage = argv[++i];
+        else if (!std::strcmp(argv[i], "--tiles-demo") && i + 1 < argc) tilesDemo = argv[++i];
     }
+    if (!tilesDemo.empty()) return tiles::writeDemo(tilesDemo, scale, only);
     if (out.empty()) {
         std::fprintf(stderr, "usage: assetgen --out DIR [--only TEXT]\n");
         return 2;
