@@ -80,6 +80,8 @@ private:
     Spot hub;               // the central clearing, in cells
     std::vector<Spot> targets; // cells paths must reach
     std::vector<Spot> lockedTargets; // beyond a lock wall
+    int topMargin = 3;      // plots keep this many rows from the top edge
+    int houses = 0;         // facades placed so far
     int lockRow = -1;       // a wall across the level with a gate in it (cells), -1: none
     Rect lockGate;          // the gate's opening, in cells
     bool lockedPort(const Port& p) const;
@@ -121,6 +123,7 @@ private:
     // A free rectangle of cells for a feature, nearest to `near`.
     std::optional<Rect> plot(int w, int h, Spot near, bool avoidWater = true);
     bool plotFree(const Rect& r, bool avoidWater) const;
+    bool allowKeep = false; // plots may take open ground (the clearing), never the reserved features
 };
 
 bool Outdoor::lockedPort(const Port& p) const {
@@ -178,7 +181,7 @@ void Outdoor::ground() {
 }
 
 void Outdoor::water() {
-    if (kind() == "gate" || kind() == "graveyard") return;
+    if (kind() == "gate" || kind() == "graveyard" || s.name == "dw_c09") return;
     Rng r(s.name, 0xA7);
     Level& l = site.L;
     if (r.chance(look.river)) {
@@ -230,8 +233,14 @@ void Outdoor::openings() {
         case Side::Right: cut = {W - 8, o, W, o + span}; break;
         }
         site.carve(cut, T::Floor);
-        // the bank beside the opening stays put
+        // the bank beside the opening stays put, and nothing is built in the way in
         site.reserve(cut);
+        switch (p.side) {
+        case Side::Up: site.keepOpen({o, 8, o + span, 13}); break;
+        case Side::Down: site.keepOpen({o, H - 13, o + span, H - 8}); break;
+        case Side::Left: site.keepOpen({8, o, 13, o + span}); break;
+        case Side::Right: site.keepOpen({W - 13, o, W - 8, o + span}); break;
+        }
         for (int k = 0; k < n; ++k) {
             const int a = (o + 2 * k) * CELL;
             int ex = 0, ey = 0, nx = 0, ny = 0;
@@ -275,16 +284,18 @@ void Outdoor::lockWall() {
     site.objects.push_back(Site::doorBox("up", gx, gy - 8));
     targets.push_back({W / 2 - 1, lockRow + 3});
     lockedTargets.push_back({W / 2 - 1, lockRow - 4});
+    if (s.name == "dw_c09") site.fill({4, lockRow + 3, W - 4, H - 4}, T::Floor); // Demiurge's hall
 }
 
 bool Outdoor::plotFree(const Rect& r, bool avoidWater) const {
-    if (r.x0 < 3 || r.y0 < 3 || r.x1 > W - 3 || r.y1 > H - 3) return false;
+    if (r.x0 < 3 || r.y0 < topMargin || r.x1 > W - 3 || r.y1 > H - 3) return false;
     for (int y = r.y0; y < r.y1; ++y)
         for (int x = r.x0; x < r.x1; ++x) {
-            if (site.used.at(x, y) || site.keep.at(x, y)) return false;
+            if (site.used.at(x, y) || (site.keep.at(x, y) && !allowKeep)) return false;
             if (avoidWater && site.L.t.at(x, y) == T::Water) return false;
         }
     if (lockRow >= 0 && r.y0 <= lockRow + 2 && r.y1 >= lockRow - 2) return false;
+    if (allowKeep && r.px().intersects({112, 140, 144, 172})) return false;
     return true;
 }
 
@@ -323,7 +334,7 @@ void Outdoor::outcrop(const Port& p) {
     Spot near = locked ? Spot{W / 2, 5} : Spot{W / 2 + (site.rng.chance(50) ? -8 : 8), 8};
     auto r = plot(8, 8, near);
     if (!r) r = plot(6, 7, near, false);
-    if (!r) throw std::logic_error(s.name + ": no room for the steps of " + p.to);
+    if (!r) throw site.fail(s.name + ": no room for the steps of " + p.to);
     const Rect rock{r->x0 + 1, r->y0, r->x1 - 1, r->y0 + 4};
     site.fill(rock, T::Cliff);
     const int sx = r->x0 + 3, sy = r->y0 + 2;
@@ -338,13 +349,16 @@ void Outdoor::outcrop(const Port& p) {
 // A house front: the door (two exit cells) in the middle of its face, a yard before it.
 void Outdoor::facade(const Port& p, const plan::House* house) {
     (void)house;
-    Spot near{hub.x + (site.rng.chance(50) ? -7 : 7), hub.y - 9};
-    auto r = plot(10, 10, near);
-    if (!r) r = plot(10, 10, hub);
-    if (!r) throw std::logic_error(s.name + ": no room for the house " + p.to);
-    const Rect body{r->x0 + 1, r->y0 + 1, r->x1 - 1, r->y0 + 7};
+    // houses stand with their backs to the top edge, left and right of the way up
+    Spot near{hub.x + ((houses++ % 2) ? 8 : -8), 4};
+    topMargin = 1;
+    auto r = plot(7, 7, near);
+    if (!r) r = plot(7, 7, hub);
+    topMargin = 3;
+    if (!r) throw site.fail(s.name + ": no room for the house " + p.to);
+    const Rect body{r->x0, r->y0, r->x0 + 6, r->y0 + 4};
     site.fill(body, look.house);
-    const int dx = body.x0 + 2, dy = body.y1 - 2;
+    const int dx = body.x0 + 1, dy = body.y1 - 2;
     site.fill({dx, dy, dx + 4, dy + 2}, T::Doorway);
     site.carve({r->x0, body.y1, r->x1, r->y1});
     site.reserve(*r);
@@ -359,7 +373,7 @@ void Outdoor::campfire() {
     // the fire on open ground; the ambusher's spot up and to the right of it stays clear
     const auto at = site.find(
         [&](int x, int y) {
-            const Rect area = Rect{x - 12, y - 48, x + 52, y + 20}.cellsOf();
+            const Rect area = Rect{x - 8, y - 44, x + 48, y + 16}.cellsOf();
             if (area.x0 < 3 || area.y0 < 3 || area.x1 > W - 3 || area.y1 > H - 3) return false;
             if (lockRow >= 0 && area.y0 <= lockRow + 2) return false;
             for (int yy = area.y0; yy < area.y1; ++yy)
@@ -371,8 +385,8 @@ void Outdoor::campfire() {
                    !site.hitsObject(px, site.entries);
         },
         Spot{(hub.x + 6) * CELL, (hub.y - 1) * CELL});
-    if (!at) throw std::logic_error(s.name + ": no room for a camp fire");
-    const Rect area = Rect{at->x - 12, at->y - 48, at->x + 52, at->y + 20}.cellsOf();
+    if (!at) throw site.fail(s.name + ": no room for a camp fire");
+    const Rect area = Rect{at->x - 8, at->y - 44, at->x + 48, at->y + 16}.cellsOf();
     site.carve(area);
     site.reserve(Site::fireBox(at->x, at->y).cellsOf());
     site.object("campfire", at->x, at->y, Site::fireBox(at->x, at->y)).set("firetype", reg.fireType);
@@ -384,6 +398,8 @@ void Outdoor::features() {
     // the big mouth first: it takes the top of the area
     for (const auto& p : s.ports)
         if (p.kind == Port::Stairs && p.art == "mouth") mouth(p);
+    const bool fire = (s.area && s.area->campfire) || hasHold("campfire");
+    if (fire) campfire();
     for (const auto& p : s.ports) {
         if (p.kind == Port::Door) {
             const plan::House* h = nullptr;
@@ -396,8 +412,6 @@ void Outdoor::features() {
         if (p.kind == Port::Stairs && p.art != "mouth") outcrop(p);
         if (p.kind == Port::Arrive && p.art == "cave") outcrop(p);
     }
-    const bool fire = (s.area && s.area->campfire) || hasHold("campfire");
-    if (fire) campfire();
     holds();
     // a lone arrival (the test level's stairs lead here): beside the clearing
     for (const auto& p : s.ports)
@@ -410,7 +424,7 @@ void Outdoor::features() {
                            !site.hitsObject({x - 16, y - 16, x + 32, y + 32}, site.exitBoxes);
                 },
                 Spot{(hub.x - 4) * CELL, (hub.y + 3) * CELL});
-            if (!at) throw std::logic_error(s.name + ": no room for the arrival " + p.in.front());
+            if (!at) throw site.fail(s.name + ": no room for the arrival " + p.in.front());
             for (const auto& n : p.in) site.entrance(n, at->x, at->y);
         }
 }
@@ -419,6 +433,11 @@ void Outdoor::holds() {
     Level& l = site.L;
     auto clearing = [&](int w, int h, Spot near) -> std::optional<Rect> {
         auto r = plot(w, h, near);
+        if (!r) {
+            allowKeep = true;
+            r = plot(w, h, near);
+            allowKeep = false;
+        }
         if (!r) return std::nullopt;
         site.carve(*r);
         site.reserve(*r);
@@ -427,33 +446,33 @@ void Outdoor::holds() {
     };
     if (hasHold("wifegrave")) {
         auto r = clearing(10, 10, {W / 2, 9});
-        if (!r) throw std::logic_error(s.name + ": no room for the grave");
+        if (!r) throw site.fail(s.name + ": no room for the grave");
         const int x = (r->x0 + 4) * CELL, y = (r->y0 + 6) * CELL;
         site.object("wifegrave", x, y, {x - 16, y - 48, x + 32, y + 16}, false);
         site.solids.push_back({x - 16, y, x + 32, y + 16});
     }
     if (hasHold("wife")) {
         auto r = clearing(6, 6, {hub.x + 7, hub.y - 8});
-        if (!r) throw std::logic_error(s.name + ": no room for the ghost");
+        if (!r) throw site.fail(s.name + ": no room for the ghost");
         const int x = (r->x0 + 2) * CELL, y = (r->y0 + 2) * CELL;
         site.object("wife", x, y, Site::npcBox("wife", x, y))
             .set("NPCDialogue", "Find my grave, beyond the western woods. Bring me my soul, and rest in peace.");
     }
     if (hasHold("gollum")) {
         auto r = clearing(14, 10, {W / 2, 8});
-        if (!r) throw std::logic_error(s.name + ": no room for the gollum");
+        if (!r) throw site.fail(s.name + ": no room for the gollum");
         const int x = r->cx() * CELL, y = (r->y0 + 8) * CELL;
         site.enemy("gollum", x, y);
     }
     if (hasHold("stats")) {
         auto r = clearing(16, 5, {W / 2, H - 9});
-        if (!r) throw std::logic_error(s.name + ": no room for the shrines");
+        if (!r) throw site.fail(s.name + ": no room for the shrines");
         const int x = (r->x0 + 7) * CELL, y = (r->y0 + 1) * CELL;
         site.object("stats", x, y, Site::shrineRow(x, y));
     }
     if (hasHold("chest") || hasHold("chest3")) {
         auto r = clearing(4, 4, {W - 7, 7});
-        if (!r) throw std::logic_error(s.name + ": no room for the chest");
+        if (!r) throw site.fail(s.name + ": no room for the chest");
         const int x = (r->x0 + 1) * CELL, y = (r->y0 + 1) * CELL;
         site.object("treasure", x, y, Site::chestBox(x, y))
             .set("itemID", "")
@@ -465,7 +484,7 @@ void Outdoor::holds() {
         if (!hasHold(who)) continue;
         const bool shop = s.extra && !s.extra->shop.empty();
         auto r = clearing(shop ? 16 : 6, shop ? 8 : 6, {W / 2, 9});
-        if (!r) throw std::logic_error(s.name + std::string(": no room for the ") + who);
+        if (!r) throw site.fail(s.name + std::string(": no room for the ") + who);
         const int x = (r->x0 + (shop ? 7 : 2)) * CELL, y = (r->y0 + 2) * CELL;
         site.object(who, x, y, Site::npcBox(who, x, y))
             .set("NPCType", "Merchant")
@@ -485,16 +504,16 @@ void Outdoor::holds() {
     }
     if (hasHold("key")) {
         // a key that drops once its plate is held down: push the block onto it
-        auto r = clearing(14, 8, {W / 2, H / 2 - 4});
-        if (!r) throw std::logic_error(s.name + ": no room for the key puzzle");
-        const int py = (r->y0 + 3) * CELL;
-        const int plateX = (r->x0 + 9) * CELL, blockX = (r->x0 + 4) * CELL;
+        auto r = clearing(12, 7, {W / 2, H / 2 - 4});
+        if (!r) throw site.fail(s.name + ": no room for the key puzzle");
+        const int py = (r->y0 + 2) * CELL;
+        const int plateX = (r->x0 + 8) * CELL, blockX = (r->x0 + 3) * CELL;
         site.object("triggertile", plateX, py, Site::plateBox(plateX, py));
         site.object("moveable_block", blockX, py, Site::blockBox(blockX, py), true)
             .set("blocktype", 0)
             .set("movetype", "allways")
             .set("leveltype", 1);
-        const int kx = (r->x0 + 6) * CELL, ky = (r->y0 + 6) * CELL;
+        const int kx = (r->x0 + 5) * CELL, ky = (r->y0 + 5) * CELL;
         site.object("key", kx, ky, Site::keyBox(kx, ky)).set("number", 1).set("droptype", "trigger");
     }
     if (hasHold("stargate")) {
@@ -580,12 +599,12 @@ void Outdoor::paths() {
     const Spot start{hub.x - 1, hub.y - 1};
     for (const auto& t : targets)
         if (!route(start, {t.x - 1, t.y - 1}, 3) && !route(start, {t.x, t.y}, 2))
-            throw std::logic_error(s.name + ": no path to " + std::to_string(t.x) + "," + std::to_string(t.y));
+            throw site.fail(s.name + ": no path to " + std::to_string(t.x) + "," + std::to_string(t.y));
     if (lockRow >= 0) {
         const Spot beyond{W / 2 - 1, lockRow - 4};
         for (const auto& t : lockedTargets)
             if (!route(beyond, {t.x - 1, t.y - 1}, 3) && !route(beyond, {t.x, t.y}, 2))
-                throw std::logic_error(s.name + ": no path beyond the gate");
+                throw site.fail(s.name + ": no path beyond the gate");
     }
 }
 
@@ -649,21 +668,25 @@ void Outdoor::guard() {
     if (hasHold("demiurge")) kinds.push_back("demiurge");
     for (const auto& k : kinds) {
         const bool big = k == "demiurge" || k == "gollum";
-        const auto at = site.find(
+        std::optional<Spot> at;
+        for (int keepAway : {72, 40, 0}) {
+          if (at) break;
+          at = site.find(
             [&](int x, int y) {
-                const Rect box = big ? Rect{x - 64, y - 112, x + 64, y + 16} : Site::enemyBox(x, y);
+                const Rect box = big ? Rect{x - 48, y - 80, x + 48, y + 8} : Site::enemyBox(x, y);
                 if (!site.noWallPx(box) || site.hitsObject(box, site.exitBoxes) || site.hitsObject(box, site.solids))
                     return false;
                 if (!site.walkablePx({x, y - 8, x + 8, y})) return false;
                 if (lockRow >= 0 && y / CELL < lockRow + 2 && k != "demiurge") return false;
                 if (lockRow >= 0 && k == "demiurge" && y / CELL <= lockRow + 3) return false;
                 for (const auto& e : site.entries)
-                    if (std::abs(e.x0 - x) < 72 && std::abs(e.y0 - y) < 72) return false;
+                    if (std::abs(e.x0 - x) < keepAway && std::abs(e.y0 - y) < keepAway) return false;
                 return !site.hitsObject({x - 16, y - 24, x + 16, y + 8}, site.objects);
             },
             big ? std::optional<Spot>(Spot{W / 2 * CELL, (H - 8) * CELL}) : std::nullopt);
+        }
         if (at) site.enemy(k, at->x, at->y);
-        else if (k == who || k == "demiurge") throw std::logic_error(s.name + ": no room for its " + k);
+        else if (k == who || k == "demiurge") throw site.fail(s.name + ": no room for its " + k);
     }
 }
 
@@ -727,10 +750,10 @@ void Outdoor::check() {
     const auto seen = site.reach({{hub.x, hub.y}}, gates);
     auto reached = [&](int px, int py) { return seen.get(px / CELL, py / CELL, 0) != 0; };
     for (const auto& e : site.entries)
-        if (!reached(e.x0, e.y0)) throw std::logic_error(s.name + ": an entrance is cut off at " + std::to_string(e.x0) + "," + std::to_string(e.y0));
+        if (!reached(e.x0, e.y0)) throw site.fail(s.name + ": an entrance is cut off at " + std::to_string(e.x0) + "," + std::to_string(e.y0));
     for (const auto& e : site.exitBoxes)
-        if (!reached(e.x0, e.y0)) throw std::logic_error(s.name + ": an exit is cut off at " + std::to_string(e.x0) + "," + std::to_string(e.y0));
-    if (!reached(120, 152) && !reached(120, 144)) throw std::logic_error(s.name + ": (128, 164) is cut off");
+        if (!reached(e.x0, e.y0)) throw site.fail(s.name + ": an exit is cut off at " + std::to_string(e.x0) + "," + std::to_string(e.y0));
+    if (!reached(120, 152) && !reached(120, 144)) throw site.fail(s.name + ": (128, 164) is cut off");
 }
 
 void Outdoor::run() {

@@ -1,6 +1,8 @@
 #include "Site.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 
 namespace world {
@@ -153,6 +155,30 @@ void Site::torches(const Rect& cells, int every) {
         objects.push_back(torch);
         last = x;
     }
+}
+
+std::logic_error Site::fail(const std::string& what) const {
+    const char* dump = std::getenv("VH2_WORLD_DUMP");
+    if (dump && L.name == dump) {
+        const auto seen = reach({{15, 18}});
+        for (int y = 0; y < L.ch; ++y) {
+            std::string row;
+            for (int x = 0; x < L.cw; ++x) {
+                const T t = at(x, y);
+                char c = walkable(t) ? (seen.at(x, y) ? '.' : ',') : t == T::Pit ? 'O' : t == T::Water ? '~' : '#';
+                if (walkable(t) && used.at(x, y)) c = 'u';
+                for (const auto& e : exitBoxes)
+                    if (e.cellsOf().contains(x, y)) c = 'X';
+                for (const auto& e : entries)
+                    if (e.cellsOf().contains(x, y)) c = 'e';
+                for (const auto& e : solids)
+                    if (e.cellsOf().contains(x, y)) c = 'S';
+                row += c;
+            }
+            std::fprintf(stderr, "%s\n", row.c_str());
+        }
+    }
+    return std::logic_error(what);
 }
 
 Grid<std::uint8_t> openFloor(const Level& l) {

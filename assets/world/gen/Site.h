@@ -3,6 +3,7 @@
 // keep objects where they work (on open floor, off exits, clear of each other, reachable).
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,9 @@ public:
     // first when `near` is set.
     std::optional<Spot> find(const std::function<bool(int, int)>& ok, std::optional<Spot> near = std::nullopt,
                              int step = CELL);
+
+    // A failure of the layout; with VH2_WORLD_DUMP naming this level, its map goes to stderr first.
+    std::logic_error fail(const std::string& what) const;
 
     // Torches along wall faces of an open area; `every` cells apart.
     void torches(const Rect& cells, int every);

@@ -482,7 +482,9 @@ World& world() {
             for (int k = f.floors; k >= 1; --k) order.push_back(made.index.at(pre + two(k)));
             for (const auto& side : f.side) order.push_back(made.index.at(side.name));
         }
+        std::string problems;
         for (std::size_t i : order) {
+          try {
             const Spec& s = made.specs[i];
             Level l(s.name, s.cw, s.ch, T::Wall);
             l.tileSet = s.sheet;
@@ -498,6 +500,13 @@ World& world() {
             tile(l, std::uint32_t(hashText(s.name)));
             made.documents[s.name] = documentText(l);
             made.built.emplace(s.name, std::move(l));
+          } catch (const std::exception& e) {
+            problems += std::string(e.what()) + "\n";
+          }
+        }
+        if (!problems.empty()) {
+            std::fputs(problems.c_str(), stderr);
+            throw std::logic_error("the world plan does not lay out (see above)");
         }
         return made;
     }();

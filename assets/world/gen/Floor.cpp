@@ -1,0 +1,756 @@
+// Dungeon floors, tower floors and the single rooms: chambers joined by corridors inside a thick rock mass,
+// torches on the north walls. A floor with a lock (a key door, a trigger gate, a hidden wall, the boss
+// door, the gate behind the boss) keeps a strip along one side behind a wall with the gate in it; the way
+// the lock guards opens into that strip, everything else lies before it.
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <stdexcept>
+
+#include "Site.h"
+
+namespace world {
+namespace {
+
+using plan::Role;
+
+const char* const SLOTS[] = {"knight", "blueknight", "goldknight", "warlock", "wanderer",  "beggar",
+                             "thief",  "scout",      "mage",       "shade",   "demon",     "demonknight",
+                             "fetus",  "demonmystic", "zombie",    "blueghost", "evilspirit", "ghostblob",
+                             "skelminion", "skelknight", "skelarcher", "necro", "eyetob",  "tick",
+                             "ghost",  "snake",      "lavaworm"};
+
+struct Lock {
+    std::string openwith; // "" none, "key", "trigger", "secret", "noenemy"
+    bool boss = false;    // a boss door
+    const Port* port = nullptr;
+};
+
+class FloorMaker {
+public:
+    FloorMaker(const Spec& spec, Level& level, const World* w)
+        : s(spec), site(level, hashText(spec.name) ^ 0xF1002), world_(w), W(level.cw), H(level.ch) {}
+
+    void run();
+    void single();
+
+private:
+    const Spec& s;
+    Site site;
+    const World* world_;
+    int W, H;
+    Lock lock;
+    Side bSide = Side::Right;
+    Rect zoneA, zoneB, band, gate; // cells
+    std::vector<Rect> roomsA, roomsB;
+    std::vector<Rect> doorsThrough; // gate boxes, open for the connectivity test
+    Rng& rng() { return site.rng; }
+
+    std::string next() const {
+        if (s.tower) return s.tower->prefix + two(s.floor + 1);
+        if (s.family && !s.sideRoom) return "l0" + std::to_string(s.family->number) + "_" + two(s.floor + 1);
+        return {};
+    }
+    bool inB(const Port& p) const { return lock.port == &p; }
+
+    void chooseLock();
+    void zones();
+    void rooms(const Rect& zone, std::vector<Rect>& out, bool open);
+    void corridor(Spot a, Spot b, int width);
+    void joinRooms(std::vector<Rect>& rs);
+    Spot centre(const Rect& r) const { return {r.cx(), r.cy()}; }
+    const Rect& nearestRoom(const std::vector<Rect>& rs, Spot p) const;
+    void edgePort(const Port& p);
+    void stairsPort(const Port& p);
+    void arrivePort(const Port& p);
+    void gateDoor();
+    void contents();
+    void pits();
+    void chasm();
+    void decorate();
+    void check();
+
+    // placement helpers
+    bool inZone(const Rect& px, bool b) const {
+        const Rect z = (b ? zoneB : zoneA).px();
+        return px.inside(z);
+    }
+    bool enemyOk(int x, int y, bool b) const {
+        const Rect box = Site::enemyBox(x, y);
+        if (!inZone(box, b) || !site.noWallPx(box)) return false;
+        if (site.hitsObject(box, site.exitBoxes) || site.hitsObject(box, site.solids)) return false;
+        if (!site.walkablePx({x, y - 16, x + 16, y})) return false;
+        for (const auto& e : site.entries)
+            if (std::abs(e.x0 - x) < 56 && std::abs(e.y0 - y) < 56) return false;
+        return !site.hitsObject({x - 12, y - 20, x + 20, y + 8}, site.objects);
+    }
+    void enemies(int n, bool b, const char* only = nullptr);
+    Element* chest(int level, bool b, std::optional<Spot> near = std::nullopt);
+    Element* key(const char* tag, bool b);
+    void campfire(bool b);
+    void merchant(bool b);
+    void plates(int n);
+    void latches(int n);
+};
+
+void FloorMaker::chooseLock() {
+    const std::string nx = next();
+    auto portTo = [&](const std::string& to) -> const Port* {
+        for (const auto& p : s.ports)
+            if (p.to == to && p.kind != Port::Arrive) return &p;
+        return nullptr;
+    };
+    switch (s.role) {
+    case Role::KeyDoor: lock = {"key", false, portTo(nx)}; break;
+    case Role::Plates:
+    case Role::Latch: lock = {"trigger", false, portTo(nx)}; break;
+    case Role::Ante: lock = {"key", true, portTo(nx)}; break;
+    case Role::Secret: lock = {"secret", false, portTo("secret_up")}; break;
+    case Role::Boss: lock = {"noenemy", false, portTo("random")}; break;
+    case Role::Wing:
+        if (s.sideRoom && s.sideRoom->holds == "plates")
+            for (const auto& p : s.ports)
+                if (p.kind == Port::Edge && p.to != s.sideRoom->off) lock = {"trigger", false, &p};
+        break;
+    default: break;
+    }
+    if (lock.openwith.empty() || !lock.port) {
+        lock = {};
+        return;
+    }
+    if (lock.port->kind == Port::Edge) {
+        bSide = lock.port->side;
+        return;
+    }
+    std::vector<Side> choice = {Side::Right, Side::Left};
+    if (s.role != Role::Boss) choice.insert(choice.end(), {Side::Up, Side::Down});
+    for (Side c : choice) {
+        bool taken = false;
+        for (const auto& p : s.ports)
+            if (p.kind == Port::Edge && p.side == c) taken = true;
+        if (!taken) {
+            bSide = c;
+            return;
+        }
+    }
+    throw site.fail(s.name + ": no side left for the locked strip");
+}
+
+void FloorMaker::zones() {
+    const Rect inner{2, 3, W - 2, H - 2};
+    zoneA = inner;
+    if (!lock.port) return;
+    switch (bSide) {
+    case Side::Right:
+        band = {W - 12, 3, W - 10, H - 2};
+        zoneB = {W - 10, 3, W - 2, H - 2};
+        zoneA.x1 = W - 12;
+        gate = {band.x0, H / 2 - 2, band.x1, H / 2 + 2};
+        break;
+    case Side::Left:
+        band = {10, 3, 12, H - 2};
+        zoneB = {2, 3, 10, H - 2};
+        zoneA.x0 = 12;
+        gate = {band.x0, H / 2 - 2, band.x1, H / 2 + 2};
+        break;
+    case Side::Up:
+        band = {2, 10, W - 2, 12};
+        zoneB = {2, 3, W - 2, 10};
+        zoneA.y0 = 12;
+        gate = {W / 2 - 2, band.y0, W / 2 + 2, band.y1};
+        break;
+    case Side::Down:
+        band = {2, H - 10, W - 2, H - 8};
+        zoneB = {2, H - 8, W - 2, H - 2};
+        zoneA.y1 = H - 10;
+        gate = {W / 2 - 2, band.y0, W / 2 + 2, band.y1};
+        break;
+    }
+}
+
+// Chambers on a coarse grid of slots inside a zone; `open` makes the whole zone one hall.
+void FloorMaker::rooms(const Rect& zone, std::vector<Rect>& out, bool open) {
+    if (open || (zone.w() < 14 && zone.h() < 14)) {
+        Rect r = zone;
+        site.carve(r);
+        out.push_back(r);
+        return;
+    }
+    const int nx = std::max(1, zone.w() / 11), ny = std::max(1, zone.h() / 11);
+    const int sw = zone.w() / nx, sh = zone.h() / ny;
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) {
+            const int x0 = zone.x0 + i * sw, y0 = zone.y0 + j * sh;
+            const int x1 = i == nx - 1 ? zone.x1 : x0 + sw, y1 = j == ny - 1 ? zone.y1 : y0 + sh;
+            const int w = rng().range(std::min(7, x1 - x0), x1 - x0 - (i < nx - 1 ? 1 : 0));
+            const int h = rng().range(std::min(7, y1 - y0), y1 - y0 - (j < ny - 1 ? 1 : 0));
+            const int rx = x0 + rng().range(0, x1 - x0 - w - (i < nx - 1 ? 1 : 0));
+            const int ry = y0 + rng().range(0, y1 - y0 - h - (j < ny - 1 ? 1 : 0));
+            Rect r{rx, ry, rx + w, ry + h};
+            out.push_back(r);
+        }
+    // the room round the place a lost hero is put back at, (128, 164)
+    const Rect hero{14, 17, 18, 22};
+    if (hero.inside(zone)) {
+        std::size_t best = 0;
+        long bd = 1L << 40;
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            const long dx = out[i].cx() - 16, dy = out[i].cy() - 19, d = dx * dx + dy * dy;
+            if (d < bd) bd = d, best = i;
+        }
+        Rect& r = out[best];
+        r = {std::min(r.x0, hero.x0), std::min(r.y0, hero.y0), std::max(r.x1, hero.x1), std::max(r.y1, hero.y1)};
+    }
+    for (const auto& r : out) site.carve(r);
+}
+
+void FloorMaker::corridor(Spot a, Spot b, int width) {
+    const bool hFirst = rng().chance(50);
+    const Spot mid = hFirst ? Spot{b.x, a.y} : Spot{a.x, b.y};
+    auto seg = [&](Spot p, Spot q) {
+        const int x0 = std::min(p.x, q.x), x1 = std::max(p.x, q.x), y0 = std::min(p.y, q.y), y1 = std::max(p.y, q.y);
+        Rect r{x0 - width / 2, y0 - width / 2, x1 - width / 2 + width, y1 - width / 2 + width};
+        r.x0 = std::max(r.x0, 2), r.y0 = std::max(r.y0, 3), r.x1 = std::min(r.x1, W - 2), r.y1 = std::min(r.y1, H - 2);
+        site.carve(r);
+    };
+    seg(a, mid);
+    seg(mid, b);
+}
+
+void FloorMaker::joinRooms(std::vector<Rect>& rs) {
+    if (rs.size() < 2) return;
+    std::vector<int> order(rs.size());
+    for (std::size_t i = 0; i < rs.size(); ++i) order[i] = int(i);
+    // a chain through the rooms by nearest neighbour, and one loop
+    std::vector<bool> joined(rs.size(), false);
+    joined[0] = true;
+    for (std::size_t n = 1; n < rs.size(); ++n) {
+        long bd = 1L << 40;
+        int bi = -1, bj = -1;
+        for (std::size_t i = 0; i < rs.size(); ++i) {
+            if (!joined[i]) continue;
+            for (std::size_t j = 0; j < rs.size(); ++j) {
+                if (joined[j]) continue;
+                const long dx = rs[i].cx() - rs[j].cx(), dy = rs[i].cy() - rs[j].cy(), d = dx * dx + dy * dy;
+                if (d < bd) bd = d, bi = int(i), bj = int(j);
+            }
+        }
+        joined[std::size_t(bj)] = true;
+        corridor(centre(rs[std::size_t(bi)]), centre(rs[std::size_t(bj)]), rng().range(3, 4));
+    }
+    if (rs.size() >= 4) corridor(centre(rs.front()), centre(rs.back()), 3);
+}
+
+const Rect& FloorMaker::nearestRoom(const std::vector<Rect>& rs, Spot p) const {
+    std::size_t best = 0;
+    long bd = 1L << 40;
+    for (std::size_t i = 0; i < rs.size(); ++i) {
+        const long dx = rs[i].cx() - p.x, dy = rs[i].cy() - p.y, d = dx * dx + dy * dy;
+        if (d < bd) bd = d, best = i;
+    }
+    return rs[best];
+}
+
+void FloorMaker::edgePort(const Port& p) {
+    const bool b = inB(p);
+    const Rect& zone = b ? zoneB : zoneA;
+    const int n = p.count, span = 2 * n;
+    const int o = horizontalEdge(p.side) ? W / 2 - n : H / 2 - n;
+    Rect cut;
+    Spot inner;
+    switch (p.side) {
+    case Side::Up: cut = {o, 0, o + span, zone.y0 + 1}, inner = {o + n, zone.y0 + 1}; break;
+    case Side::Down: cut = {o, zone.y1 - 1, o + span, H}, inner = {o + n, zone.y1 - 2}; break;
+    case Side::Left: cut = {0, o, zone.x0 + 1, o + span}, inner = {zone.x0 + 1, o + n}; break;
+    case Side::Right: cut = {zone.x1 - 1, o, W, o + span}, inner = {zone.x1 - 2, o + n}; break;
+    }
+    site.carve(cut);
+    site.reserve(cut);
+    corridor(inner, centre(nearestRoom(b ? roomsB : roomsA, inner)), span);
+    for (int k = 0; k < n; ++k) {
+        const int a = (o + 2 * k) * CELL;
+        int ex = 0, ey = 0, nx = 0, ny = 0;
+        switch (p.side) {
+        case Side::Up: ex = a, ey = 0, nx = a, ny = 16; break;
+        case Side::Down: ex = a, ey = site.ph() - 16, nx = a, ny = site.ph() - 32; break;
+        case Side::Left: ex = 0, ey = a, nx = 16, ny = a; break;
+        case Side::Right: ex = site.pw() - 16, ey = a, nx = site.pw() - 32, ny = a; break;
+        }
+        site.exit(p, k, ex, ey);
+        if (k < int(p.in.size())) site.entrance(p.in[std::size_t(k)], nx, ny);
+    }
+    // the arrival band stays clear of furniture
+    Rect keepClear = cut;
+    switch (p.side) {
+    case Side::Up: keepClear.y1 += 3; break;
+    case Side::Down: keepClear.y0 -= 3; break;
+    case Side::Left: keepClear.x1 += 3; break;
+    case Side::Right: keepClear.x0 -= 3; break;
+    }
+    site.reserve(keepClear);
+}
+
+void FloorMaker::stairsPort(const Port& p) {
+    const bool b = inB(p);
+    const T kind = p.down ? T::StairsDown : T::StairsUp;
+    // set into a room's north wall when one is free, else anywhere on open floor
+    for (int pass = 0; pass < 2; ++pass) {
+        const auto at = site.find([&](int x, int y) {
+            if (x % 16 || y % 8) return false;
+            const int cx = x / CELL, cy = y / CELL;
+            const Rect cells{cx - 1, cy, cx + 3, cy + 5};
+            if (!inZone(cells.px(), b) && !inZone(Rect{cx - 1, cy - 1, cx + 3, cy + 5}.px(), b)) return false;
+            if (!site.L.t.all({cx, cy, cx + 2, cy + 4}, [](T t) { return t == T::Floor; })) return false;
+            if (site.used.get(cx, cy, 1) || site.used.get(cx + 1, cy + 3, 1)) return false;
+            if (pass == 0 && !(solidCell(site.at(cx, cy - 1)) && solidCell(site.at(cx + 1, cy - 1)))) return false;
+            const Rect box{x, y, x + 16, y + 16};
+            if (site.hitsObject(box.grown(40), site.exitBoxes) || site.hitsObject(box.grown(24), site.entries) ||
+                site.hitsObject(box.grown(16), site.objects))
+                return false;
+            return !Rect{x, y, x + 16, y + 32}.intersects({120, 148, 136, 164});
+        });
+        if (!at) continue;
+        const int cx = at->x / CELL, cy = at->y / CELL;
+        site.fill({cx, cy, cx + 2, cy + 2}, kind);
+        site.reserve({cx - 1, cy - 1, cx + 3, cy + 4});
+        site.keepOpen({cx, cy + 2, cx + 2, cy + 4});
+        site.exit(p, 0, at->x, at->y);
+        for (const auto& n : p.in) site.entrance(n, at->x, at->y + 16);
+        return;
+    }
+    throw site.fail(s.name + ": no room for the stairs to " + p.to);
+}
+
+void FloorMaker::arrivePort(const Port& p) {
+    const Spot g{gate.cx() * CELL, gate.cy() * CELL};
+    const auto at = site.find(
+        [&](int x, int y) {
+            const Rect box{x, y, x + 16, y + 16};
+            return inZone(box, false) && site.clearPx(box.grown(8)) && !site.hitsObject(box.grown(24), site.exitBoxes) &&
+                   !site.used.get(x / CELL, y / CELL, 1);
+        },
+        lock.port ? std::optional<Spot>(g) : std::nullopt);
+    if (!at) throw site.fail(s.name + ": no room for the arrival " + p.in.front());
+    for (const auto& n : p.in) site.entrance(n, at->x, at->y);
+    site.reserve(Rect{at->x, at->y, at->x + 16, at->y + 16}.cellsOf());
+}
+
+void FloorMaker::gateDoor() {
+    if (!lock.port) return;
+    site.reserve(gate.grown(2));
+    // open ground before and behind the gate
+    const bool vertical = bSide == Side::Left || bSide == Side::Right;
+    Rect before = gate, behind = gate;
+    if (vertical) {
+        before.x0 = bSide == Side::Right ? gate.x0 - 3 : gate.x1;
+        before.x1 = before.x0 + 3;
+        behind.x0 = bSide == Side::Right ? gate.x1 : gate.x0 - 3;
+        behind.x1 = behind.x0 + 3;
+    } else {
+        before.y0 = bSide == Side::Down ? gate.y0 - 3 : gate.y1;
+        before.y1 = before.y0 + 3;
+        behind.y0 = bSide == Side::Down ? gate.y1 : gate.y0 - 3;
+        behind.y1 = behind.y0 + 3;
+    }
+    site.carve(before);
+    site.carve(behind);
+    site.reserve(before);
+    site.reserve(behind);
+    corridor(centre(before), centre(nearestRoom(roomsA, centre(before))), 4);
+    corridor(centre(behind), centre(nearestRoom(roomsB, centre(behind))), 4);
+    int x = gate.x0 * CELL, y = gate.y0 * CELL;
+    std::string type;
+    switch (bSide) {
+    case Side::Right: type = "right"; break;
+    case Side::Left: type = "left", x -= 16; break;
+    case Side::Up: type = "up", y -= 16; break;
+    case Side::Down: type = "down"; break;
+    }
+    Element& d = site.L.door(x, y);
+    d.set("type", type).set("openwith", lock.openwith);
+    if (lock.boss) d.set("bossdoor", "boss");
+    const Rect box = Site::doorBox(type, x, y);
+    site.solids.push_back(box);
+    site.objects.push_back(box);
+    doorsThrough.push_back(box);
+}
+
+void FloorMaker::enemies(int n, bool b, const char* only) {
+    for (int i = 0; i < n; ++i) {
+        const auto at = site.find([&](int x, int y) { return enemyOk(x, y, b); });
+        if (!at) break;
+        site.enemy(only ? only : SLOTS[rng().below(int(std::size(SLOTS)))], at->x, at->y);
+    }
+}
+
+Element* FloorMaker::chest(int level, bool b, std::optional<Spot> near) {
+    const auto at = site.find(
+        [&](int x, int y) {
+            const Rect box = Site::chestBox(x, y);
+            return inZone(box, b) && site.clearPx(box.grown(8)) && !site.hitsObject(box.grown(24), site.exitBoxes) &&
+                   !site.used.get(x / CELL, (y + 8) / CELL, 1);
+        },
+        near);
+    if (!at) return nullptr;
+    Element& e = site.object(level < 0 ? "randomtreasure" : "treasure", at->x, at->y, Site::chestBox(at->x, at->y));
+    e.set("itemID", "").set("store", "").set("droptype", "");
+    if (level >= 0) e.set("level", level);
+    site.reserve(Site::chestBox(at->x, at->y).cellsOf());
+    return &e;
+}
+
+Element* FloorMaker::key(const char* tag, bool b) {
+    const auto at = site.find([&](int x, int y) {
+        const Rect box = Site::keyBox(x, y);
+        return inZone(box, b) && site.clearPx(box.grown(8)) && !site.hitsObject(box.grown(24), site.exitBoxes);
+    });
+    if (!at) throw site.fail(s.name + ": no room for the " + tag);
+    Element& e = site.object(tag, at->x, at->y, Site::keyBox(at->x, at->y));
+    e.set("number", 1).set("droptype", "noenemy");
+    return &e;
+}
+
+void FloorMaker::campfire(bool b) {
+    const auto at = site.find([&](int x, int y) {
+        const Rect fire = Site::fireBox(x, y), amb = Site::ambushBox(x, y);
+        return inZone(fire, b) && site.clearPx(fire.grown(8)) && site.noWallPx(amb) &&
+               !site.hitsObject(amb, site.exitBoxes) && !site.hitsObject(amb, site.solids) &&
+               !site.hitsObject(fire.grown(24), site.exitBoxes) && !site.used.get(x / CELL, y / CELL, 1);
+    });
+    if (!at) throw site.fail(s.name + ": no room for a camp fire");
+    site.object("campfire", at->x, at->y, Site::fireBox(at->x, at->y)).set("firetype", 1);
+    site.objects.push_back(Site::ambushBox(at->x, at->y));
+    site.reserve(Site::fireBox(at->x, at->y).cellsOf());
+}
+
+void FloorMaker::merchant(bool b) {
+    const auto& wares = s.family->shop;
+    const int n = int(wares.size());
+    const int rowW = 2 * n + 2; // cells
+    const auto at = site.find([&](int x, int y) {
+        const Rect area{x - 8, y - 24, x - 8 + rowW * CELL, y + 40};
+        return inZone(area, b) && site.clearPx(area) && !site.hitsObject(area.grown(16), site.exitBoxes) &&
+               site.used.all(area.cellsOf(), [](std::uint8_t u) { return u == 0; });
+    });
+    if (!at) throw site.fail(s.name + ": no room for the merchant");
+    const int mx = at->x + (rowW / 2 - 2) * CELL, my = at->y - 8;
+    site.object("merchant", mx, my, Site::npcBox("merchant", mx, my))
+        .set("NPCType", "Merchant")
+        .set("NPCDialogue", "Lost down here too? Spend your coins while you still breathe, friend.");
+    for (int k = 0; k < n; ++k) {
+        const int cx = at->x + 2 * k * CELL, cy = at->y + 16;
+        site.object("treasure", cx, cy, Site::chestBox(cx, cy))
+            .set("itemID", wares[std::size_t(k)])
+            .set("store", "store")
+            .set("droptype", "")
+            .set("level", 4);
+    }
+    site.reserve(Rect{at->x - 8, at->y - 24, at->x - 8 + rowW * CELL, at->y + 40}.cellsOf());
+}
+
+// Free blocks to push east onto plain plates; each pair has a lane of its own.
+void FloorMaker::plates(int n) {
+    for (int i = 0; i < n; ++i) {
+        const auto at = site.find([&](int x, int y) {
+            if (x % 8 || y % 8) return false;
+            const Rect lane{x - 32, y - 16, x + 72, y + 32}; // hero behind the block, block, gap, plate
+            return inZone(lane, false) && site.clearPx(lane) && !site.hitsObject(lane.grown(8), site.exitBoxes) &&
+                   site.used.all(lane.cellsOf(), [](std::uint8_t u) { return u == 0; });
+        });
+        if (!at) throw site.fail(s.name + ": no room for a plate and its block");
+        const int bx = at->x, by = at->y, px = bx + 40;
+        site.object("moveable_block", bx, by, Site::blockBox(bx, by), true)
+            .set("blocktype", 0)
+            .set("movetype", "allways")
+            .set("leveltype", 1);
+        site.object("triggertile", px, by, Site::plateBox(px, by));
+        site.reserve(Rect{bx - 32, by - 16, bx + 72, by + 32}.cellsOf());
+    }
+}
+
+// Plates that stay down once stepped on.
+void FloorMaker::latches(int n) {
+    for (int i = 0; i < n; ++i) {
+        const auto at = site.find([&](int x, int y) {
+            const Rect box = Site::plateBox(x, y);
+            return inZone(box, false) && site.clearPx(box.grown(8)) && !site.hitsObject(box.grown(24), site.exitBoxes) &&
+                   !site.used.get(x / CELL, y / CELL, 1);
+        });
+        if (!at) throw site.fail(s.name + ": no room for a latching plate");
+        site.object("triggerkey", at->x, at->y, Site::plateBox(at->x, at->y)).set("number", i + 1);
+        site.reserve(Site::plateBox(at->x, at->y).cellsOf());
+    }
+}
+
+void FloorMaker::pits() {
+    if (!world_ || s.pitLevel == "none") return;
+    const auto it = world_->built.find(s.pitLevel);
+    if (it == world_->built.end()) throw site.fail(s.name + ": falls into " + s.pitLevel + ", not made yet");
+    const Level& below = it->second;
+    const Grid<std::uint8_t> landing = openFloor(below);
+    auto lands = [&](int cx, int cy) {
+        // the fall point plus 16 for every point of the cell: [px, px + 40) x [py, py + 40) below
+        const Rect r = Rect{cx * CELL, cy * CELL, cx * CELL + 40, cy * CELL + 40}.cellsOf();
+        return landing.all(r, [](std::uint8_t v) { return v != 0; });
+    };
+    Level& l = site.L;
+    const Grid<T> before = l.t;
+    int placed = 0;
+    for (const auto& r : roomsA) {
+        if (r.w() < 8 || r.h() < 8) continue;
+        for (int y = r.y0 + 3; y < r.y1 - 3; ++y)
+            for (int x = r.x0 + 3; x < r.x1 - 3; ++x) {
+                if (l.t.at(x, y) != T::Floor || site.used.at(x, y) || site.keep.at(x, y) == 2) continue;
+                if (Rect{x, y, x + 1, y + 1}.intersects({13, 16, 19, 23})) continue;
+                bool nearThing = false;
+                const Rect px{x * CELL - 24, y * CELL - 24, x * CELL + 32, y * CELL + 32};
+                if (site.hitsObject(px, site.entries) || site.hitsObject(px, site.exitBoxes) ||
+                    site.hitsObject(px, site.objects))
+                    nearThing = true;
+                if (nearThing || !lands(x, y)) continue;
+                // a broken pattern of holes, not a solid slab
+                if (lattice(x / 2, y / 2, std::uint32_t(hashText(s.name))) < 0.35) continue;
+                l.t.at(x, y) = T::Pit;
+                ++placed;
+            }
+    }
+    if (!placed) {
+        site.L.pitLevel = "none";
+        return;
+    }
+    // holes must not cut any way through
+    const auto seen = site.reach({{15, 18}}, doorsThrough);
+    bool ok = true;
+    for (const auto& e : site.entries)
+        if (!seen.get(e.x0 / CELL, e.y0 / CELL, 0)) ok = false;
+    for (const auto& e : site.exitBoxes)
+        if (!seen.get(e.x0 / CELL, e.y0 / CELL, 0)) ok = false;
+    if (!ok) {
+        l.t = before;
+        site.L.pitLevel = "none";
+    }
+}
+
+void FloorMaker::chasm() {
+    Level& l = site.L;
+    const Grid<T> before = l.t;
+    for (const auto& r : roomsA) {
+        if (r.w() < 10 || r.h() < 8 || r.contains(15, 19)) continue;
+        // a channel across the room, a deck over its middle
+        const int c = r.cx() - 1;
+        for (int y = r.y0; y < r.y1; ++y)
+            for (int x = c; x < c + 3; ++x) {
+                if (site.used.at(x, y)) continue;
+                const bool deckRow = y >= r.cy() - 1 && y < r.cy() + 2;
+                l.t.at(x, y) = deckRow ? T::Bridge : T::Water;
+            }
+        break;
+    }
+    const auto seen = site.reach({{15, 18}}, doorsThrough);
+    bool ok = true;
+    for (const auto& e : site.entries)
+        if (!seen.get(e.x0 / CELL, e.y0 / CELL, 0)) ok = false;
+    for (const auto& e : site.exitBoxes)
+        if (!seen.get(e.x0 / CELL, e.y0 / CELL, 0)) ok = false;
+    if (!ok) l.t = before;
+}
+
+void FloorMaker::contents() {
+    const bool tower = s.tower != nullptr;
+    const bool top = tower && s.floor == s.tower->floors;
+    if (tower) {
+        if (top) {
+            enemies(1, false, s.tower->boss.c_str());
+            chest(2, false);
+        }
+        return;
+    }
+    switch (s.role) {
+    case Role::Hall: campfire(false); break;
+    case Role::KeyRoom:
+        key("key", false);
+        enemies(4, false);
+        break;
+    case Role::BossKey:
+        key("bosskey", false);
+        enemies(4, false);
+        break;
+    case Role::Plates: plates(2); break;
+    case Role::Latch: latches(2); break;
+    case Role::Secret: chest(1, false); break;
+    case Role::Rest:
+        campfire(false);
+        merchant(false);
+        break;
+    case Role::Treasure:
+        chest(-1, false);
+        enemies(3, false);
+        break;
+    case Role::Ante:
+        campfire(false);
+        chest(1, false);
+        break;
+    case Role::Boss: {
+        const int bx = zoneA.cx() * CELL, by = std::min(zoneA.y0 * CELL + 210, zoneA.y1 * CELL - 104);
+        site.enemy(s.family->bossElement, bx, by);
+        site.objects.push_back({bx - 52, by - 112, bx + 60, by + 8});
+        chest(2, true);
+        break;
+    }
+    case Role::Vault:
+        enemies(1, false, "necroboss");
+        key("bosskey", false);
+        break;
+    case Role::Wing:
+        if (s.sideRoom->holds == "plates") plates(1);
+        else if (s.sideRoom->holds == "chest") chest(1, false);
+        else if (s.sideRoom->holds == "stats") {
+            const auto at = site.find([&](int x, int y) {
+                const Rect row = Site::shrineRow(x, y);
+                return inZone(row, false) && site.clearPx(row.grown(8)) && !site.hitsObject(row.grown(16), site.exitBoxes);
+            });
+            if (!at) throw site.fail(s.name + ": no room for the shrines");
+            site.object("stats", at->x, at->y, Site::shrineRow(at->x, at->y));
+        }
+        break;
+    default: break;
+    }
+}
+
+void FloorMaker::decorate() {
+    for (const auto& r : roomsA) site.torches(r, 7);
+    for (const auto& r : roomsB) site.torches(r, 7);
+    // a few crates in corners, off the ways through
+    const int n = (s.role == Role::Boss) ? 0 : rng().range(0, 2);
+    for (int i = 0; i < n; ++i) {
+        const auto at = site.find([&](int x, int y) {
+            const Rect b = Site::crateBox(x, y);
+            if (!site.clearPx(b.grown(4)) || site.hitsObject(b.grown(24), site.exitBoxes)) return false;
+            if (b.intersects({96, 128, 160, 184})) return false;
+            const Rect c = b.cellsOf();
+            // against a wall
+            return solidCell(site.at(c.x0 - 1, c.y0)) || solidCell(site.at(c.x1, c.y0)) ||
+                   solidCell(site.at(c.x0, c.y0 - 1));
+        });
+        if (!at) break;
+        site.object("crate", at->x, at->y, Site::crateBox(at->x, at->y)).set("type", 1);
+    }
+}
+
+void FloorMaker::check() {
+    const auto seen = site.reach({{15, 18}}, doorsThrough);
+    auto reached = [&](int px, int py) { return seen.get(px / CELL, py / CELL, 0) != 0; };
+    for (const auto& e : site.entries)
+        if (!reached(e.x0, e.y0))
+            throw site.fail(s.name + ": an entrance is cut off at " + std::to_string(e.x0) + "," + std::to_string(e.y0));
+    for (const auto& e : site.exitBoxes)
+        if (!reached(e.x0, e.y0))
+            throw site.fail(s.name + ": an exit is cut off at " + std::to_string(e.x0) + "," + std::to_string(e.y0));
+    if (!site.freeFloor({120, 148, 136, 164})) throw site.fail(s.name + ": (128, 164) is not open floor");
+}
+
+void FloorMaker::run() {
+    site.fill({0, 0, W, H}, T::Wall);
+    site.objects.push_back({112, 140, 144, 172}); // where a lost hero is put back
+    chooseLock();
+    zones();
+    const bool hall = s.role == Role::Boss || s.role == Role::Rest || s.role == Role::Plates ||
+                      (s.role == Role::Wing && s.sideRoom->holds != "chest");
+    rooms(zoneA, roomsA, hall);
+    joinRooms(roomsA);
+    if (lock.port) {
+        rooms(zoneB, roomsB, true);
+        gateDoor();
+    }
+    for (const auto& p : s.ports)
+        if (p.kind == Port::Edge) edgePort(p);
+    if (lock.port) {
+        // the wall the lock stands in, whole again wherever a corridor brushed it
+        site.fill(band, T::Wall);
+        site.fill(gate, T::Doorway);
+    }
+    for (const auto& p : s.ports)
+        if (p.kind == Port::Stairs) stairsPort(p);
+    for (const auto& p : s.ports)
+        if (p.kind == Port::Arrive) arrivePort(p);
+    contents();
+    if (s.role == Role::Chasm) chasm();
+    pits();
+    decorate();
+    check();
+}
+
+// The single rooms: one hall each.
+void FloorMaker::single() {
+    site.fill({0, 0, W, H}, T::Wall);
+    site.objects.push_back({112, 140, 144, 172});
+    zoneA = {2, 3, W - 2, H - 2};
+    rooms(zoneA, roomsA, true);
+    // pillars in the corners
+    for (auto [x, y] : {std::pair{5, 6}, {W - 7, 6}, {5, H - 6}, {W - 7, H - 6}}) site.fill({x, y, x + 2, y + 2}, T::Cliff);
+    Level& l = site.L;
+    if (s.recipe == Recipe::SecretUp) {
+        for (int k = 0; k < 2; ++k) {
+            const int x = (10 + 10 * k) * CELL, y = 9 * CELL;
+            site.object("treasure", x, y, Site::chestBox(x, y))
+                .set("itemID", "")
+                .set("store", "")
+                .set("droptype", "")
+                .set("level", 3);
+        }
+        const int mx = 15 * CELL, my = 24 * CELL;
+        site.object("metatronscube", mx, my, {mx, my, mx + 16, my + 16});
+    } else if (s.recipe == Recipe::Statue) {
+        const int sx = 15 * CELL, sy = 24 * CELL;
+        site.object("stats", sx, sy, Site::shrineRow(sx, sy));
+        for (int k = 0; k < 6; ++k) {
+            const int x = (5 + 4 * k) * CELL, y = 10 * CELL;
+            site.object("landmark", x, y, Site::statueBox(x, y), true).set("statueType", k);
+        }
+    } else if (s.recipe == Recipe::ItemTest) {
+        for (int k = 0; k <= 5; ++k) {
+            const int x = (4 + 4 * k) * CELL, y = 9 * CELL;
+            site.object("treasure", x, y, Site::chestBox(x, y))
+                .set("itemID", "")
+                .set("store", "")
+                .set("droptype", "")
+                .set("level", k);
+        }
+        const char* wares[] = {"sword_01", "bow_01", "shield_01", "helm_01"};
+        for (int k = 0; k < 4; ++k) {
+            const int x = (6 + 4 * k) * CELL, y = 24 * CELL;
+            site.object("treasure", x, y, Site::chestBox(x, y))
+                .set("itemID", wares[k])
+                .set("store", "store")
+                .set("droptype", "")
+                .set("level", 4);
+        }
+        for (int k = 0; k < 3; ++k) {
+            const int x = (22 + 2 * k) * CELL, y = 14 * CELL;
+            site.object("crate", x, y, Site::crateBox(x, y)).set("type", 1);
+        }
+        const char* dirs[] = {"up", "left", "right", "down"};
+        const Spot at[] = {{8 * CELL, 1 * CELL}, {2 * CELL, 14 * CELL}, {(W - 4) * CELL, 14 * CELL}, {24 * CELL, 1 * CELL}};
+        for (int k = 0; k < 4; ++k) l.entity("torchlight", at[k].x, at[k].y).set("dir", dirs[k]).set("torchtype", 1);
+    }
+    for (const auto& p : s.ports)
+        if (p.kind == Port::Stairs) stairsPort(p);
+    for (const auto& p : s.ports)
+        if (p.kind == Port::Arrive) arrivePort(p);
+    if (s.recipe != Recipe::ItemTest) site.torches(roomsA.front(), 8);
+    check();
+}
+
+} // namespace
+
+void layoutFloor(const Spec& s, Level& l, const World& w) {
+    FloorMaker f(s, l, &w);
+    f.run();
+}
+
+void layoutSingle(const Spec& s, Level& l) {
+    FloorMaker f(s, l, nullptr);
+    f.single();
+}
+
+} // namespace world

@@ -1,0 +1,69 @@
+// The world's entries in the asset registry: the 424 level documents and the mini-map picture, which is
+// the overworld grid drawn from the areas' own tile layers, one 256 x 256 cell per area, row a at the
+// bottom.
+#include <map>
+#include <stdexcept>
+
+#include "../../tiles/TileLayout.h"
+#include "Registry.h"
+#include "Spec.h"
+
+namespace world {
+namespace {
+
+const art::Raster& sheet(const std::string& name) {
+    static std::map<std::string, art::Raster> cache;
+    auto it = cache.find(name);
+    if (it != cache.end()) return it->second;
+    for (const auto& img : art::images())
+        if (img.name == name) return cache.emplace(name, img.make()).first->second;
+    throw std::logic_error("no tile set " + name);
+}
+
+void drawLayer(art::Raster& out, const art::Raster& tiles_, const Grid<int>& g, int ox, int oy) {
+    for (int y = 0; y < g.h; ++y)
+        for (int x = 0; x < g.w; ++x) {
+            const int i = g.at(x, y);
+            if (i < 0 || i >= tiles::CELLS) continue;
+            const int sx = (i % tiles::COLUMNS) * CELL, sy = (i / tiles::COLUMNS) * CELL;
+            for (int py = 0; py < CELL; ++py)
+                for (int px = 0; px < CELL; ++px) {
+                    const art::Color c = tiles_.get(sx + px, sy + py);
+                    if (art::alphaOf(c)) out.blend(ox + x * CELL + px, oy + y * CELL + py, c);
+                }
+        }
+}
+
+art::Raster miniMap() {
+    const World& w = world();
+    art::Raster map(16 * 256, 8 * 256, art::rgb(0x222034));
+    const char* const rows = "abcdefgh";
+    for (int r = 1; r <= 8; ++r)
+        for (int c = 1; c <= 16; ++c) {
+            const std::string name = std::string("ow_") + rows[r - 1] + two(c);
+            const Level& l = w.built.at(name);
+            const art::Raster& s = sheet(l.tileSet);
+            const int ox = (c - 1) * 256, oy = (8 - r) * 256;
+            drawLayer(map, s, l.bg, ox, oy);
+            drawLayer(map, s, l.detail, ox, oy);
+            if (l.bridge) drawLayer(map, s, l.high, ox, oy);
+            drawLayer(map, s, l.fg, ox, oy);
+        }
+    // anything a layer left uncovered stays the backdrop colour, so the picture is opaque
+    for (auto& p : map.px) p |= 0xFF000000u;
+    return map;
+}
+
+void registerWorld() {
+    for (const auto& name : levelNames())
+        art::addLevel(name, [name] { return world().documents.at(name); });
+    art::addImage("MapPNG", [] { return miniMap(); });
+}
+
+} // namespace
+} // namespace world
+
+static void worldLevels() {
+    world::registerWorld();
+}
+ART_FAMILY(worldLevels);

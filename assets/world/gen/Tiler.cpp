@@ -1,0 +1,89 @@
+// Terrain roles to the four tile layers, through the shared autotiler. A river crossing is a deck in the
+// high layer over the water, so a level with one builds its bridge layers (with nothing set in them but
+// the deck art: the hero simply walks over it).
+#include "../../tiles/Autotiler.h"
+#include "Spec.h"
+
+namespace world {
+namespace {
+
+tiles::Role roleOf(T t) {
+    switch (t) {
+    case T::Floor: return tiles::Role::Floor;
+    case T::Path: return tiles::Role::Path;
+    case T::Bridge: return tiles::Role::Water;
+    case T::StairsDown: return tiles::Role::StairsDown;
+    case T::StairsUp: return tiles::Role::StairsUp;
+    case T::Doorway: return tiles::Role::Doorway;
+    case T::Wall: return tiles::Role::Wall;
+    case T::Cliff: return tiles::Role::Cliff;
+    case T::Water: return tiles::Role::Water;
+    case T::Pit: return tiles::Role::Pit;
+    case T::Void: return tiles::Role::Void;
+    }
+    return tiles::Role::Floor;
+}
+
+bool deck(const Level& l, int x, int y) {
+    return l.t.in(x, y) && l.t.at(x, y) == T::Bridge;
+}
+
+} // namespace
+
+void tile(Level& l, std::uint32_t seed) {
+    // the hub carries old bridge layers it does not build: a crossing there is a ford
+    const bool bridgesAllowed = l.name != "ow_c09";
+    tiles::RoleMap map(l.cw, l.ch);
+    bool anyDeck = false;
+    for (int y = 0; y < l.ch; ++y)
+        for (int x = 0; x < l.cw; ++x) {
+            T t = l.t.at(x, y);
+            if (t == T::Bridge && !bridgesAllowed) t = l.t.at(x, y) = T::Path;
+            map.set(x, y, roleOf(t));
+            if (t == T::Bridge) {
+                anyDeck = true;
+                // a deck runs the way its cells run
+                int along = 0, across = 0;
+                for (int d = -3; d <= 3; ++d) {
+                    along += deck(l, x + d, y);
+                    across += deck(l, x, y + d);
+                }
+                const bool westEast = along > across || (along == across && !walkable(l.t.get(x, y - 1, T::Wall)));
+                map.setBridge(x, y, 1, 1, westEast ? tiles::Bridge::WestEast : tiles::Bridge::NorthSouth);
+            }
+        }
+    // no scattered litter under objects, exits and arrivals
+    auto plain = [&](int px, int py, int w, int h) {
+        const int x0 = std::max(0, px / CELL), y0 = std::max(0, py / CELL);
+        const int x1 = std::min(l.cw, (px + w + CELL - 1) / CELL), y1 = std::min(l.ch, (py + h + CELL - 1) / CELL);
+        if (x1 > x0 && y1 > y0) map.setPlain(x0, y0, x1 - x0, y1 - y0);
+    };
+    for (const auto& e : l.exits) plain(e.x, e.y, 16, 16);
+    for (const auto& e : l.entities) plain(e.x - 8, e.y - 8, 32, 32);
+    for (const auto& d : l.doors) plain(d.x, d.y, 32, 32);
+    // crowns over deep tree lines in the woods
+    if (l.tileSet == "TILES_OW" || l.tileSet == "TILES_OW2" || l.tileSet == "TILES_OW4")
+        for (int y = 0; y < l.ch; ++y)
+            for (int x = 0; x < l.cw; ++x) {
+                bool deep = true;
+                for (int dy = -1; dy <= 2 && deep; ++dy)
+                    for (int dx = -1; dx <= 1 && deep; ++dx)
+                        if (l.t.get(x + dx, y + dy, T::Wall) != T::Wall) deep = false;
+                if (deep) map.setCanopy(x, y, 1, 1);
+            }
+
+    tiles::Options opt;
+    if (l.tileSet == "TILES_HOUSE_01") opt.decoration = 0.02;
+    const tiles::Layers layers = tiles::autotile(map, seed, opt);
+    for (int y = 0; y < l.ch; ++y)
+        for (int x = 0; x < l.cw; ++x) {
+            const std::size_t i = std::size_t(y) * std::size_t(l.cw) + std::size_t(x);
+            l.bg.at(x, y) = layers.background[i];
+            l.detail.at(x, y) = layers.detail[i];
+            l.high.at(x, y) = layers.high[i];
+            l.fg.at(x, y) = layers.foreground[i];
+        }
+    if (anyDeck) l.bridge = true;
+}
+
+} // namespace world
