@@ -1,6 +1,7 @@
 // The world's entries in the asset registry: the 424 level documents and the mini-map picture, which is
 // the overworld grid drawn from the areas' own tile layers, one 256 x 256 cell per area, row a at the
 // bottom.
+#include <cstdlib>
 #include <map>
 #include <stdexcept>
 
@@ -34,8 +35,46 @@ void drawLayer(art::Raster& out, const art::Raster& tiles_, const Grid<int>& g, 
         }
 }
 
+// VH2_WORLD_SHOTS="DIR name name ..." writes those levels' layers as pictures while the map is drawn, to
+// look at the terrain without the game (floors in the first theme).
+void shots(const World& w) {
+    const char* spec = std::getenv("VH2_WORLD_SHOTS");
+    if (!spec) return;
+    std::string text = spec, dir;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find(' ', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(at, end - at);
+        at = end + 1;
+        if (word.empty()) continue;
+        if (dir.empty()) {
+            dir = word;
+            continue;
+        }
+        const auto it = w.built.find(word);
+        if (it == w.built.end()) continue;
+        const Level& l = it->second;
+        const bool own = word.rfind("ow", 0) == 0 || word.rfind("dw", 0) == 0 || word.rfind("house", 0) == 0 ||
+                         word.rfind("secret", 0) == 0;
+        const art::Raster& s = sheet(own ? l.tileSet : "TILES_01");
+        art::Raster pic(l.pw(), l.ph(), art::rgb(0x000000));
+        drawLayer(pic, s, l.bg, 0, 0);
+        drawLayer(pic, s, l.detail, 0, 0);
+        if (l.bridge) drawLayer(pic, s, l.high, 0, 0);
+        drawLayer(pic, s, l.fg, 0, 0);
+        // objects as outlines: exits red, entrances green, entities yellow, doors blue
+        auto frame = [&](int x, int y, int fw, int fh, art::Color c) { pic.rect(x, y, fw, fh, c); };
+        for (const auto& e : l.exits) frame(e.x, e.y, 16, 16, e.tag == "entrance" ? art::rgb(0x00ff00) : art::rgb(0xff0000));
+        for (const auto& e : l.entities) frame(e.x, e.y, 16, 16, art::rgb(0xffff00));
+        for (const auto& d : l.doors) frame(d.x, d.y, 32, 32, art::rgb(0x3070ff));
+        art::savePng(pic.scaled(2), dir + "/" + word + ".png");
+    }
+}
+
 art::Raster miniMap() {
     const World& w = world();
+    shots(w);
     art::Raster map(16 * 256, 8 * 256, art::rgb(0x222034));
     const char* const rows = "abcdefgh";
     for (int r = 1; r <= 8; ++r)
