@@ -68,6 +68,7 @@ private:
     void pits();
     void chasm();
     void decorate();
+    void pillars(const Rect& r);
     void check();
 
     // placement helpers
@@ -509,7 +510,7 @@ void FloorMaker::pits() {
                     nearThing = true;
                 if (nearThing || !lands(x, y)) continue;
                 // a broken pattern of holes, not a solid slab
-                if (lattice(x / 2, y / 2, std::uint32_t(hashText(s.name))) < 0.35) continue;
+                if (lattice(x / 2, y / 2, std::uint32_t(hashText(s.name))) < 0.3) continue;
                 l.t.at(x, y) = T::Pit;
                 ++placed;
             }
@@ -531,28 +532,38 @@ void FloorMaker::pits() {
     }
 }
 
+// A channel across one room, a deck over it; tried across the rooms until one leaves every way open.
 void FloorMaker::chasm() {
     Level& l = site.L;
-    const Grid<T> before = l.t;
+    auto open = [&] {
+        const auto seen = site.reach({{15, 18}}, doorsThrough);
+        for (const auto& e : site.entries)
+            if (!seen.get(e.x0 / CELL, e.y0 / CELL, 0)) return false;
+        for (const auto& e : site.exitBoxes)
+            if (!seen.get(e.x0 / CELL, e.y0 / CELL, 0)) return false;
+        for (const auto& o : site.objects)
+            if (o.w() <= 32 && !seen.get(o.x0 / CELL, o.y0 / CELL, 1) && site.walkablePx(o)) return false;
+        return true;
+    };
     for (const auto& r : roomsA) {
         if (r.w() < 10 || r.h() < 8 || r.contains(15, 19)) continue;
-        // a channel across the room, a deck over its middle
-        const int c = r.cx() - 1;
-        for (int y = r.y0; y < r.y1; ++y)
-            for (int x = c; x < c + 3; ++x) {
-                if (site.used.at(x, y)) continue;
-                const bool deckRow = y >= r.cy() - 1 && y < r.cy() + 2;
-                l.t.at(x, y) = deckRow ? T::Bridge : T::Water;
-            }
-        break;
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            const Grid<T> before = l.t;
+            const bool vertical = attempt % 2 == 0;
+            const int len = vertical ? r.w() : r.h();
+            const int c = (vertical ? r.x0 : r.y0) + (attempt < 2 ? len / 3 : (2 * len) / 3 - 2);
+            const int mid = vertical ? r.cy() : r.cx();
+            for (int t = vertical ? r.y0 : r.x0; t < (vertical ? r.y1 : r.x1); ++t)
+                for (int k = c; k < c + 3; ++k) {
+                    const int x = vertical ? k : t, y = vertical ? t : k;
+                    if (site.used.at(x, y)) continue;
+                    const bool deck = t >= mid - 1 && t < mid + 2;
+                    l.t.at(x, y) = deck ? T::Bridge : T::Water;
+                }
+            if (open()) return;
+            l.t = before;
+        }
     }
-    const auto seen = site.reach({{15, 18}}, doorsThrough);
-    bool ok = true;
-    for (const auto& e : site.entries)
-        if (!seen.get(e.x0 / CELL, e.y0 / CELL, 0)) ok = false;
-    for (const auto& e : site.exitBoxes)
-        if (!seen.get(e.x0 / CELL, e.y0 / CELL, 0)) ok = false;
-    if (!ok) l.t = before;
 }
 
 void FloorMaker::contents() {
@@ -617,6 +628,30 @@ void FloorMaker::contents() {
     }
 }
 
+// Pillars in a hall, in pairs across its middle, where nothing stands and no way is cut.
+void FloorMaker::pillars(const Rect& r) {
+    if (r.w() < 14 || r.h() < 12) return;
+    Level& l = site.L;
+    const Grid<T> before = l.t;
+    const int step = r.w() >= 28 ? 6 : 5;
+    for (int y = r.y0 + 3; y + 2 <= r.y1 - 3; y += step)
+        for (int x = r.x0 + 3; x + 2 <= r.x1 - 3; x += step) {
+            const Rect c{x, y, x + 2, y + 2};
+            const Rect px = c.grown(2).px();
+            if (!site.L.t.all(c.grown(1), [](T t) { return t == T::Floor; })) continue;
+            if (!site.used.all(c.grown(1), [](std::uint8_t u) { return u == 0; })) continue;
+            if (site.hitsObject(px, site.objects) || site.hitsObject(px.grown(16), site.exitBoxes) ||
+                site.hitsObject(px.grown(8), site.entries))
+                continue;
+            site.fill(c, T::Wall);
+        }
+    const auto seen = site.reach({{15, 18}}, doorsThrough);
+    for (const auto& e : site.entries)
+        if (!seen.get(e.x0 / CELL, e.y0 / CELL, 0)) l.t = before;
+    for (const auto& e : site.exitBoxes)
+        if (!seen.get(e.x0 / CELL, e.y0 / CELL, 0)) l.t = before;
+}
+
 void FloorMaker::decorate() {
     for (const auto& r : roomsA) site.torches(r, 7);
     for (const auto& r : roomsB) site.torches(r, 7);
@@ -654,7 +689,7 @@ void FloorMaker::run() {
     site.objects.push_back({112, 140, 144, 172}); // where a lost hero is put back
     chooseLock();
     zones();
-    const bool hall = s.role == Role::Boss || s.role == Role::Rest || s.role == Role::Plates ||
+    const bool hall = s.role == Role::Boss || s.role == Role::Rest || s.role == Role::Plates || s.role == Role::Under ||
                       (s.role == Role::Wing && s.sideRoom->holds != "chest");
     rooms(zoneA, roomsA, hall);
     joinRooms(roomsA);
@@ -676,6 +711,12 @@ void FloorMaker::run() {
     contents();
     if (s.role == Role::Chasm) chasm();
     pits();
+    // no pillars where the boss needs its arena, or where falls from above must land
+    bool landing = false;
+    if (world_)
+        for (const auto& other : world_->specs) landing |= other.pitLevel == s.name;
+    if (s.role != Role::Boss && !landing)
+        for (const auto& r : roomsA) pillars(r);
     decorate();
     check();
 }

@@ -109,6 +109,7 @@ private:
     void features();
     void mouth(const Port& p);
     void outcrop(const Port& p);
+    void starGate(const Port& p);
     void facade(const Port& p, const plan::House* house);
     void campfire();
     void holds();
@@ -328,10 +329,27 @@ void Outdoor::mouth(const Port& p) {
     targets.push_back({ex / CELL, bottom / CELL + 1});
 }
 
+// The star gate at the top middle, the stairs down to the dark world under its arch.
+void Outdoor::starGate(const Port& p) {
+    const int gx = W / 2 * CELL, gy = 140; // the gate's bottom centre
+    const Rect court{5, 3, W - 5, 20};
+    site.carve(court);
+    site.fill({4, 9, 6, 18}, T::Cliff); // the arch's feet
+    site.fill({W - 6, 9, W - 4, 18}, T::Cliff);
+    const int ex = gx - 8, ey = 120;
+    site.fill({ex / CELL, ey / CELL, ex / CELL + 2, ey / CELL + 2}, T::StairsDown);
+    site.exit(p, 0, ex, ey);
+    for (const auto& n : p.in) site.entrance(n, ex, ey + 16);
+    site.reserve(court);
+    site.object("stargate", gx - 8, gy + 8, {gx - 93, gy - 116, gx + 93, gy});
+    targets.push_back({ex / CELL, ey / CELL + 3});
+}
+
 // A rock outcrop with steps into it (stairs) or a dark cave mouth (the way out of a dungeon ends here).
 void Outdoor::outcrop(const Port& p) {
     const bool locked = lockedPort(p);
     Spot near = locked ? Spot{W / 2, 5} : Spot{W / 2 + (site.rng.chance(50) ? -8 : 8), 8};
+    if (hasHold("stargate")) near = {W / 2, H - 9}; // the climb ends at the bottom, facing the gate
     auto r = plot(8, 8, near);
     if (!r) r = plot(6, 7, near, false);
     if (!r) throw site.fail(s.name + ": no room for the steps of " + p.to);
@@ -408,7 +426,10 @@ void Outdoor::features() {
             facade(p, h);
         }
     }
+    for (const auto& p : s.ports)
+        if (hasHold("stargate") && p.to == "dw_c09") starGate(p);
     for (const auto& p : s.ports) {
+        if (hasHold("stargate") && p.to == "dw_c09") continue;
         if (p.kind == Port::Stairs && p.art != "mouth") outcrop(p);
         if (p.kind == Port::Arrive && p.art == "cave") outcrop(p);
     }
@@ -515,18 +536,6 @@ void Outdoor::holds() {
             .set("leveltype", 1);
         const int kx = (r->x0 + 5) * CELL, ky = (r->y0 + 5) * CELL;
         site.object("key", kx, ky, Site::keyBox(kx, ky)).set("number", 1).set("droptype", "trigger");
-    }
-    if (hasHold("stargate")) {
-        // the gate near the top, the exit to the dark world under its arch
-        const int gx = W / 2 * CELL, gy = 21 * CELL;
-        const Rect arch{W / 2 - 12, 8, W / 2 + 12, 21};
-        site.fill(arch, T::Floor);
-        site.fill({W / 2 - 12, 8, W / 2 - 9, 21}, T::Cliff);
-        site.fill({W / 2 + 9, 8, W / 2 + 12, 21}, T::Cliff);
-        site.reserve({arch.x0, 3, arch.x1, arch.y1 + 1});
-        site.keepOpen({W / 2 - 8, 12, W / 2 + 8, 24});
-        site.object("stargate", gx - 8, gy + 8, {gx - 93, gy - 116, gx + 93, gy});
-        (void)l;
     }
 }
 
