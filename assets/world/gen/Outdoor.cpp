@@ -491,7 +491,7 @@ void Outdoor::holds() {
         const int x = (r->x0 + 7) * CELL, y = (r->y0 + 1) * CELL;
         site.object("stats", x, y, Site::shrineRow(x, y));
     }
-    if (hasHold("chest") || hasHold("chest3")) {
+    if (hasHold("chest") || hasHold("chest3") || (s.area && s.area->chest)) {
         auto r = clearing(4, 4, {W - 7, 7});
         if (!r) throw site.fail(s.name + ": no room for the chest");
         const int x = (r->x0 + 1) * CELL, y = (r->y0 + 1) * CELL;
