@@ -56,9 +56,11 @@ struct State {
     double appliedMaster = -1;
 };
 
+// Never destroyed: sound objects held in static storage (the game's sound bank) are torn down after any
+// function-local static, and must still find their backend then.
 State& state() {
-    static State s;
-    return s;
+    static State* s = new State;
+    return *s;
 }
 
 } // namespace
