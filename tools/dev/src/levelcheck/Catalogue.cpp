@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <set>
+#include <string>
 
 namespace levelcheck {
 
