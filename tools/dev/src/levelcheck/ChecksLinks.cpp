@@ -335,13 +335,26 @@ void gridLinks(const World& w, Report& r) {
 
 void linkGraph(const World& w, Report& r) {
     const LinkGraph g(w);
-    const auto forward = g.reachableFrom(g.startNodes());
-    std::set<std::string> reached;
-    for (std::size_t n = 0; n < forward.size(); ++n)
-        if (forward[n]) reached.insert(g.node(int(n)).doc->name);
-    for (const auto& d : w.docs())
-        if (d.sizeUsable && d.name != "item_test_level" && !reached.count(d.name))
-            r.error(d.name, "cannot be reached from the start areas");
+    // A new save begins in any one of the start areas: the whole world must open up from each.
+    std::vector<std::uint8_t> forward(std::size_t(g.size()), 0);
+    std::map<std::string, std::vector<std::string>> unreached;
+    for (int start : g.startNodes()) {
+        const auto from = g.reachableFrom({start});
+        std::set<std::string> reached;
+        for (std::size_t n = 0; n < from.size(); ++n)
+            if (from[n]) {
+                reached.insert(g.node(int(n)).doc->name);
+                forward[n] = 1;
+            }
+        for (const auto& d : w.docs())
+            if (d.sizeUsable && d.name != "item_test_level" && !reached.count(d.name))
+                unreached[d.name].push_back(g.node(start).doc->name);
+    }
+    for (const auto& [level, starts] : unreached) {
+        std::string list;
+        for (const auto& s : starts) list += (list.empty() ? "" : ", ") + s;
+        r.error(level, "cannot be reached from the start area" + std::string(starts.size() > 1 ? "s " : " ") + list);
+    }
     std::vector<int> home;
     for (std::size_t n = 0; n < std::size_t(g.size()); ++n)
         if (isStartArea(g.node(int(n)).doc->name)) home.push_back(int(n));

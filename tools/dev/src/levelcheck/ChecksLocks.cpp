@@ -188,11 +188,10 @@ void lockRoutes(const World& w, Report& r) {
     std::vector<const Document*> levels;
     for (const auto& d : w.docs())
         if (d.info.family != Family::Floor && w.terrain(d).usable()) levels.push_back(&d);
-    std::vector<std::pair<const Document*, std::vector<int>>> start;
+    // A new save begins in one of the start areas, so each must do on its own.
     for (const auto& name : startAreas())
         if (const Document* d = w.find(name); d && w.terrain(*d).usable())
-            start.push_back({d, w.terrain(*d).seeds(heroBox(128, 164))});
-    if (!start.empty()) checkScope(w, r, Scope(w, levels, start), "the start areas");
+            checkScope(w, r, Scope(w, levels, {{d, w.terrain(*d).seeds(heroBox(128, 164))}}), name);
 }
 
 } // namespace

@@ -293,7 +293,8 @@ void guardians(const World& w, Report& r) {
             if (d.count(k) > 1) r.error(d.name, std::to_string(d.count(k)) + " " + k + " elements: only the first is built");
         if (!isOverworld(d.name) && !isDarkWorld(d.name)) r.error(d.name, "guardians belong on overworld and dark-world levels");
         if (isStartArea(d.name) || d.holds("wifegrave") || d.name == "dw_c09")
-            r.error(d.name, "no guardian may stand here");
+            r.error(d.name, std::string("no guardian may stand in ") +
+                                (isStartArea(d.name) ? "a start area" : d.holds("wifegrave") ? "the grave's level" : "dw_c09"));
     }
 }
 
@@ -347,8 +348,10 @@ void characters(const World& w, Report& r) {
                 return false;
             };
             if (line.size() > 78) r.warn(d.name, e.where() + ": the line is " + std::to_string(line.size()) + " characters long");
-            if ((line.size() > 26 && !spaceIn(21, 25)) || (line.size() > 52 && !spaceIn(41, 51)))
-                r.warn(d.name, e.where() + ": the dialogue box finds no space to break the line at");
+            if (line.size() > 26 && !spaceIn(21, 25))
+                r.warn(d.name, e.where() + ": no space among characters 22 to 26 to end the first line at");
+            if (line.size() > 52 && !spaceIn(41, 51))
+                r.warn(d.name, e.where() + ": no space among characters 42 to 52 to end the second line at");
         }
 }
 

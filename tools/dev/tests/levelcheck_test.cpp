@@ -1,0 +1,293 @@
+// The level check over fixture worlds: the clean world of levels/clean passes, and each case below
+// edits it to show one class of fault and expects the check that owns it to report it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "Check.h"
+#include "Links.h"
+
+namespace {
+
+using Texts = std::map<std::string, std::string>;
+
+// Checks that judge the whole set: a four-level world cannot satisfy them, so the clean world is
+// held to every other check.
+const std::set<std::string> kWholeSet = {"V01", "V13", "V18"};
+
+Texts cleanWorld() {
+    Texts out;
+    for (const auto& f : std::filesystem::directory_iterator(VH2_LEVEL_FIXTURES "/clean")) {
+        std::ifstream in(f.path(), std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        out[f.path().stem().string()] = s.str();
+    }
+    return out;
+}
+
+std::vector<levelcheck::Problem> check(const Texts& texts, const std::set<std::string>& only = {}) {
+    std::vector<levelcheck::Document> docs;
+    for (const auto& [name, text] : texts) docs.push_back(levelcheck::parseDocument(name, text, name));
+    const levelcheck::World world(std::move(docs));
+    return levelcheck::run(world, {only});
+}
+
+std::string dump(const std::vector<levelcheck::Problem>& ps) {
+    std::string out;
+    for (const auto& p : ps) out += "  " + levelcheck::format(p) + "\n";
+    return out;
+}
+
+// Edits of the clean world.
+using Edit = std::function<void(Texts&)>;
+
+Edit replace(std::string doc, std::string from, std::string to) {
+    return [=](Texts& t) {
+        auto& text = t.at(doc);
+        const auto at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << doc << " holds no " << from;
+        text.replace(at, from.size(), to);
+    };
+}
+
+Edit add(std::string doc, std::string container, std::string element) {
+    return replace(std::move(doc), "<" + container + ">", "<" + container + ">\n    " + element);
+}
+
+Edit copy(std::string from, std::string to) {
+    return [=](Texts& t) { t[to] = t.at(from); };
+}
+
+// Sets cell (cx, cy) of a bit-string grid.
+Edit setCell(std::string doc, std::string grid, int cx, int cy, char v = '1') {
+    return [=](Texts& t) {
+        auto& text = t.at(doc);
+        const std::string open = "<" + grid + " exportMode=\"Bitstring\">";
+        std::size_t at = text.find(open);
+        ASSERT_NE(at, std::string::npos) << doc << " holds no " << grid;
+        at += open.size();
+        for (int row = 0; row < cy; ++row) at = text.find('\n', at) + 1;
+        text[at + std::size_t(cx)] = v;
+    };
+}
+
+struct Case {
+    const char* what;
+    std::vector<Edit> edits;
+    const char* check;
+    const char* level;
+    const char* says;
+    bool error = true;
+};
+
+const std::string kWall32(32, '1');
+const std::string kOpenRow = "11" + std::string(28, '0') + "11";
+
+std::vector<Case> cases() {
+    const std::string key = R"(<key x="200" y="64" droptype=""/>)";
+    const std::string fire = R"(<campfire x="48" y="80" firetype="1"/>)";
+    const std::string merchant = R"(<merchant x="200" y="40" NPCType="Merchant")";
+    const std::string shop = R"(<treasure x="160" y="40" level="3" store="store" itemID="sword_02" droptype=""/>)";
+    const std::string vaultExit = R"(<exit x="200" y="200" levelName="house_01" toEntrance="ow_d14b-house_01-1" stairs="stairs"/>)";
+    return {
+        // The document set and its form.
+        {"a document that is no XML", {replace("house_01", "</level>", "")}, "V01", "house_01", "does not parse"},
+        {"a store word as a level name", {copy("ow_h06c", "campfire")}, "V01", "campfire", "must not be a level"},
+        {"a name in the wrong case", {copy("ow_h06c", "OW_H06C")}, "V01", "OW_H06C", "case-sensitive"},
+        {"a root attribute missing", {replace("ow_h06c", R"( Darkness=".08")", "")}, "V01", "ow_h06c",
+         "root attributes missing: Darkness"},
+        {"a width off the 8-px grid", {replace("ow_h06c", R"(width="256")", R"(width="252")")}, "V02", "ow_h06c",
+         "multiples of 8"},
+        {"a house on the overworld sheet", {replace("house_01", "TILES_HOUSE_01", "TILES_OW")}, "V03", "house_01",
+         "not \"TILES_HOUSE_01\""},
+        {"a BridgeGrid that is no flag", {replace("ow_h06c", R"(BridgeGrid="False")", R"(BridgeGrid="false")")},
+         "V04", "ow_h06c", "not \"True\" or \"False\""},
+        {"a grid in another export mode", {replace("ow_h06c", R"(<grid exportMode="Bitstring">)", R"(<grid exportMode="Text">)")},
+         "V05", "ow_h06c", "exportMode"},
+        {"grid rows split by CR LF", {replace("ow_h06c", kWall32 + "\n" + kWall32, kWall32 + "\r\n" + kWall32)}, "V05",
+         "ow_h06c", "CR found"},
+        {"a grid cell that is no bit", {setCell("ow_h06c", "pit", 5, 5, '2')}, "V05", "ow_h06c",
+         "a character other than 0 and 1"},
+        {"a tile index beyond the sheet", {replace("ow_d04", "<background_tiles>0,", "<background_tiles>9999,")}, "V06",
+         "ow_d04", "is no cell of TILES_OW"},
+        {"a bridge level without its layers", {replace("ow_h06c", R"(BridgeGrid="False")", R"(BridgeGrid="True")")},
+         "V07", "ow_h06c", "these are missing: grid2"},
+        {"an unknown element", {add("ow_h06c", "entities", R"(<dragon x="40" y="40"/>)")}, "V08", "ow_h06c",
+         "is no element of the entities container"},
+        {"an element outside the level", {replace("ow_d14b", key, R"(<key x="300" y="64" droptype=""/>)")}, "V08",
+         "ow_d14b", "lies outside the level"},
+        {"a door of no direction", {replace("ow_d14b", R"(type="down")", R"(type="sideways")")}, "V09", "ow_d14b",
+         "type \"sideways\" is not"},
+        {"a key drop of no kind", {replace("ow_d14b", key, R"(<key x="200" y="64" droptype="later"/>)")}, "V09",
+         "ow_d14b", "droptype \"later\""},
+
+        // Links.
+        {"an exit to no level", {replace("ow_h06c", R"(levelName="house_01")", R"(levelName="house_99")")}, "V10",
+         "ow_h06c", "\"house_99\" is no level"},
+        {"an exit to the test level", {replace("ow_h06c", R"(levelName="house_01")", R"(levelName="item_test_level")")},
+         "V10", "ow_h06c", "no exit may lead to item_test_level"},
+        {"an exit without toEntrance", {replace("ow_h06c", R"(toEntrance="ow_d14b-house_01-1")", "")}, "V11", "ow_h06c",
+         "empty toEntrance"},
+        {"a link whose entrance is renamed",
+         {replace("house_01", R"(fromExit="ow_d04-house_01-1")", R"(fromExit="ow_d04-house_01-2")")}, "V11", "ow_d04",
+         "has 0 entrances \"ow_d04-house_01-1\""},
+        {"a link with two entrances",
+         {add("house_01", "exits", R"(<entrance x="80" y="80" fromExit="ow_d04-house_01-1"/>)")}, "V11", "ow_d04",
+         "has 2 entrances"},
+        {"a \"random\" exit off the dungeons", {replace("ow_h06c", R"(levelName="house_01")", R"(levelName="random")")},
+         "V12", "ow_h06c", "belong on dungeon floors"},
+        {"a way back from the secret room elsewhere",
+         {replace("ow_h06c", R"(toEntrance="ow_d14b-house_01-1")", R"(toEntrance="secret_02")")}, "V17", "ow_h06c",
+         "only secret_up's stairs"},
+        {"a way into dw_c09 without the gate", {replace("ow_h06c", R"(levelName="house_01")", R"(levelName="dw_c09")")},
+         "V18", "ow_h06c", "only the star-gate level"},
+        {"a grid edge link to a far area",
+         {add("ow_d04", "exits", R"(<exit x="0" y="120" levelName="ow_a01" toEntrance="x" stairs=""/>)")}, "V45",
+         "ow_d04", "leads to ow_d03 on the map, not to ow_a01"},
+
+        // Walking.
+        {"an entrance in a wall",
+         {replace("ow_d04", R"(<entrance x="120" y="40")", R"(<entrance x="120" y="0")")}, "V19", "ow_d04",
+         "not free floor"},
+        {"an entrance on its own exit",
+         {replace("house_01", R"(<entrance x="176" y="136")", R"(<entrance x="192" y="136")")}, "V19", "house_01",
+         "<exit x=200 y=136>"},
+        {"a gap in the edge wall", {replace("ow_h06c", kWall32 + "\n" + kWall32, "11111111111111000011111111111111\n"
+                                                                                 "11111111111111000011111111111111")},
+         "V20", "ow_h06c", "walk off the level"},
+        {"a wall on the guard point", {setCell("ow_h06c", "grid", 16, 19)}, "V21", "ow_h06c", "is not free floor"},
+        {"a start area without its fire", {replace("ow_d04", fire, "")}, "V22", "ow_d04", "needs a campfire"},
+        {"a character in the start area",
+         {add("ow_d04", "entities", R"(<merchant x="128" y="150" NPCType="Merchant" NPCDialogue="Hello"/>)")}, "V22",
+         "ow_d04", "stands in the start area"},
+        {"pits without a level below", {replace("ow_d14b", R"(PitLevel="ow_h06c")", R"(PitLevel="none")")}, "V23",
+         "ow_d14b", "no level a fall can lead to"},
+        {"a landing in a wall", {setCell("ow_h06c", "grid", 10, 24)}, "V23", "ow_d14b", "ow_h06c"},
+        {"a fall caught by an entrance",
+         {add("ow_h06c", "exits", R"(<entrance x="120" y="40" fromExit="house_01-ow_d14b-1"/>)")}, "V24", "ow_d14b",
+         "lands at <entrance x=120 y=40>", false},
+        {"a dead end below the pit", {replace("ow_h06c", vaultExit, "")}, "V47", "ow_h06c", "no way leads back"},
+        {"a level no exit leads to", {copy("house_01", "house_02")}, "V47", "house_02",
+         "cannot be reached from the start area ow_d04"},
+
+        // Locks and objects.
+        {"two keys in one level", {add("ow_d14b", "entities", R"(<bosskey x="160" y="64" droptype=""/>)")}, "V27",
+         "ow_d14b", "key"},
+        {"two chests sharing one flag",
+         {add("ow_h06c", "entities", R"(<treasure x="40" y="40" level="0" droptype=""/>)"),
+          add("ow_h06c", "entities", R"(<treasure x="80" y="40" level="0" droptype=""/>)")},
+         "V28", "ow_h06c", "2 chests share one flag", false},
+        {"a shop item the catalogue lacks",
+         {replace("house_01", R"(itemID="sword_02")", R"(itemID="sword_99")")}, "V29", "house_01",
+         "\"sword_99\" is not in the catalogue"},
+        {"a key door without a key", {replace("ow_d14b", key, "")}, "V30", "ow_d14b", "1 key doors with 0 keys"},
+        {"a key behind its own door", {replace("ow_d14b", key, R"(<key x="200" y="200" droptype=""/>)")}, "V30",
+         "ow_d14b", "1 key doors with 0 keys"},
+        {"an enemy against a wall", {add("ow_h06c", "entities", R"(<spirit x="24" y="24"/>)")}, "V35", "ow_h06c",
+         "<spirit x=24 y=24>"},
+        {"the wizard placed anywhere", {add("ow_h06c", "entities", R"(<wizard x="128" y="128"/>)")}, "V37", "ow_h06c",
+         "wizard"},
+        {"a fire whose ambusher stands in a wall", {replace("ow_d04", fire, R"(<campfire x="48" y="40" firetype="1"/>)")},
+         "V38", "ow_d04", "ambush"},
+        {"a guardian in a start area", {add("ow_d04", "entities", R"(<spirit x="200" y="200"/>)")}, "V39", "ow_d04",
+         "start area"},
+        {"a character of a queried collision type",
+         {replace("house_01", R"(NPCType="Merchant")", R"(NPCType="solid")")}, "V41", "house_01",
+         "NPCType \"solid\" is a collision type"},
+        {"a merchant without a line", {replace("house_01", merchant, R"(<merchant x="200" y="40" NPCDialogue="")")},
+         "V41", "house_01", "no NPCDialogue"},
+        {"a line the box cannot break",
+         {replace("house_01", "Welcome, traveller, to my camp.", "Welcome,traveller,tomycamp.")}, "V41", "house_01",
+         "characters 22 to 26", false},
+        {"a house open to the population", {replace("house_01", merchant, "<tree"), replace("house_01", shop, "")},
+         "V42", "house_01", "no refusal object"},
+        {"the coin cube outside the secret room",
+         {add("house_01", "entities", R"(<metatronscube x="80" y="80"/>)")}, "V43", "house_01", "metatronscube",
+         false},
+        {"a grid area without a title", {replace("ow_d04", R"(<displayName x="0" y="0" name="Grief Forest"/>)", "")},
+         "V44", "ow_d04", ""},
+    };
+}
+
+TEST(LevelCheck, CleanFixtureWorldPasses) {
+    const auto problems = check(cleanWorld());
+    std::vector<levelcheck::Problem> left;
+    for (const auto& p : problems)
+        if (!kWholeSet.count(p.check)) left.push_back(p);
+    EXPECT_TRUE(left.empty()) << dump(left);
+    // The set checks report only what a four-level world lacks.
+    for (const auto& p : problems) {
+        if (p.check == "V01") {
+            EXPECT_EQ(p.message, "the level document is missing") << levelcheck::format(p);
+        }
+    }
+}
+
+TEST(LevelCheck, EachFaultIsReportedByItsCheck) {
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.what);
+        Texts texts = cleanWorld();
+        for (const auto& e : c.edits) e(texts);
+        if (testing::Test::HasFatalFailure()) return;
+        const auto problems = check(texts);
+        bool found = false;
+        for (const auto& p : problems)
+            found = found || (p.check == c.check && p.level == c.level && p.error == c.error &&
+                              p.message.find(c.says) != std::string::npos);
+        std::vector<levelcheck::Problem> shown;
+        for (const auto& p : problems)
+            if (!kWholeSet.count(p.check) || p.check == c.check) shown.push_back(p);
+        if (std::string(c.check) == "V01") shown.erase(std::remove_if(shown.begin(), shown.end(), [](const auto& p) {
+                                                           return p.message == "the level document is missing";
+                                                       }),
+                                                       shown.end());
+        EXPECT_TRUE(found) << (c.error ? "E " : "W ") << c.level << ": " << c.check << " ..." << c.says
+                           << "... expected; reported:\n"
+                           << dump(shown);
+    }
+}
+
+TEST(LevelCheck, ProblemLinesNameLevelCheckAndPlace) {
+    Texts texts = cleanWorld();
+    replace("ow_d04", R"(<entrance x="120" y="40")", R"(<entrance x="120" y="0")")(texts);
+    const auto problems = check(texts, {"V19"});
+    ASSERT_EQ(problems.size(), 1u) << dump(problems);
+    EXPECT_EQ(levelcheck::format(problems[0]).rfind("E ow_d04: V19 <entrance x=120 y=0> (line ", 0), 0u)
+        << levelcheck::format(problems[0]);
+}
+
+TEST(LevelCheck, LoaderReadsNumbersAndLastEntranceAsTheGameDoes) {
+    const auto d = levelcheck::parseDocument(
+        "ow_h06c",
+        R"(<level width="16.9" height="x"><exits><entrance x="12.7" y="-3.5" fromExit="a"/><entrance x="4" fromExit="a"/></exits></level>)",
+        "test");
+    EXPECT_EQ(d.width, 16);
+    EXPECT_EQ(d.height, 0);
+    EXPECT_FALSE(d.sizeUsable);
+    ASSERT_EQ(d.elements.size(), 2u);
+    EXPECT_EQ(d.elements[0].x, 12);
+    EXPECT_EQ(d.elements[0].y, -3);
+    EXPECT_EQ(d.elements[1].y, 0); // missing is 0
+    EXPECT_EQ(levelcheck::matchingEntrance(d, "a"), &d.elements[1]);
+}
+
+TEST(LevelCheck, LevelNamesAreTheShippedSet) {
+    const auto& names = levelcheck::levelNames();
+    EXPECT_EQ(names.size(), 424u);
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 424u);
+    for (const char* n : {"", "campfire", "lhub", "l08_01", "l01_21", "l08_40", "secret_01", "secret_02"}) {
+        EXPECT_FALSE(levelcheck::isLevelName(n)) << n;
+        EXPECT_TRUE(levelcheck::isForbiddenName(n)) << n;
+    }
+    EXPECT_TRUE(levelcheck::isLevelName("ow_a1"));
+    EXPECT_FALSE(levelcheck::isLevelName("OW_A01"));
+}
+
+} // namespace
