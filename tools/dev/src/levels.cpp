@@ -43,10 +43,14 @@ Args parseArgs(const std::vector<std::string>& args, std::size_t from) {
     for (std::size_t i = from; i < args.size(); ++i) {
         const std::string& o = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (o == "--strict") a.strict = true;
-        else if (o == "--dir" && hasValue) a.dir = args[++i];
-        else if (o == "--crates" && hasValue) a.crates = args[++i];
-        else if (o == "--only" && hasValue) a.only = splitList(args[++i]);
+        if (o == "--strict")
+            a.strict = true;
+        else if (o == "--dir" && hasValue)
+            a.dir = args[++i];
+        else if (o == "--crates" && hasValue)
+            a.crates = args[++i];
+        else if (o == "--only" && hasValue)
+            a.only = splitList(args[++i]);
         else if (o == "--level" && hasValue) {
             auto more = splitList(args[++i]);
             a.levels.insert(more.begin(), more.end());
@@ -111,10 +115,12 @@ std::vector<levelcheck::Problem> registryNames() {
         if (c.kind == assets::Kind::Xml) registry.insert(std::string(c.name));
     for (const auto& n : registry)
         if (!levelcheck::isLevelName(n))
-            out.push_back({true, "world", "V01", "registry level " + levelcheck::quote(n) + " is unknown to the check"});
+            out.push_back({true, "world", "V01",
+                           "registry level " + levelcheck::quote(n) + " is unknown to the check"});
     for (const auto& n : levelcheck::levelNames())
         if (!registry.count(n))
-            out.push_back({true, "world", "V01", "level " + levelcheck::quote(n) + " is not a registry name"});
+            out.push_back(
+                {true, "world", "V01", "level " + levelcheck::quote(n) + " is not a registry name"});
     return out;
 }
 
@@ -184,10 +190,11 @@ int levelsCommand(const std::vector<std::string>& args) {
     if (a.ok && sub == "check") return check(a);
     if (a.ok && sub == "crates") return crates(a);
     if (a.ok && sub == "checks" && args.size() == 1) return listChecks();
-    std::fprintf(stderr, "usage: vh2dev levels check [--dir DIR] [--only V01,..] [--level NAME,..] [--crates FILE] "
-                         "[--strict]\n"
-                         "       vh2dev levels crates [--dir DIR]   (the crate snapshot of the documents)\n"
-                         "       vh2dev levels checks               (the checks and what each covers)\n");
+    std::fprintf(stderr,
+                 "usage: vh2dev levels check [--dir DIR] [--only V01,..] [--level NAME,..] [--crates FILE] "
+                 "[--strict]\n"
+                 "       vh2dev levels crates [--dir DIR]   (the crate snapshot of the documents)\n"
+                 "       vh2dev levels checks               (the checks and what each covers)\n");
     return 2;
 }
 

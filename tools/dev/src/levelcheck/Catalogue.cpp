@@ -9,7 +9,9 @@ namespace levelcheck {
 
 namespace {
 
-std::string two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string two(int n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
 
 std::map<std::string, int, std::less<>> makeCatalogue() {
     std::map<std::string, int, std::less<>> c;
@@ -18,11 +20,16 @@ std::map<std::string, int, std::less<>> makeCatalogue() {
         std::array<int, 8> cost;
     };
     static const Weapon weapons[] = {
-        {"bow", {10, 250, 250, 250, 250, 250, 250, 250}}, {"staff", {12, 300, 350, 350, 0, 0, 0, 0}},
-        {"sword", {8, 250, 300, 300, 300, 666, 666, 666}}, {"spear", {9, 0, 100, 0, 0, 0, 0, 0}},
-        {"axe", {7, 0, 0, 0, 0, 0, 0, 0}},                 {"hammer", {5, 0, 0, 0, 0, 0, 0, 0}},
-        {"great_sword", {0, 0, 0, 0, 0, 0, 0, 0}},         {"blade", {0, 0, 100, 0, 0, 0, 0, 0}},
-        {"great_axe", {0, 0, 100, 0, 0, 0, 0, 0}},         {"dagger", {5, 0, 0, 0, 0, 0, 0, 0}},
+        {"bow", {10, 250, 250, 250, 250, 250, 250, 250}},
+        {"staff", {12, 300, 350, 350, 0, 0, 0, 0}},
+        {"sword", {8, 250, 300, 300, 300, 666, 666, 666}},
+        {"spear", {9, 0, 100, 0, 0, 0, 0, 0}},
+        {"axe", {7, 0, 0, 0, 0, 0, 0, 0}},
+        {"hammer", {5, 0, 0, 0, 0, 0, 0, 0}},
+        {"great_sword", {0, 0, 0, 0, 0, 0, 0, 0}},
+        {"blade", {0, 0, 100, 0, 0, 0, 0, 0}},
+        {"great_axe", {0, 0, 100, 0, 0, 0, 0, 0}},
+        {"dagger", {5, 0, 0, 0, 0, 0, 0, 0}},
     };
     for (const Weapon& w : weapons)
         for (int t = 1; t <= 8; ++t) c[std::string(w.kind) + "_" + two(t)] = w.cost[std::size_t(t - 1)];
@@ -43,10 +50,11 @@ std::map<std::string, int, std::less<>> makeCatalogue() {
         int helm, chest, boots; // -1: no such piece
     };
     static const Armour armour[] = {
-        {"01", 16, 16, 16},   {"01_a", 16, 16, 16},  {"01_b", 16, 16, 16}, {"03", 0, 0, 0},       {"04", 0, 0, 0},
-        {"05", 300, 450, 250}, {"05_a", 64, -1, -1}, {"05_b", 300, -1, -1}, {"06", 16, 16, 16},   {"07", 16, 16, 16},
-        {"07_a", 16, 16, 16}, {"07_b", 16, 16, 16},  {"07_c", 16, 16, 16}, {"08", 250, 300, 150}, {"09", 0, 0, 0},
-        {"09_a", 0, 300, 150}, {"09_b", 0, 300, 150}, {"09_c", 0, 300, 150}, {"10", 0, 300, 150}, {"10_a", 0, 300, 150},
+        {"01", 16, 16, 16},    {"01_a", 16, 16, 16},  {"01_b", 16, 16, 16}, {"03", 0, 0, 0},
+        {"04", 0, 0, 0},       {"05", 300, 450, 250}, {"05_a", 64, -1, -1}, {"05_b", 300, -1, -1},
+        {"06", 16, 16, 16},    {"07", 16, 16, 16},    {"07_a", 16, 16, 16}, {"07_b", 16, 16, 16},
+        {"07_c", 16, 16, 16},  {"08", 250, 300, 150}, {"09", 0, 0, 0},      {"09_a", 0, 300, 150},
+        {"09_b", 0, 300, 150}, {"09_c", 0, 300, 150}, {"10", 0, 300, 150},  {"10_a", 0, 300, 150},
         {"10_b", 0, 300, 150}, {"11", 0, 300, 150},
     };
     for (const Armour& a : armour) {
@@ -54,8 +62,8 @@ std::map<std::string, int, std::less<>> makeCatalogue() {
         if (a.chest >= 0) c[std::string("chest_") + a.row] = a.chest;
         if (a.boots >= 0) c[std::string("boots_") + a.row] = a.boots;
     }
-    for (const char* cape : {"cape_01", "cape_03", "cape_04", "cape_04_c", "cape_05", "cape_06_c", "cape_06", "cape_07",
-                             "cape_08"})
+    for (const char* cape : {"cape_01", "cape_03", "cape_04", "cape_04_c", "cape_05", "cape_06_c", "cape_06",
+                             "cape_07", "cape_08"})
         c[cape] = 0;
     c["cape_02"] = 8;
     for (int t = 1; t <= 8; ++t) {
@@ -78,7 +86,9 @@ int itemCost(std::string_view id) {
     return it == catalogue().end() ? -1 : it->second;
 }
 
-int catalogueSize() { return int(catalogue().size()); }
+int catalogueSize() {
+    return int(catalogue().size());
+}
 
 bool isPlayerStatsField(std::string_view name) {
     static const std::set<std::string_view> fields = [] {

@@ -84,7 +84,8 @@ const std::vector<Check>& checks() {
         addWalkChecks(t);
         addObjectChecks(t);
         addLockChecks(t);
-        std::sort(t.begin(), t.end(), [](const Check& a, const Check& b) { return std::string_view(a.id) < b.id; });
+        std::sort(t.begin(), t.end(),
+                  [](const Check& a, const Check& b) { return std::string_view(a.id) < b.id; });
         return t;
     }();
     return table;
@@ -139,7 +140,8 @@ std::map<std::string, std::vector<std::pair<int, int>>> parseCrates(std::string_
             p = sp + 1;
             const std::size_t comma = item.find(',');
             if (comma == std::string::npos) continue;
-            points.push_back({std::atoi(item.substr(0, comma).c_str()), std::atoi(item.substr(comma + 1).c_str())});
+            points.push_back(
+                {std::atoi(item.substr(0, comma).c_str()), std::atoi(item.substr(comma + 1).c_str())});
         }
     }
     return out;
@@ -161,7 +163,9 @@ std::string writeCrates(const World& world) {
     return out;
 }
 
-std::string quote(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string quote(std::string_view s) {
+    return "\"" + std::string(s) + "\"";
+}
 
 bool freeFloor(const Document& d, const Rect& r, std::string* why, bool exitsBlock) {
     auto fail = [&](std::string w) {
@@ -179,7 +183,8 @@ bool freeFloor(const Document& d, const Rect& r, std::string* why, bool exitsBlo
                     return fail(std::string(gridElement(g)) + " cell (" + std::to_string(cx * 8) + ", " +
                                 std::to_string(cy * 8) + ")");
     for (const SolidBox& sb : solidObjects(d))
-        if (sb.rect.overlaps(r)) return fail(sb.element->where() + (sb.afterClosure ? "'s Blocking box" : ""));
+        if (sb.rect.overlaps(r))
+            return fail(sb.element->where() + (sb.afterClosure ? "'s Blocking box" : ""));
     if (exitsBlock)
         for (const auto& e : d.elements)
             if (isExit(e.name) && exitBox(e).overlaps(r)) return fail(e.where());

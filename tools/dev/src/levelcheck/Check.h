@@ -30,14 +30,14 @@ struct Environment {
 
 // A place the hero can appear in a level.
 struct Arrival {
-    std::string what; // "entrance \"x\"", "(128, 164)", "fall from ow_b02"
+    std::string what;     // "entrance \"x\"", "(128, 164)", "fall from ow_b02"
     std::string entrance; // the entrance's `fromExit` ("" for others)
     Rect box;             // the hero's box
     const Element* element = nullptr;
 };
 
 class World {
-public:
+  public:
     World(std::vector<Document> docs, Environment env = {});
     World(World&&) = default;
     ~World();
@@ -56,7 +56,7 @@ public:
     // Landing seeds of a fall from `from` into its pit level `to`.
     std::vector<int> landingSeeds(const Document& from, const Document& to) const;
 
-private:
+  private:
     std::vector<Document> docs_;
     Environment env_;
     std::map<std::string, std::size_t, std::less<>> index_;
@@ -72,13 +72,13 @@ struct Problem {
 };
 
 class Report {
-public:
+  public:
     void error(std::string level, std::string message) { add(true, std::move(level), std::move(message)); }
     void warn(std::string level, std::string message) { add(false, std::move(level), std::move(message)); }
     void setCheck(std::string id) { check_ = std::move(id); }
     std::vector<Problem>& problems() { return problems_; }
 
-private:
+  private:
     void add(bool error, std::string level, std::string message);
     std::string check_;
     std::vector<Problem> problems_;

@@ -23,7 +23,9 @@ bool isInteger(std::string_view s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::string at(int cx, int cy) { return "(" + std::to_string(cx * 8) + ", " + std::to_string(cy * 8) + ")"; }
+std::string at(int cx, int cy) {
+    return "(" + std::to_string(cx * 8) + ", " + std::to_string(cy * 8) + ")";
+}
 
 void documentSet(const World& w, Report& r) {
     std::set<std::string> present;
@@ -31,8 +33,10 @@ void documentSet(const World& w, Report& r) {
     for (const auto& n : levelNames())
         if (!present.count(n)) r.error(n, "the level document is missing");
     for (const auto& d : w.docs()) {
-        if (isForbiddenName(d.name)) r.error(d.name, "this name must not be a level document");
-        else if (!isLevelName(d.name)) r.error(d.name, "not a level name (names are exact and case-sensitive)");
+        if (isForbiddenName(d.name))
+            r.error(d.name, "this name must not be a level document");
+        else if (!isLevelName(d.name))
+            r.error(d.name, "not a level name (names are exact and case-sensitive)");
         if (!d.parsed) {
             r.error(d.name, "does not parse as XML: " + d.parseError);
             continue;
@@ -48,16 +52,18 @@ void sizes(const World& w, Report& r) {
     for (const auto& d : w.docs()) {
         if (!d.parsed || !d.hasRoot("width") || !d.hasRoot("height")) continue;
         const std::string size = d.rootText("width") + "x" + d.rootText("height");
-        if (!isInteger(d.rootText("width")) || !isInteger(d.rootText("height")) || d.width <= 0 || d.height <= 0 ||
-            d.width % 8 || d.height % 8) {
+        if (!isInteger(d.rootText("width")) || !isInteger(d.rootText("height")) || d.width <= 0 ||
+            d.height <= 0 || d.width % 8 || d.height % 8) {
             r.error(d.name, "width and height must be positive multiples of 8, not " + size);
             continue;
         }
         if (d.width < 136 || d.height < 168)
-            r.error(d.name, "is " + size + ": every level holds the hero box at (128, 164), so at least 136x168");
+            r.error(d.name,
+                    "is " + size + ": every level holds the hero box at (128, 164), so at least 136x168");
         const Family f = d.info.family;
         const bool demon = startsWith(d.name, "ow_demon_");
-        if ((f == Family::OwGrid || f == Family::OwExtra || f == Family::DwGrid) && (d.width != 256 || d.height != 256))
+        if ((f == Family::OwGrid || f == Family::OwExtra || f == Family::DwGrid) &&
+            (d.width != 256 || d.height != 256))
             r.error(d.name, "grid areas and overworld extras are 256x256, not " + size);
         if (demon && !(d.width == 256 && (d.height == 256 || d.height == 384)))
             r.error(d.name, "the demon pass is 256x256 or 256x384, not " + size);
@@ -73,9 +79,12 @@ void sheets(const World& w, Report& r) {
             continue;
         }
         std::string want;
-        if (isDarkWorld(d.name)) want = "TILES_DW";
-        else if (startsWith(d.name, "house")) want = "TILES_HOUSE_01";
-        else if (d.name == "secret_up") want = "TILES_OW_SECRET";
+        if (isDarkWorld(d.name))
+            want = "TILES_DW";
+        else if (startsWith(d.name, "house"))
+            want = "TILES_HOUSE_01";
+        else if (d.name == "secret_up")
+            want = "TILES_OW_SECRET";
         if (!want.empty() && ts != want) r.error(d.name, "TileSet is " + quote(ts) + ", not " + quote(want));
     }
 }
@@ -84,13 +93,16 @@ void bridgeFlag(const World& w, Report& r) {
     for (const auto& d : w.docs()) {
         if (!d.parsed || !d.hasRoot("BridgeGrid")) continue;
         const std::string b = d.rootText("BridgeGrid");
-        if (b != "True" && b != "False") r.error(d.name, "BridgeGrid is " + quote(b) + ", not \"True\" or \"False\"");
+        if (b != "True" && b != "False")
+            r.error(d.name, "BridgeGrid is " + quote(b) + ", not \"True\" or \"False\"");
     }
     if (const Document* c = w.find("ow_c09"); c && c->parsed) {
         if (c->rootText("BridgeGrid") != "False") r.error(c->name, "BridgeGrid must be \"False\"");
         for (int g = Grid2; g <= Grid5; ++g)
-            if (!c->grids[std::size_t(g)].present) r.error(c->name, std::string("must carry ") + gridElement(g));
-        if (c->pitLevel() != "none") r.error(c->name, "PitLevel must be \"none\", not " + quote(c->pitLevel()));
+            if (!c->grids[std::size_t(g)].present)
+                r.error(c->name, std::string("must carry ") + gridElement(g));
+        if (c->pitLevel() != "none")
+            r.error(c->name, "PitLevel must be \"none\", not " + quote(c->pitLevel()));
     }
 }
 
@@ -98,7 +110,8 @@ void grids(const World& w, Report& r) {
     for (const auto& d : w.docs()) {
         if (!d.parsed || !d.sizeUsable) continue;
         for (int g : {Grid, Pit})
-            if (!d.grids[std::size_t(g)].present) r.error(d.name, std::string("no ") + gridElement(g) + " element");
+            if (!d.grids[std::size_t(g)].present)
+                r.error(d.name, std::string("no ") + gridElement(g) + " element");
         for (int g = 0; g < GridCount; ++g) {
             const GridLayer& gl = d.grids[std::size_t(g)];
             if (!gl.present) continue;
@@ -110,19 +123,22 @@ void grids(const World& w, Report& r) {
                 r.error(d.name, name + ": rows must be split by LF alone (CR found)");
                 continue;
             }
-            if (!t.empty() && (std::isspace((unsigned char)t.front()) || std::isspace((unsigned char)t.back()))) {
+            if (!t.empty() &&
+                (std::isspace((unsigned char)t.front()) || std::isspace((unsigned char)t.back()))) {
                 r.error(d.name, name + ": leading or trailing whitespace around the bit string");
                 continue;
             }
             std::vector<std::string_view> lines;
             for (std::size_t start = 0;;) {
                 const std::size_t nl = t.find('\n', start);
-                lines.push_back(std::string_view(t).substr(start, nl == std::string::npos ? std::string::npos : nl - start));
+                lines.push_back(std::string_view(t).substr(start, nl == std::string::npos ? std::string::npos
+                                                                                          : nl - start));
                 if (nl == std::string::npos) break;
                 start = nl + 1;
             }
             if (int(lines.size()) != d.rows) {
-                r.error(d.name, name + ": " + std::to_string(lines.size()) + " rows, not " + std::to_string(d.rows));
+                r.error(d.name,
+                        name + ": " + std::to_string(lines.size()) + " rows, not " + std::to_string(d.rows));
                 continue;
             }
             for (std::size_t row = 0; row < lines.size(); ++row) {
@@ -130,9 +146,10 @@ void grids(const World& w, Report& r) {
                 const auto bad = line.find_first_not_of("01");
                 if (int(line.size()) != d.cols || bad != std::string_view::npos) {
                     r.error(d.name, name + ": row " + std::to_string(row) + " has " +
-                                        (bad != std::string_view::npos ? "a character other than 0 and 1"
-                                                                       : std::to_string(line.size()) + " cells, not " +
-                                                                             std::to_string(d.cols)));
+                                        (bad != std::string_view::npos
+                                             ? "a character other than 0 and 1"
+                                             : std::to_string(line.size()) + " cells, not " +
+                                                   std::to_string(d.cols)));
                     break;
                 }
             }
@@ -156,12 +173,14 @@ void tileLayers(const World& w, Report& r) {
             std::vector<std::string_view> lines;
             for (std::size_t start = 0;;) {
                 const std::size_t nl = t.find('\n', start);
-                lines.push_back(std::string_view(t).substr(start, nl == std::string::npos ? std::string::npos : nl - start));
+                lines.push_back(std::string_view(t).substr(start, nl == std::string::npos ? std::string::npos
+                                                                                          : nl - start));
                 if (nl == std::string::npos) break;
                 start = nl + 1;
             }
             if (int(lines.size()) != d.rows) {
-                r.error(d.name, name + ": " + std::to_string(lines.size()) + " rows, not " + std::to_string(d.rows));
+                r.error(d.name,
+                        name + ": " + std::to_string(lines.size()) + " rows, not " + std::to_string(d.rows));
                 continue;
             }
             bool reported = false;
@@ -179,8 +198,8 @@ void tileLayers(const World& w, Report& r) {
                         const long v = std::strtol(std::string(item).c_str(), nullptr, 10);
                         if (v < -1 || v >= cells) {
                             r.error(d.name, name + ": index " + std::string(item) + " at " + at(n, int(row)) +
-                                                " is no cell of " + d.tileSet() + " (" + std::to_string(cells) +
-                                                " cells; -1 is empty)");
+                                                " is no cell of " + d.tileSet() + " (" +
+                                                std::to_string(cells) + " cells; -1 is empty)");
                             reported = true;
                         }
                     }
@@ -203,7 +222,8 @@ void bridgeElements(const World& w, Report& r) {
         if (d.bridge()) {
             std::string missing;
             for (int g = Grid2; g < GridCount; ++g)
-                if (!d.grids[std::size_t(g)].present) missing += std::string(missing.empty() ? "" : ", ") + gridElement(g);
+                if (!d.grids[std::size_t(g)].present)
+                    missing += std::string(missing.empty() ? "" : ", ") + gridElement(g);
             if (!d.layers[High].present) missing += std::string(missing.empty() ? "" : ", ") + "high_tiles";
             if (!missing.empty()) r.error(d.name, "BridgeGrid is \"True\" but these are missing: " + missing);
         } else if (d.name != "ow_c09") {
@@ -258,19 +278,25 @@ void domains(const World& w, Report& r) {
             };
             const std::string& n = e.name;
             if (n == "door") {
-                if (!oneOf(e.text("type"), {"up", "left", "right", "down"})) bad("type", "up, left, right or down");
+                if (!oneOf(e.text("type"), {"up", "left", "right", "down"}))
+                    bad("type", "up, left, right or down");
                 for (const char* k : {"open", "broken"})
                     if (!oneOf(e.text(k), {"", "True", "False"})) bad(k, "\"True\" or \"False\"");
                 const bool standsOpen = doorKind(e) == DoorKind::Open;
-                if (!standsOpen && !oneOf(e.text("openwith"), {"noenemy", "trigger", "key", "secret", "secretopen"}))
+                if (!standsOpen &&
+                    !oneOf(e.text("openwith"), {"noenemy", "trigger", "key", "secret", "secretopen"}))
                     bad("openwith", "noenemy, trigger, key, secret or secretopen");
-                if (!oneOf(e.text("bossdoor"), {"", "boss"})) bad("bossdoor", "\"boss\" or empty");
+                if (!oneOf(e.text("bossdoor"), {"", "boss"}))
+                    bad("bossdoor", "\"boss\" or empty");
                 else if (e.text("bossdoor") == "boss" && e.text("openwith") != "key")
-                    r.error(d.name, e.where() + ": bossdoor \"boss\" on a door that does not open with a key");
+                    r.error(d.name,
+                            e.where() + ": bossdoor \"boss\" on a door that does not open with a key");
             } else if (n == "torchlight") {
-                if (!oneOf(e.text("dir"), {"up", "left", "right", "down"})) bad("dir", "up, left, right or down");
+                if (!oneOf(e.text("dir"), {"up", "left", "right", "down"}))
+                    bad("dir", "up, left, right or down");
             } else if (n == "moveable_block") {
-                if (!oneOf(e.text("blocktype"), {"0", "1"})) bad("blocktype", "0 (free) or 1 (one-shot)");
+                if (!oneOf(e.text("blocktype"), {"0", "1"}))
+                    bad("blocktype", "0 (free) or 1 (one-shot)");
                 else if (e.text("blocktype") == "0") {
                     if (!oneOf(e.text("movetype"), {"", "none", "allways", "left", "right", "up", "down"}))
                         bad("movetype", "a direction, \"allways\" or \"none\"");
@@ -279,7 +305,8 @@ void domains(const World& w, Report& r) {
                 }
             } else if (n == "treasure" || n == "randomtreasure") {
                 if (n == "treasure" && !digitIn(e, "level", 0, 5)) bad("level", "a chest kind 0 to 5");
-                if (!oneOf(e.text("droptype"), {"", " ", "trigger"})) bad("droptype", "\"\", \" \" or \"trigger\"");
+                if (!oneOf(e.text("droptype"), {"", " ", "trigger"}))
+                    bad("droptype", "\"\", \" \" or \"trigger\"");
                 if (!oneOf(e.text("store"), {"", "store"})) bad("store", "\"\" or \"store\"");
             } else if (n == "key" || n == "bosskey") {
                 if (!oneOf(e.text("droptype"), {"", " ", "noenemy", "trigger"}))
@@ -298,7 +325,8 @@ void domains(const World& w, Report& r) {
 void mapPicture(const World& w, Report& r) {
     if (!w.env().registry) return;
     const auto it = w.env().pictures.find("MapPNG");
-    if (it == w.env().pictures.end()) r.error("world", "MapPNG is missing");
+    if (it == w.env().pictures.end())
+        r.error("world", "MapPNG is missing");
     else if (it->second.w != 4096 || it->second.h != 2048)
         r.error("world", "MapPNG is " + std::to_string(it->second.w) + "x" + std::to_string(it->second.h) +
                              ", not 4096x2048");
@@ -321,8 +349,9 @@ void themeIndices(const World& w, Report& r) {
                 const int v = tl.cells[i];
                 if (v < -1 || v >= cells) {
                     r.error(d.name, std::string(layerElement(l)) + ": index " + std::to_string(v) + " at " +
-                                        at(int(i) % d.cols, int(i) / d.cols) + " is not a cell of every theme sheet (" +
-                                        std::to_string(cells) + " cells)");
+                                        at(int(i) % d.cols, int(i) / d.cols) +
+                                        " is not a cell of every theme sheet (" + std::to_string(cells) +
+                                        " cells)");
                     break;
                 }
             }

@@ -27,7 +27,9 @@ int entrancesNamed(const Document& d, const std::string& name) {
     return n;
 }
 
-bool isRandomExit(const Element& e) { return e.name != "exit_random" && e.text("levelName") == "random"; }
+bool isRandomExit(const Element& e) {
+    return e.name != "exit_random" && e.text("levelName") == "random";
+}
 
 void targets(const World& w, Report& r) {
     for (const auto& d : w.docs())
@@ -38,7 +40,8 @@ void targets(const World& w, Report& r) {
                 r.error(d.name, e->where() + ": levelName " + quote(ln) + " is no level");
                 continue;
             }
-            if (ln == "item_test_level") r.error(d.name, e->where() + ": no exit may lead to item_test_level");
+            if (ln == "item_test_level")
+                r.error(d.name, e->where() + ": no exit may lead to item_test_level");
             const std::string to = e->text("toEntrance");
             if (ln == "secret_up" && to != "secret_01" && !(d.name == "secret_up" && to == "secret_02"))
                 r.error(d.name, e->where() + ": only secret_01 exits lead to secret_up");
@@ -58,8 +61,8 @@ void entrances(const World& w, Report& r) {
             if (!target || !target->parsed) continue;
             const int n = entrancesNamed(*target, to);
             if (n != 1)
-                r.error(d.name, e->where() + ": " + target->name + " has " + std::to_string(n) + " entrances " +
-                                    quote(to) + ", not exactly one");
+                r.error(d.name, e->where() + ": " + target->name + " has " + std::to_string(n) +
+                                    " entrances " + quote(to) + ", not exactly one");
         }
 }
 
@@ -74,7 +77,8 @@ void randomExits(const World& w, Report& r) {
             if (!isStairs(*e)) r.error(d.name, e->where() + ": a \"random\" exit must be a stairs exit");
         }
         if (d.name == "ow_wife_01" && d.parsed && count != 1)
-            r.error(d.name, "holds " + std::to_string(count) + " \"random\" exits, not one (the way to the next cycle)");
+            r.error(d.name, "holds " + std::to_string(count) +
+                                " \"random\" exits, not one (the way to the next cycle)");
     }
 }
 
@@ -96,15 +100,20 @@ void dungeonEntries(const World& w, Report& r) {
             if (k != 6 && d.name != entryLevelOf(k))
                 r.error(d.name, e->where() + ": the " + tm + " entry belongs in " + entryLevelOf(k));
             if (k == 6 && closes)
-                r.error(d.name, e->where() + ": the TILES_06 entry must not lie on a level its own boss does not close");
+                r.error(d.name,
+                        e->where() +
+                            ": the TILES_06 entry must not lie on a level its own boss does not close");
             if (closes && closes != k)
-                r.error(d.name, e->where() + ": this level closes with the TILES_0" + std::to_string(closes) + " boss");
+                r.error(d.name, e->where() + ": this level closes with the TILES_0" + std::to_string(closes) +
+                                    " boss");
         }
-    if (total != 7) r.error("world", std::to_string(total) + " exit_random elements, not seven (one per theme)");
+    if (total != 7)
+        r.error("world", std::to_string(total) + " exit_random elements, not seven (one per theme)");
     for (int k = 1; k <= 7; ++k) {
         const auto it = byTheme.find(k);
         const int n = it == byTheme.end() ? 0 : int(it->second.size());
-        if (n != 1) r.error("world", std::to_string(n) + " entries of TILES_0" + std::to_string(k) + ", not one");
+        if (n != 1)
+            r.error("world", std::to_string(n) + " entries of TILES_0" + std::to_string(k) + ", not one");
     }
     for (const char* name : {"ow_c07", "ow_e05", "ow_b14", "ow_f14", "ow_g15", "ow_h04", "ow_d11"})
         if (const Document* d = w.find(name); d && d->parsed && !d->holds("dungeonentrance"))
@@ -127,7 +136,8 @@ void firstFloors(const World& w, Report& r) {
         for (const auto& n : names) {
             const int c = entrancesNamed(*d, n);
             if (c != 1)
-                r.error(d->name, std::to_string(c) + " entrances " + quote(n) + " for the dungeon entries, not one");
+                r.error(d->name,
+                        std::to_string(c) + " entrances " + quote(n) + " for the dungeon entries, not one");
         }
         bool back = false;
         for (const Element* e : exitsOf(*d)) back = back || (isRandomExit(*e) && isStairs(*e));
@@ -159,7 +169,9 @@ void entryArrivals(const World& w, Report& r) {
             for (const Element* x : d->all("exit_random")) blocking.push_back(blockingBox(*x));
         for (const auto& n : back) {
             const int c = entrancesNamed(*d, n);
-            if (c != 1) r.error(name, std::to_string(c) + " entrances " + quote(n) + " for the first floors, not one");
+            if (c != 1)
+                r.error(name,
+                        std::to_string(c) + " entrances " + quote(n) + " for the first floors, not one");
             for (const Element* en : d->all("entrance"))
                 if (en->text("fromExit") == n)
                     for (const Rect& b : blocking)
@@ -201,16 +213,21 @@ void secretRoom(const World& w, Report& r) {
         for (const Element* e : exitsOf(d)) {
             const std::string to = e->text("toEntrance");
             if (to == "secret_01" && isStairs(*e))
-                r.error(d.name, e->where() + ": a secret_01 exit must be an edge exit (stairs go to its levelName)");
+                r.error(d.name,
+                        e->where() + ": a secret_01 exit must be an edge exit (stairs go to its levelName)");
             if (to == "secret_02" && d.name != "secret_up")
                 r.error(d.name, e->where() + ": only secret_up's stairs lead back with secret_02");
         }
     if (const Document* s = w.find("secret_up"); s && s->parsed) {
-        if (entrancesNamed(*s, "secret_01") != 1) r.error(s->name, "needs exactly one entrance \"secret_01\"");
+        if (entrancesNamed(*s, "secret_01") != 1)
+            r.error(s->name, "needs exactly one entrance \"secret_01\"");
         bool back = false;
         for (const Element* e : exitsOf(*s))
-            back = back || (isStairs(*e) && e->text("toEntrance") == "secret_02" && e->text("levelName") != "random");
-        if (!back) r.error(s->name, "no stairs exit with toEntrance \"secret_02\" back to the level it was entered from");
+            back = back ||
+                   (isStairs(*e) && e->text("toEntrance") == "secret_02" && e->text("levelName") != "random");
+        if (!back)
+            r.error(s->name,
+                    "no stairs exit with toEntrance \"secret_02\" back to the level it was entered from");
     }
     for (const auto& d : w.docs()) {
         bool hasSecret = false;
@@ -226,7 +243,8 @@ void secretRoom(const World& w, Report& r) {
         const Element* back = nullptr;
         std::vector<int> seeds;
         for (const Element* en : d.all("entrance")) {
-            if (en->text("fromExit") == "secret_02") back = en;
+            if (en->text("fromExit") == "secret_02")
+                back = en;
             else {
                 auto s = t.seeds(entranceBox(*en));
                 seeds.insert(seeds.end(), s.begin(), s.end());
@@ -244,8 +262,9 @@ void secretRoom(const World& w, Report& r) {
             for (int layer = 0; layer < 2; ++layer)
                 ok = ok || reach.reached(t.node(t.nodeX(n2), t.nodeY(n2), layer));
         if (!ok)
-            r.error(d.name, back->where() + " cannot be reached from the level's other arrivals without the hidden "
-                                            "wall: the hero would come back behind it");
+            r.error(d.name, back->where() +
+                                " cannot be reached from the level's other arrivals without the hidden "
+                                "wall: the hero would come back behind it");
     }
 }
 
@@ -257,8 +276,9 @@ void starGate(const World& w, Report& r) {
     std::set<const Document*> gateLevels;
     for (auto& [d, g] : gates) {
         gateLevels.insert(d);
-        if (g->y - 8 < 130) r.error(d->name, g->where() + ": the gate stands at y " + std::to_string(g->y - 8) +
-                                                 "; its top eye needs 130 px above it inside the level");
+        if (g->y - 8 < 130)
+            r.error(d->name, g->where() + ": the gate stands at y " + std::to_string(g->y - 8) +
+                                 "; its top eye needs 130 px above it inside the level");
         bool near = false;
         for (const Element* e : exitsOf(*d))
             if (e->text("levelName") == "dw_c09" && std::abs(e->x - g->x) <= 93) near = true;
@@ -269,7 +289,8 @@ void starGate(const World& w, Report& r) {
             for (const Element* e : exitsOf(d))
                 if (e->text("levelName") == "dw_c09")
                     r.error(d.name, e->where() + ": only the star-gate level leads to dw_c09");
-        if (d.parsed && d.pitLevel() == "dw_c09") r.error(d.name, "PitLevel is dw_c09, which only the star gate opens");
+        if (d.parsed && d.pitLevel() == "dw_c09")
+            r.error(d.name, "PitLevel is dw_c09, which only the star gate opens");
     }
 }
 
@@ -309,11 +330,13 @@ void gridLinks(const World& w, Report& r) {
                 if (n == ln) match = &s;
             }
             if (expected.empty()) {
-                r.error(d.name, e->where() + ": a link to the grid area " + ln + " away from the level's edges");
+                r.error(d.name,
+                        e->where() + ": a link to the grid area " + ln + " away from the level's edges");
                 continue;
             }
             if (!match) {
-                r.error(d.name, e->where() + ": this edge leads to " + expected + " on the map, not to " + ln);
+                r.error(d.name,
+                        e->where() + ": this edge leads to " + expected + " on the map, not to " + ln);
                 continue;
             }
             const Document* t = w.find(ln);
@@ -321,10 +344,14 @@ void gridLinks(const World& w, Report& r) {
             for (const Element* en : t->all("entrance")) {
                 if (en->text("fromExit") != e->text("toEntrance")) continue;
                 int dist = 0;
-                if (match->dr == 1) dist = t->height - (en->y + 16);
-                else if (match->dr == -1) dist = en->y;
-                else if (match->dc == -1) dist = t->width - (en->x + 16);
-                else dist = en->x;
+                if (match->dr == 1)
+                    dist = t->height - (en->y + 16);
+                else if (match->dr == -1)
+                    dist = en->y;
+                else if (match->dc == -1)
+                    dist = t->width - (en->x + 16);
+                else
+                    dist = en->x;
                 if (dist > 32)
                     r.warn(d.name, e->where() + ": the arrival " + en->where() + " in " + ln + " lies " +
                                        std::to_string(dist) + " px from the edge it is entered by");
@@ -353,7 +380,8 @@ void linkGraph(const World& w, Report& r) {
     for (const auto& [level, starts] : unreached) {
         std::string list;
         for (const auto& s : starts) list += (list.empty() ? "" : ", ") + s;
-        r.error(level, "cannot be reached from the start area" + std::string(starts.size() > 1 ? "s " : " ") + list);
+        r.error(level,
+                "cannot be reached from the start area" + std::string(starts.size() > 1 ? "s " : " ") + list);
     }
     std::vector<int> home;
     for (std::size_t n = 0; n < std::size_t(g.size()); ++n)

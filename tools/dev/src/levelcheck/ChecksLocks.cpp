@@ -15,7 +15,7 @@ namespace {
 
 struct Lock {
     const Document* doc;
-    int door;      // index into the terrain's doors
+    int door; // index into the terrain's doors
     bool boss;
 };
 
@@ -26,8 +26,9 @@ struct Key {
 };
 
 class Scope {
-public:
-    Scope(const World& w, std::vector<const Document*> levels, std::vector<std::pair<const Document*, std::vector<int>>> start)
+  public:
+    Scope(const World& w, std::vector<const Document*> levels,
+          std::vector<std::pair<const Document*, std::vector<int>>> start)
         : w_(w), levels_(std::move(levels)), start_(std::move(start)) {
         for (const Document* d : levels_) {
             in_.insert(d);
@@ -48,8 +49,8 @@ public:
     const std::vector<Key>& keys() const { return keys_; }
 
     struct State {
-        std::set<int> met;           // locks touched
-        std::set<std::size_t> keys;  // keys picked up
+        std::set<int> met;          // locks touched
+        std::set<std::size_t> keys; // keys picked up
         std::set<const Document*> levels;
     };
 
@@ -103,7 +104,7 @@ public:
         return s;
     }
 
-private:
+  private:
     const World& w_;
     std::vector<const Document*> levels_;
     std::vector<std::pair<const Document*, std::vector<int>>> start_;
@@ -136,7 +137,8 @@ void checkScope(const World& w, Report& r, const Scope& scope, const std::string
             if (met > keys && !reported) {
                 const Lock* shut = nullptr;
                 for (int l : s.met)
-                    if (!open.count(l) && scope.locks()[std::size_t(l)].boss == boss) shut = &scope.locks()[std::size_t(l)];
+                    if (!open.count(l) && scope.locks()[std::size_t(l)].boss == boss)
+                        shut = &scope.locks()[std::size_t(l)];
                 if (!shut) shut = &scope.locks()[std::size_t(*s.met.rbegin())];
                 std::string opened;
                 for (int l : open) {
@@ -145,9 +147,10 @@ void checkScope(const World& w, Report& r, const Scope& scope, const std::string
                               w.terrain(*lk.doc).doors()[std::size_t(lk.door)].element->where();
                 }
                 r.error(shut->doc->name,
-                        w.terrain(*shut->doc).doors()[std::size_t(shut->door)].element->where() + ": coming from " +
-                            from + ", a route meets " + std::to_string(met) + (boss ? " boss doors" : " key doors") +
-                            " with " + std::to_string(keys) + (boss ? " boss keys" : " keys") + " to be found" +
+                        w.terrain(*shut->doc).doors()[std::size_t(shut->door)].element->where() +
+                            ": coming from " + from + ", a route meets " + std::to_string(met) +
+                            (boss ? " boss doors" : " key doors") + " with " + std::to_string(keys) +
+                            (boss ? " boss keys" : " keys") + " to be found" +
                             (opened.empty() ? "" : " (after opening " + opened + ")"));
                 reported = true;
             }
@@ -176,7 +179,8 @@ void lockRoutes(const World& w, Report& r) {
         if (!first || !w.terrain(*first).usable()) continue;
         std::vector<const Document*> levels;
         for (const auto& d : w.docs())
-            if (d.info.family == Family::Floor && d.info.dungeon == k && w.terrain(d).usable()) levels.push_back(&d);
+            if (d.info.family == Family::Floor && d.info.dungeon == k && w.terrain(d).usable())
+                levels.push_back(&d);
         std::vector<int> seeds;
         for (const Element* e : first->all("entrance"))
             if (entryNames.empty() || entryNames.count(e->text("fromExit"))) {
@@ -196,6 +200,8 @@ void lockRoutes(const World& w, Report& r) {
 
 } // namespace
 
-void addLockChecks(std::vector<Check>& out) { out.push_back({"V30", "keys before their doors on every route", lockRoutes}); }
+void addLockChecks(std::vector<Check>& out) {
+    out.push_back({"V30", "keys before their doors on every route", lockRoutes});
+}
 
 } // namespace levelcheck

@@ -10,7 +10,9 @@ namespace levelcheck {
 
 namespace {
 
-std::string px(int cx, int cy) { return "(" + std::to_string(cx * 8) + ", " + std::to_string(cy * 8) + ")"; }
+std::string px(int cx, int cy) {
+    return "(" + std::to_string(cx * 8) + ", " + std::to_string(cy * 8) + ")";
+}
 
 void entranceCells(const World& w, Report& r) {
     for (const auto& d : w.docs()) {
@@ -24,8 +26,10 @@ void entranceCells(const World& w, Report& r) {
             }
             for (const auto& o : d.elements) {
                 std::optional<Rect> other;
-                if (o.name == "door") other = doorBox(o);
-                else if (o.name == "crate") other = crateBox(d, o);
+                if (o.name == "door")
+                    other = doorBox(o);
+                else if (o.name == "crate")
+                    other = crateBox(d, o);
                 if (other && other->overlaps(b)) {
                     r.error(d.name, e->where() + ": the arrival cell overlaps " + o.where());
                     break;
@@ -55,8 +59,8 @@ void border(const World& w, Report& r) {
         }
         if (holes)
             r.error(d.name, "the hero can walk off the level where no exit is: the box at " +
-                                px(t.nodeX(first), t.nodeY(first)) + " touches the edge (" + std::to_string(holes) +
-                                " such places)");
+                                px(t.nodeX(first), t.nodeY(first)) + " touches the edge (" +
+                                std::to_string(holes) + " such places)");
     }
 }
 
@@ -72,7 +76,9 @@ void guardPoint(const World& w, Report& r) {
         const Terrain& t = w.terrain(d);
         const Reach reach = flood(t, t.seeds(b), t.policy(true, true, false));
         if (reach.exits.empty() && !reach.falls)
-            r.error(d.name, "no exit can be reached from (128, 164), where the hero is put back after leaving the level");
+            r.error(
+                d.name,
+                "no exit can be reached from (128, 164), where the hero is put back after leaving the level");
     }
 }
 
@@ -82,13 +88,18 @@ void startAreasFree(const World& w, Report& r) {
         const Document* d = w.find(name);
         if (!d || !d->sizeUsable) continue;
         std::string why;
-        if (!freeFloor(*d, area, &why)) r.error(name, "the start area " + area.str() + " is not free floor (" + why + ")");
+        if (!freeFloor(*d, area, &why))
+            r.error(name, "the start area " + area.str() + " is not free floor (" + why + ")");
         for (const auto& e : d->elements) {
             std::optional<Rect> b;
-            if (e.name == "entrance") b = entranceBox(e);
-            else if (e.name == "door") b = doorBox(e);
-            else if (isNpc(e.name) || e.name == "wife") b = npcBox(e);
-            else if (e.name == "campfire") b = campfireBox(e);
+            if (e.name == "entrance")
+                b = entranceBox(e);
+            else if (e.name == "door")
+                b = doorBox(e);
+            else if (isNpc(e.name) || e.name == "wife")
+                b = npcBox(e);
+            else if (e.name == "campfire")
+                b = campfireBox(e);
             if (b && b->overlaps(area)) r.error(name, e.where() + " stands in the start area " + area.str());
         }
         if (!d->holds("campfire")) r.error(name, "a start area needs a campfire");
@@ -105,7 +116,8 @@ void pitLevels(const World& w, Report& r) {
         }
         if (d.info.family == Family::Floor) {
             const LevelInfo b = classify(pl);
-            if (b.family != Family::Floor || b.dungeon != d.info.dungeon || !b.numbered || b.floor <= d.info.floor)
+            if (b.family != Family::Floor || b.dungeon != d.info.dungeon || !b.numbered ||
+                b.floor <= d.info.floor)
                 r.error(d.name, "PitLevel " + pl + " is not a deeper floor of the same dungeon");
         }
         const Document* below = w.find(pl);
@@ -164,7 +176,8 @@ void bands(const World& w, Report& r) {
                     ++bad;
                 }
             }
-        if (bad) r.error(d.name, std::to_string(bad) + " band cells drop the hero onto no free floor; " + first);
+        if (bad)
+            r.error(d.name, std::to_string(bad) + " band cells drop the hero onto no free floor; " + first);
 
         // Each band is one way down: the ground above it needs another way out.
         const Terrain& t = w.terrain(d);
@@ -187,7 +200,8 @@ void bands(const World& w, Report& r) {
         bool ok = upper.leaves();
         for (int n : upper.nodes) ok = ok || t.nodeY(n) > bandBottom;
         if (!ok)
-            r.error(d.name, "the ground above the jumpdown band at " + px(t.nodeX(above[0]), t.nodeY(above[0]) + 2) +
+            r.error(d.name, "the ground above the jumpdown band at " +
+                                px(t.nodeX(above[0]), t.nodeY(above[0]) + 2) +
                                 " has no way out but the band");
     }
 }
@@ -267,7 +281,8 @@ void gates(const World& w, Report& r) {
                                     " does not close its passage; the hero walks around it");
         }
         bool hasSecretExit = false;
-        for (const Element* e : t.exits()) hasSecretExit = hasSecretExit || e->text("toEntrance") == "secret_01";
+        for (const Element* e : t.exits())
+            hasSecretExit = hasSecretExit || e->text("toEntrance") == "secret_01";
         if (!hasSecretExit) continue;
         const Reach reach = flood(t, w.arrivalSeeds(d), t.policy(true, true, false));
         for (int x : reach.exits)

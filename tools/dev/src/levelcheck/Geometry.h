@@ -18,7 +18,9 @@ struct Rect {
     }
 };
 
-inline Rect box(int x, int y, int w, int h) { return {x, y, x + w, y + h}; }
+inline Rect box(int x, int y, int w, int h) {
+    return {x, y, x + w, y + h};
+}
 
 // Cells (8 px) a box touches, clipped to cols x rows; empty when it lies outside.
 struct CellSpan {
@@ -26,7 +28,9 @@ struct CellSpan {
     bool empty() const { return cx1 <= cx0 || cy1 <= cy0; }
 };
 
-inline int floorDiv8(int v) { return v >= 0 ? v / 8 : -((-v + 7) / 8); }
+inline int floorDiv8(int v) {
+    return v >= 0 ? v / 8 : -((-v + 7) / 8);
+}
 
 inline CellSpan cellsOf(const Rect& r, int cols, int rows) {
     if (r.empty()) return {};

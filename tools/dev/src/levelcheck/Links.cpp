@@ -7,8 +7,8 @@ namespace levelcheck {
 
 bool specialExit(const Element& e) {
     const std::string to = e.text("toEntrance");
-    return e.name == "exit_random" || e.text("levelName") == "random" || (to == "secret_01" && !isStairs(e)) ||
-           (to == "secret_02" && isStairs(e));
+    return e.name == "exit_random" || e.text("levelName") == "random" ||
+           (to == "secret_01" && !isStairs(e)) || (to == "secret_02" && isStairs(e));
 }
 
 const Element* matchingEntrance(const Document& d, const std::string& name) {
@@ -26,14 +26,18 @@ std::vector<ExitTarget> exitTargets(const World& world, const Document& d, const
     const std::string to = e.text("toEntrance");
     if (e.name == "exit_random") {
         if (dungeons)
-            for (int k = 1; k <= 7; ++k) add(world.find(floorName(k, 1)), to); // the rotation reaches every family
+            for (int k = 1; k <= 7; ++k)
+                add(world.find(floorName(k, 1)), to); // the rotation reaches every family
         return out;
     }
     const std::string ln = e.text("levelName");
     if (ln == "random") {
-        if (!isStairs(e)) add(&d, to); // an edge exit named "random" rebuilds the level
-        else if (d.name == "ow_wife_01") out.push_back({nullptr, "", true});
-        else if (!dungeons) return out;
+        if (!isStairs(e))
+            add(&d, to); // an edge exit named "random" rebuilds the level
+        else if (d.name == "ow_wife_01")
+            out.push_back({nullptr, "", true});
+        else if (!dungeons)
+            return out;
         else if (isFirstFloor(d.name)) {
             for (const auto& doc : world.docs())
                 if (doc.holds("exit_random")) add(&doc, to);

@@ -20,19 +20,20 @@ struct ExitTarget {
     bool newCycle = false;
 };
 // `dungeons`: follow the dungeon entries and "random" ways in and out.
-std::vector<ExitTarget> exitTargets(const World& world, const Document& from, const Element& exit, bool dungeons = true);
+std::vector<ExitTarget> exitTargets(const World& world, const Document& from, const Element& exit,
+                                    bool dungeons = true);
 // The entrance of that name in the level (the last one wins), or null.
 const Element* matchingEntrance(const Document& d, const std::string& name);
 
 struct LinkNode {
     const Document* doc = nullptr;
-    std::string what;     // for messages
+    std::string what; // for messages
     std::vector<int> seeds;
-    bool guard = false;   // the guard point (128, 164)
+    bool guard = false; // the guard point (128, 164)
 };
 
 class LinkGraph {
-public:
+  public:
     explicit LinkGraph(const World& world);
 
     int size() const { return int(nodes_.size()); }
@@ -46,7 +47,7 @@ public:
     std::vector<std::uint8_t> reachableFrom(const std::vector<int>& from) const;
     std::vector<std::uint8_t> reachingTo(const std::vector<int>& to) const;
 
-private:
+  private:
     int entranceNode(const Document* d, const std::string& name) const;
 
     const World& world_;

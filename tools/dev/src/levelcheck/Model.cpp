@@ -9,12 +9,14 @@
 namespace levelcheck {
 
 const char* gridElement(int id) {
-    static const char* const names[GridCount] = {"grid", "pit", "grid2", "grid3", "grid4", "grid5", "under", "jumpdown"};
+    static const char* const names[GridCount] = {"grid",  "pit",   "grid2", "grid3",
+                                                 "grid4", "grid5", "under", "jumpdown"};
     return id >= 0 && id < GridCount ? names[id] : "?";
 }
 
 const char* layerElement(int id) {
-    static const char* const names[LayerCount] = {"background_tiles", "detail_tiles", "high_tiles", "foreground_tiles"};
+    static const char* const names[LayerCount] = {"background_tiles", "detail_tiles", "high_tiles",
+                                                  "foreground_tiles"};
     return id >= 0 && id < LayerCount ? names[id] : "?";
 }
 
@@ -61,7 +63,8 @@ void readGrid(GridLayer& g, const pugi::xml_node& node, int cols, int rows) {
     const auto lines = splitLines(g.text);
     for (int r = 0; r < rows && r < int(lines.size()); ++r)
         for (int c = 0; c < cols && c < int(lines[std::size_t(r)].size()); ++c)
-            g.cells[std::size_t(r) * std::size_t(cols) + std::size_t(c)] = lines[std::size_t(r)][std::size_t(c)] == '1';
+            g.cells[std::size_t(r) * std::size_t(cols) + std::size_t(c)] =
+                lines[std::size_t(r)][std::size_t(c)] == '1';
 }
 
 void readLayer(TileLayer& t, const pugi::xml_node& node, int cols, int rows) {
@@ -79,7 +82,8 @@ void readLayer(TileLayer& t, const pugi::xml_node& node, int cols, int rows) {
             char* end = nullptr;
             const long v = std::strtol(item.c_str(), &end, 10);
             if (!item.empty() && end && *end == '\0')
-                t.cells[std::size_t(r) * std::size_t(cols) + std::size_t(c)] = int(std::clamp(v, -1000000L, 1000000L));
+                t.cells[std::size_t(r) * std::size_t(cols) + std::size_t(c)] =
+                    int(std::clamp(v, -1000000L, 1000000L));
             ++c;
             start = comma + 1;
         }
@@ -99,10 +103,13 @@ std::string Element::text(std::string_view key) const {
     return v ? *v : std::string();
 }
 
-int Element::number(std::string_view key) const { return wholeNumber(text(key)); }
+int Element::number(std::string_view key) const {
+    return wholeNumber(text(key));
+}
 
 std::string Element::where() const {
-    return "<" + name + " x=" + std::to_string(x) + " y=" + std::to_string(y) + "> (line " + std::to_string(line) + ")";
+    return "<" + name + " x=" + std::to_string(x) + " y=" + std::to_string(y) + "> (line " +
+           std::to_string(line) + ")";
 }
 
 std::string Document::rootText(std::string_view key) const {
@@ -118,7 +125,8 @@ std::vector<const Element*> Document::all(std::string_view name) const {
 }
 
 int Document::count(std::string_view name) const {
-    return int(std::count_if(elements.begin(), elements.end(), [&](const Element& e) { return e.name == name; }));
+    return int(
+        std::count_if(elements.begin(), elements.end(), [&](const Element& e) { return e.name == name; }));
 }
 
 bool Document::cell(int grid, int cx, int cy) const {
@@ -147,7 +155,8 @@ Document parseDocument(std::string name, std::string_view text, std::string orig
         if (text[i] == '\n') lineStarts.push_back(i + 1);
     auto lineOf = [&](std::ptrdiff_t offset) {
         if (offset < 0) return 0;
-        return int(std::upper_bound(lineStarts.begin(), lineStarts.end(), std::size_t(offset)) - lineStarts.begin());
+        return int(std::upper_bound(lineStarts.begin(), lineStarts.end(), std::size_t(offset)) -
+                   lineStarts.begin());
     };
     if (!res) {
         d.parseError = std::string(res.description()) + " at line " + std::to_string(lineOf(res.offset));

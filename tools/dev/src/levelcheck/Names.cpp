@@ -9,7 +9,9 @@ namespace levelcheck {
 
 namespace {
 
-std::string two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string two(int n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
 
 std::vector<std::string> makeNames() {
     std::vector<std::string> out;
@@ -17,9 +19,9 @@ std::vector<std::string> makeNames() {
         for (int c = 1; c <= 16; ++c) out.push_back(std::string("ow_") + r + two(c));
     out.push_back("ow_a1");
     for (char s = 'b'; s <= 'i'; ++s) out.push_back(std::string("ow_c16") + s);
-    for (const char* n : {"ow_d14b", "ow_e14x", "ow_e14y", "ow_e14z", "ow_f14b", "ow_h05b", "ow_h05c", "ow_h05d",
-                          "ow_h05e", "ow_h06b", "ow_h06c", "ow_h06d", "ow_wife_01", "ow_demon_01", "ow_demon_02",
-                          "ow_demon_03"})
+    for (const char* n :
+         {"ow_d14b", "ow_e14x", "ow_e14y", "ow_e14z", "ow_f14b", "ow_h05b", "ow_h05c", "ow_h05d", "ow_h05e",
+          "ow_h06b", "ow_h06c", "ow_h06d", "ow_wife_01", "ow_demon_01", "ow_demon_02", "ow_demon_03"})
         out.push_back(n);
     for (char r = 'a'; r <= 'f'; ++r)
         for (int c = 1; c <= 11; ++c) out.push_back(std::string("dw_") + r + two(c));
@@ -63,28 +65,37 @@ bool isForbiddenName(std::string_view name) {
     if (name.empty() || name == "campfire" || name == "lhub" || name == "secret_01" || name == "secret_02")
         return true;
     // l01_21 .. l08_40 and l08_01: store keys of the reset list, not levels.
-    if (name.size() == 6 && name[0] == 'l' && name[1] == '0' && name[2] >= '1' && name[2] <= '8' && name[3] == '_' &&
-        digits(name.substr(4))) {
+    if (name.size() == 6 && name[0] == 'l' && name[1] == '0' && name[2] >= '1' && name[2] <= '8' &&
+        name[3] == '_' && digits(name.substr(4))) {
         const int f = number(name.substr(4));
         return (f >= 21 && f <= 40 && !isLevelName(name)) || (name[2] == '8' && f >= 1 && f <= 40);
     }
     return false;
 }
 
-bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+bool startsWith(std::string_view s, std::string_view prefix) {
+    return s.substr(0, prefix.size()) == prefix;
+}
 
 bool drawsOwnSheet(std::string_view name) {
-    return startsWith(name, "ow") || startsWith(name, "dw") || startsWith(name, "house") || startsWith(name, "secret");
+    return startsWith(name, "ow") || startsWith(name, "dw") || startsWith(name, "house") ||
+           startsWith(name, "secret");
 }
-bool isOverworld(std::string_view name) { return startsWith(name, "ow"); }
-bool isDarkWorld(std::string_view name) { return startsWith(name, "dw"); }
+bool isOverworld(std::string_view name) {
+    return startsWith(name, "ow");
+}
+bool isDarkWorld(std::string_view name) {
+    return startsWith(name, "dw");
+}
 
 int bossFloorOf(int dungeon) {
     static constexpr std::array<int, 8> boss{0, 20, 20, 20, 22, 22, 23, 23};
     return dungeon >= 1 && dungeon <= 7 ? boss[std::size_t(dungeon)] : 0;
 }
 
-std::string floorName(int dungeon, int floor) { return "l0" + std::to_string(dungeon) + "_" + two(floor); }
+std::string floorName(int dungeon, int floor) {
+    return "l0" + std::to_string(dungeon) + "_" + two(floor);
+}
 
 bool isFirstFloor(std::string_view name) {
     const LevelInfo i = classify(name);
@@ -149,7 +160,8 @@ bool isStartArea(std::string_view name) {
 }
 
 std::string entryLevelOf(int theme) {
-    static const std::array<const char*, 8> entry{"", "ow_c07", "ow_e05", "ow_b14", "ow_f14", "ow_g15", "", "ow_h04"};
+    static const std::array<const char*, 8> entry{"",       "ow_c07", "ow_e05", "ow_b14",
+                                                  "ow_f14", "ow_g15", "",       "ow_h04"};
     return theme >= 1 && theme <= 7 ? entry[std::size_t(theme)] : "";
 }
 
@@ -160,7 +172,8 @@ int closureTheme(std::string_view name) {
 }
 
 std::string wayOutOf(int theme) {
-    static const std::array<const char*, 8> out{"", "ow_e09", "ow_e01", "ow_a16", "ow_h13", "ow_h09", "dw_d11", "ow_h05"};
+    static const std::array<const char*, 8> out{"",       "ow_e09", "ow_e01", "ow_a16",
+                                                "ow_h13", "ow_h09", "dw_d11", "ow_h05"};
     return theme >= 1 && theme <= 7 ? out[std::size_t(theme)] : "";
 }
 
@@ -180,14 +193,16 @@ bool inResetList(std::string_view name) {
 }
 
 int themeNumber(std::string_view sheet) {
-    if (sheet.size() == 8 && startsWith(sheet, "TILES_0") && sheet[7] >= '1' && sheet[7] <= '7') return sheet[7] - '0';
+    if (sheet.size() == 8 && startsWith(sheet, "TILES_0") && sheet[7] >= '1' && sheet[7] <= '7')
+        return sheet[7] - '0';
     return 0;
 }
 
 const std::vector<std::string>& sheetNames() {
-    static const std::vector<std::string> s{"TILES_01", "TILES_02",  "TILES_03",        "TILES_04", "TILES_05",
-                                            "TILES_06", "TILES_07",  "TILES_04_A",      "TILES_OW", "TILES_OW2",
-                                            "TILES_OW3", "TILES_OW4", "TILES_OW_SECRET", "TILES_DW", "TILES_HOUSE_01"};
+    static const std::vector<std::string> s{"TILES_01",        "TILES_02",  "TILES_03",      "TILES_04",
+                                            "TILES_05",        "TILES_06",  "TILES_07",      "TILES_04_A",
+                                            "TILES_OW",        "TILES_OW2", "TILES_OW3",     "TILES_OW4",
+                                            "TILES_OW_SECRET", "TILES_DW",  "TILES_HOUSE_01"};
     return s;
 }
 

@@ -8,14 +8,14 @@
 namespace levelcheck {
 
 enum class Family {
-    OwGrid,    // ow_a01 .. ow_h16
-    OwExtra,   // ow_a1, ow_c16b.., ow_d14b, ow_e14x.., ow_f14b, ow_h05b.., ow_h06b..
-    OwSingle,  // ow_wife_01, ow_demon_01..03
-    DwGrid,    // dw_a01 .. dw_f11
-    DwShrine,  // dw_sr
-    Floor,     // l01_01 .. l07_23, l01_boss, l06_02b..d
-    House,     // house_01 .. house_26
-    Episode,   // level_ep_f1_.., level_ep_f2_..
+    OwGrid,   // ow_a01 .. ow_h16
+    OwExtra,  // ow_a1, ow_c16b.., ow_d14b, ow_e14x.., ow_f14b, ow_h05b.., ow_h06b..
+    OwSingle, // ow_wife_01, ow_demon_01..03
+    DwGrid,   // dw_a01 .. dw_f11
+    DwShrine, // dw_sr
+    Floor,    // l01_01 .. l07_23, l01_boss, l06_02b..d
+    House,    // house_01 .. house_26
+    Episode,  // level_ep_f1_.., level_ep_f2_..
     SecretRoom,
     Statue,
     ItemTest,
@@ -24,10 +24,10 @@ enum class Family {
 
 struct LevelInfo {
     Family family = Family::Unknown;
-    char row = 0;     // grid areas: 'a'.. from the bottom
-    int column = 0;   // grid areas: 1..
-    int dungeon = 0;  // floors: the layout family 1..7
-    int floor = 0;    // floors: the floor number (side rooms: the floor they hang off)
+    char row = 0;          // grid areas: 'a'.. from the bottom
+    int column = 0;        // grid areas: 1..
+    int dungeon = 0;       // floors: the layout family 1..7
+    int floor = 0;         // floors: the floor number (side rooms: the floor they hang off)
     bool numbered = false; // floors: l0F_NN exactly (not l01_boss, l06_02b..d)
 };
 
@@ -51,7 +51,7 @@ std::string floorName(int dungeon, int floor);
 bool isFirstFloor(std::string_view name);
 
 // Roles fixed by the game's progression.
-bool isStartArea(std::string_view name);          // ow_d04, ow_a12, ow_d15, ow_a09
+bool isStartArea(std::string_view name); // ow_d04, ow_a12, ow_d15, ow_a09
 const std::vector<std::string>& startAreas();
 // The entry level of theme k (1..7); "" for TILES_06, whose entry is level data.
 std::string entryLevelOf(int theme);

@@ -12,34 +12,55 @@ template <std::size_t N> bool in(const std::array<std::string_view, N>& list, st
 }
 
 constexpr std::array<std::string_view, 29> kSlots{
-    "knight", "blueknight", "goldknight", "warlock",    "wanderer",  "beggar",         "thief",      "scout",
-    "mage",   "shade",      "demon",      "demonknight", "fetus",    "demonmystic",    "zombie",     "zombieboss",
-    "blueghost", "evilspirit", "ghostblob", "skelminion", "skelknight", "skelknightboss", "skelarcher", "necro",
-    "eyetob", "tick",       "ghost",      "snake",      "lavaworm"};
+    "knight",    "blueknight",  "goldknight", "warlock",        "wanderer",   "beggar",
+    "thief",     "scout",       "mage",       "shade",          "demon",      "demonknight",
+    "fetus",     "demonmystic", "zombie",     "zombieboss",     "blueghost",  "evilspirit",
+    "ghostblob", "skelminion",  "skelknight", "skelknightboss", "skelarcher", "necro",
+    "eyetob",    "tick",        "ghost",      "snake",          "lavaworm"};
 
 constexpr std::array<std::string_view, 17> kDirectEnemies{
-    "castleknight", "spirit",    "blackghost",    "phantom",       "iceknight",    "necroboss",
-    "ghostbaby",    "sandghost", "fiendboss",     "ghostblobboss", "soulcollector", "skeletonking",
-    "gollum",       "wizard",    "firenobglob",   "leontocephaline", "demiurge"};
+    "castleknight", "spirit",    "blackghost",  "phantom",         "iceknight",     "necroboss",
+    "ghostbaby",    "sandghost", "fiendboss",   "ghostblobboss",   "soulcollector", "skeletonking",
+    "gollum",       "wizard",    "firenobglob", "leontocephaline", "demiurge"};
 
 constexpr std::array<std::string_view, 4> kGuardians{"spirit", "blackghost", "iceknight", "sandghost"};
-constexpr std::array<std::string_view, 4> kThemeBosses{"soulcollector", "skeletonking", "firenobglob", "leontocephaline"};
+constexpr std::array<std::string_view, 4> kThemeBosses{"soulcollector", "skeletonking", "firenobglob",
+                                                       "leontocephaline"};
 
-constexpr std::array<std::string_view, 20> kRefusal{
-    "key",    "bosskey", "moveable_block", "treasure",      "randomtreasure", "stargate",    "stats",
-    "merchant", "wizard", "soulcollector", "skeletonking",  "firenobglob",    "leontocephaline", "demiurge",
-    "wifegrave", "wife",  "blacksmith",    "deer",          "devil",          "buda"};
+constexpr std::array<std::string_view, 20> kRefusal{"key",
+                                                    "bosskey",
+                                                    "moveable_block",
+                                                    "treasure",
+                                                    "randomtreasure",
+                                                    "stargate",
+                                                    "stats",
+                                                    "merchant",
+                                                    "wizard",
+                                                    "soulcollector",
+                                                    "skeletonking",
+                                                    "firenobglob",
+                                                    "leontocephaline",
+                                                    "demiurge",
+                                                    "wifegrave",
+                                                    "wife",
+                                                    "blacksmith",
+                                                    "deer",
+                                                    "devil",
+                                                    "buda"};
 
 constexpr std::array<std::string_view, 5> kNpcs{"merchant", "buda", "deer", "blacksmith", "devil"};
 
 constexpr std::array<std::string_view, 28> kOtherEntities{
-    "moveable_block", "triggertile", "triggerkey", "debris",   "landmark", "displayName",    "stats",
-    "dungeonentrance", "stargate",   "tree",       "torchlight", "campfire", "merchant",     "buda",
-    "deer",           "blacksmith",  "devil",      "wifegrave", "wife",    "wife_02",        "randomtreasure",
-    "treasure",       "key",         "bosskey",    "lostsoul", "crate",    "metatronscube",  "ghostegg"};
+    "moveable_block", "triggertile", "triggerkey",    "debris",
+    "landmark",       "displayName", "stats",         "dungeonentrance",
+    "stargate",       "tree",        "torchlight",    "campfire",
+    "merchant",       "buda",        "deer",          "blacksmith",
+    "devil",          "wifegrave",   "wife",          "wife_02",
+    "randomtreasure", "treasure",    "key",           "bosskey",
+    "lostsoul",       "crate",       "metatronscube", "ghostegg"};
 
-constexpr std::array<std::string_view, 6> kExits{"exit", "exit_random", "exit_ow", "exit_dungeon", "exit_house",
-                                                 "entrance"};
+constexpr std::array<std::string_view, 6> kExits{"exit",         "exit_random", "exit_ow",
+                                                 "exit_dungeon", "exit_house",  "entrance"};
 
 } // namespace
 
@@ -51,17 +72,37 @@ bool knownElement(std::string_view container, std::string_view name) {
     return false;
 }
 
-bool isSlot(std::string_view name) { return in(kSlots, name); }
-bool isDirectEnemy(std::string_view name) { return in(kDirectEnemies, name); }
-bool isGuardian(std::string_view name) { return in(kGuardians, name); }
-bool isThemeBoss(std::string_view name) { return in(kThemeBosses, name); }
-bool isBossElement(std::string_view name) { return isThemeBoss(name) || name == "wizard" || name == "demiurge"; }
-bool isRefusal(std::string_view name) { return in(kRefusal, name); }
-bool isNpc(std::string_view name) { return in(kNpcs, name); }
-bool isChest(std::string_view name) { return name == "treasure" || name == "randomtreasure"; }
-bool isExit(std::string_view name) { return name != "entrance" && in(kExits, name); }
+bool isSlot(std::string_view name) {
+    return in(kSlots, name);
+}
+bool isDirectEnemy(std::string_view name) {
+    return in(kDirectEnemies, name);
+}
+bool isGuardian(std::string_view name) {
+    return in(kGuardians, name);
+}
+bool isThemeBoss(std::string_view name) {
+    return in(kThemeBosses, name);
+}
+bool isBossElement(std::string_view name) {
+    return isThemeBoss(name) || name == "wizard" || name == "demiurge";
+}
+bool isRefusal(std::string_view name) {
+    return in(kRefusal, name);
+}
+bool isNpc(std::string_view name) {
+    return in(kNpcs, name);
+}
+bool isChest(std::string_view name) {
+    return name == "treasure" || name == "randomtreasure";
+}
+bool isExit(std::string_view name) {
+    return name != "entrance" && in(kExits, name);
+}
 
-bool slotsLive(const Document& d) { return d.holds("key") || d.holds("bosskey") || d.holds("randomtreasure"); }
+bool slotsLive(const Document& d) {
+    return d.holds("key") || d.holds("bosskey") || d.holds("randomtreasure");
+}
 
 bool populationRefused(const Document& d) {
     bool refusal = false, chest = false, slider = false;
@@ -73,8 +114,12 @@ bool populationRefused(const Document& d) {
     return refusal && !(chest && slider);
 }
 
-bool isShopChest(const Element& e) { return isChest(e.name) && e.text("store") == "store"; }
-bool isStairs(const Element& exit) { return exit.text("stairs") == "stairs"; }
+bool isShopChest(const Element& e) {
+    return isChest(e.name) && e.text("store") == "store";
+}
+bool isStairs(const Element& exit) {
+    return exit.text("stairs") == "stairs";
+}
 
 DoorKind doorKind(const Element& door) {
     if (door.text("open") == "True" || door.text("broken") == "True") return DoorKind::Open;
@@ -89,14 +134,22 @@ DoorKind doorKind(const Element& door) {
 
 const char* doorKindName(DoorKind k) {
     switch (k) {
-    case DoorKind::NoEnemy: return "no-enemy gate";
-    case DoorKind::Trigger: return "trigger gate";
-    case DoorKind::Key: return "key door";
-    case DoorKind::Boss: return "boss door";
-    case DoorKind::Secret: return "hidden wall";
-    case DoorKind::SecretOpen: return "open hidden wall";
-    case DoorKind::Open: return "open gate";
-    case DoorKind::Unknown: return "door";
+    case DoorKind::NoEnemy:
+        return "no-enemy gate";
+    case DoorKind::Trigger:
+        return "trigger gate";
+    case DoorKind::Key:
+        return "key door";
+    case DoorKind::Boss:
+        return "boss door";
+    case DoorKind::Secret:
+        return "hidden wall";
+    case DoorKind::SecretOpen:
+        return "open hidden wall";
+    case DoorKind::Open:
+        return "open gate";
+    case DoorKind::Unknown:
+        return "door";
     }
     return "door";
 }
@@ -116,17 +169,39 @@ std::optional<Rect> doorBox(const Element& door) {
     return std::nullopt;
 }
 
-Rect exitBox(const Element& e) { return box(e.x, e.y, 16, 16); }
-Rect blockingBox(const Element& e) { return {e.x - 7, e.y - 22, e.x + 25, e.y + 10}; }
-Rect entranceBox(const Element& e) { return box(e.x, e.y, 16, 16); }
-Rect statueBox(const Element& e) { return box(e.x, e.y, 16, 16); }
-Rect graveBox(const Element& e) { return {e.x - 16, e.y, e.x + 32, e.y + 16}; }
-Rect baphometBox(const Element& e) { return {e.x - 14, e.y - 45, e.x + 14, e.y - 26}; }
-Rect blockBox(const Element& e) { return {e.x - 1, e.y, e.x + 18, e.y + 16}; }
-Rect keyBox(const Element& e) { return {e.x, e.y - 8, e.x + 16, e.y + 8}; }
-Rect plateBox(const Element& e) { return {e.x + 2, e.y, e.x + 18, e.y + 16}; }
-Rect chestBox(const Element& e) { return {e.x, e.y + 2, e.x + 17, e.y + 16}; }
-Rect campfireBox(const Element& e) { return {e.x - 4, e.y - 12, e.x + 22, e.y + 12}; }
+Rect exitBox(const Element& e) {
+    return box(e.x, e.y, 16, 16);
+}
+Rect blockingBox(const Element& e) {
+    return {e.x - 7, e.y - 22, e.x + 25, e.y + 10};
+}
+Rect entranceBox(const Element& e) {
+    return box(e.x, e.y, 16, 16);
+}
+Rect statueBox(const Element& e) {
+    return box(e.x, e.y, 16, 16);
+}
+Rect graveBox(const Element& e) {
+    return {e.x - 16, e.y, e.x + 32, e.y + 16};
+}
+Rect baphometBox(const Element& e) {
+    return {e.x - 14, e.y - 45, e.x + 14, e.y - 26};
+}
+Rect blockBox(const Element& e) {
+    return {e.x - 1, e.y, e.x + 18, e.y + 16};
+}
+Rect keyBox(const Element& e) {
+    return {e.x, e.y - 8, e.x + 16, e.y + 8};
+}
+Rect plateBox(const Element& e) {
+    return {e.x + 2, e.y, e.x + 18, e.y + 16};
+}
+Rect chestBox(const Element& e) {
+    return {e.x, e.y + 2, e.x + 17, e.y + 16};
+}
+Rect campfireBox(const Element& e) {
+    return {e.x - 4, e.y - 12, e.x + 22, e.y + 12};
+}
 
 Rect crateBox(const Document& d, const Element& e) {
     // Frames are 28 wide, 21 high (theme 6: 22, theme 7: 27), bottom-centred on (x + 8, y + 16). A

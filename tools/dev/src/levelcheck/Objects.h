@@ -48,7 +48,9 @@ Rect chestBox(const Element& e);
 Rect campfireBox(const Element& e);
 Rect crateBox(const Document& d, const Element& e);
 std::optional<Rect> npcBox(const Element& e);
-inline Rect heroBox(int feetX, int feetY) { return {feetX - 8, feetY - 16, feetX + 8, feetY}; }
+inline Rect heroBox(int feetX, int feetY) {
+    return {feetX - 8, feetY - 16, feetX + 8, feetY};
+}
 
 struct SolidBox {
     Rect rect;

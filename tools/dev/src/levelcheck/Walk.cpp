@@ -15,7 +15,8 @@ Terrain::Terrain(const Document& doc) : doc_(&doc) {
     bits_.assign(n, 0);
     doorCell_.assign(n, -1);
     exitCell_.assign(n, -1);
-    static constexpr unsigned gridBit[GridCount] = {kSolid, kPit, kSolid2, kSolid3, kSolid4, kSolid5, kUnder, kJump};
+    static constexpr unsigned gridBit[GridCount] = {kSolid,  kPit,    kSolid2, kSolid3,
+                                                    kSolid4, kSolid5, kUnder,  kJump};
     for (int cy = 0; cy < rows_; ++cy)
         for (int cx = 0; cx < cols_; ++cx) {
             unsigned b = 0;
@@ -56,9 +57,12 @@ DoorPolicy Terrain::policy(bool gates, bool keyDoors, bool hidden) const {
     DoorPolicy p(doors_.size(), 0);
     for (std::size_t i = 0; i < doors_.size(); ++i) {
         const DoorKind k = doors_[i].kind;
-        if (k == DoorKind::NoEnemy || k == DoorKind::Trigger) p[i] = gates;
-        else if (k == DoorKind::Key || k == DoorKind::Boss) p[i] = keyDoors;
-        else if (k == DoorKind::Secret) p[i] = hidden;
+        if (k == DoorKind::NoEnemy || k == DoorKind::Trigger)
+            p[i] = gates;
+        else if (k == DoorKind::Key || k == DoorKind::Boss)
+            p[i] = keyDoors;
+        else if (k == DoorKind::Secret)
+            p[i] = hidden;
     }
     return p;
 }
@@ -147,8 +151,10 @@ Terrain::Step Terrain::enter(int cx, int cy, int layer, const DoorPolicy& open) 
             return s;
         }
     }
-    if (b & kSolid5) layer = 1;
-    else if (b & kSolid4) layer = 0;
+    if (b & kSolid5)
+        layer = 1;
+    else if (b & kSolid4)
+        layer = 0;
     s.kind = StepKind::Walk;
     s.node = node(cx, cy, layer);
     return s;
@@ -163,9 +169,15 @@ void extend(const Terrain& t, Reach& r, const std::vector<int>& seeds, const Doo
         case Terrain::StepKind::Blocked:
             if (s.door >= 0) r.doors.insert(s.door);
             break;
-        case Terrain::StepKind::Exit: r.exits.insert(s.exit); break;
-        case Terrain::StepKind::Fall: r.falls = true; break;
-        case Terrain::StepKind::OffLevel: r.offLevel = true; break;
+        case Terrain::StepKind::Exit:
+            r.exits.insert(s.exit);
+            break;
+        case Terrain::StepKind::Fall:
+            r.falls = true;
+            break;
+        case Terrain::StepKind::OffLevel:
+            r.offLevel = true;
+            break;
         case Terrain::StepKind::Walk:
             if (noJump && s.pushed) break;
             if (!r.seen[std::size_t(s.node)]) {

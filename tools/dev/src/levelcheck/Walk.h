@@ -28,7 +28,7 @@ struct DoorInfo {
 using DoorPolicy = std::vector<std::uint8_t>;
 
 class Terrain {
-public:
+  public:
     explicit Terrain(const Document& doc);
 
     const Document& doc() const { return *doc_; }
@@ -55,9 +55,9 @@ public:
     enum class StepKind { Blocked, Walk, Exit, Fall, OffLevel };
     struct Step {
         StepKind kind = StepKind::Blocked;
-        int node = -1;      // Walk: the node stood on (after a push down a band)
-        int exit = -1;      // Exit: index into exits()
-        int door = -1;      // Blocked by a door only: index into doors()
+        int node = -1;       // Walk: the node stood on (after a push down a band)
+        int exit = -1;       // Exit: index into exits()
+        int door = -1;       // Blocked by a door only: index into doors()
         bool pushed = false; // carried down a band
     };
     // The hero at `from` (or arriving, from -1 with the layer given) moves into the box at (cx, cy).
@@ -65,11 +65,18 @@ public:
 
     bool cellHas(int cx, int cy, unsigned bits) const;
     enum Bits : unsigned {
-        kSolid = 1, kPit = 2, kJump = 4, kSolid2 = 8, kSolid3 = 16, kSolid4 = 32, kSolid5 = 64, kUnder = 128,
+        kSolid = 1,
+        kPit = 2,
+        kJump = 4,
+        kSolid2 = 8,
+        kSolid3 = 16,
+        kSolid4 = 32,
+        kSolid5 = 64,
+        kUnder = 128,
         kFixed = 256, // statues, the grave, fixed push blocks
     };
 
-private:
+  private:
     unsigned overlap(int cx, int cy) const; // bits of the 2x2 cells of a node
     int doorIn(int cx, int cy, const DoorPolicy& open) const;
     int exitIn(int cx, int cy) const;
@@ -100,6 +107,7 @@ struct Reach {
 // `noJump` keeps the walk off "jumpdown" bands.
 Reach flood(const Terrain& t, const std::vector<int>& seeds, const DoorPolicy& open, bool noJump = false);
 // Adds more seeds to an earlier walk under the same policy.
-void extend(const Terrain& t, Reach& r, const std::vector<int>& seeds, const DoorPolicy& open, bool noJump = false);
+void extend(const Terrain& t, Reach& r, const std::vector<int>& seeds, const DoorPolicy& open,
+            bool noJump = false);
 
 } // namespace levelcheck
