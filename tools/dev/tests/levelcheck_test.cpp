@@ -98,6 +98,10 @@ std::vector<Case> cases() {
         R"(<treasure x="160" y="40" level="3" store="store" itemID="sword_02" droptype=""/>)";
     const std::string vaultExit =
         R"(<exit x="200" y="200" levelName="house_01" toEntrance="ow_d14b-house_01-1" stairs="stairs"/>)";
+    const std::string ledgeExit =
+        R"(<exit x="40" y="200" levelName="ow_h06d" toEntrance="ow_h06c-ow_h06d-1" stairs="stairs"/>)";
+    const std::string ledgeLowerExit =
+        R"(<exit x="200" y="200" levelName="house_01" toEntrance="ow_d14b-house_01-1" stairs="stairs"/>)";
     return {
         // The document set and its form.
         {"a document that is no XML",
@@ -265,8 +269,13 @@ std::vector<Case> cases() {
          "ow_d14b",
          "lands at <entrance x=120 y=40>",
          false},
+        {"a dead end below the band",
+         {replace("ow_h06d", ledgeLowerExit, "")},
+         "V25",
+         "ow_h06d",
+         "the ground below the jumpdown band"},
         {"a dead end below the pit",
-         {replace("ow_h06c", vaultExit, "")},
+         {replace("ow_h06c", vaultExit, ""), replace("ow_h06c", ledgeExit, "")},
          "V47",
          "ow_h06c",
          "no way leads back"},
@@ -275,6 +284,99 @@ std::vector<Case> cases() {
          "V47",
          "house_02",
          "cannot be reached from the start area ow_d04"},
+
+        // Dungeon entries and ways out.
+        {"a dungeon entry on the wrong level",
+         {add(
+             "ow_h06c", "exits",
+             R"(<exit_random x="120" y="120" tileMap="TILES_01" toEntrance="dungeon_in" stairs="stairs"/>)")},
+         "V13",
+         "ow_h06c",
+         "the TILES_01 entry belongs in ow_c07"},
+        {"a first floor without its stairs back",
+         {copy("ow_h06c", "l01_01")},
+         "V14",
+         "l01_01",
+         "no \"random\" stairs exit back to the entry"},
+        {"an entry level without the first floors' arrival",
+         {copy("ow_h06c", "ow_c07"), copy("ow_h06c", "l01_01"),
+          replace("l01_01", R"(levelName="house_01")", R"(levelName="random")")},
+         "V15",
+         "ow_c07",
+         "0 entrances \"ow_d14b-house_01-1\" for the first floors"},
+        {"a boss floor with no way out",
+         {copy("ow_h06c", "l01_20")},
+         "V16",
+         "l01_20",
+         "no \"random\" stairs exit out of the dungeon"},
+        {"a secret exit taken by stairs",
+         {replace("ow_h06c", R"(toEntrance="ow_d14b-house_01-1")", R"(toEntrance="secret_01")")},
+         "V17",
+         "ow_h06c",
+         "must be an edge exit"},
+
+        // Bands, bridges and gates.
+        {"a wall under a jumpdown band",
+         {setCell("ow_h06d", "grid", 10, 13)},
+         "V25",
+         "ow_h06d",
+         "drop the hero onto no free floor"},
+        {"the band as the only way off the upper ground",
+         {replace("ow_h06d", R"(<exit x="16" y="40" levelName="ow_h06c")",
+                  R"(<tree x="16" y="40" levelName="ow_h06c")")},
+         "V25",
+         "ow_h06d",
+         "no way out but the band"},
+        {"an arrival on a bridge cell",
+         {setCell("ow_h06d", "grid5", 5, 5)},
+         "V26",
+         "ow_h06d",
+         "entrance \"ow_h06c-ow_h06d-1\" lies on a solid2 or solid5 cell"},
+        {"bridge cells in a level that builds none",
+         {setCell("ow_h06c", "pit", 0, 0),
+          replace("ow_h06c", "</level>", R"(<grid2 exportMode="Bitstring">1</grid2></level>)")},
+         "V07",
+         "ow_h06c",
+         "never built: grid2",
+         false},
+        {"a gate the hero walks round",
+         {add("ow_h06c", "doors", R"(<door x="112" y="120" type="down" openwith="noenemy"/>)"),
+          add("ow_h06c", "entities", R"(<spirit x="128" y="64"/>)")},
+         "V33",
+         "ow_h06c",
+         "does not close its passage"},
+        {"a no-enemy gate with no enemy",
+         {replace("ow_d14b", R"(openwith="key")", R"(openwith="noenemy")"), replace("ow_d14b", key, "")},
+         "V32",
+         "ow_d14b",
+         "none are sure to be there",
+         false},
+        {"more plates than blocks",
+         {add("ow_h06c", "entities", R"(<triggertile x="80" y="80"/>)")},
+         "V31",
+         "ow_h06c",
+         "1 plain plates but only 0 blocks"},
+        {"random slots on the overworld",
+         {add("ow_h06c", "entities", R"(<knight x="128" y="120"/>)")},
+         "V34",
+         "ow_h06c",
+         "random slots",
+         false},
+        {"a theme boss off the boss floors",
+         {add("ow_h06c", "entities", R"(<soulcollector x="128" y="160"/>)")},
+         "V36",
+         "ow_h06c",
+         "theme bosses belong on boss floors only"},
+        {"the grave in a level a rest does not reset",
+         {add("ow_h06c", "entities", R"(<wifegrave x="128" y="120"/>)")},
+         "V40",
+         "ow_h06c",
+         "must be one a rest resets"},
+        {"a theme-drawn tile beyond the common layout",
+         {copy("ow_h06c", "l01_02"), replace("l01_02", "<background_tiles>0,", "<background_tiles>9999,")},
+         "V49",
+         "l01_02",
+         "is not a cell of every theme sheet"},
 
         // Locks and objects.
         {"two keys in one level",
@@ -396,6 +498,35 @@ TEST(LevelCheck, EachFaultIsReportedByItsCheck) {
                            << "... expected; reported:\n"
                            << dump(shown);
     }
+}
+
+TEST(LevelCheck, TheRegistrysPicturesAndTheCrateSnapshotAreChecked) {
+    Texts texts = cleanWorld();
+    add("ow_h06c", "entities", R"(<crate x="80" y="80" type="1"/>)")(texts);
+    add("ow_h06c", "entities", R"(<crate x="40" y="80" type="1"/>)")(texts); // now first
+    std::vector<levelcheck::Document> docs;
+    for (const auto& [name, text] : texts) docs.push_back(levelcheck::parseDocument(name, text, name));
+    levelcheck::Environment env;
+    env.registry = true;
+    env.pictures["MapPNG"] = {2048, 2048};
+    env.pictures["TILES_OW"] = {64, 64}; // 64 cells
+    env.crates = levelcheck::parseCrates("# shipped\now_h06c\t80,80 40,80\n");
+    // The snapshot is what `levels crates` writes.
+    EXPECT_NE(levelcheck::writeCrates(levelcheck::World(std::vector<levelcheck::Document>(docs)))
+                  .find("ow_h06c\t40,80 80,80\n"),
+              std::string::npos);
+    const levelcheck::World world(std::move(docs), std::move(env));
+    const auto problems = levelcheck::run(world, {{"V06", "V46", "V48"}});
+    auto reported = [&](const char* check, const char* level, const char* says) {
+        return std::any_of(problems.begin(), problems.end(), [&](const levelcheck::Problem& p) {
+            return p.check == check && p.level == level && p.message.find(says) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(reported("V46", "world", "MapPNG is 2048x2048, not 4096x2048")) << dump(problems);
+    EXPECT_TRUE(
+        reported("V48", "ow_h06c", "crate 1 was at (80, 80) in the last release, now <crate x=40 y=80>"))
+        << dump(problems);
+    EXPECT_FALSE(reported("V06", "ow_d04", "")) << dump(problems); // index 0 is a cell of a 64-cell sheet
 }
 
 TEST(LevelCheck, ProblemLinesNameLevelCheckAndPlace) {

@@ -195,6 +195,21 @@ void bands(const World& w, Report& r) {
                     if (all.reached(n)) above.push_back(n);
                 }
             }
+        // The ground it drops onto needs a way out too: the hero cannot climb back.
+        std::vector<int> landing;
+        for (int cy = 0; cy < d.rows; ++cy)
+            for (int cx = 0; cx < d.cols; ++cx) {
+                if (!d.cell(JumpDown, cx, cy) || d.cell(JumpDown, cx, cy + 1) || cy + 1 > t.rows() - 2)
+                    continue;
+                for (int x = std::max(cx - 1, 0); x <= std::min(cx, t.cols() - 2); ++x)
+                    for (int layer = 0; layer < 2; ++layer)
+                        if (all.reached(t.node(x, cy + 1, layer)))
+                            landing.push_back(t.node(x, cy + 1, layer));
+            }
+        if (!landing.empty() && !flood(t, landing, open).leaves())
+            r.error(d.name, "the ground below the jumpdown band at " +
+                                px(t.nodeX(landing[0]), t.nodeY(landing[0])) +
+                                " has no way out: the hero cannot climb back up");
         if (above.empty()) continue;
         const Reach upper = flood(t, above, open, true);
         bool ok = upper.leaves();

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Writes the clean fixture world of the level check's tests (clean/*.xml).
 
-A start area with a village house and a two-room cellar below a pit: every class of place the checks
-walk (edge walls, an arrival by a house door, a fall, a key door with its key before it) and nothing
-the checks would report. The fault cases of levelcheck_test.cpp are small edits of these documents.
+A start area with a village house, a cellar with a pit into a vault, and a ledge (a bridge level with a
+jumpdown band): every class of place the checks walk (edge walls, house doors, stairs, a fall, a key door
+with its key before it, a one-way band) and nothing the checks would report. The fault cases of levelcheck_test.cpp are small edits of these documents.
 Run it again after changing it; the documents are committed."""
 import os
 
@@ -37,15 +37,19 @@ def element(tag, x, y, **attrs):
     return f"    <{tag} x=\"{x}\" y=\"{y}\"{a}/>"
 
 
-def document(w, h, sheet, grid, pit, entities=(), exits=(), doors=(), pit_level="none"):
+def document(w, h, sheet, grid, pit, entities=(), exits=(), doors=(), pit_level="none", bridge=None):
+    """bridge: the grids of a bridge level by element name (grid2..grid5, under, jumpdown)."""
     out = [f'<?xml version="1.0" encoding="utf-8"?>',
-           f'<level width="{w}" height="{h}" TileSet="{sheet}" PitLevel="{pit_level}" BridgeGrid="False" '
-           f'Darkness=".08">',
+           f'<level width="{w}" height="{h}" TileSet="{sheet}" PitLevel="{pit_level}" '
+           f'BridgeGrid="{"True" if bridge else "False"}" Darkness=".08">',
            f'  <grid exportMode="Bitstring">{bits(grid)}</grid>',
-           f'  <pit exportMode="Bitstring">{bits(pit)}</pit>',
-           f'  <background_tiles>{tiles(w, h, 0)}</background_tiles>',
-           f'  <detail_tiles>{tiles(w, h, -1)}</detail_tiles>',
-           f'  <foreground_tiles>{tiles(w, h, -1)}</foreground_tiles>',
+           f'  <pit exportMode="Bitstring">{bits(pit)}</pit>']
+    for name in ("grid2", "grid3", "grid4", "grid5", "under", "jumpdown") if bridge else ():
+        out.append(f'  <{name} exportMode="Bitstring">{bits(bridge.get(name, empty(w, h)))}</{name}>')
+    out += [f'  <background_tiles>{tiles(w, h, 0)}</background_tiles>',
+            f'  <detail_tiles>{tiles(w, h, -1)}</detail_tiles>',
+            *([f'  <high_tiles>{tiles(w, h, -1)}</high_tiles>'] if bridge else []),
+            f'  <foreground_tiles>{tiles(w, h, -1)}</foreground_tiles>',
            "  <entities>", *entities, "  </entities>",
            "  <exits>", *exits, "  </exits>",
            "  <doors>", *doors, "  </doors>",
@@ -95,7 +99,21 @@ write("ow_d14b", document(
            element("exit", 16, 40, levelName="house_01", toEntrance="ow_d14b-house_01-1", stairs="stairs")],
     doors=[element("door", 112, 120, type="down", openwith="key")]))
 
-# The vault the pit falls into: open floor and stairs back to the house.
+# The vault the pit falls into: open floor, stairs back to the house and stairs to the ledge.
 write("ow_h06c", document(
     256, 256, "TILES_OW", walls(256, 256), empty(256, 256),
-    exits=[element("exit", 200, 200, levelName="house_01", toEntrance="ow_d14b-house_01-1", stairs="stairs")]))
+    exits=[element("exit", 200, 200, levelName="house_01", toEntrance="ow_d14b-house_01-1", stairs="stairs"),
+           element("exit", 40, 200, levelName="ow_h06d", toEntrance="ow_h06c-ow_h06d-1", stairs="stairs"),
+           element("entrance", 200, 40, fromExit="ow_h06d-ow_h06c-1")]))
+
+# The ledge: a bridge level whose jumpdown band drops the hero from the upper ground (stairs back to the
+# vault) to the lower (stairs to the house).
+band = empty(256, 256)
+for cx in range(3, 29):
+    band[12][cx] = "1"
+write("ow_h06d", document(
+    256, 256, "TILES_OW", walls(256, 256, extra=[(2, 12), (29, 12)]), empty(256, 256),
+    bridge={"jumpdown": band},
+    exits=[element("entrance", 40, 40, fromExit="ow_h06c-ow_h06d-1"),
+           element("exit", 16, 40, levelName="ow_h06c", toEntrance="ow_h06d-ow_h06c-1", stairs="stairs"),
+           element("exit", 200, 200, levelName="house_01", toEntrance="ow_d14b-house_01-1", stairs="stairs")]))
