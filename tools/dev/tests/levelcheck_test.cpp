@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "Catalogue.h"
 #include "Check.h"
 #include "Links.h"
 
@@ -563,6 +564,16 @@ TEST(LevelCheck, LevelNamesAreTheShippedSet) {
     }
     EXPECT_TRUE(levelcheck::isLevelName("ow_a1"));
     EXPECT_FALSE(levelcheck::isLevelName("OW_A01"));
+}
+
+TEST(LevelCheck, CatalogueAndCharacterSheetAreTheGamesOwn) {
+    EXPECT_EQ(levelcheck::catalogueSize(), 195);
+    EXPECT_EQ(levelcheck::itemCost("bow_02"), 250);
+    EXPECT_EQ(levelcheck::itemCost("sword_01_z"), 0);
+    EXPECT_EQ(levelcheck::itemCost("sword_99"), -1);
+    for (const char* f : {"TILES_01", "tileMap", "path", "randomDungeonName"})
+        EXPECT_TRUE(levelcheck::isPlayerStatsField(f)) << f;
+    EXPECT_FALSE(levelcheck::isPlayerStatsField("sword_01"));
 }
 
 } // namespace
