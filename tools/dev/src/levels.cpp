@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -71,12 +72,29 @@ bool readFile(const fs::path& p, std::string& out) {
     return bool(in) || in.eof();
 }
 
-// The level documents of a directory: every NAME.xml, named by its stem.
-bool loadDir(const std::string& dir, std::vector<levelcheck::Document>& docs) {
+// The size a PNG file's header gives, or nothing.
+std::optional<levelcheck::Environment::Size> pngSize(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    unsigned char h[24] = {};
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return std::nullopt;
+    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!std::equal(sig, sig + 8, h) || std::string(reinterpret_cast<char*>(h + 12), 4) != "IHDR")
+        return std::nullopt;
+    auto be = [&](int at) { return int((h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3]); };
+    return levelcheck::Environment::Size{be(16), be(20)};
+}
+
+// The level documents of a directory: every NAME.xml, named by its stem. A NAME.png beside them (as
+// `vh2dev assets export` writes them) stands for the registry's picture of that name.
+bool loadDir(const std::string& dir, std::vector<levelcheck::Document>& docs, levelcheck::Environment& env) {
     std::error_code ec;
     std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(dir, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".xml") files.push_back(entry.path());
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        if (!entry.is_regular_file()) continue;
+        if (entry.path().extension() == ".xml") files.push_back(entry.path());
+        if (entry.path().extension() == ".png")
+            if (const auto size = pngSize(entry.path())) env.pictures[entry.path().stem().string()] = *size;
+    }
     if (ec) {
         std::fprintf(stderr, "vh2dev levels: cannot read %s: %s\n", dir.c_str(), ec.message().c_str());
         return false;
@@ -128,8 +146,8 @@ int check(const Args& a) {
     levelcheck::Environment env;
     std::vector<levelcheck::Document> docs;
     if (!a.dir.empty()) {
-        if (!loadDir(a.dir, docs)) return 2;
         loadRegistry(nullptr, env);
+        if (!loadDir(a.dir, docs, env)) return 2;
     } else {
         loadRegistry(&docs, env);
     }
@@ -170,7 +188,7 @@ int crates(const Args& a) {
     std::vector<levelcheck::Document> docs;
     levelcheck::Environment env;
     if (!a.dir.empty()) {
-        if (!loadDir(a.dir, docs)) return 2;
+        if (!loadDir(a.dir, docs, env)) return 2;
     } else {
         loadRegistry(&docs, env);
     }

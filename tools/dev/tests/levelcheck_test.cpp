@@ -530,6 +530,25 @@ TEST(LevelCheck, TheRegistrysPicturesAndTheCrateSnapshotAreChecked) {
     EXPECT_FALSE(reported("V06", "ow_d04", "")) << dump(problems); // index 0 is a cell of a 64-cell sheet
 }
 
+// The final area lies beyond dw_c09 and may lead back into it; a level reached some other way may not.
+TEST(LevelCheck, OnlyLevelsBeyondTheGateLeadBackIntoDwC09) {
+    Texts texts = cleanWorld();
+    add("ow_h06d", "entities", R"(<stargate x="120" y="190"/>)")(texts);
+    add("ow_h06d", "exits", R"(<exit x="120" y="200" levelName="dw_c09" toEntrance="x" stairs=""/>)")(texts);
+    copy("ow_h06c", "dw_c09")(texts);
+    replace("dw_c09", R"(levelName="house_01")", R"(levelName="ow_wife_01")")(texts);
+    copy("ow_h06c", "ow_wife_01")(texts);
+    replace("ow_wife_01", R"(levelName="house_01")", R"(levelName="dw_c09")")(texts);
+    auto problems = check(texts, {"V18"});
+    EXPECT_TRUE(problems.empty()) << dump(problems);
+
+    add("house_01", "exits",
+        R"(<exit x="80" y="80" levelName="ow_wife_01" toEntrance="x" stairs="stairs"/>)")(texts);
+    problems = check(texts, {"V18"});
+    ASSERT_EQ(problems.size(), 1u) << dump(problems);
+    EXPECT_EQ(problems[0].level, "ow_wife_01");
+}
+
 TEST(LevelCheck, ProblemLinesNameLevelCheckAndPlace) {
     Texts texts = cleanWorld();
     replace("ow_d04", R"(<entrance x="120" y="40")", R"(<entrance x="120" y="0")")(texts);

@@ -268,6 +268,29 @@ void secretRoom(const World& w, Report& r) {
     }
 }
 
+// The levels reachable from the start areas without entering `avoid`.
+std::set<std::string> reachedAvoiding(const World& w, const std::string& avoid) {
+    const LinkGraph g(w);
+    std::vector<std::uint8_t> seen(std::size_t(g.size()), 0);
+    std::deque<int> queue;
+    for (int n : g.startNodes()) {
+        seen[std::size_t(n)] = 1;
+        queue.push_back(n);
+    }
+    std::set<std::string> out;
+    while (!queue.empty()) {
+        const int n = queue.front();
+        queue.pop_front();
+        out.insert(g.node(n).doc->name);
+        for (int m : g.next(n))
+            if (!seen[std::size_t(m)] && g.node(m).doc->name != avoid) {
+                seen[std::size_t(m)] = 1;
+                queue.push_back(m);
+            }
+    }
+    return out;
+}
+
 void starGate(const World& w, Report& r) {
     std::vector<std::pair<const Document*, const Element*>> gates;
     for (const auto& d : w.docs())
@@ -284,11 +307,23 @@ void starGate(const World& w, Report& r) {
             if (e->text("levelName") == "dw_c09" && std::abs(e->x - g->x) <= 93) near = true;
         if (!near) r.error(d->name, g->where() + ": no exit to dw_c09 within 93 px of the gate");
     }
+    // Another way into dw_c09 would pass the gate by, unless its level is itself reached only through
+    // dw_c09 (the final area's way back).
+    std::set<std::string> beforeGate;
+    bool graphBuilt = false;
     for (const auto& d : w.docs()) {
         if (!gateLevels.count(&d))
-            for (const Element* e : exitsOf(d))
-                if (e->text("levelName") == "dw_c09")
-                    r.error(d.name, e->where() + ": only the star-gate level leads to dw_c09");
+            for (const Element* e : exitsOf(d)) {
+                if (e->text("levelName") != "dw_c09") continue;
+                if (!graphBuilt) {
+                    beforeGate = reachedAvoiding(w, "dw_c09");
+                    graphBuilt = true;
+                }
+                if (beforeGate.count(d.name))
+                    r.error(d.name, e->where() +
+                                        ": only the star-gate level leads to dw_c09 (this level is reached "
+                                        "without passing through dw_c09)");
+            }
         if (d.parsed && d.pitLevel() == "dw_c09")
             r.error(d.name, "PitLevel is dw_c09, which only the star gate opens");
     }
