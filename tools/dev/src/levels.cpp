@@ -5,7 +5,8 @@
 //     vh2dev levels check --only V19,V20 --level ow_c09 --crates last_release.tsv --strict
 //
 // One line per problem ("E level: V.. what, where"); the exit status is 1 when any error was found
-// (with --strict also on warnings), 2 on bad usage or an unreadable directory.
+// (with --strict also on warnings), 2 on bad usage or an unreadable directory. --skip-incomplete
+// exits 77 instead of checking when the build lacks level documents.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -22,12 +23,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int kSkipped = 77; // the test runner's "skipped"
+
 struct Args {
     std::string dir;
     std::string crates;
     std::set<std::string> only;
     std::set<std::string> levels;
     bool strict = false;
+    bool skipIncomplete = false;
     bool ok = true;
 };
 
@@ -46,6 +50,8 @@ Args parseArgs(const std::vector<std::string>& args, std::size_t from) {
         const bool hasValue = i + 1 < args.size();
         if (o == "--strict")
             a.strict = true;
+        else if (o == "--skip-incomplete")
+            a.skipIncomplete = true;
         else if (o == "--dir" && hasValue)
             a.dir = args[++i];
         else if (o == "--crates" && hasValue)
@@ -150,6 +156,14 @@ int check(const Args& a) {
         if (!loadDir(a.dir, docs, env)) return 2;
     } else {
         loadRegistry(&docs, env);
+        // While the world is still being made the build carries only some documents; the test run
+        // then reports the check as skipped rather than failed.
+        if (a.skipIncomplete && docs.size() < levelcheck::levelNames().size()) {
+            std::fprintf(stderr,
+                         "vh2dev levels: skipped, this build carries %zu of the %zu level documents\n",
+                         docs.size(), levelcheck::levelNames().size());
+            return kSkipped;
+        }
     }
     if (!a.crates.empty()) {
         std::string text;
@@ -210,7 +224,7 @@ int levelsCommand(const std::vector<std::string>& args) {
     if (a.ok && sub == "checks" && args.size() == 1) return listChecks();
     std::fprintf(stderr,
                  "usage: vh2dev levels check [--dir DIR] [--only V01,..] [--level NAME,..] [--crates FILE] "
-                 "[--strict]\n"
+                 "[--strict] [--skip-incomplete]\n"
                  "       vh2dev levels crates [--dir DIR]   (the crate snapshot of the documents)\n"
                  "       vh2dev levels checks               (the checks and what each covers)\n");
     return 2;
