@@ -168,7 +168,7 @@ void GameWorld::update() {
         Global::shakeScale = 0;
 
     if (!Global::paused && Global::binder && Global::binder->isActive("pause") &&
-        !(menu && menu->scene() == this && !menu->removing()))
+        !(menu && menu->scene() == this))
         openPause();
 
     musicRules();
