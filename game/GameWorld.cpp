@@ -1,5 +1,7 @@
 #include "GameWorld.h"
 
+#include "SoundPlayer.h"
+
 #include <cctype>
 
 #include "engine/Engine.h"
@@ -7,6 +9,7 @@
 #include "engine/Rng.h"
 #include "engine/input/Actions.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Console.h"
 #include "engine/platform/Shell.h"
 #include "mechanics/Achievements.h"
 #include "mechanics/PlayerStats.h"
@@ -16,15 +19,9 @@
 #include "scripts/Transition.h"
 #include "scripts/saveGame.h"
 
-#if __has_include("engine/platform/Console.h")
-#include "engine/platform/Console.h"
-#define VH2_HAS_CONSOLE 1
-#endif
 
 std::shared_ptr<Lighting> GameWorld::lighting;
 std::function<std::shared_ptr<engine::Entity>()> GameWorld::pauseMenu;
-std::function<engine::Sound*()> GameWorld::introTrack;
-std::function<engine::Sound*()> GameWorld::areaTrack;
 
 namespace {
 
@@ -177,13 +174,7 @@ void GameWorld::update() {
 
     // (The online peers are polled here once the peer client is part of the game.)
 
-    if (in.keyPressed(engine::Key::Tab)) {
-#ifdef VH2_HAS_CONSOLE
-        engine::console::toggle();
-#else
-        engine::log::info("GameWorld: the debug console is not part of the game yet");
-#endif
-    }
+    if (in.keyPressed(engine::Key::Tab)) engine::console::toggle();
 
     if (!Global::paused) {
         Scene::update();
@@ -224,25 +215,15 @@ bool GameWorld::quietPlace() const {
 }
 
 void GameWorld::musicRules() {
-    engine::Sound* intro = introTrack ? introTrack() : nullptr;
-    engine::Sound* area = areaTrack ? areaTrack() : nullptr;
     double& v = Global::musicVolume;
-
-    if (intro && intro->playing()) v -= 0.00125;
-    if (Global::currentlevelName == "Dark World" && v > 0)
-        v -= 0.00025;
-    else if (quietPlace() && v > 0)
-        v -= 0.00025;
-    else if (v < 0.25 && !Global::musicChange)
-        v += 0.00025;
-
-    if (v < 0.01 && intro && intro->playing()) intro->stop();
-    const bool introOn = intro && intro->playing();
-    const bool areaOn = area && area->playing();
-    if (!introOn && !areaOn && area) area->loop(v);
-    // A negative volume plays as silence (the mixer clamps it).
-    if (intro && intro->playing()) intro->setVolume(v);
-    if (area && area->playing()) area->setVolume(v);
+    const bool title = SoundPlayer::intro && SoundPlayer::intro->playing();
+    if (title) v -= 0.00125;
+    if (Global::currentlevelName == "Dark World" && v > 0) v -= 0.00025;
+    else if (quietPlace() && v > 0) v -= 0.00025;
+    else if (v < 0.25 && !Global::musicChange) v += 0.00025;
+    // The title track stops once quiet, the area track loops when nothing sounds, and each sounding
+    // track takes the volume (a negative one plays as silence).
+    SoundPlayer::playSceneMusic(v);
 }
 
 void GameWorld::cheats() {

@@ -12,7 +12,6 @@
 #include "LightingSystem/Lighting.h"
 #include "character/Camera.h"
 #include "engine/Scene.h"
-#include "engine/audio/Sound.h"
 #include "scripts/Level.h"
 
 class GameWorld : public engine::Scene {
@@ -51,10 +50,6 @@ class GameWorld : public engine::Scene {
     // --- Seams to parts of the game that come later -------------------------------------------------
     // Makes the pause menu a pause adds (the front end's `Menu`); with none set, "pause" does nothing.
     static std::function<std::shared_ptr<engine::Entity>()> pauseMenu;
-    // The two music slots the frame rules fade: the title track and the area track (the sound bank's
-    // `intro` and `overworld`). Null: no such track.
-    static std::function<engine::Sound*()> introTrack;
-    static std::function<engine::Sound*()> areaTrack;
 
   private:
     void openPause();

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Assets.h"
+#include "SoundPlayer.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -86,6 +87,7 @@ void Main::init() {
 
     Global::ItemList = std::make_shared<nlohmann::json>(Assets::json(Assets::ItemListFile));
     Global::ItemAffixList = std::make_shared<nlohmann::json>(Assets::json(Assets::ItemAffixFile));
+    SoundPlayer::init(); // the sound bank, before the first scene
 
     // The title scene comes with the front end; until then start-up goes on to an empty scene.
     e.setScene(std::make_shared<engine::Scene>());

@@ -19,6 +19,7 @@
 
 #include "GameWorld.h"
 #include "Main.h"
+#include "SoundPlayer.h"
 #include "engine/Engine.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
@@ -108,14 +109,13 @@ class GameFixture : public ::testing::Test {
 
     void TearDown() override {
         shell_.reset(); // finishes the shell: the exit hook runs
+        SoundPlayer::stopAllPlaying();
         main_.reset();
         engine::engine().reset();
         LevelDocument::source = nullptr;
         Level::onSkipped = nullptr;
         Level::sheets = nullptr;
         GameWorld::pauseMenu = nullptr;
-        GameWorld::introTrack = nullptr;
-        GameWorld::areaTrack = nullptr;
         GameWorld::lighting.reset();
         // Leave the shared state as a process starts, for the tests that run after in this process.
         resetSharedState();

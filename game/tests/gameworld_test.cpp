@@ -4,6 +4,7 @@
 #include <set>
 
 #include "GameFixture.h"
+#include "SoundPlayer.h"
 #include "engine/audio/Sound.h"
 #include "engine/input/Actions.h"
 #include "scripts/SlideTransition.h"
@@ -286,23 +287,22 @@ TEST_F(PlayScene, MusicClimbsBackTo025AndSinksInTheDarkWorld) {
 }
 
 TEST_F(PlayScene, TheAreaTrackStartsWhenNothingPlaysAndTheTitleTrackFadesOut) {
-    auto clip = [](const char* name) {
-        return engine::SoundClip::own(name, std::vector<std::uint8_t>(16, 0), 100.0);
-    };
-    engine::Sound intro(clip("intro")), area(clip("area"));
-    GameWorld::introTrack = [&] { return &intro; };
-    GameWorld::areaTrack = [&] { return &area; };
-    intro.loop(0.25);
+    boot();
+    SoundPlayer::init([](assets::SoundRef e) {
+        return engine::SoundClip::own(std::string(e.name), std::vector<std::uint8_t>(16), 100.0);
+    });
+    SoundPlayer::intro->loop(0.25);
     enter("ow_c09");
     frames(1);
-    EXPECT_TRUE(intro.playing());
-    EXPECT_FALSE(area.playing());
-    // The title track loses 0.00125 a frame (and the volume climbs 0.00025): below 0.01 in about 240 frames.
+    EXPECT_TRUE(SoundPlayer::intro->playing());
+    EXPECT_FALSE(SoundPlayer::overworld->playing());
+    // The title track takes 0.00125 a frame off the volume (which climbs 0.00025): below 0.01 after
+    // about 240 frames it stops and the area track takes over.
     frames(300);
-    EXPECT_FALSE(intro.playing());
-    EXPECT_TRUE(area.playing());
-    EXPECT_TRUE(area.looping());
-    EXPECT_DOUBLE_EQ(area.volume(), Global::musicVolume);
+    EXPECT_FALSE(SoundPlayer::intro->playing());
+    EXPECT_TRUE(SoundPlayer::overworld->looping());
+    EXPECT_DOUBLE_EQ(SoundPlayer::overworld->volume(), Global::musicVolume);
+    SoundPlayer::stopAllPlaying();
 }
 
 } // namespace

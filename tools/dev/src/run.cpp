@@ -139,14 +139,7 @@ ShellHooks gameHooks(const RunRequest& request) {
     return h;
 }
 
-bool dumpGameStore(const std::string& path) {
-    std::ofstream out(path, std::ios::trunc);
-    if (!out) return false;
-    out << saveGame::store().dumpJson() << '\n';
-    return static_cast<bool>(out.flush());
-}
-
-RunTargetRegistrar game_({"game", 10, gameHooks, true, dumpGameStore});
+RunTargetRegistrar game_({"game", 10, gameHooks, true, dumpSaveStore});
 
 const RunTarget* target() {
     const RunTarget* best = nullptr;
