@@ -652,8 +652,8 @@ Raster stairs(const Style& s, bool down) {
                     col = OUTLINE;
                 else {
                     const int row = (y - 1) % 3;
-                    col = row == 0 ? fr.light : row == 1 ? fr.base : fr.shadow;
-                    if (x == 2 && row != 0) col = fr.shadow;
+                    col = row == 0 ? fr.light : row == 1 ? fr.base : s.wallDark;
+                    if (x == 2 && row == 1) col = fr.shadow;
                     if (x == 13) col = row == 0 ? fr.base : s.wallDark;
                 }
             }
@@ -663,13 +663,13 @@ Raster stairs(const Style& s, bool down) {
 }
 
 Color sill(const Style& s, bool northSouth, int x, int y) {
-    const int u = northSouth ? x : y, v = northSouth ? y : x; // v runs along the way through
+    // the ground runs on through the opening; a threshold stone lies across it where the gate shuts
+    const int v = northSouth ? y : x; // along the way through
     const Ramp& fr = s.frame;
-    (void)u;
-    if (v == 0 || v == 7) return fr.shadow;
-    if (v == 1) return fr.light;
-    if (v == 4) return s.accent.shadow;
-    return hash2(x, y, s.seed + 401) < 0.1 ? fr.shadow : fr.base;
+    if (v == 3) return fr.light;
+    if (v == 4) return fr.base;
+    if (v == 5) return fr.shadow;
+    return floorPattern(s, x, y);
 }
 
 // A pillar beside a north-south opening, on the wall cell left of it (side 0; side 1 mirrors).
@@ -802,11 +802,8 @@ Color crownTexture(const Style& s, int x, int y) {
         if (y == 5 && (x == 3 || x == 4)) return s.crownGlint; // an iron bracket
         return art::CLEAR;
     }
-    case Crown::Vault: {
-        // a low ceiling in the dark, a rib now and then
-        if (y == 5 && hash2(x, 0, s.seed + 613) < 0.8) return cr.shadow;
-        return hash2(x, y, s.seed + 611) < 0.06 ? cr.shadow : s.pitDark;
-    }
+    case Crown::Vault: // a vault overhead: a stone roof a shade darker than the walls
+        return massTop(s, Mass::Bricks, cr, cr.shadow, x, y);
     }
     return art::CLEAR;
 }

@@ -2,8 +2,10 @@
 //   assetgen --out DIR [--only TEXT] [--scale N] [--montage FILE]
 //     writes every registered picture (PNG, optionally scaled up for viewing) and sound (WAV) to DIR;
 //     --montage also lays the selected pictures out on one sheet, in registry order.
-//   assetgen --tiles-demo FILE [--scale N] [--only TEXT]
-//     draws one role map through the autotiler with every tile set, for looking at seams.
+//   assetgen --tiles-demo FILE [--scale N] [--only TEXT]   (assets/tiles/TilesDemo.cpp)
+//     draws one role map through the autotiler with every tile set, for looking at seams;
+//   assetgen --tiles-check
+//     runs the autotiler's fixtures and checks every tile set; non-zero exit on a problem.
 #include <cstdio>
 #include <algorithm>
 #include <cstdlib>
@@ -15,8 +17,9 @@
 #include "Registry.h"
 
 namespace tiles {
-int writeDemo(const std::string& path, int scale, const std::string& only); // assets/tiles/TilesDemo.cpp
-}
+int writeDemo(const std::string& path, int scale, const std::string& only);
+int selfCheck();
+} // namespace tiles
 
 namespace {
 
@@ -44,6 +47,7 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--scale") && i + 1 < argc) scale = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--montage") && i + 1 < argc) montage = argv[++i];
         else if (!std::strcmp(argv[i], "--tiles-demo") && i + 1 < argc) tilesDemo = argv[++i];
+        else if (!std::strcmp(argv[i], "--tiles-check")) return tiles::selfCheck();
     }
     if (!tilesDemo.empty()) return tiles::writeDemo(tilesDemo, scale, only);
     if (out.empty()) {
