@@ -413,10 +413,11 @@ Color liquidTexture(const Style& s, int variant, int x, int y) {
     }
     case Liquid::Lava: {
         const double n = noise(x, y, sd + 17u * std::uint32_t(v), 8, 2);
-        if (n < 0.22) return s.groundDark; // cooled crust
-        if (n < 0.32) return l.shadow;
-        if (n > 0.74) return s.liquidGlint;
-        if (n > 0.6) return l.light;
+        // mostly glowing red-orange under a dark skin, brightest in the cracks
+        if (n < 0.3) return hash2(x, y, sd + v) < 0.5 ? s.groundDark : l.shadow; // cooled crust
+        if (n < 0.5) return l.shadow;
+        if (n > 0.78) return hash2(x, y, sd + 9 + v) < 0.3 ? s.liquidGlint : l.light;
+        if (n > 0.66) return l.light;
         return l.base;
     }
     case Liquid::Blood: {
