@@ -57,6 +57,11 @@ void sizes(const World& w, Report& r) {
             r.error(d.name, "width and height must be positive multiples of 8, not " + size);
             continue;
         }
+        if (d.width > kMaxLevelSide || d.height > kMaxLevelSide) {
+            r.error(d.name, "is " + size + ": no level is larger than " + std::to_string(kMaxLevelSide) +
+                                " px a side (nothing else of it is checked)");
+            continue;
+        }
         if (d.width < 136 || d.height < 168)
             r.error(d.name,
                     "is " + size + ": every level holds the hero box at (128, 164), so at least 136x168");

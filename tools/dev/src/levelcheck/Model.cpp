@@ -171,8 +171,8 @@ Document parseDocument(std::string name, std::string_view text, std::string orig
     for (const auto& a : rootNode.attributes()) d.root[a.name()] = a.value();
     d.width = wholeNumber(d.rootText("width"));
     d.height = wholeNumber(d.rootText("height"));
-    d.sizeUsable = d.width > 0 && d.height > 0 && d.width % 8 == 0 && d.height % 8 == 0 && d.width <= 65536 &&
-                   d.height <= 65536;
+    d.sizeUsable = d.width > 0 && d.height > 0 && d.width % 8 == 0 && d.height % 8 == 0 &&
+                   d.width <= kMaxLevelSide && d.height <= kMaxLevelSide;
     if (d.sizeUsable) {
         d.cols = d.width / 8;
         d.rows = d.height / 8;

@@ -54,6 +54,10 @@ struct TileLayer {
     std::vector<int> cells; // cols * rows as written; -1 where the text holds no number
 };
 
+// The largest side the check models (the world's levels are 384 px at most); a larger one is a V02
+// error and no cell model is built for it.
+constexpr int kMaxLevelSide = 4096;
+
 struct Document {
     std::string name;
     std::string origin; // "registry" or the file path
