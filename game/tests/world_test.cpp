@@ -368,6 +368,35 @@ TEST(World, EveryLevelIsReachedFromTheStartAreasAndLeadsBack) {
     for (const auto& l : u.last.levels) EXPECT_TRUE(home.count(l)) << l << " never leads back to a start area";
 }
 
+// A gate that shuts nothing off is a lock on an empty room: with its doors shut, some way out of the level
+// must be out of reach from the point a lost hero is put back at.
+TEST(World, EveryShutGateCutsOffAWay) {
+    const World& w = World::get();
+    std::size_t gated = 0;
+    for (const auto& [name, d] : w.docs) {
+        std::vector<Box> shut;
+        for (const auto& e : d.doors)
+            if (!doorStandsOpen(e)) shut.push_back(doorBox(e));
+        if (shut.empty()) continue;
+        ++gated;
+        auto exitsFrom = [&](bool closed) {
+            Walk walk{&d, solidObjects(d)};
+            if (closed) walk.blocked.insert(walk.blocked.end(), shut.begin(), shut.end());
+            const auto seen = walk.from(120, 148);
+            std::size_t n = 0;
+            for (const auto& e : d.exits)
+                for (const auto& [cx, cy] : seen)
+                    if (Box{cx * 8 - 1, cy * 8 - 1, cx * 8 + 17, cy * 8 + 17}.meets({e.x, e.y, e.x + 16, e.y + 16})) {
+                        ++n;
+                        break;
+                    }
+            return n;
+        };
+        EXPECT_LT(exitsFrom(true), exitsFrom(false)) << name << ": its gate shuts off no way";
+    }
+    EXPECT_GT(gated, 40u);
+}
+
 TEST(World, EveryKeyDoorHasItsKeyFoundBeforeIt) {
     const World& w = World::get();
     const Unlocked& u = unlocked();

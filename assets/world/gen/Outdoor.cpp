@@ -350,8 +350,12 @@ void Outdoor::outcrop(const Port& p) {
     const bool locked = lockedPort(p);
     Spot near = locked ? Spot{W / 2, 5} : Spot{W / 2 + (site.rng.chance(50) ? -8 : 8), 8};
     if (hasHold("stargate")) near = {W / 2, H - 9}; // the climb ends at the bottom, facing the gate
-    auto r = plot(8, 8, near);
+    // beyond a lock wall there are only the rows above it
+    if (locked) topMargin = 1;
+    auto r = plot(8, locked ? 7 : 8, near);
     if (!r) r = plot(6, 7, near, false);
+    topMargin = 3;
+    if (r && locked && r->y1 > lockRow - 2) throw site.fail(s.name + ": the locked steps fell before the wall");
     if (!r) throw site.fail(s.name + ": no room for the steps of " + p.to);
     const Rect rock{r->x0 + 1, r->y0, r->x1 - 1, r->y0 + 4};
     site.fill(rock, T::Cliff);
