@@ -33,7 +33,7 @@ Look lookOf(const std::string& biome) {
     if (biome == "forest") k = {T::Wall, T::Cliff, T::Cliff, T::Path, 0.30, 0.12, 30, 20, true, 2, 4};
     else if (biome == "desert") k = {T::Cliff, T::Wall, T::Wall, T::Path, 0.20, 0.12, 0, 25, false, 2, 4};
     else if (biome == "snow") k = {T::Wall, T::Cliff, T::Cliff, T::Path, 0.26, 0.35, 20, 15, true, 2, 4};
-    else if (biome == "highlands") k = {T::Cliff, T::Wall, T::Wall, T::Path, 0.22, 0.06, 20, 15, true, 2, 4};
+    else if (biome == "highlands") k = {T::Cliff, T::Wall, T::Wall, T::Path, 0.38, 0.10, 20, 15, true, 2, 4};
     else if (biome == "dark") k = {T::Cliff, T::Wall, T::Cliff, T::Path, 0.24, 0.30, 15, 30, false, 2, 4};
     else if (biome == "cave") k = {T::Cliff, T::Cliff, T::Cliff, T::Floor, 0.20, 0.0, 0, 35, false, 3, 5};
     else if (biome == "castle") k = {T::Cliff, T::Wall, T::Wall, T::Path, 0.14, 0.30, 0, 10, true, 2, 4};
@@ -560,10 +560,12 @@ bool Outdoor::route(Spot from, Spot to, int width) {
                 if (site.used.at(cx, cy) && !kept) return INF;
                 if (lockRow >= 0 && cy >= lockRow - 1 && cy <= lockRow + 1 && !lockGate.contains(cx, cy)) return INF;
                 if (t == T::Pit || t == T::Void) return INF;
-                if (t == T::Water) c += 16;
-                else if (solidCell(t)) c += 5;
-                else c += 1;
-                c += int(lattice(cx, cy, 0x77) * 2.0);
+                // paths join the ones already trodden rather than run beside them
+                if (t == T::Water) c += 32;
+                else if (solidCell(t)) c += 10;
+                else if (t == T::Path || t == T::Bridge) c += 1;
+                else c += 3;
+                c += int(lattice(cx, cy, 0x77) * 4.0);
             }
         return c;
     };
