@@ -65,7 +65,8 @@ Element& Site::object(const std::string& tag, int x, int y, const Rect& box, boo
 
 Element& Site::enemy(const std::string& tag, int x, int y) {
     Element& e = L.entity(tag, x, y);
-    objects.push_back({x - 8, y - 16, x + 16, y + 8});
+    // the room it needs to come in: nothing solid may be put there later
+    objects.push_back(enemyBox(x, y));
     return e;
 }
 
