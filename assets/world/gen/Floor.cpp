@@ -604,6 +604,10 @@ void FloorMaker::contents() {
     case Role::Boss: {
         const int bx = zoneA.cx() * CELL, by = std::min(zoneA.y0 * CELL + 210, zoneA.y1 * CELL - 104);
         site.enemy(s.family->bossElement, bx, by);
+        // a carpet down the arena to where the boss waits
+        for (int y = zoneA.y0 + 1; y < zoneA.y1 - 1; ++y)
+            for (int x = bx / CELL - 2; x < bx / CELL + 2; ++x)
+                if (site.at(x, y) == T::Floor) site.set(x, y, T::Path);
         site.objects.push_back({bx - 52, by - 112, bx + 60, by + 8});
         chest(2, true);
         break;
