@@ -185,12 +185,12 @@ void Outdoor::water() {
     if (kind() == "gate" || kind() == "graveyard" || s.name == "dw_c09") return;
     Rng r(s.name, 0xA7);
     Level& l = site.L;
-    // the forest's river runs south between columns 02 and 03, the whole height of the forest
-    if (s.gridCol == 2 || s.gridCol == 3) {
+    // the forest's river runs south along the west side of column 03, the whole height of the forest
+    if (s.gridCol == 3) {
         if (s.name.rfind("ow_", 0) == 0 && s.gridRow <= 5) {
             for (int y = 0; y < H; ++y) {
                 const int wob = int(std::lround(1.2 * std::sin((oy + y) / 4.0)));
-                const int x0 = s.gridCol == 2 ? W - 6 + wob : 2 + wob;
+                const int x0 = 2 + wob;
                 for (int x = x0; x < x0 + 3; ++x)
                     if (l.t.in(x, y) && !site.keep.at(x, y) && !site.used.at(x, y)) l.t.at(x, y) = T::Water;
             }
