@@ -1,0 +1,30 @@
+#pragma once
+// The fuzz targets. Each entry takes one input as libFuzzer hands it over and returns 0; a fault shows
+// as a sanitizer report or a failed check (which aborts with a line saying what broke). The same entries
+// run under libFuzzer (fuzz_<target>, clang builds) and in the corpus replay (fuzz_replay, every build).
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace fuzz {
+
+// One file of the store as the game finds it on disk.
+int storeFile(const std::uint8_t* data, std::size_t size);
+// One row of the store: "kind\0value" (no NUL: the whole input is the kind, the value is empty).
+int storeValue(const std::uint8_t* data, std::size_t size);
+// The item data files as start-up reads them.
+int itemData(const std::uint8_t* data, std::size_t size);
+
+// Aborts with `what` when `ok` is false. Kept in release builds, unlike assert.
+void check(bool ok, const char* what);
+
+// A private directory for the input's files, emptied on every call (so that nothing from the previous
+// input is found) and removed at exit. Prefers /dev/shm: the store syncs its file on flush.
+std::string scratchDir();
+void writeFile(const std::string& path, const std::uint8_t* data, std::size_t size);
+std::string readFile(const std::string& path);
+
+// Quiets the engine's log on stderr (a fuzzer runs millions of inputs that each log a line).
+void quietLog();
+
+} // namespace fuzz
