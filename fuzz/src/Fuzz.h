@@ -4,16 +4,28 @@
 // run under libFuzzer (fuzz_<target>, clang builds) and in the corpus replay (fuzz_replay, every build).
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace fuzz {
+
+using Entry = int (*)(const std::uint8_t* data, std::size_t size);
 
 // One file of the store as the game finds it on disk.
 int storeFile(const std::uint8_t* data, std::size_t size);
 // One row of the store: "kind\0value" (no NUL: the whole input is the kind, the value is empty).
 int storeValue(const std::uint8_t* data, std::size_t size);
-// The item data files as start-up reads them.
+// The item data files as start-up reads them and as the build checks them.
 int itemData(const std::uint8_t* data, std::size_t size);
+
+// Every target by the name of its corpus directory (fuzz/corpus/<name>/).
+struct Target {
+    std::string_view name;
+    Entry run;
+};
+std::span<const Target> targets();
+const Target* findTarget(std::string_view name);
 
 // Aborts with `what` when `ok` is false. Kept in release builds, unlike assert.
 void check(bool ok, const char* what);

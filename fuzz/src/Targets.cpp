@@ -1,0 +1,23 @@
+#include "Fuzz.h"
+
+namespace fuzz {
+
+namespace {
+constexpr Target kTargets[] = {
+    {"store_file", storeFile},
+    {"store_value", storeValue},
+    {"item_data", itemData},
+};
+} // namespace
+
+std::span<const Target> targets() {
+    return kTargets;
+}
+
+const Target* findTarget(std::string_view name) {
+    for (const Target& t : kTargets)
+        if (t.name == name) return &t;
+    return nullptr;
+}
+
+} // namespace fuzz
