@@ -1,15 +1,21 @@
-// vh2dev run: the game (or the demo scene until the game's start-up exists) in the headless shell,
-// driven by an input script, with screenshots, a store dump and the log to a file.
+// vh2dev run: the game in the headless shell, driven by an input script, with screenshots, a store dump
+// and the log to a file. `--level NAME` goes straight into the play scene of that level after start-up;
+// `--levels DIR` reads level documents from DIR/NAME.xml ahead of the registry's.
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 
+#include "Assets.h"
 #include "Command.h"
+#include "GameWorld.h"
+#include "Main.h"
 #include "RunTarget.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -17,6 +23,10 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/HeadlessShell.h"
+#include "mechanics/PlayerStats.h"
+#include "scripts/LevelDocument.h"
+#include "scripts/StoreKeys.h"
+#include "scripts/saveGame.h"
 
 namespace vh2dev {
 
@@ -27,14 +37,17 @@ std::vector<RunTarget>& runTargets() {
 
 namespace {
 
+using engine::ShellHooks;
+
 constexpr const char* kUsage =
     "usage: vh2dev run [--frames N] [--seed S] [--input FILE] [--window WxH] [--data-dir DIR]\n"
-    "                  [--level NAME] [--shots DIR] [--shot-every K] [--store-dump FILE] [--log FILE]\n";
+    "                  [--level NAME] [--levels DIR] [--shots DIR] [--shot-every K] [--store-dump FILE]\n"
+    "                  [--log FILE]\n";
 
 struct Options {
     std::uint64_t frames = 600;
     std::optional<std::uint64_t> seed;
-    std::string input, dataDir, level, shots, storeDump, logFile;
+    std::string input, dataDir, level, levels, shots, storeDump, logFile;
     int windowW = 1280, windowH = 720;
     std::uint64_t shotEvery = 0;
 };
@@ -91,6 +104,8 @@ bool parse(const std::vector<std::string>& args, Options& o) {
             o.dataDir = v;
         } else if (a == "--level") {
             o.level = v;
+        } else if (a == "--levels") {
+            o.levels = v;
         } else if (a == "--shots") {
             o.shots = v;
         } else if (a == "--store-dump") {
@@ -108,6 +123,31 @@ bool parse(const std::vector<std::string>& args, Options& o) {
     }
     return true;
 }
+
+// The real game: Main's start-up, then (with --level) the play scene of that level, entered the way
+// "Play Game" enters one: the store loaded, and the options that are stored applied.
+ShellHooks gameHooks(const RunRequest& request) {
+    auto game = std::make_shared<Main>();
+    ShellHooks h = game->hooks();
+    h.boot = [game, level = request.level] {
+        game->init();
+        if (level.empty()) return;
+        engine::engine().setScene(std::make_shared<GameWorld>(level, PlayerStats::userCharacter));
+        saveGame::load();
+        auto stored = [](const char* key, bool& field) {
+            const engine::StoreValue v = saveGame::loadVar(key);
+            if (v.isBoolean()) field = v.boolean();
+        };
+        stored(storekeys::Music, PlayerStats::Music);
+        stored(storekeys::MultiPlayer, PlayerStats::MultiPlayer);
+        // A developer's look at a level shows its lighting unless the store says shadows are off.
+        PlayerStats::Shadows = true;
+        stored(storekeys::Shadows, PlayerStats::Shadows);
+    };
+    return h;
+}
+
+RunTargetRegistrar game_({"game", 10, gameHooks, true, dumpSaveStore});
 
 const RunTarget* target() {
     const RunTarget* best = nullptr;
@@ -127,6 +167,10 @@ int run(const std::vector<std::string>& args) {
     if (!o.level.empty() && !t->levels) {
         std::fprintf(stderr, "vh2dev run: levels are not available yet (--level %s): the %s has none\n",
                      o.level.c_str(), t->name.c_str());
+        return 2;
+    }
+    if (!o.levels.empty() && !std::filesystem::is_directory(o.levels)) {
+        std::fprintf(stderr, "vh2dev run: --levels %s is no directory\n", o.levels.c_str());
         return 2;
     }
     if (!o.storeDump.empty() && !t->dumpStore) {
@@ -171,6 +215,21 @@ int run(const std::vector<std::string>& args) {
         });
     }
 
+    // Documents on disk come first, each read once (the level keeps views into the text); a name with no
+    // file there is the registry's.
+    if (!o.levels.empty()) {
+        auto read = std::make_shared<std::map<std::string, std::string, std::less<>>>();
+        LevelDocument::source = [dir = o.levels,
+                                 read](std::string_view name) -> std::optional<std::string_view> {
+            if (auto it = read->find(name); it != read->end()) return std::string_view(it->second);
+            std::ifstream in(std::filesystem::path(dir) / (std::string(name) + ".xml"), std::ios::binary);
+            if (!in) return Assets::text(name);
+            std::ostringstream text;
+            text << in.rdbuf();
+            return std::string_view(read->emplace(std::string(name), text.str()).first->second);
+        };
+    }
+
     engine::engine().reset();
     engine::input().reset();
     if (o.seed) engine::rng().reseed(*o.seed);
@@ -192,6 +251,7 @@ int run(const std::vector<std::string>& args) {
     std::fprintf(stderr, "vh2dev run: %s, %llu frames, %zu screenshots\n", t->name.c_str(),
                  static_cast<unsigned long long>(shell.framesRun()), shell.shotsWritten().size());
     engine::log::setObserver({});
+    LevelDocument::source = nullptr;
     return result;
 }
 
