@@ -18,6 +18,8 @@ int storeFile(const std::uint8_t* data, std::size_t size);
 int storeValue(const std::uint8_t* data, std::size_t size);
 // The item data files as start-up reads them and as the build checks them.
 int itemData(const std::uint8_t* data, std::size_t size);
+// A level document, parsed and then built and played for a few frames.
+int levelLoad(const std::uint8_t* data, std::size_t size);
 
 // Every target by the name of its corpus directory (fuzz/corpus/<name>/).
 struct Target {

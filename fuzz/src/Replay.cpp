@@ -2,6 +2,7 @@
 // directory of files. This is how every corpus file runs as a test in every build.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "\n");
         return 2;
     }
-    fuzz::quietLog();
+    if (!std::getenv("VH2_FUZZ_LOG")) fuzz::quietLog(); // set it to see every log line of the run
     std::vector<fs::path> files;
     for (int i = 2; i < argc; ++i) {
         std::error_code ec;

@@ -7,6 +7,7 @@ constexpr Target kTargets[] = {
     {"store_file", storeFile},
     {"store_value", storeValue},
     {"item_data", itemData},
+    {"level_load", levelLoad},
 };
 } // namespace
 
