@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Assets.h"
-#include "Check.h"
 #include "Fuzz.h"
+#include "assetgen/src/Check.h"
 #include "mechanics/Items/ItemSlotEnum.h"
 
 namespace fuzz {
@@ -26,7 +26,8 @@ const std::map<std::string, int> kIconFrames = {
 };
 
 void startUpRead(std::string_view text) {
-    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
+                                              text.size());
     const assets::Registry registry{{
         {"ItemListFile", assets::Kind::Json, bytes, 0, 0, 0},
         {"ItemAffixFile", assets::Kind::Json, bytes, 0, 0, 0},
@@ -35,15 +36,19 @@ void startUpRead(std::string_view text) {
     check(list.is_object(), "the item list always reads as an object");
     (void)list.value("Items", nlohmann::json::object()); // what a reader asks first; throws unless an object
     const auto parsed = nlohmann::json::parse(text, nullptr, false);
-    if (parsed.is_object()) check(list == parsed, "a well-formed document reads as it is");
-    else check(list.empty(), "a document that is not an object reads as empty");
+    if (parsed.is_object())
+        check(list == parsed, "a well-formed document reads as it is");
+    else
+        check(list.empty(), "a document that is not an object reads as empty");
     check(registry.json("ItemAffixFile") == list, "both files are read alike");
 }
 
 void itemListAccepted(const Json& doc) {
-    check(doc.is_object() && doc.contains("Items") && doc["Items"].is_object(), "an accepted list holds \"Items\"");
+    check(doc.is_object() && doc.contains("Items") && doc["Items"].is_object(),
+          "an accepted list holds \"Items\"");
     for (const char* tier : {"Tier01", "Tier02", "Tier05", "Tier07"})
-        check(doc["Items"].contains(tier) && !doc["Items"][tier].empty(), "an accepted list holds every needed tier");
+        check(doc["Items"].contains(tier) && !doc["Items"][tier].empty(),
+              "an accepted list holds every needed tier");
     for (const auto& [tier, list] : doc["Items"].items()) {
         check(tier.size() == 6 && tier.rfind("Tier", 0) == 0, "an accepted tier key is TierNN");
         check(list.is_array(), "an accepted tier is a list");

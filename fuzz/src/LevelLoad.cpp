@@ -12,6 +12,7 @@
 #include "Fuzz.h"
 #include "GameWorld.h"
 #include "Main.h"
+#include "dev/src/levelcheck/Check.h"
 #include "engine/Engine.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
@@ -82,9 +83,17 @@ int levelLoad(const std::uint8_t* data, std::size_t size) {
 
     const LevelDocument doc(text, name);
     check(doc.width() >= 0 && doc.width() <= LevelDocument::maxSide, "a level's width is cut to its bounds");
-    check(doc.height() >= 0 && doc.height() <= LevelDocument::maxSide, "a level's height is cut to its bounds");
+    check(doc.height() >= 0 && doc.height() <= LevelDocument::maxSide,
+          "a level's height is cut to its bounds");
     for (const char* layer : {"grid", "background_tiles", "detail_tiles", "pit", "high_tiles"})
         (void)doc.layer(layer);
+
+    // The check's rules differ by kind of level more than the game's do: it reads the input as each.
+    for (const char* as : kNames) {
+        const levelcheck::World checked({levelcheck::parseDocument(as, text, "fuzz")});
+        for (const levelcheck::Problem& p : levelcheck::run(checked))
+            check(!p.level.empty() && !p.check.empty(), "every problem names its level and check");
+    }
 
     Game& g = game();
     current = text;
@@ -96,7 +105,8 @@ int levelLoad(const std::uint8_t* data, std::size_t size) {
     for (int i = 0; i < kFrames; ++i) {
         g.shell->frame();
         check(engine::engine().scene() != nullptr, "a scene is current");
-        check(engine::engine().scene()->count() < kMostEntities, "a level holds a bounded number of entities");
+        check(engine::engine().scene()->count() < kMostEntities,
+              "a level holds a bounded number of entities");
     }
     if (world->level) {
         check(world->level->levelWidth() == doc.width(), "the level has its document's width");

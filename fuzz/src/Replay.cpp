@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     const fuzz::Target* target = argc > 1 ? fuzz::findTarget(argv[1]) : nullptr;
     if (!target || argc < 3) {
         std::fprintf(stderr, "usage: fuzz_replay TARGET FILE|DIR...\ntargets:");
-        for (const auto& t : fuzz::targets()) std::fprintf(stderr, " %.*s", int(t.name.size()), t.name.data());
+        for (const auto& t : fuzz::targets())
+            std::fprintf(stderr, " %.*s", int(t.name.size()), t.name.data());
         std::fprintf(stderr, "\n");
         return 2;
     }

@@ -30,8 +30,8 @@ void writeRow(const std::string& path, std::string_view kind, std::string_view v
     exec(db, "CREATE TABLE store(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value BLOB NOT NULL) "
              "WITHOUT ROWID");
     sqlite3_stmt* insert = nullptr;
-    check(sqlite3_prepare_v2(db, "INSERT INTO store(key, kind, value) VALUES(?, ?, ?)", -1, &insert, nullptr) ==
-              SQLITE_OK,
+    check(sqlite3_prepare_v2(db, "INSERT INTO store(key, kind, value) VALUES(?, ?, ?)", -1, &insert,
+                             nullptr) == SQLITE_OK,
           "the fixture's insert prepares");
     auto row = [&](std::string_view key, std::string_view k, std::string_view v) {
         sqlite3_reset(insert);
