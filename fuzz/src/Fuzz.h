@@ -14,6 +14,9 @@ using Entry = int (*)(const std::uint8_t* data, std::size_t size);
 
 // One file of the store as the game finds it on disk.
 int storeFile(const std::uint8_t* data, std::size_t size);
+// The store's file and the journal a crash left beside it: a 4-byte big-endian length of the file, the
+// file, then the journal.
+int storeJournal(const std::uint8_t* data, std::size_t size);
 // One row of the store: "kind\0value" (no NUL: the whole input is the kind, the value is empty).
 int storeValue(const std::uint8_t* data, std::size_t size);
 // The item data files as start-up reads them and as the build checks them.

@@ -4,10 +4,8 @@ namespace fuzz {
 
 namespace {
 constexpr Target kTargets[] = {
-    {"store_file", storeFile},
-    {"store_value", storeValue},
-    {"item_data", itemData},
-    {"level_load", levelLoad},
+    {"store_file", storeFile}, {"store_journal", storeJournal}, {"store_value", storeValue},
+    {"item_data", itemData},   {"level_load", levelLoad},
 };
 } // namespace
 
