@@ -23,6 +23,9 @@ int storeValue(const std::uint8_t* data, std::size_t size);
 int itemData(const std::uint8_t* data, std::size_t size);
 // A level document, parsed and then built and played for a few frames.
 int levelLoad(const std::uint8_t* data, std::size_t size);
+// The save as the game loads it into the character sheet: records of [key index][kind][length][bytes]
+// over the keys bound to fields.
+int saveLoad(const std::uint8_t* data, std::size_t size);
 
 // Every target by the name of its corpus directory (fuzz/corpus/<name>/).
 struct Target {
@@ -38,6 +41,9 @@ void check(bool ok, const char* what);
 // A private directory for the input's files, emptied on every call (so that nothing from the previous
 // input is found) and removed at exit. Prefers /dev/shm: the store syncs its file on flush.
 std::string scratchDir();
+// The game's data directory for this process (XDG_DATA_HOME points there from the first call), so that
+// no harness ever touches a player's save. Removed at exit.
+const std::string& dataHome();
 void writeFile(const std::string& path, const std::uint8_t* data, std::size_t size);
 std::string readFile(const std::string& path);
 

@@ -35,15 +35,11 @@ std::string_view current; // the input while it is being played
 
 // The game, started once per process in the headless shell with a data directory of its own.
 struct Game {
-    std::string dataDir;
     std::unique_ptr<engine::HeadlessShell> shell;
     std::unique_ptr<Main> main;
 
     Game() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "vh2fuzz-data-XXXXXX").string();
-        check(mkdtemp(tmpl.data()) != nullptr, "a data directory can be made");
-        dataDir = tmpl;
-        setenv("XDG_DATA_HOME", dataDir.c_str(), 1);
+        (void)dataHome();
         engine::engine().reset();
         engine::input().reset();
         engine::rng().reseed(20240611);
@@ -65,8 +61,6 @@ struct Game {
         main.reset();
         engine::engine().reset();
         LevelDocument::source = nullptr;
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir, ec);
     }
 };
 

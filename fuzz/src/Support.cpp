@@ -49,6 +49,22 @@ std::string scratchDir() {
     return scratch.path.string();
 }
 
+const std::string& dataHome() {
+    static const std::string dir = [] {
+        std::string tmpl = (fs::temp_directory_path() / "vh2fuzz-data-XXXXXX").string();
+        check(mkdtemp(tmpl.data()) != nullptr, "a data directory can be made");
+        setenv("XDG_DATA_HOME", tmpl.c_str(), 1);
+        return tmpl;
+    }();
+    static const struct Remove {
+        ~Remove() {
+            std::error_code ec;
+            fs::remove_all(dir, ec);
+        }
+    } remove;
+    return dir;
+}
+
 void writeFile(const std::string& path, const std::uint8_t* data, std::size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

@@ -5,7 +5,7 @@ namespace fuzz {
 namespace {
 constexpr Target kTargets[] = {
     {"store_file", storeFile}, {"store_journal", storeJournal}, {"store_value", storeValue},
-    {"item_data", itemData},   {"level_load", levelLoad},
+    {"item_data", itemData},   {"level_load", levelLoad},       {"save_load", saveLoad},
 };
 } // namespace
 
