@@ -69,6 +69,7 @@ private:
     void chasm();
     void decorate();
     void pillars(const Rect& r);
+    void furnish();
     void check();
 
     // placement helpers
@@ -656,7 +657,38 @@ void FloorMaker::pillars(const Rect& r) {
         if (!seen.get(e.x0 / CELL, e.y0 / CELL, 0)) l.t = before;
 }
 
+// Some chambers get a runner down their length, some a pool in a corner.
+void FloorMaker::furnish() {
+    Level& l = site.L;
+    for (const auto& r : roomsA) {
+        if (r.w() < 9 || r.h() < 8 || s.role == Role::Boss) continue;
+        const int pick = rng().below(10);
+        if (pick < 3) {
+            const bool across = r.w() >= r.h();
+            const Rect run = across ? Rect{r.x0 + 2, r.cy() - 1, r.x1 - 2, r.cy() + 1} : Rect{r.cx() - 1, r.y0 + 2, r.cx() + 1, r.y1 - 2};
+            for (int y = run.y0; y < run.y1; ++y)
+                for (int x = run.x0; x < run.x1; ++x)
+                    if (site.at(x, y) == T::Floor) site.set(x, y, T::Path);
+        } else if (pick < 5 && r.w() >= 11 && r.h() >= 9) {
+            const Grid<T> before = l.t;
+            const int x = rng().chance(50) ? r.x0 + 1 : r.x1 - 5, y = r.y1 - 4;
+            const Rect pool{x, y, x + 4, y + 3};
+            if (!site.used.all(pool.grown(1), [](std::uint8_t u) { return u == 0; })) continue;
+            if (site.hitsObject(pool.grown(2).px(), site.objects) || site.hitsObject(pool.grown(3).px(), site.exitBoxes) ||
+                site.hitsObject(pool.grown(2).px(), site.entries))
+                continue;
+            site.fill(pool, T::Water);
+            const auto seen = site.reach({{15, 18}}, doorsThrough);
+            bool ok = true;
+            for (const auto& e : site.entries) ok &= seen.get(e.x0 / CELL, e.y0 / CELL, 0) != 0;
+            for (const auto& e : site.exitBoxes) ok &= seen.get(e.x0 / CELL, e.y0 / CELL, 0) != 0;
+            if (!ok) l.t = before;
+        }
+    }
+}
+
 void FloorMaker::decorate() {
+    furnish();
     for (const auto& r : roomsA) site.torches(r, 7);
     for (const auto& r : roomsB) site.torches(r, 7);
     // a few crates in corners, off the ways through
