@@ -18,6 +18,9 @@ void layoutHouse(const Spec& s, Level& l) {
     const int left = r.range(3, 5), right = r.range(3, 5);
     site.fill({2, 3, 2 + left, 5}, T::Cliff);
     site.fill({W - 2 - right, 3, W - 2, 5}, T::Cliff);
+    // tables, one by the hearth's wall unless a hearth stands there
+    site.fill({24, 14, 27, 16}, T::Cliff);
+    if (!h.campfire) site.fill({5, 16, 8, 18}, T::Cliff);
     // a rug down the middle from the door
     site.fill({13, 9, 19, H - 2}, T::Path);
     // the door: the bottom wall opens over four cells, two exits in it, arrivals just inside
