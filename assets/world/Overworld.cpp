@@ -61,11 +61,16 @@ const Region& region(char code) {
 const std::vector<std::pair<std::string, std::string>>& crossings() {
     static const std::vector<std::pair<std::string, std::string>> c = {
         // forest and desert
-        {"ow_a07", "ow_a08"}, {"ow_c07", "ow_c08"}, {"ow_e07", "ow_e08"},
+        {"ow_a07", "ow_a08"},
+        {"ow_c07", "ow_c08"},
+        {"ow_e07", "ow_e08"},
         // desert and snow
-        {"ow_b12", "ow_b13"}, {"ow_d12", "ow_d13"},
+        {"ow_b12", "ow_b13"},
+        {"ow_d12", "ow_d13"},
         // the three passes up into the highlands
-        {"ow_e03", "ow_f03"}, {"ow_e09", "ow_f09"}, {"ow_e14", "ow_f14"},
+        {"ow_e03", "ow_f03"},
+        {"ow_e09", "ow_f09"},
+        {"ow_e14", "ow_f14"},
     };
     return c;
 }
@@ -73,21 +78,37 @@ const std::vector<std::pair<std::string, std::string>>& crossings() {
 const std::vector<std::pair<std::string, std::string>>& walls() {
     static const std::vector<std::pair<std::string, std::string>> w = {
         // a dungeon mouth fills the top of these areas
-        {"ow_c07", "ow_d07"}, {"ow_b14", "ow_c14"}, {"ow_f14", "ow_g14"}, {"ow_g15", "ow_h15"},
+        {"ow_c07", "ow_d07"},
+        {"ow_b14", "ow_c14"},
+        {"ow_f14", "ow_g14"},
+        {"ow_g15", "ow_h15"},
         {"ow_d11", "ow_e11"},
         // the forest's river valley: the west bank joins the east only by the fords below
-        {"ow_b02", "ow_b03"}, {"ow_c02", "ow_c03"}, {"ow_d02", "ow_d03"},
+        {"ow_b02", "ow_b03"},
+        {"ow_c02", "ow_c03"},
+        {"ow_d02", "ow_d03"},
         // dunes split the desert's north
-        {"ow_e10", "ow_e11"}, {"ow_d09", "ow_d10"},
+        {"ow_e10", "ow_e11"},
+        {"ow_d09", "ow_d10"},
         // the snow's frozen ridge
-        {"ow_b15", "ow_b16"}, {"ow_c15", "ow_c16"},
+        {"ow_b15", "ow_b16"},
+        {"ow_c15", "ow_c16"},
         // the highland escarpments
-        {"ow_f05", "ow_g05"}, {"ow_f06", "ow_g06"}, {"ow_f07", "ow_g07"}, {"ow_f11", "ow_g11"},
-        {"ow_f12", "ow_g12"}, {"ow_g02", "ow_h02"}, {"ow_g08", "ow_h08"}, {"ow_g13", "ow_h13"},
+        {"ow_f05", "ow_g05"},
+        {"ow_f06", "ow_g06"},
+        {"ow_f07", "ow_g07"},
+        {"ow_f11", "ow_g11"},
+        {"ow_f12", "ow_g12"},
+        {"ow_g02", "ow_h02"},
+        {"ow_g08", "ow_h08"},
+        {"ow_g13", "ow_h13"},
         // the dark world's mouth fills the top of its area
         {"dw_a01", "dw_b01"},
         // the gate to the dark world
-        {"dw_b09", "dw_c09"}, {"dw_c08", "dw_c09"}, {"dw_c10", "dw_c09"}, {"dw_d09", "dw_c09"},
+        {"dw_b09", "dw_c09"},
+        {"dw_c08", "dw_c09"},
+        {"dw_c10", "dw_c09"},
+        {"dw_d09", "dw_c09"},
     };
     return w;
 }
@@ -126,8 +147,7 @@ const std::vector<Area>& areas() {
         {.name = "ow_g12", .chest = true},
         {.name = "ow_f16", .chest = true},
         // the dark world
-        {.name = "dw_d11", .campfire = true, .wayOut = "TILES_06",
-         .note = "stairs up to ow_d11"},
+        {.name = "dw_d11", .campfire = true, .wayOut = "TILES_06", .note = "stairs up to ow_d11"},
         {.name = "dw_a01", .entry = "TILES_06", .note = "Demonic Oubliette"},
         {.name = "dw_c09", .holds = {"demiurge"}, .note = "sealed: Demiurge"},
         {.name = "dw_f01", .note = "stairs to the shrine"},
@@ -146,13 +166,25 @@ const std::vector<Extra>& extras() {
         {"ow_c16g", 'N', "pass"},
         {"ow_c16h", 'N', "pass"},
         {"ow_c16i", 'N', "pass", 256, 256, {"gollum", "chest", "stats"}, "the Ice Gollum's lair"},
-        {"ow_d14b", 'C', "camp", 256, 256, {"merchant", "campfire"}, "merchant camp in a cave under ow_d14",
+        {"ow_d14b",
+         'C',
+         "camp",
+         256,
+         256,
+         {"merchant", "campfire"},
+         "merchant camp in a cave under ow_d14",
          "Deep in this cave even the bats pay me. Look around, take your time, hero.",
          {"helm_05", "chest_05", "boots_05", "bow_03", "staff_03", "shield_03"}},
         {"ow_e14x", 'C', "cave"},
         {"ow_e14y", 'C', "cave", 256, 256, {"key"}, "the key"},
         {"ow_e14z", 'C', "cave", 256, 256, {"keydoor"}, "the key door, stairs to the tower"},
-        {"ow_f14b", 'H', "courtyard", 256, 256, {"blacksmith", "campfire"}, "blacksmith, two houses",
+        {"ow_f14b",
+         'H',
+         "courtyard",
+         256,
+         256,
+         {"blacksmith", "campfire"},
+         "blacksmith, two houses",
          "My forge is hot, but the snake pit is hotter. Come back when you need steel."},
         {"ow_h05b", 'P', "climb", 256, 256, {"campfire"}, "the devil's house"},
         {"ow_h05c", 'P', "climb"},
@@ -165,7 +197,13 @@ const std::vector<Extra>& extras() {
         {"ow_h06c", 'K', "valley", 256, 256, {"castleknight"}},
         {"ow_h06d", 'K', "valley", 256, 256, {"castleknight"}, "stairs to the crypt"},
         {"ow_wife_01", 'M', "final", 256, 256, {"campfire", "newgame"}, "the end of the cycle"},
-        {"dw_sr", 'W', "shrine", 256, 256, {"devil", "stats", "chest3"}, "the devil's shrine",
+        {"dw_sr",
+         'W',
+         "shrine",
+         256,
+         256,
+         {"devil", "stats", "chest3"},
+         "the devil's shrine",
          "So you found my little shrine. Pray at the stones, and pay for the chest."},
     };
     return e;

@@ -14,13 +14,13 @@ enum class Guardian { None, Spirit, SandGhost, IceKnight, BlackGhost };
 
 // A region of the overworld or the dark world.
 struct Region {
-    char code;              // its letter in the map
-    std::string title;      // the area title its areas show
-    std::string sheet;      // tile set
-    Guardian guardian;      // the title source of its areas (None: a displayName)
-    int fireType;           // camp fire and crate art on its areas
+    char code;                // its letter in the map
+    std::string title;        // the area title its areas show
+    std::string sheet;        // tile set
+    Guardian guardian;        // the title source of its areas (None: a displayName)
+    int fireType;             // camp fire and crate art on its areas
     std::vector<int> statues; // landmark statueType values that belong here
-    std::string biome;      // forest, desert, snow, highlands, dark, cave, castle, demon, meadow
+    std::string biome;        // forest, desert, snow, highlands, dark, cave, castle, demon, meadow
 };
 
 // How two levels join. Edge: side of `a` ('u', 'd', 'l', 'r') faces the opposite side of `b`, both ways.
@@ -36,15 +36,15 @@ struct Link {
 // What an overworld or dark-world area holds beyond its terrain.
 struct Area {
     std::string name;
-    bool start = false;  // a start area: title, camp fire, the free square round (128, 164), no guardian
-    bool calm = false;   // a displayName of the region title instead of the guardian
+    bool start = false; // a start area: title, camp fire, the free square round (128, 164), no guardian
+    bool calm = false;  // a displayName of the region title instead of the guardian
     bool campfire = false;
-    std::string entry;   // the dungeon theme whose mouth is here ("TILES_0k")
-    std::string wayOut;  // the dungeon theme whose way out ends here
-    std::string mouth;   // "dark": the mouth art over stairs to another level (ow_d11)
-    bool chest = false;  // a free chest somewhere off the path
+    std::string entry;              // the dungeon theme whose mouth is here ("TILES_0k")
+    std::string wayOut;             // the dungeon theme whose way out ends here
+    std::string mouth;              // "dark": the mouth art over stairs to another level (ow_d11)
+    bool chest = false;             // a free chest somewhere off the path
     std::vector<std::string> holds; // characters and bosses that stand here
-    std::string note;    // for people
+    std::string note;               // for people
 };
 
 // The overworld, as on the mini-map: row h first, column 01 leftmost; one region letter per area.
@@ -61,13 +61,13 @@ const std::vector<Area>& areas();
 // The levels outside the grids that the overworld and the dark world lead to, and their links.
 struct Extra {
     std::string name;
-    char region;       // its look and camp-fire type
-    std::string kind;  // graveyard, pass, camp, cave, courtyard, valley, climb, gate, final, shrine
+    char region;      // its look and camp-fire type
+    std::string kind; // graveyard, pass, camp, cave, courtyard, valley, climb, gate, final, shrine
     int w = 256, h = 256;
     std::vector<std::string> holds; // what stands in it besides its links (see docs/world.md)
     std::string note;
-    std::string dialogue;           // the line of its character
-    std::vector<std::string> shop;  // shop chests beside its merchant
+    std::string dialogue;          // the line of its character
+    std::vector<std::string> shop; // shop chests beside its merchant
 };
 const std::vector<Extra>& extras();
 const std::vector<Link>& links(); // every link besides the grids, the houses and the dungeon floors
@@ -78,12 +78,12 @@ struct Shop {
 };
 struct House {
     std::string name, host;
-    std::string character;  // merchant, buda, deer, blacksmith, devil, or "" (a gamble or a quiet home)
-    std::string dialogue;   // its line (Buda's is fixed in the game)
+    std::string character; // merchant, buda, deer, blacksmith, devil, or "" (a gamble or a quiet home)
+    std::string dialogue;  // its line (Buda's is fixed in the game)
     std::vector<std::string> shop; // shop chests, in a row
-    int gamble = 0;         // a paid chest of kind 3 or 4, or 0
+    int gamble = 0;                // a paid chest of kind 3 or 4, or 0
     bool campfire = false;
-    bool stats = false;     // a stat shrine
+    bool stats = false; // a stat shrine
 };
 const std::vector<House>& houses();
 
@@ -114,17 +114,17 @@ struct FloorNote {
     Role role;
 };
 struct SideRoom {
-    std::string name;  // l01_boss, l06_02b ...
-    std::string off;   // the floor it opens from
+    std::string name; // l01_boss, l06_02b ...
+    std::string off;  // the floor it opens from
     Role role;
     std::string holds; // bosskey, plates, chest, stats
 };
 struct Family {
-    int number;              // 1..7: l0N_*
-    int floors;              // N
-    std::string style;       // halls, cells, crypt, caves, maze, cross, nave
-    std::vector<FloorNote> roles;     // every floor's role
-    std::string links;       // how floor k joins k+1, one letter per k: 'e' edge, 's' stairs
+    int number;                   // 1..7: l0N_*
+    int floors;                   // N
+    std::string style;            // halls, cells, crypt, caves, maze, cross, nave
+    std::vector<FloorNote> roles; // every floor's role
+    std::string links;            // how floor k joins k+1, one letter per k: 'e' edge, 's' stairs
     std::vector<SideRoom> side;
     std::vector<std::string> shop; // the rest floor's merchant
     std::string bossElement;       // which of the four theme-boss elements its arena holds
@@ -135,8 +135,8 @@ const std::vector<Family>& families();
 struct Tower {
     std::string prefix; // level_ep_f1_
     int floors;
-    std::string from;   // the overworld level whose stairs lead in
-    std::string boss;   // fiendboss or ghostblobboss
+    std::string from; // the overworld level whose stairs lead in
+    std::string boss; // fiendboss or ghostblobboss
     std::string style;
 };
 const std::vector<Tower>& towers();

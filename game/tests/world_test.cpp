@@ -37,13 +37,14 @@ struct Doc {
     bool solid(int cx, int cy) const {
         if (cx < 0 || cy < 0 || cx >= w || cy >= h) return true;
         const auto set = [&](const std::vector<std::string>& g) {
-            return std::size_t(cy) < g.size() && std::size_t(cx) < g[std::size_t(cy)].size() && g[std::size_t(cy)][std::size_t(cx)] == '1';
+            return std::size_t(cy) < g.size() && std::size_t(cx) < g[std::size_t(cy)].size() &&
+                   g[std::size_t(cy)][std::size_t(cx)] == '1';
         };
         return set(grid) || set(pit) || (bridge && set(grid2));
     }
     bool pitCell(int cx, int cy) const {
-        return cy >= 0 && cx >= 0 && std::size_t(cy) < pit.size() && std::size_t(cx) < pit[std::size_t(cy)].size() &&
-               pit[std::size_t(cy)][std::size_t(cx)] == '1';
+        return cy >= 0 && cx >= 0 && std::size_t(cy) < pit.size() &&
+               std::size_t(cx) < pit[std::size_t(cy)].size() && pit[std::size_t(cy)][std::size_t(cx)] == '1';
     }
     bool anyPit() const {
         for (const auto& r : pit)
@@ -77,15 +78,18 @@ bool keyDoor(const Element& d) {
 std::vector<Box> solidObjects(const Doc& d) {
     std::vector<Box> out;
     for (const auto& e : d.entities) {
-        if (e.tag == "landmark") out.push_back({e.x, e.y, e.x + 16, e.y + 16});
-        else if (e.tag == "moveable_block") out.push_back({e.x - 1, e.y, e.x + 18, e.y + 16});
-        else if (e.tag == "wifegrave") out.push_back({e.x - 16, e.y, e.x + 32, e.y + 16});
+        if (e.tag == "landmark")
+            out.push_back({e.x, e.y, e.x + 16, e.y + 16});
+        else if (e.tag == "moveable_block")
+            out.push_back({e.x - 1, e.y, e.x + 18, e.y + 16});
+        else if (e.tag == "wifegrave")
+            out.push_back({e.x - 16, e.y, e.x + 32, e.y + 16});
     }
     return out;
 }
 
 class World {
-public:
+  public:
     std::map<std::string, Doc> docs;
 
     static const World& get() {
@@ -93,7 +97,7 @@ public:
         return w;
     }
 
-private:
+  private:
     World() {
         for (const auto& entry : Assets::registry().entries()) {
             if (entry.kind != assets::Kind::Xml) continue;
@@ -133,7 +137,8 @@ private:
 };
 
 const std::vector<std::string> START_AREAS = {"ow_d04", "ow_a12", "ow_d15", "ow_a09"};
-const std::vector<std::string> WAY_OUTS = {"ow_e09", "ow_e01", "ow_a16", "ow_h13", "ow_h09", "dw_d11", "ow_h05"};
+const std::vector<std::string> WAY_OUTS = {"ow_e09", "ow_e01", "ow_a16", "ow_h13",
+                                           "ow_h09", "dw_d11", "ow_h05"};
 
 bool firstFloor(const std::string& n) {
     return n.size() == 6 && n[0] == 'l' && n.substr(3) == "_01";
@@ -211,7 +216,8 @@ Reach explore(const World& w, const std::set<std::pair<std::string, std::size_t>
         for (const auto& e : it->second.entrances)
             if (e.at("fromExit") == entrance) todo.push_back({level, e.x, e.y}), found = true;
         r.leadsTo[from.substr(0, from.find('\''))].insert(level);
-        if (!found) r.problems.push_back(from + " arrives in " + level + " at no entrance \"" + entrance + "\"");
+        if (!found)
+            r.problems.push_back(from + " arrives in " + level + " at no entrance \"" + entrance + "\"");
     };
     while (!todo.empty()) {
         const Arrival a = todo.front();
@@ -221,7 +227,8 @@ Reach explore(const World& w, const std::set<std::pair<std::string, std::size_t>
         const Doc& d = w.docs.at(a.level);
         Walk walk{&d, solidObjects(d)};
         for (std::size_t i = 0; i < d.doors.size(); ++i)
-            if (keyDoor(d.doors[i]) && !openDoors.count({a.level, i})) walk.blocked.push_back(doorBox(d.doors[i]));
+            if (keyDoor(d.doors[i]) && !openDoors.count({a.level, i}))
+                walk.blocked.push_back(doorBox(d.doors[i]));
         const auto seen = walk.from(a.x, a.y);
         auto touched = [&](const Box& b) {
             for (const auto& [cx, cy] : seen)
@@ -242,7 +249,8 @@ Reach explore(const World& w, const std::set<std::pair<std::string, std::size_t>
                 for (int dy = -1; dy <= 2; ++dy)
                     for (int dx = -1; dx <= 2; ++dx)
                         if (d.pitCell(cx + dx, cy + dy)) {
-                            if (!w.docs.count(d.pitLevel)) r.problems.push_back(a.level + " falls into " + d.pitLevel);
+                            if (!w.docs.count(d.pitLevel))
+                                r.problems.push_back(a.level + " falls into " + d.pitLevel);
                             else {
                                 todo.push_back({d.pitLevel, (cx + dx) * 8 + 16, (cy + dy) * 8 + 16});
                                 r.leadsTo[a.level].insert(d.pitLevel);
@@ -253,12 +261,14 @@ Reach explore(const World& w, const std::set<std::pair<std::string, std::size_t>
             if (!touched({e.x, e.y, e.x + 16, e.y + 16})) continue;
             const std::string to = e.at("levelName"), entrance = e.at("toEntrance");
             const bool stairs = e.at("stairs") == "stairs";
-            const std::string from = a.level + "'s exit at " + std::to_string(e.x) + "," + std::to_string(e.y);
+            const std::string from =
+                a.level + "'s exit at " + std::to_string(e.x) + "," + std::to_string(e.y);
             if (e.tag == "exit_random") {
                 for (int f = 1; f <= 7; ++f) arriveAt("l0" + std::to_string(f) + "_01", entrance, from);
             } else if (to == "random" && stairs) {
                 if (a.level == "ow_wife_01")
-                    for (const auto& s : START_AREAS) todo.push_back({s, 120, 148}), r.leadsTo[a.level].insert(s);
+                    for (const auto& s : START_AREAS)
+                        todo.push_back({s, 120, 148}), r.leadsTo[a.level].insert(s);
                 else if (firstFloor(a.level))
                     for (const auto& l : entryLevels) arriveAt(l, entrance, from);
                 else
@@ -292,14 +302,17 @@ Unlocked unlockAll(const World& w) {
             (w.docs.at(o.first).doors[o.second].at("bossdoor") == "boss" ? bossSpent : keysSpent)++;
         bool opened = false;
         for (const auto& d : u.last.keyDoorsMet)
-            if (!u.open.count(d) && u.last.keysFound.size() > keysSpent) u.open.insert(d), ++keysSpent, opened = true;
+            if (!u.open.count(d) && u.last.keysFound.size() > keysSpent)
+                u.open.insert(d), ++keysSpent, opened = true;
         for (const auto& d : u.last.bossDoorsMet)
-            if (!u.open.count(d) && u.last.bossKeysFound.size() > bossSpent) u.open.insert(d), ++bossSpent, opened = true;
+            if (!u.open.count(d) && u.last.bossKeysFound.size() > bossSpent)
+                u.open.insert(d), ++bossSpent, opened = true;
         if (!opened) break;
     }
     for (const auto& [name, d] : w.docs)
         for (std::size_t i = 0; i < d.doors.size(); ++i)
-            if (keyDoor(d.doors[i]) && !u.open.count({name, i})) u.stuck.push_back(name + " door " + std::to_string(i));
+            if (keyDoor(d.doors[i]) && !u.open.count({name, i}))
+                u.stuck.push_back(name + " door " + std::to_string(i));
     return u;
 }
 
@@ -334,7 +347,8 @@ TEST(World, StartAreasLeaveTheHeroRoomAtTheStartPoint) {
         ASSERT_TRUE(w.docs.count(name));
         const Doc& d = w.docs.at(name);
         for (int cy = hero.y0 / 8; cy < (hero.y1 + 7) / 8; ++cy)
-            for (int cx = hero.x0 / 8; cx < (hero.x1 + 7) / 8; ++cx) EXPECT_FALSE(d.solid(cx, cy)) << cx << "," << cy;
+            for (int cx = hero.x0 / 8; cx < (hero.x1 + 7) / 8; ++cx)
+                EXPECT_FALSE(d.solid(cx, cy)) << cx << "," << cy;
         for (const auto& e : d.exits) EXPECT_FALSE(hero.meets({e.x, e.y, e.x + 16, e.y + 16})) << e.tag;
         for (const auto& e : d.doors) EXPECT_FALSE(hero.meets(doorBox(e)));
         for (const auto& b : solidObjects(d)) EXPECT_FALSE(hero.meets(b));
@@ -365,7 +379,8 @@ TEST(World, EveryLevelIsReachedFromTheStartAreasAndLeadsBack) {
         for (const auto& p : back[l])
             if (home.insert(p).second) q.push_back(p);
     }
-    for (const auto& l : u.last.levels) EXPECT_TRUE(home.count(l)) << l << " never leads back to a start area";
+    for (const auto& l : u.last.levels)
+        EXPECT_TRUE(home.count(l)) << l << " never leads back to a start area";
 }
 
 // A gate that shuts nothing off is a lock on an empty room: with its doors shut, some way out of the level
@@ -386,7 +401,8 @@ TEST(World, EveryShutGateCutsOffAWay) {
             std::size_t n = 0;
             for (const auto& e : d.exits)
                 for (const auto& [cx, cy] : seen)
-                    if (Box{cx * 8 - 1, cy * 8 - 1, cx * 8 + 17, cy * 8 + 17}.meets({e.x, e.y, e.x + 16, e.y + 16})) {
+                    if (Box{cx * 8 - 1, cy * 8 - 1, cx * 8 + 17, cy * 8 + 17}.meets(
+                            {e.x, e.y, e.x + 16, e.y + 16})) {
                         ++n;
                         break;
                     }

@@ -25,7 +25,7 @@ inline std::uint64_t mix64(std::uint64_t z) {
 }
 
 class Rng {
-public:
+  public:
     explicit Rng(std::uint64_t seed) : s_(mix64(seed)) {}
     explicit Rng(std::string_view name, std::uint64_t salt = 0) : s_(mix64(hashText(name) ^ mix64(salt))) {}
     std::uint64_t next() { return s_ = mix64(s_); }
@@ -35,12 +35,14 @@ public:
     int range(int lo, int hi) { return hi <= lo ? lo : lo + below(hi - lo + 1); }
     double unit() { return double(next() >> 11) * (1.0 / 9007199254740992.0); }
     bool chance(int percent) { return below(100) < percent; }
-    template <class V> const typename V::value_type& pick(const V& v) { return v[std::size_t(below(int(v.size())))]; }
+    template <class V> const typename V::value_type& pick(const V& v) {
+        return v[std::size_t(below(int(v.size())))];
+    }
     template <class V> void shuffle(V& v) {
         for (std::size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[std::size_t(below(int(i)))]);
     }
 
-private:
+  private:
     std::uint64_t s_;
 };
 
@@ -57,7 +59,8 @@ struct Rect {
     Rect moved(int dx, int dy) const { return {x0 + dx, y0 + dy, x1 + dx, y1 + dy}; }
     // the cells (of CELL px) a pixel rectangle touches
     Rect cellsOf() const {
-        return {floorDiv(x0, CELL), floorDiv(y0, CELL), floorDiv(x1 + CELL - 1, CELL), floorDiv(y1 + CELL - 1, CELL)};
+        return {floorDiv(x0, CELL), floorDiv(y0, CELL), floorDiv(x1 + CELL - 1, CELL),
+                floorDiv(y1 + CELL - 1, CELL)};
     }
     Rect px() const { return {x0 * CELL, y0 * CELL, x1 * CELL, y1 * CELL}; }
     int cx() const { return (x0 + x1) / 2; }
@@ -65,7 +68,9 @@ struct Rect {
     static int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 };
 
-inline Rect rectWH(int x, int y, int w, int h) { return {x, y, x + w, y + h}; }
+inline Rect rectWH(int x, int y, int w, int h) {
+    return {x, y, x + w, y + h};
+}
 
 template <class T> struct Grid {
     int w = 0, h = 0;
@@ -93,7 +98,8 @@ template <class T> struct Grid {
 
 // Smooth value noise in 0..1 over the plane, the same at the same point for the same seed.
 inline double lattice(int x, int y, std::uint32_t seed) {
-    const std::uint64_t h = mix64((std::uint64_t(std::uint32_t(x)) << 32) ^ std::uint32_t(y) ^ (std::uint64_t(seed) << 17));
+    const std::uint64_t h =
+        mix64((std::uint64_t(std::uint32_t(x)) << 32) ^ std::uint32_t(y) ^ (std::uint64_t(seed) << 17));
     return double(h >> 11) * (1.0 / 9007199254740992.0);
 }
 inline double valueNoise(double x, double y, std::uint32_t seed) {
@@ -116,6 +122,8 @@ inline double fbm(double x, double y, std::uint32_t seed, int octaves = 3) {
     return sum / norm;
 }
 
-inline std::string two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+inline std::string two(int n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
 
 } // namespace world

@@ -14,11 +14,11 @@ namespace {
 
 using plan::Role;
 
-const char* const SLOTS[] = {"knight", "blueknight", "goldknight", "warlock", "wanderer",  "beggar",
-                             "thief",  "scout",      "mage",       "shade",   "demon",     "demonknight",
-                             "fetus",  "demonmystic", "zombie",    "blueghost", "evilspirit", "ghostblob",
-                             "skelminion", "skelknight", "skelarcher", "necro", "eyetob",  "tick",
-                             "ghost",  "snake",      "lavaworm"};
+const char* const SLOTS[] = {
+    "knight", "blueknight", "goldknight", "warlock",   "wanderer",    "beggar",     "thief",
+    "scout",  "mage",       "shade",      "demon",     "demonknight", "fetus",      "demonmystic",
+    "zombie", "blueghost",  "evilspirit", "ghostblob", "skelminion",  "skelknight", "skelarcher",
+    "necro",  "eyetob",     "tick",       "ghost",     "snake",       "lavaworm"};
 
 struct Lock {
     std::string openwith; // "" none, "key", "trigger", "secret", "noenemy"
@@ -27,14 +27,14 @@ struct Lock {
 };
 
 class FloorMaker {
-public:
+  public:
     FloorMaker(const Spec& spec, Level& level, const World* w)
         : s(spec), site(level, hashText(spec.name) ^ 0xF1002), world_(w), W(level.cw), H(level.ch) {}
 
     void run();
     void single();
 
-private:
+  private:
     const Spec& s;
     Site site;
     const World* world_;
@@ -103,18 +103,29 @@ void FloorMaker::chooseLock() {
         return nullptr;
     };
     switch (s.role) {
-    case Role::KeyDoor: lock = {"key", false, portTo(nx)}; break;
+    case Role::KeyDoor:
+        lock = {"key", false, portTo(nx)};
+        break;
     case Role::Plates:
-    case Role::Latch: lock = {"trigger", false, portTo(nx)}; break;
-    case Role::Ante: lock = {"key", true, portTo(nx)}; break;
-    case Role::Secret: lock = {"secret", false, portTo("secret_up")}; break;
-    case Role::Boss: lock = {"noenemy", false, portTo("random")}; break;
+    case Role::Latch:
+        lock = {"trigger", false, portTo(nx)};
+        break;
+    case Role::Ante:
+        lock = {"key", true, portTo(nx)};
+        break;
+    case Role::Secret:
+        lock = {"secret", false, portTo("secret_up")};
+        break;
+    case Role::Boss:
+        lock = {"noenemy", false, portTo("random")};
+        break;
     case Role::Wing:
         if (s.sideRoom && s.sideRoom->holds == "plates")
             for (const auto& p : s.ports)
                 if (p.kind == Port::Edge && p.to != s.sideRoom->off) lock = {"trigger", false, &p};
         break;
-    default: break;
+    default:
+        break;
     }
     if (lock.openwith.empty() || !lock.port) {
         lock = {};
@@ -201,7 +212,8 @@ void FloorMaker::rooms(const Rect& zone, std::vector<Rect>& out, bool open) {
             if (d < bd) bd = d, best = i;
         }
         Rect& r = out[best];
-        r = {std::min(r.x0, hero.x0), std::min(r.y0, hero.y0), std::max(r.x1, hero.x1), std::max(r.y1, hero.y1)};
+        r = {std::min(r.x0, hero.x0), std::min(r.y0, hero.y0), std::max(r.x1, hero.x1),
+             std::max(r.y1, hero.y1)};
     }
     for (const auto& r : out) site.carve(r);
 }
@@ -210,9 +222,11 @@ void FloorMaker::corridor(Spot a, Spot b, int width) {
     const bool hFirst = rng().chance(50);
     const Spot mid = hFirst ? Spot{b.x, a.y} : Spot{a.x, b.y};
     auto seg = [&](Spot p, Spot q) {
-        const int x0 = std::min(p.x, q.x), x1 = std::max(p.x, q.x), y0 = std::min(p.y, q.y), y1 = std::max(p.y, q.y);
+        const int x0 = std::min(p.x, q.x), x1 = std::max(p.x, q.x), y0 = std::min(p.y, q.y),
+                  y1 = std::max(p.y, q.y);
         Rect r{x0 - width / 2, y0 - width / 2, x1 - width / 2 + width, y1 - width / 2 + width};
-        r.x0 = std::max(r.x0, 2), r.y0 = std::max(r.y0, 3), r.x1 = std::min(r.x1, W - 2), r.y1 = std::min(r.y1, H - 2);
+        r.x0 = std::max(r.x0, 2), r.y0 = std::max(r.y0, 3), r.x1 = std::min(r.x1, W - 2),
+        r.y1 = std::min(r.y1, H - 2);
         site.carve(r);
     };
     seg(a, mid);
@@ -261,10 +275,18 @@ void FloorMaker::edgePort(const Port& p) {
     Rect cut;
     Spot inner;
     switch (p.side) {
-    case Side::Up: cut = {o, 0, o + span, zone.y0 + 1}, inner = {o + n, zone.y0 + 1}; break;
-    case Side::Down: cut = {o, zone.y1 - 1, o + span, H}, inner = {o + n, zone.y1 - 2}; break;
-    case Side::Left: cut = {0, o, zone.x0 + 1, o + span}, inner = {zone.x0 + 1, o + n}; break;
-    case Side::Right: cut = {zone.x1 - 1, o, W, o + span}, inner = {zone.x1 - 2, o + n}; break;
+    case Side::Up:
+        cut = {o, 0, o + span, zone.y0 + 1}, inner = {o + n, zone.y0 + 1};
+        break;
+    case Side::Down:
+        cut = {o, zone.y1 - 1, o + span, H}, inner = {o + n, zone.y1 - 2};
+        break;
+    case Side::Left:
+        cut = {0, o, zone.x0 + 1, o + span}, inner = {zone.x0 + 1, o + n};
+        break;
+    case Side::Right:
+        cut = {zone.x1 - 1, o, W, o + span}, inner = {zone.x1 - 2, o + n};
+        break;
     }
     site.carve(cut);
     site.reserve(cut);
@@ -273,10 +295,18 @@ void FloorMaker::edgePort(const Port& p) {
         const int a = (o + 2 * k) * CELL;
         int ex = 0, ey = 0, nx = 0, ny = 0;
         switch (p.side) {
-        case Side::Up: ex = a, ey = 0, nx = a, ny = 16; break;
-        case Side::Down: ex = a, ey = site.ph() - 16, nx = a, ny = site.ph() - 32; break;
-        case Side::Left: ex = 0, ey = a, nx = 16, ny = a; break;
-        case Side::Right: ex = site.pw() - 16, ey = a, nx = site.pw() - 32, ny = a; break;
+        case Side::Up:
+            ex = a, ey = 0, nx = a, ny = 16;
+            break;
+        case Side::Down:
+            ex = a, ey = site.ph() - 16, nx = a, ny = site.ph() - 32;
+            break;
+        case Side::Left:
+            ex = 0, ey = a, nx = 16, ny = a;
+            break;
+        case Side::Right:
+            ex = site.pw() - 16, ey = a, nx = site.pw() - 32, ny = a;
+            break;
         }
         site.exit(p, k, ex, ey);
         if (k < int(p.in.size())) site.entrance(p.in[std::size_t(k)], nx, ny);
@@ -284,10 +314,18 @@ void FloorMaker::edgePort(const Port& p) {
     // the arrival band stays clear of furniture
     Rect keepClear = cut;
     switch (p.side) {
-    case Side::Up: keepClear.y1 += 3; break;
-    case Side::Down: keepClear.y0 -= 3; break;
-    case Side::Left: keepClear.x1 += 3; break;
-    case Side::Right: keepClear.x0 -= 3; break;
+    case Side::Up:
+        keepClear.y1 += 3;
+        break;
+    case Side::Down:
+        keepClear.y0 -= 3;
+        break;
+    case Side::Left:
+        keepClear.x1 += 3;
+        break;
+    case Side::Right:
+        keepClear.x0 -= 3;
+        break;
     }
     site.reserve(keepClear);
 }
@@ -304,10 +342,11 @@ void FloorMaker::stairsPort(const Port& p) {
             if (!inZone(cells.px(), b) && !inZone(Rect{cx - 1, cy - 1, cx + 3, cy + 5}.px(), b)) return false;
             if (!site.L.t.all({cx, cy, cx + 2, cy + 4}, [](T t) { return t == T::Floor; })) return false;
             if (site.used.get(cx, cy, 1) || site.used.get(cx + 1, cy + 3, 1)) return false;
-            if (pass == 0 && !(solidCell(site.at(cx, cy - 1)) && solidCell(site.at(cx + 1, cy - 1)))) return false;
+            if (pass == 0 && !(solidCell(site.at(cx, cy - 1)) && solidCell(site.at(cx + 1, cy - 1))))
+                return false;
             const Rect box{x, y, x + 16, y + 16};
-            if (site.hitsObject(box.grown(40), site.exitBoxes) || site.hitsObject(box.grown(24), site.entries) ||
-                site.hitsObject(box.grown(16), site.objects))
+            if (site.hitsObject(box.grown(40), site.exitBoxes) ||
+                site.hitsObject(box.grown(24), site.entries) || site.hitsObject(box.grown(16), site.objects))
                 return false;
             return !Rect{x, y, x + 16, y + 32}.intersects({120, 148, 136, 164});
         });
@@ -328,8 +367,8 @@ void FloorMaker::arrivePort(const Port& p) {
     const auto at = site.find(
         [&](int x, int y) {
             const Rect box{x, y, x + 16, y + 16};
-            return inZone(box, false) && site.clearPx(box.grown(8)) && !site.hitsObject(box.grown(24), site.exitBoxes) &&
-                   !site.used.get(x / CELL, y / CELL, 1);
+            return inZone(box, false) && site.clearPx(box.grown(8)) &&
+                   !site.hitsObject(box.grown(24), site.exitBoxes) && !site.used.get(x / CELL, y / CELL, 1);
         },
         lock.port ? std::optional<Spot>(g) : std::nullopt);
     if (!at) throw site.fail(s.name + ": no room for the arrival " + p.in.front());
@@ -363,10 +402,18 @@ void FloorMaker::gateDoor() {
     int x = gate.x0 * CELL, y = gate.y0 * CELL;
     std::string type;
     switch (bSide) {
-    case Side::Right: type = "right"; break;
-    case Side::Left: type = "left", x -= 16; break;
-    case Side::Up: type = "up", y -= 16; break;
-    case Side::Down: type = "down"; break;
+    case Side::Right:
+        type = "right";
+        break;
+    case Side::Left:
+        type = "left", x -= 16;
+        break;
+    case Side::Up:
+        type = "up", y -= 16;
+        break;
+    case Side::Down:
+        type = "down";
+        break;
     }
     Element& d = site.L.door(x, y);
     d.set("type", type).set("openwith", lock.openwith);
@@ -389,12 +436,14 @@ Element* FloorMaker::chest(int level, bool b, std::optional<Spot> near) {
     const auto at = site.find(
         [&](int x, int y) {
             const Rect box = Site::chestBox(x, y);
-            return inZone(box, b) && site.clearPx(box.grown(8)) && !site.hitsObject(box.grown(24), site.exitBoxes) &&
+            return inZone(box, b) && site.clearPx(box.grown(8)) &&
+                   !site.hitsObject(box.grown(24), site.exitBoxes) &&
                    !site.used.get(x / CELL, (y + 8) / CELL, 1);
         },
         near);
     if (!at) return nullptr;
-    Element& e = site.object(level < 0 ? "randomtreasure" : "treasure", at->x, at->y, Site::chestBox(at->x, at->y));
+    Element& e =
+        site.object(level < 0 ? "randomtreasure" : "treasure", at->x, at->y, Site::chestBox(at->x, at->y));
     e.set("itemID", "").set("store", "").set("droptype", "");
     if (level >= 0) e.set("level", level);
     site.reserve(Site::chestBox(at->x, at->y).cellsOf());
@@ -404,7 +453,8 @@ Element* FloorMaker::chest(int level, bool b, std::optional<Spot> near) {
 Element* FloorMaker::key(const char* tag, bool b) {
     const auto at = site.find([&](int x, int y) {
         const Rect box = Site::keyBox(x, y);
-        return inZone(box, b) && site.clearPx(box.grown(8)) && !site.hitsObject(box.grown(24), site.exitBoxes);
+        return inZone(box, b) && site.clearPx(box.grown(8)) &&
+               !site.hitsObject(box.grown(24), site.exitBoxes);
     });
     if (!at) throw site.fail(s.name + ": no room for the " + tag);
     Element& e = site.object(tag, at->x, at->y, Site::keyBox(at->x, at->y));
@@ -456,7 +506,8 @@ void FloorMaker::plates(int n) {
         const auto at = site.find([&](int x, int y) {
             if (x % 8 || y % 8) return false;
             const Rect lane{x - 32, y - 16, x + 72, y + 32}; // hero behind the block, block, gap, plate
-            return inZone(lane, false) && site.clearPx(lane) && !site.hitsObject(lane.grown(8), site.exitBoxes) &&
+            return inZone(lane, false) && site.clearPx(lane) &&
+                   !site.hitsObject(lane.grown(8), site.exitBoxes) &&
                    site.used.all(lane.cellsOf(), [](std::uint8_t u) { return u == 0; });
         });
         if (!at) throw site.fail(s.name + ": no room for a plate and its block");
@@ -475,8 +526,8 @@ void FloorMaker::latches(int n) {
     for (int i = 0; i < n; ++i) {
         const auto at = site.find([&](int x, int y) {
             const Rect box = Site::plateBox(x, y);
-            return inZone(box, false) && site.clearPx(box.grown(8)) && !site.hitsObject(box.grown(24), site.exitBoxes) &&
-                   !site.used.get(x / CELL, y / CELL, 1);
+            return inZone(box, false) && site.clearPx(box.grown(8)) &&
+                   !site.hitsObject(box.grown(24), site.exitBoxes) && !site.used.get(x / CELL, y / CELL, 1);
         });
         if (!at) throw site.fail(s.name + ": no room for a latching plate");
         site.object("triggerkey", at->x, at->y, Site::plateBox(at->x, at->y)).set("number", i + 1);
@@ -578,7 +629,9 @@ void FloorMaker::contents() {
         return;
     }
     switch (s.role) {
-    case Role::Hall: campfire(false); break;
+    case Role::Hall:
+        campfire(false);
+        break;
     case Role::KeyRoom:
         key("key", false);
         enemies(4, false);
@@ -587,9 +640,15 @@ void FloorMaker::contents() {
         key("bosskey", false);
         enemies(4, false);
         break;
-    case Role::Plates: plates(2); break;
-    case Role::Latch: latches(2); break;
-    case Role::Secret: chest(1, false); break;
+    case Role::Plates:
+        plates(2);
+        break;
+    case Role::Latch:
+        latches(2);
+        break;
+    case Role::Secret:
+        chest(1, false);
+        break;
     case Role::Rest:
         campfire(false);
         merchant(false);
@@ -618,18 +677,22 @@ void FloorMaker::contents() {
         key("bosskey", false);
         break;
     case Role::Wing:
-        if (s.sideRoom->holds == "plates") plates(1);
-        else if (s.sideRoom->holds == "chest") chest(1, false);
+        if (s.sideRoom->holds == "plates")
+            plates(1);
+        else if (s.sideRoom->holds == "chest")
+            chest(1, false);
         else if (s.sideRoom->holds == "stats") {
             const auto at = site.find([&](int x, int y) {
                 const Rect row = Site::shrineRow(x, y);
-                return inZone(row, false) && site.clearPx(row.grown(8)) && !site.hitsObject(row.grown(16), site.exitBoxes);
+                return inZone(row, false) && site.clearPx(row.grown(8)) &&
+                       !site.hitsObject(row.grown(16), site.exitBoxes);
             });
             if (!at) throw site.fail(s.name + ": no room for the shrines");
             site.object("stats", at->x, at->y, Site::shrineRow(at->x, at->y));
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -665,7 +728,8 @@ void FloorMaker::furnish() {
         const int pick = rng().below(10);
         if (pick < 3) {
             const bool across = r.w() >= r.h();
-            const Rect run = across ? Rect{r.x0 + 2, r.cy() - 1, r.x1 - 2, r.cy() + 1} : Rect{r.cx() - 1, r.y0 + 2, r.cx() + 1, r.y1 - 2};
+            const Rect run = across ? Rect{r.x0 + 2, r.cy() - 1, r.x1 - 2, r.cy() + 1}
+                                    : Rect{r.cx() - 1, r.y0 + 2, r.cx() + 1, r.y1 - 2};
             for (int y = run.y0; y < run.y1; ++y)
                 for (int x = run.x0; x < run.x1; ++x)
                     if (site.at(x, y) == T::Floor) site.set(x, y, T::Path);
@@ -674,7 +738,8 @@ void FloorMaker::furnish() {
             const int x = rng().chance(50) ? r.x0 + 1 : r.x1 - 5, y = r.y1 - 4;
             const Rect pool{x, y, x + 4, y + 3};
             if (!site.used.all(pool.grown(1), [](std::uint8_t u) { return u == 0; })) continue;
-            if (site.hitsObject(pool.grown(2).px(), site.objects) || site.hitsObject(pool.grown(3).px(), site.exitBoxes) ||
+            if (site.hitsObject(pool.grown(2).px(), site.objects) ||
+                site.hitsObject(pool.grown(3).px(), site.exitBoxes) ||
                 site.hitsObject(pool.grown(2).px(), site.entries))
                 continue;
             site.fill(pool, T::Water);
@@ -713,10 +778,12 @@ void FloorMaker::check() {
     auto reached = [&](int px, int py) { return seen.get(px / CELL, py / CELL, 0) != 0; };
     for (const auto& e : site.entries)
         if (!reached(e.x0, e.y0))
-            throw site.fail(s.name + ": an entrance is cut off at " + std::to_string(e.x0) + "," + std::to_string(e.y0));
+            throw site.fail(s.name + ": an entrance is cut off at " + std::to_string(e.x0) + "," +
+                            std::to_string(e.y0));
     for (const auto& e : site.exitBoxes)
         if (!reached(e.x0, e.y0))
-            throw site.fail(s.name + ": an exit is cut off at " + std::to_string(e.x0) + "," + std::to_string(e.y0));
+            throw site.fail(s.name + ": an exit is cut off at " + std::to_string(e.x0) + "," +
+                            std::to_string(e.y0));
     if (!site.freeFloor({120, 148, 136, 164})) throw site.fail(s.name + ": (128, 164) is not open floor");
 }
 
@@ -725,8 +792,8 @@ void FloorMaker::run() {
     site.objects.push_back({112, 140, 144, 172}); // where a lost hero is put back
     chooseLock();
     zones();
-    const bool hall = s.role == Role::Boss || s.role == Role::Rest || s.role == Role::Plates || s.role == Role::Under ||
-                      (s.role == Role::Wing && s.sideRoom->holds != "chest");
+    const bool hall = s.role == Role::Boss || s.role == Role::Rest || s.role == Role::Plates ||
+                      s.role == Role::Under || (s.role == Role::Wing && s.sideRoom->holds != "chest");
     rooms(zoneA, roomsA, hall);
     joinRooms(roomsA);
     if (lock.port) {
@@ -764,7 +831,8 @@ void FloorMaker::single() {
     zoneA = {2, 3, W - 2, H - 2};
     rooms(zoneA, roomsA, true);
     // pillars in the corners
-    for (auto [x, y] : {std::pair{5, 6}, {W - 7, 6}, {5, H - 6}, {W - 7, H - 6}}) site.fill({x, y, x + 2, y + 2}, T::Cliff);
+    for (auto [x, y] : {std::pair{5, 6}, {W - 7, 6}, {5, H - 6}, {W - 7, H - 6}})
+        site.fill({x, y, x + 2, y + 2}, T::Cliff);
     Level& l = site.L;
     if (s.recipe == Recipe::SecretUp) {
         for (int k = 0; k < 2; ++k) {
@@ -807,8 +875,10 @@ void FloorMaker::single() {
             site.object("crate", x, y, Site::crateBox(x, y)).set("type", 1);
         }
         const char* dirs[] = {"up", "left", "right", "down"};
-        const Spot at[] = {{8 * CELL, 1 * CELL}, {2 * CELL, 14 * CELL}, {(W - 4) * CELL, 14 * CELL}, {24 * CELL, 1 * CELL}};
-        for (int k = 0; k < 4; ++k) l.entity("torchlight", at[k].x, at[k].y).set("dir", dirs[k]).set("torchtype", 1);
+        const Spot at[] = {
+            {8 * CELL, 1 * CELL}, {2 * CELL, 14 * CELL}, {(W - 4) * CELL, 14 * CELL}, {24 * CELL, 1 * CELL}};
+        for (int k = 0; k < 4; ++k)
+            l.entity("torchlight", at[k].x, at[k].y).set("dir", dirs[k]).set("torchtype", 1);
     }
     for (const auto& p : s.ports)
         if (p.kind == Port::Stairs) stairsPort(p);

@@ -6,11 +6,20 @@ namespace {
 void escaped(std::string& out, const std::string& s) {
     for (char c : s) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
         }
     }
 }
@@ -72,7 +81,8 @@ std::string documentText(const Level& l) {
     std::string out;
     out.reserve(std::size_t(l.cw) * std::size_t(l.ch) * 16 + 4096);
     const bool dark = l.name.rfind("dw", 0) == 0;
-    out += "<level width=\"" + std::to_string(l.pw()) + "\" height=\"" + std::to_string(l.ph()) + "\" TileSet=\"";
+    out += "<level width=\"" + std::to_string(l.pw()) + "\" height=\"" + std::to_string(l.ph()) +
+           "\" TileSet=\"";
     escaped(out, l.tileSet);
     out += "\" PitLevel=\"";
     escaped(out, l.pitLevel);

@@ -25,8 +25,12 @@ enum class T : std::uint8_t {
     Void,       // nothing
 };
 
-inline bool walkable(T t) { return t <= T::Doorway; }
-inline bool solidCell(T t) { return t > T::Doorway && t != T::Pit; }
+inline bool walkable(T t) {
+    return t <= T::Doorway;
+}
+inline bool solidCell(T t) {
+    return t > T::Doorway && t != T::Pit;
+}
 
 struct Element {
     std::string tag;
@@ -54,17 +58,17 @@ struct Level {
     int cw = 32, ch = 32; // size in cells
     std::string tileSet = "TILES_01";
     std::string pitLevel = "none";
-    bool bridge = false;      // BridgeGrid "True": the bridge layers are built
-    bool carryBridge = false; // writes the bridge layers even though they are not built
-    Grid<T> t;                // terrain
+    bool bridge = false;                            // BridgeGrid "True": the bridge layers are built
+    bool carryBridge = false;                       // writes the bridge layers even though they are not built
+    Grid<T> t;                                      // terrain
     Grid<std::uint8_t> g2, g3, g4, g5, under, jump; // bridge layers (cells set to 1)
     Grid<int> bg, detail, high, fg;                 // tile indices, -1 empty
     std::vector<Element> entities, exits, doors;
 
     Level() = default;
     Level(std::string n, int w, int h, T fill)
-        : name(std::move(n)), cw(w), ch(h), t(w, h, fill), g2(w, h), g3(w, h), g4(w, h), g5(w, h), under(w, h),
-          jump(w, h), bg(w, h, -1), detail(w, h, -1), high(w, h, -1), fg(w, h, -1) {}
+        : name(std::move(n)), cw(w), ch(h), t(w, h, fill), g2(w, h), g3(w, h), g4(w, h), g5(w, h),
+          under(w, h), jump(w, h), bg(w, h, -1), detail(w, h, -1), high(w, h, -1), fg(w, h, -1) {}
     int pw() const { return cw * CELL; }
     int ph() const { return ch * CELL; }
     Element& add(std::vector<Element>& box, std::string tag, int x, int y) {

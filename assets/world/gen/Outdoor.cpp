@@ -30,15 +30,24 @@ struct Look {
 
 Look lookOf(const std::string& biome) {
     Look k;
-    if (biome == "forest") k = {T::Wall, T::Cliff, T::Cliff, T::Path, 0.30, 0.12, 30, 20, true, 2, 4};
-    else if (biome == "desert") k = {T::Cliff, T::Wall, T::Wall, T::Path, 0.20, 0.12, 0, 25, false, 2, 4};
-    else if (biome == "snow") k = {T::Wall, T::Cliff, T::Cliff, T::Path, 0.26, 0.35, 20, 15, true, 2, 4};
-    else if (biome == "highlands") k = {T::Cliff, T::Wall, T::Wall, T::Path, 0.38, 0.10, 20, 15, true, 2, 4};
-    else if (biome == "dark") k = {T::Cliff, T::Wall, T::Cliff, T::Path, 0.24, 0.30, 15, 30, false, 2, 4};
-    else if (biome == "cave") k = {T::Cliff, T::Cliff, T::Cliff, T::Floor, 0.20, 0.0, 0, 35, false, 3, 5};
-    else if (biome == "castle") k = {T::Cliff, T::Wall, T::Wall, T::Path, 0.14, 0.30, 0, 10, true, 2, 4};
-    else if (biome == "demon") k = {T::Cliff, T::Wall, T::Cliff, T::Path, 0.18, 0.25, 0, 25, false, 2, 4};
-    else if (biome == "meadow") k = {T::Wall, T::Cliff, T::Cliff, T::Path, 0.10, 0.10, 25, 50, true, 2, 3};
+    if (biome == "forest")
+        k = {T::Wall, T::Cliff, T::Cliff, T::Path, 0.30, 0.12, 30, 20, true, 2, 4};
+    else if (biome == "desert")
+        k = {T::Cliff, T::Wall, T::Wall, T::Path, 0.20, 0.12, 0, 25, false, 2, 4};
+    else if (biome == "snow")
+        k = {T::Wall, T::Cliff, T::Cliff, T::Path, 0.26, 0.35, 20, 15, true, 2, 4};
+    else if (biome == "highlands")
+        k = {T::Cliff, T::Wall, T::Wall, T::Path, 0.38, 0.10, 20, 15, true, 2, 4};
+    else if (biome == "dark")
+        k = {T::Cliff, T::Wall, T::Cliff, T::Path, 0.24, 0.30, 15, 30, false, 2, 4};
+    else if (biome == "cave")
+        k = {T::Cliff, T::Cliff, T::Cliff, T::Floor, 0.20, 0.0, 0, 35, false, 3, 5};
+    else if (biome == "castle")
+        k = {T::Cliff, T::Wall, T::Wall, T::Path, 0.14, 0.30, 0, 10, true, 2, 4};
+    else if (biome == "demon")
+        k = {T::Cliff, T::Wall, T::Cliff, T::Path, 0.18, 0.25, 0, 25, false, 2, 4};
+    else if (biome == "meadow")
+        k = {T::Wall, T::Cliff, T::Cliff, T::Path, 0.10, 0.10, 25, 50, true, 2, 3};
     return k;
 }
 
@@ -54,7 +63,7 @@ std::pair<int, int> mouthSize(const std::string& level) {
 }
 
 class Outdoor {
-public:
+  public:
     Outdoor(const Spec& spec, Level& level)
         : s(spec), site(level, hashText(spec.name) ^ 0x0D00), reg(plan::region(spec.region)),
           look(lookOf(reg.biome)), W(level.cw), H(level.ch) {
@@ -70,20 +79,20 @@ public:
 
     void run();
 
-private:
+  private:
     const Spec& s;
     Site site;
     const plan::Region& reg;
     Look look;
     int W, H;
-    int ox = 0, oy = 0;     // where the area lies in the world's noise field, in cells
-    Spot hub;               // the central clearing, in cells
-    std::vector<Spot> targets; // cells paths must reach
+    int ox = 0, oy = 0;              // where the area lies in the world's noise field, in cells
+    Spot hub;                        // the central clearing, in cells
+    std::vector<Spot> targets;       // cells paths must reach
     std::vector<Spot> lockedTargets; // beyond a lock wall
-    int topMargin = 3;      // plots keep this many rows from the top edge
-    int houses = 0;         // facades placed so far
-    int lockRow = -1;       // a wall across the level with a gate in it (cells), -1: none
-    Rect lockGate;          // the gate's opening, in cells
+    int topMargin = 3;               // plots keep this many rows from the top edge
+    int houses = 0;                  // facades placed so far
+    int lockRow = -1;                // a wall across the level with a gate in it (cells), -1: none
+    Rect lockGate;                   // the gate's opening, in cells
     bool lockedPort(const Port& p) const;
 
     bool hasHold(const std::string& what) const {
@@ -161,8 +170,10 @@ void Outdoor::ground() {
                     for (int dx = -1; dx <= 1; ++dx)
                         if ((dx || dy) && solidCell(l.t.at(x + dx, y + dy))) ++solid;
                 if (edgeDistance(x, y) < 2) continue;
-                if (solidCell(l.t.at(x, y)) && solid <= 2) next.at(x, y) = T::Floor;
-                else if (!solidCell(l.t.at(x, y)) && solid >= 6) next.at(x, y) = look.mass;
+                if (solidCell(l.t.at(x, y)) && solid <= 2)
+                    next.at(x, y) = T::Floor;
+                else if (!solidCell(l.t.at(x, y)) && solid >= 6)
+                    next.at(x, y) = look.mass;
             }
         l.t = next;
     }
@@ -226,8 +237,10 @@ void Outdoor::water() {
                 for (int x = cx - rx - 1; x <= cx + rx + 1; ++x) {
                     const double dx = (x - cx) / (rx + 0.5), dy = (y - cy) / (ry + 0.5);
                     const double d = dx * dx + dy * dy;
-                    if (d <= 1.0) l.t.at(x, y) = T::Water;
-                    else if (d <= 1.9 && l.t.at(x, y) != T::Water) l.t.at(x, y) = T::Floor;
+                    if (d <= 1.0)
+                        l.t.at(x, y) = T::Water;
+                    else if (d <= 1.9 && l.t.at(x, y) != T::Water)
+                        l.t.at(x, y) = T::Floor;
                 }
             break;
         }
@@ -240,28 +253,52 @@ void Outdoor::openings() {
         const int n = p.count, o = p.offset, span = 2 * n;
         Rect cut;
         switch (p.side) {
-        case Side::Up: cut = {o, 0, o + span, 8}; break;
-        case Side::Down: cut = {o, H - 8, o + span, H}; break;
-        case Side::Left: cut = {0, o, 8, o + span}; break;
-        case Side::Right: cut = {W - 8, o, W, o + span}; break;
+        case Side::Up:
+            cut = {o, 0, o + span, 8};
+            break;
+        case Side::Down:
+            cut = {o, H - 8, o + span, H};
+            break;
+        case Side::Left:
+            cut = {0, o, 8, o + span};
+            break;
+        case Side::Right:
+            cut = {W - 8, o, W, o + span};
+            break;
         }
         site.carve(cut, T::Floor);
         // the bank beside the opening stays put, and nothing is built in the way in
         site.reserve(cut);
         switch (p.side) {
-        case Side::Up: site.keepOpen({o, 8, o + span, 13}); break;
-        case Side::Down: site.keepOpen({o, H - 13, o + span, H - 8}); break;
-        case Side::Left: site.keepOpen({8, o, 13, o + span}); break;
-        case Side::Right: site.keepOpen({W - 13, o, W - 8, o + span}); break;
+        case Side::Up:
+            site.keepOpen({o, 8, o + span, 13});
+            break;
+        case Side::Down:
+            site.keepOpen({o, H - 13, o + span, H - 8});
+            break;
+        case Side::Left:
+            site.keepOpen({8, o, 13, o + span});
+            break;
+        case Side::Right:
+            site.keepOpen({W - 13, o, W - 8, o + span});
+            break;
         }
         for (int k = 0; k < n; ++k) {
             const int a = (o + 2 * k) * CELL;
             int ex = 0, ey = 0, nx = 0, ny = 0;
             switch (p.side) {
-            case Side::Up: ex = a, ey = 0, nx = a, ny = 16; break;
-            case Side::Down: ex = a, ey = site.ph() - 16, nx = a, ny = site.ph() - 32; break;
-            case Side::Left: ex = 0, ey = a, nx = 16, ny = a; break;
-            case Side::Right: ex = site.pw() - 16, ey = a, nx = site.pw() - 32, ny = a; break;
+            case Side::Up:
+                ex = a, ey = 0, nx = a, ny = 16;
+                break;
+            case Side::Down:
+                ex = a, ey = site.ph() - 16, nx = a, ny = site.ph() - 32;
+                break;
+            case Side::Left:
+                ex = 0, ey = a, nx = 16, ny = a;
+                break;
+            case Side::Right:
+                ex = site.pw() - 16, ey = a, nx = site.pw() - 32, ny = a;
+                break;
             }
             site.exit(p, k, ex, ey);
             if (k < int(p.in.size())) site.entrance(p.in[std::size_t(k)], nx, ny);
@@ -291,8 +328,10 @@ void Outdoor::lockWall() {
     // a door "up" covers (x, y + 16) .. (x + 32, y + 32): the gate's middle row
     Element& d = site.L.door(gx, gy - 8);
     d.set("type", "up");
-    if (s.name == "ow_e14z") d.set("openwith", "key");
-    else d.set("openwith", "noenemy");
+    if (s.name == "ow_e14z")
+        d.set("openwith", "key");
+    else
+        d.set("openwith", "noenemy");
     site.solids.push_back(Site::doorBox("up", gx, gy - 8));
     site.objects.push_back(Site::doorBox("up", gx, gy - 8));
     targets.push_back({W / 2 - 1, lockRow + 3});
@@ -314,7 +353,9 @@ bool Outdoor::plotFree(const Rect& r, bool avoidWater) const {
 
 std::optional<Rect> Outdoor::plot(int w, int h, Spot near, bool avoidWater) {
     const auto at = site.find(
-        [&](int px, int py) { return plotFree({px / CELL, py / CELL, px / CELL + w, py / CELL + h}, avoidWater); },
+        [&](int px, int py) {
+            return plotFree({px / CELL, py / CELL, px / CELL + w, py / CELL + h}, avoidWater);
+        },
         Spot{(near.x - w / 2) * CELL, (near.y - h / 2) * CELL});
     if (!at) return std::nullopt;
     return Rect{at->x / CELL, at->y / CELL, at->x / CELL + w, at->y / CELL + h};
@@ -367,7 +408,8 @@ void Outdoor::outcrop(const Port& p) {
     auto r = plot(8, locked ? 7 : 8, near);
     if (!r) r = plot(6, 7, near, false);
     topMargin = 3;
-    if (r && locked && r->y1 > lockRow - 2) throw site.fail(s.name + ": the locked steps fell before the wall");
+    if (r && locked && r->y1 > lockRow - 2)
+        throw site.fail(s.name + ": the locked steps fell before the wall");
     if (!r) throw site.fail(s.name + ": no room for the steps of " + p.to);
     const Rect rock{r->x0 + 1, r->y0, r->x1 - 1, r->y0 + 4};
     site.fill(rock, T::Cliff);
@@ -415,8 +457,8 @@ void Outdoor::campfire() {
                     if (site.used.at(xx, yy) || site.L.t.at(xx, yy) == T::Water) return false;
             const Rect px = area.px();
             return !site.hitsObject(Site::fireBox(x, y).grown(12), site.objects) &&
-                   !site.hitsObject(Site::ambushBox(x, y), site.objects) && !site.hitsObject(px, site.exitBoxes) &&
-                   !site.hitsObject(px, site.entries);
+                   !site.hitsObject(Site::ambushBox(x, y), site.objects) &&
+                   !site.hitsObject(px, site.exitBoxes) && !site.hitsObject(px, site.entries);
         },
         Spot{(hub.x + 6) * CELL, (hub.y - 1) * CELL});
     if (!at) throw site.fail(s.name + ": no room for a camp fire");
@@ -457,7 +499,8 @@ void Outdoor::features() {
                 [&](int x, int y) {
                     const Rect c = Rect{x, y, x + 16, y + 16}.cellsOf();
                     return site.keep.all(c, [](std::uint8_t k) { return k != 0; }) &&
-                           !site.used.all(c, [](std::uint8_t u) { return u != 0; }) && site.clearPx({x, y, x + 16, y + 16}) &&
+                           !site.used.all(c, [](std::uint8_t u) { return u != 0; }) &&
+                           site.clearPx({x, y, x + 16, y + 16}) &&
                            !site.hitsObject({x - 16, y - 16, x + 32, y + 32}, site.exitBoxes);
                 },
                 Spot{(hub.x - 4) * CELL, (hub.y + 3) * CELL});
@@ -493,7 +536,8 @@ void Outdoor::holds() {
         if (!r) throw site.fail(s.name + ": no room for the ghost");
         const int x = (r->x0 + 2) * CELL, y = (r->y0 + 2) * CELL;
         site.object("wife", x, y, Site::npcBox("wife", x, y))
-            .set("NPCDialogue", "Find my grave, beyond the western woods. Bring me my soul, and rest in peace.");
+            .set("NPCDialogue",
+                 "Find my grave, beyond the western woods. Bring me my soul, and rest in peace.");
     }
     if (hasHold("gollum")) {
         auto r = clearing(14, 10, {W / 2, 8});
@@ -570,20 +614,27 @@ bool Outdoor::route(Spot from, Spot to, int width) {
                 const bool kept = site.keep.at(cx, cy) != 0;
                 if (edgeDistance(cx, cy) < 2 && !kept) return INF;
                 if (site.used.at(cx, cy) && !kept) return INF;
-                if (lockRow >= 0 && cy >= lockRow - 1 && cy <= lockRow + 1 && !lockGate.contains(cx, cy)) return INF;
+                if (lockRow >= 0 && cy >= lockRow - 1 && cy <= lockRow + 1 && !lockGate.contains(cx, cy))
+                    return INF;
                 if (t == T::Pit || t == T::Void) return INF;
                 // paths join the ones already trodden rather than run beside them
-                if (t == T::Water) c += 32;
-                else if (solidCell(t)) c += 10;
-                else if (t == T::Path || t == T::Bridge) c += 1;
-                else c += 3;
+                if (t == T::Water)
+                    c += 32;
+                else if (solidCell(t))
+                    c += 10;
+                else if (t == T::Path || t == T::Bridge)
+                    c += 1;
+                else
+                    c += 3;
                 c += int(lattice(cx, cy, 0x77) * 4.0);
             }
         return c;
     };
     using Item = std::pair<int, int>; // distance, cell
     std::priority_queue<Item, std::vector<Item>, std::greater<>> q;
-    auto clampSpot = [&](Spot p) { return Spot{std::clamp(p.x, 0, W - width), std::clamp(p.y, 0, H - width)}; };
+    auto clampSpot = [&](Spot p) {
+        return Spot{std::clamp(p.x, 0, W - width), std::clamp(p.y, 0, H - width)};
+    };
     from = clampSpot(from);
     to = clampSpot(to);
     dist.at(from.x, from.y) = 0;
@@ -613,8 +664,10 @@ bool Outdoor::route(Spot from, Spot to, int width) {
         for (int dy = 0; dy < width; ++dy)
             for (int dx = 0; dx < width; ++dx) {
                 T& t = site.L.t.at(x + dx, y + dy);
-                if (t == T::Water) t = T::Bridge;
-                else if (t == T::Floor || solidCell(t)) t = look.trail;
+                if (t == T::Water)
+                    t = T::Bridge;
+                else if (t == T::Floor || solidCell(t))
+                    t = look.trail;
                 site.keep.at(x + dx, y + dy) = 1;
             }
         if (x == from.x && y == from.y) break;
@@ -676,11 +729,20 @@ void Outdoor::guard() {
     const bool quiet = (s.area && (s.area->start || s.area->calm)) || s.name == "dw_c09";
     if (grid && !quiet) {
         switch (reg.guardian) {
-        case Guardian::Spirit: who = "spirit"; break;
-        case Guardian::SandGhost: who = "sandghost"; break;
-        case Guardian::IceKnight: who = "iceknight"; break;
-        case Guardian::BlackGhost: who = "blackghost"; break;
-        default: break;
+        case Guardian::Spirit:
+            who = "spirit";
+            break;
+        case Guardian::SandGhost:
+            who = "sandghost";
+            break;
+        case Guardian::IceKnight:
+            who = "iceknight";
+            break;
+        case Guardian::BlackGhost:
+            who = "blackghost";
+            break;
+        default:
+            break;
         }
     }
     std::vector<std::string> kinds;
@@ -697,23 +759,26 @@ void Outdoor::guard() {
         const bool big = k == "demiurge" || k == "gollum";
         std::optional<Spot> at;
         for (int keepAway : {72, 40, 0}) {
-          if (at) break;
-          at = site.find(
-            [&](int x, int y) {
-                const Rect box = big ? Rect{x - 48, y - 80, x + 48, y + 8} : Site::enemyBox(x, y);
-                if (!site.noWallPx(box) || site.hitsObject(box, site.exitBoxes) || site.hitsObject(box, site.solids))
-                    return false;
-                if (!site.walkablePx({x, y - 8, x + 8, y})) return false;
-                if (lockRow >= 0 && y / CELL < lockRow + 2 && k != "demiurge") return false;
-                if (lockRow >= 0 && k == "demiurge" && y / CELL <= lockRow + 3) return false;
-                for (const auto& e : site.entries)
-                    if (std::abs(e.x0 - x) < keepAway && std::abs(e.y0 - y) < keepAway) return false;
-                return !site.hitsObject({x - 16, y - 24, x + 16, y + 8}, site.objects);
-            },
-            big ? std::optional<Spot>(Spot{W / 2 * CELL, (H - 8) * CELL}) : std::nullopt);
+            if (at) break;
+            at = site.find(
+                [&](int x, int y) {
+                    const Rect box = big ? Rect{x - 48, y - 80, x + 48, y + 8} : Site::enemyBox(x, y);
+                    if (!site.noWallPx(box) || site.hitsObject(box, site.exitBoxes) ||
+                        site.hitsObject(box, site.solids))
+                        return false;
+                    if (!site.walkablePx({x, y - 8, x + 8, y})) return false;
+                    if (lockRow >= 0 && y / CELL < lockRow + 2 && k != "demiurge") return false;
+                    if (lockRow >= 0 && k == "demiurge" && y / CELL <= lockRow + 3) return false;
+                    for (const auto& e : site.entries)
+                        if (std::abs(e.x0 - x) < keepAway && std::abs(e.y0 - y) < keepAway) return false;
+                    return !site.hitsObject({x - 16, y - 24, x + 16, y + 8}, site.objects);
+                },
+                big ? std::optional<Spot>(Spot{W / 2 * CELL, (H - 8) * CELL}) : std::nullopt);
         }
-        if (at) site.enemy(k, at->x, at->y);
-        else if (k == who || k == "demiurge") throw site.fail(s.name + ": no room for its " + k);
+        if (at)
+            site.enemy(k, at->x, at->y);
+        else if (k == who || k == "demiurge")
+            throw site.fail(s.name + ": no room for its " + k);
     }
 }
 
@@ -725,14 +790,16 @@ void Outdoor::scatter() {
         for (int y = 2; y < H - 1 && placed < 9; ++y)
             for (int x = 1; x < W - 1 && placed < 9; ++x) {
                 if (l.t.at(x, y) != look.mass || look.mass != T::Wall) continue;
-                if (!walkable(l.t.at(x, y + 1)) || l.t.at(x - 1, y) != T::Wall || l.t.at(x + 1, y) != T::Wall ||
-                    l.t.at(x, y - 1) != T::Wall)
+                if (!walkable(l.t.at(x, y + 1)) || l.t.at(x - 1, y) != T::Wall ||
+                    l.t.at(x + 1, y) != T::Wall || l.t.at(x, y - 1) != T::Wall)
                     continue;
                 if (lattice(ox + x, oy + y, 0x7EE) > 0.12) continue;
                 const int ex = x * CELL, ey = (y - 1) * CELL;
                 const Rect art{ex - 10, ey - 21, ex + 27, ey + 16};
-                if (site.hitsObject(art.grown(6), site.objects) || site.hitsObject(art, site.exitBoxes)) continue;
-                site.object("tree", ex, ey, {ex - 2, ey + 4, ex + 18, ey + 16}).set("frame", int(lattice(x, y, 3) * 8));
+                if (site.hitsObject(art.grown(6), site.objects) || site.hitsObject(art, site.exitBoxes))
+                    continue;
+                site.object("tree", ex, ey, {ex - 2, ey + 4, ex + 18, ey + 16})
+                    .set("frame", int(lattice(x, y, 3) * 8));
                 ++placed;
             }
     }
@@ -750,7 +817,8 @@ void Outdoor::scatter() {
                    !site.used.all(c, [](std::uint8_t u) { return u != 0; });
         });
         if (at) {
-            site.object("landmark", at->x, at->y, Site::statueBox(at->x, at->y), true).set("statueType", type);
+            site.object("landmark", at->x, at->y, Site::statueBox(at->x, at->y), true)
+                .set("statueType", type);
             site.objects.push_back({at->x - 37, at->y - 50, at->x + 54, at->y + 24});
         }
     }
@@ -777,9 +845,13 @@ void Outdoor::check() {
     const auto seen = site.reach({{hub.x, hub.y}}, gates);
     auto reached = [&](int px, int py) { return seen.get(px / CELL, py / CELL, 0) != 0; };
     for (const auto& e : site.entries)
-        if (!reached(e.x0, e.y0)) throw site.fail(s.name + ": an entrance is cut off at " + std::to_string(e.x0) + "," + std::to_string(e.y0));
+        if (!reached(e.x0, e.y0))
+            throw site.fail(s.name + ": an entrance is cut off at " + std::to_string(e.x0) + "," +
+                            std::to_string(e.y0));
     for (const auto& e : site.exitBoxes)
-        if (!reached(e.x0, e.y0)) throw site.fail(s.name + ": an exit is cut off at " + std::to_string(e.x0) + "," + std::to_string(e.y0));
+        if (!reached(e.x0, e.y0))
+            throw site.fail(s.name + ": an exit is cut off at " + std::to_string(e.x0) + "," +
+                            std::to_string(e.y0));
     if (!reached(120, 152) && !reached(120, 144)) throw site.fail(s.name + ": (128, 164) is cut off");
 }
 

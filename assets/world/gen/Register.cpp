@@ -55,8 +55,8 @@ void shots(const World& w) {
         const auto it = w.built.find(word);
         if (it == w.built.end()) continue;
         const Level& l = it->second;
-        const bool own = word.rfind("ow", 0) == 0 || word.rfind("dw", 0) == 0 || word.rfind("house", 0) == 0 ||
-                         word.rfind("secret", 0) == 0;
+        const bool own = word.rfind("ow", 0) == 0 || word.rfind("dw", 0) == 0 ||
+                         word.rfind("house", 0) == 0 || word.rfind("secret", 0) == 0;
         const art::Raster& s = sheet(own ? l.tileSet : "TILES_01");
         art::Raster pic(l.pw(), l.ph(), art::rgb(0x000000));
         drawLayer(pic, s, l.bg, 0, 0);
@@ -65,7 +65,8 @@ void shots(const World& w) {
         drawLayer(pic, s, l.fg, 0, 0);
         // objects as outlines: exits red, entrances green, entities yellow, doors blue
         auto frame = [&](int x, int y, int fw, int fh, art::Color c) { pic.rect(x, y, fw, fh, c); };
-        for (const auto& e : l.exits) frame(e.x, e.y, 16, 16, e.tag == "entrance" ? art::rgb(0x00ff00) : art::rgb(0xff0000));
+        for (const auto& e : l.exits)
+            frame(e.x, e.y, 16, 16, e.tag == "entrance" ? art::rgb(0x00ff00) : art::rgb(0xff0000));
         for (const auto& e : l.entities) frame(e.x, e.y, 16, 16, art::rgb(0xffff00));
         for (const auto& d : l.doors) frame(d.x, d.y, 32, 32, art::rgb(0x3070ff));
         art::savePng(pic.scaled(2), dir + "/" + word + ".png");
@@ -94,8 +95,7 @@ art::Raster miniMap() {
 }
 
 void registerWorld() {
-    for (const auto& name : levelNames())
-        art::addLevel(name, [name] { return world().documents.at(name); });
+    for (const auto& name : levelNames()) art::addLevel(name, [name] { return world().documents.at(name); });
     art::addImage("MapPNG", [] { return miniMap(); });
 }
 

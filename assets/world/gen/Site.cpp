@@ -102,7 +102,8 @@ bool Site::heroFitsCell(int cx, int cy, const std::vector<Rect>& through) const 
     return true;
 }
 
-Grid<std::uint8_t> Site::reach(const std::vector<std::pair<int, int>>& from, const std::vector<Rect>& through) const {
+Grid<std::uint8_t> Site::reach(const std::vector<std::pair<int, int>>& from,
+                               const std::vector<Rect>& through) const {
     Grid<std::uint8_t> seen(L.cw, L.ch);
     std::deque<std::pair<int, int>> q;
     for (auto [x, y] : from)
@@ -166,7 +167,10 @@ std::logic_error Site::fail(const std::string& what) const {
             std::string row;
             for (int x = 0; x < L.cw; ++x) {
                 const T t = at(x, y);
-                char c = walkable(t) ? (seen.at(x, y) ? '.' : ',') : t == T::Pit ? 'O' : t == T::Water ? '~' : '#';
+                char c = walkable(t)     ? (seen.at(x, y) ? '.' : ',')
+                         : t == T::Pit   ? 'O'
+                         : t == T::Water ? '~'
+                                         : '#';
                 if (walkable(t) && used.at(x, y)) c = 'u';
                 for (const auto& e : exitBoxes)
                     if (e.cellsOf().contains(x, y)) c = 'X';
@@ -191,9 +195,12 @@ Grid<std::uint8_t> openFloor(const Level& l) {
         if (e.tag != "entrance") clear({e.x, e.y, e.x + 16, e.y + 16});
     for (const auto& d : l.doors) clear(Site::doorBox(d.attr("type"), d.x, d.y));
     for (const auto& e : l.entities) {
-        if (e.tag == "moveable_block") clear(Site::blockBox(e.x, e.y));
-        else if (e.tag == "landmark") clear(Site::statueBox(e.x, e.y));
-        else if (e.tag == "wifegrave") clear({e.x - 16, e.y, e.x + 32, e.y + 16});
+        if (e.tag == "moveable_block")
+            clear(Site::blockBox(e.x, e.y));
+        else if (e.tag == "landmark")
+            clear(Site::statueBox(e.x, e.y));
+        else if (e.tag == "wifegrave")
+            clear({e.x - 16, e.y, e.x + 32, e.y + 16});
     }
     return g;
 }

@@ -17,7 +17,7 @@ struct Spot {
 };
 
 class Site {
-public:
+  public:
     Site(Level& level, std::uint64_t seed);
 
     Level& L;
@@ -41,8 +41,8 @@ public:
     void keepOpen(const Rect& cells) { keep.fill(cells, 1); }
 
     // Terrain tests on pixel rectangles.
-    bool walkablePx(const Rect& px) const;      // every cell it touches is walkable, none outside
-    bool noWallPx(const Rect& px) const;        // no solid terrain (pits allowed), inside the level
+    bool walkablePx(const Rect& px) const; // every cell it touches is walkable, none outside
+    bool noWallPx(const Rect& px) const;   // no solid terrain (pits allowed), inside the level
     bool hitsObject(const Rect& px, const std::vector<Rect>& boxes) const;
     // open floor: walkable, no solid object, no exit box
     bool freeFloor(const Rect& px) const;
@@ -72,7 +72,8 @@ public:
     // Hero positions reachable from a cell (2 x 2 cells, the hero's box, its top-left cell), through
     // walkable cells that no solid object covers. `through` lists extra boxes that count as open
     // (gates the caller means to pass).
-    Grid<std::uint8_t> reach(const std::vector<std::pair<int, int>>& from, const std::vector<Rect>& through = {}) const;
+    Grid<std::uint8_t> reach(const std::vector<std::pair<int, int>>& from,
+                             const std::vector<Rect>& through = {}) const;
     bool heroFitsCell(int cx, int cy, const std::vector<Rect>& through = {}) const;
 
     // Candidate points on a cell raster, in a seeded order, that satisfy `ok`; the nearest to (nx, ny)

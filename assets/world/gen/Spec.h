@@ -15,14 +15,22 @@ namespace world {
 enum class Side { Up, Down, Left, Right };
 inline Side opposite(Side s) {
     switch (s) {
-    case Side::Up: return Side::Down;
-    case Side::Down: return Side::Up;
-    case Side::Left: return Side::Right;
-    default: return Side::Left;
+    case Side::Up:
+        return Side::Down;
+    case Side::Down:
+        return Side::Up;
+    case Side::Left:
+        return Side::Right;
+    default:
+        return Side::Left;
     }
 }
-inline Side sideOf(char c) { return c == 'u' ? Side::Up : c == 'd' ? Side::Down : c == 'l' ? Side::Left : Side::Right; }
-inline bool horizontalEdge(Side s) { return s == Side::Up || s == Side::Down; }
+inline Side sideOf(char c) {
+    return c == 'u' ? Side::Up : c == 'd' ? Side::Down : c == 'l' ? Side::Left : Side::Right;
+}
+inline bool horizontalEdge(Side s) {
+    return s == Side::Up || s == Side::Down;
+}
 
 // One way in and out. Exits carry `out` names (their toEntrance); arrivals through the port are the
 // entrances named `in`.
@@ -43,15 +51,15 @@ struct Port {
     std::vector<std::string> out; // the exits' toEntrance, one per exit cell
     std::vector<std::string> in;  // the entrances at this port
     std::vector<std::pair<std::string, std::string>> attrs; // more exit attributes (tileMap, exit)
-    std::string art;              // "mouth" (a dungeonentrance over the stairs), "cave", "secret", ""
+    std::string art; // "mouth" (a dungeonentrance over the stairs), "cave", "secret", ""
 };
 
 enum class Recipe {
-    Area,     // an overworld or dark-world grid area
-    Extra,    // an outdoor level beyond the grids
+    Area,  // an overworld or dark-world grid area
+    Extra, // an outdoor level beyond the grids
     House,
-    Floor,    // a dungeon floor of a family
-    Tower,    // a floor of an optional tower
+    Floor, // a dungeon floor of a family
+    Tower, // a floor of an optional tower
     SecretUp,
     Statue,
     ItemTest,
@@ -61,8 +69,8 @@ struct Spec {
     std::string name;
     Recipe recipe = Recipe::Area;
     int cw = 32, ch = 32;
-    std::string sheet;      // TileSet
-    char region = 'F';      // look of outdoor levels
+    std::string sheet;            // TileSet
+    char region = 'F';            // look of outdoor levels
     int gridCol = 0, gridRow = 0; // grid areas: column 1..16, row 1..8 (a = 1), dark world too
     bool dark = false;
     std::vector<Port> ports;
@@ -73,7 +81,7 @@ struct Spec {
     const plan::House* house = nullptr;
     std::vector<const plan::House*> hosted; // houses whose facade stands here
     const plan::Family* family = nullptr;
-    int floor = 0;          // family or tower floor number
+    int floor = 0; // family or tower floor number
     plan::Role role = plan::Role::Rooms;
     const plan::SideRoom* sideRoom = nullptr;
     const plan::Tower* tower = nullptr;

@@ -9,17 +9,28 @@ namespace {
 
 tiles::Role roleOf(T t) {
     switch (t) {
-    case T::Floor: return tiles::Role::Floor;
-    case T::Path: return tiles::Role::Path;
-    case T::Bridge: return tiles::Role::Water;
-    case T::StairsDown: return tiles::Role::StairsDown;
-    case T::StairsUp: return tiles::Role::StairsUp;
-    case T::Doorway: return tiles::Role::Doorway;
-    case T::Wall: return tiles::Role::Wall;
-    case T::Cliff: return tiles::Role::Cliff;
-    case T::Water: return tiles::Role::Water;
-    case T::Pit: return tiles::Role::Pit;
-    case T::Void: return tiles::Role::Void;
+    case T::Floor:
+        return tiles::Role::Floor;
+    case T::Path:
+        return tiles::Role::Path;
+    case T::Bridge:
+        return tiles::Role::Water;
+    case T::StairsDown:
+        return tiles::Role::StairsDown;
+    case T::StairsUp:
+        return tiles::Role::StairsUp;
+    case T::Doorway:
+        return tiles::Role::Doorway;
+    case T::Wall:
+        return tiles::Role::Wall;
+    case T::Cliff:
+        return tiles::Role::Cliff;
+    case T::Water:
+        return tiles::Role::Water;
+    case T::Pit:
+        return tiles::Role::Pit;
+    case T::Void:
+        return tiles::Role::Void;
     }
     return tiles::Role::Floor;
 }
@@ -48,14 +59,16 @@ void tile(Level& l, std::uint32_t seed) {
                     along += deck(l, x + d, y);
                     across += deck(l, x, y + d);
                 }
-                const bool westEast = along > across || (along == across && !walkable(l.t.get(x, y - 1, T::Wall)));
+                const bool westEast =
+                    along > across || (along == across && !walkable(l.t.get(x, y - 1, T::Wall)));
                 map.setBridge(x, y, 1, 1, westEast ? tiles::Bridge::WestEast : tiles::Bridge::NorthSouth);
             }
         }
     // no scattered litter under objects, exits and arrivals
     auto plain = [&](int px, int py, int w, int h) {
         const int x0 = std::max(0, px / CELL), y0 = std::max(0, py / CELL);
-        const int x1 = std::min(l.cw, (px + w + CELL - 1) / CELL), y1 = std::min(l.ch, (py + h + CELL - 1) / CELL);
+        const int x1 = std::min(l.cw, (px + w + CELL - 1) / CELL),
+                  y1 = std::min(l.ch, (py + h + CELL - 1) / CELL);
         if (x1 > x0 && y1 > y0) map.setPlain(x0, y0, x1 - x0, y1 - y0);
     };
     for (const auto& e : l.exits) plain(e.x, e.y, 16, 16);

@@ -28,7 +28,9 @@ const Area* areaNote(const std::string& name) {
     return nullptr;
 }
 
-std::string themeName(int k) { return "TILES_0" + std::to_string(k); }
+std::string themeName(int k) {
+    return "TILES_0" + std::to_string(k);
+}
 
 struct EdgeLink {
     std::string a, b;
@@ -36,7 +38,7 @@ struct EdgeLink {
 };
 
 class Builder {
-public:
+  public:
     explicit Builder(World& w) : w_(w) {}
 
     Spec& add(Spec s) {
@@ -53,8 +55,8 @@ public:
     bool has(const std::string& name) const { return w_.index.count(name) != 0; }
 
     // Both ways across an edge: `sa` is the side of `a`.
-    void edge(const std::string& a, const std::string& b, Side sa, int count = 2, const std::string& tagA = "exit",
-              const std::string& tagB = "exit", int offset = -1) {
+    void edge(const std::string& a, const std::string& b, Side sa, int count = 2,
+              const std::string& tagA = "exit", const std::string& tagB = "exit", int offset = -1) {
         Port pa, pb;
         pa.kind = pb.kind = Port::Edge;
         pa.to = pa.levelName = b;
@@ -138,7 +140,7 @@ public:
         }
     }
 
-private:
+  private:
     // First cells an opening of `count` exits may start at on a side of a level.
     static std::pair<int, int> span(const Spec& s, Side side, int count) {
         const int len = horizontalEdge(side) ? s.cw : s.ch;
@@ -178,10 +180,12 @@ void planWorld(World& w) {
     // The overworld and the dark world grids.
     for (int row = 1; row <= 8; ++row)
         for (int col = 1; col <= 16; ++col)
-            b.add(outdoor(gridName("ow_", row, col), overworldMap[std::size_t(8 - row)][std::size_t(col - 1)], col, row));
+            b.add(outdoor(gridName("ow_", row, col), overworldMap[std::size_t(8 - row)][std::size_t(col - 1)],
+                          col, row));
     for (int row = 1; row <= 6; ++row)
         for (int col = 1; col <= 11; ++col)
-            b.add(outdoor(gridName("dw_", row, col), darkWorldMap[std::size_t(6 - row)][std::size_t(col - 1)], col, row));
+            b.add(outdoor(gridName("dw_", row, col), darkWorldMap[std::size_t(6 - row)][std::size_t(col - 1)],
+                          col, row));
 
     // The extra areas.
     for (const auto& e : extras()) {
@@ -212,7 +216,8 @@ void planWorld(World& w) {
     // Dungeon families.
     for (const auto& f : families()) {
         if (int(f.links.size()) != f.floors - 1 || int(f.roles.size()) != f.floors)
-            throw std::logic_error("family l0" + std::to_string(f.number) + ": roles or links do not fit its floors");
+            throw std::logic_error("family l0" + std::to_string(f.number) +
+                                   ": roles or links do not fit its floors");
         for (const auto& note : f.roles) {
             Spec s;
             s.name = "l0" + std::to_string(f.number) + "_" + two(note.floor);
@@ -292,8 +297,10 @@ void planWorld(World& w) {
     gridLinks("dw_", 6, 11);
 
     for (const auto& l : links()) {
-        if (l.via == Via::Edge) b.edge(l.a, l.b, sideOf(l.side), l.width);
-        else b.stairs(l.a, l.b, l.a == "ow_d11" ? "mouth" : "");
+        if (l.via == Via::Edge)
+            b.edge(l.a, l.b, sideOf(l.side), l.width);
+        else
+            b.stairs(l.a, l.b, l.a == "ow_d11" ? "mouth" : "");
     }
     for (const auto& h : houses()) {
         b.house(h.host, h.name);
@@ -397,7 +404,8 @@ void planWorld(World& w) {
         }
         // the pit field falls into the next floor
         for (const auto& note : f.roles)
-            if (note.role == Role::PitField || note.role == Role::Pits) b.at(pre + two(note.floor)).pitLevel = pre + two(note.floor + 1);
+            if (note.role == Role::PitField || note.role == Role::Pits)
+                b.at(pre + two(note.floor)).pitLevel = pre + two(note.floor + 1);
     }
 
     // Towers: stairs up from the overworld and between floors.
@@ -484,25 +492,33 @@ World& world() {
         }
         std::string problems;
         for (std::size_t i : order) {
-          try {
-            const Spec& s = made.specs[i];
-            Level l(s.name, s.cw, s.ch, T::Wall);
-            l.tileSet = s.sheet;
-            l.pitLevel = s.pitLevel;
-            switch (s.recipe) {
-            case Recipe::Area:
-            case Recipe::Extra: layoutOutdoor(s, l); break;
-            case Recipe::House: layoutHouse(s, l); break;
-            case Recipe::Floor:
-            case Recipe::Tower: layoutFloor(s, l, made); break;
-            default: layoutSingle(s, l); break;
+            try {
+                const Spec& s = made.specs[i];
+                Level l(s.name, s.cw, s.ch, T::Wall);
+                l.tileSet = s.sheet;
+                l.pitLevel = s.pitLevel;
+                switch (s.recipe) {
+                case Recipe::Area:
+                case Recipe::Extra:
+                    layoutOutdoor(s, l);
+                    break;
+                case Recipe::House:
+                    layoutHouse(s, l);
+                    break;
+                case Recipe::Floor:
+                case Recipe::Tower:
+                    layoutFloor(s, l, made);
+                    break;
+                default:
+                    layoutSingle(s, l);
+                    break;
+                }
+                tile(l, std::uint32_t(hashText(s.name)));
+                made.documents[s.name] = documentText(l);
+                made.built.emplace(s.name, std::move(l));
+            } catch (const std::exception& e) {
+                problems += std::string(e.what()) + "\n";
             }
-            tile(l, std::uint32_t(hashText(s.name)));
-            made.documents[s.name] = documentText(l);
-            made.built.emplace(s.name, std::move(l));
-          } catch (const std::exception& e) {
-            problems += std::string(e.what()) + "\n";
-          }
         }
         if (!problems.empty()) {
             std::fputs(problems.c_str(), stderr);
