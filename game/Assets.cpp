@@ -7,20 +7,31 @@ namespace assets {
 
 const char* kindName(Kind kind) {
     switch (kind) {
-    case Kind::Image: return "image";
-    case Kind::Sound: return "sound";
-    case Kind::Xml: return "xml";
-    case Kind::Json: return "json";
-    case Kind::Font: return "font";
+    case Kind::Image:
+        return "image";
+    case Kind::Sound:
+        return "sound";
+    case Kind::Xml:
+        return "xml";
+    case Kind::Json:
+        return "json";
+    case Kind::Font:
+        return "font";
     }
     return "?";
 }
 
 namespace {
 
-bool isPicture(Kind k) { return k == Kind::Image || k == Kind::Font; }
-bool isSound(Kind k) { return k == Kind::Sound; }
-bool isText(Kind k) { return k == Kind::Xml || k == Kind::Json; }
+bool isPicture(Kind k) {
+    return k == Kind::Image || k == Kind::Font;
+}
+bool isSound(Kind k) {
+    return k == Kind::Sound;
+}
+bool isText(Kind k) {
+    return k == Kind::Xml || k == Kind::Json;
+}
 
 } // namespace
 
@@ -37,8 +48,10 @@ Registry::Registry(std::vector<Entry> entries, std::vector<std::string_view> mis
         }
         if (isPicture(e.kind)) {
             auto canvas = std::make_shared<engine::Canvas>();
-            if (engine::png::decode(e.bytes.data(), e.bytes.size(), *canvas)) pictures_[i] = std::move(canvas);
-            else engine::log::error("Assets: the picture '", e.name, "' does not decode; it draws nothing");
+            if (engine::png::decode(e.bytes.data(), e.bytes.size(), *canvas))
+                pictures_[i] = std::move(canvas);
+            else
+                engine::log::error("Assets: the picture '", e.name, "' does not decode; it draws nothing");
         } else if (isSound(e.kind)) {
             clips_[i] = Clip{e.name, e.bytes, e.seconds};
         }
@@ -59,7 +72,9 @@ const Entry* Registry::lookup(std::string_view name, const char* wanted, bool (*
     return &e;
 }
 
-const Entry* Registry::find(std::string_view name) const { return lookup(name, nullptr, nullptr); }
+const Entry* Registry::find(std::string_view name) const {
+    return lookup(name, nullptr, nullptr);
+}
 
 std::shared_ptr<const engine::Canvas> Registry::image(std::string_view name) const {
     const Entry* e = lookup(name, "a picture", isPicture);
@@ -121,11 +136,15 @@ constexpr Assets::Constant kConstants[] = {
 
 } // namespace
 
-void Assets::init() { registry(); }
+void Assets::init() {
+    registry();
+}
 
 const assets::Registry& Assets::registry() {
     static const assets::Registry game = makeGameRegistry();
     return game;
 }
 
-std::span<const Assets::Constant> Assets::constants() { return kConstants; }
+std::span<const Assets::Constant> Assets::constants() {
+    return kConstants;
+}

@@ -4,7 +4,10 @@
 
 #include "LoginPage.h"
 #include "OptionsPage.h"
+#include "SoundPlayer.h"
 #include "engine/Engine.h"
+#include "mechanics/PlayerStats.h"
+#include "scripts/Global.h"
 
 namespace {
 
@@ -56,6 +59,6 @@ void CreditsPage::update() {
     if (endTimer < 0.01) engine::engine().setScene(std::make_shared<OptionsPage>());
     block->x = engine::engine().halfWidth;
     block->y -= 0.5;
-    LoginPage::followMusicOption();
+    SoundPlayer::titleSceneMusic(PlayerStats::Music, Global::musicVolume);
     engine::Scene::update();
 }

@@ -3,7 +3,10 @@
 #include "Assets.h"
 #include "GameWorld.h"
 #include "LoginPage.h"
+#include "SoundPlayer.h"
 #include "engine/Engine.h"
+#include "mechanics/PlayerStats.h"
+#include "scripts/Global.h"
 
 EndScreen::EndScreen() {
     picture = std::make_shared<engine::Spritemap>(Assets::image(Assets::ENDINGSCREEN), 256, 171);
@@ -22,6 +25,6 @@ void EndScreen::update() {
     const auto& eng = engine::engine();
     picture->x = eng.halfWidth;
     picture->y = eng.halfHeight;
-    LoginPage::followMusicOption();
+    SoundPlayer::titleSceneMusic(PlayerStats::Music, Global::musicVolume);
     engine::Scene::update();
 }

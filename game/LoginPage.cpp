@@ -4,11 +4,11 @@
 #include "FX/SwordBuff.h"
 #include "GUI/Glif.h"
 #include "GUI/LoginFields.h"
+#include "SoundPlayer.h"
 #include "character/Cursor.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Rng.h"
-#include "engine/audio/Sound.h"
 #include "engine/input/Actions.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Shell.h"
@@ -20,27 +20,6 @@
 #ifndef VH2_VERSION
 #define VH2_VERSION "dev"
 #endif
-
-namespace frontsound {
-namespace {
-engine::Sound makeSound(assets::SoundRef ref) {
-    const assets::Clip* clip = Assets::sound(ref);
-    if (!clip) return engine::Sound();
-    return engine::Sound(std::string(clip->name), clip->bytes.data(), clip->bytes.size(), clip->seconds);
-}
-} // namespace
-engine::Sound& intro() {
-    static engine::Sound s = makeSound(Assets::SONGINTRO);
-    return s;
-}
-engine::Sound& explode() {
-    static engine::Sound s = makeSound(Assets::SOUNDEXPLODE);
-    return s;
-}
-engine::Sound* overworld() {
-    return nullptr;
-}
-} // namespace frontsound
 
 namespace {
 
@@ -157,14 +136,6 @@ const char* LoginPage::versionLine() {
     return "Version " VH2_VERSION;
 }
 
-void LoginPage::followMusicOption() {
-    engine::Sound& intro = frontsound::intro();
-    if (!intro.playing() && PlayerStats::Music)
-        intro.loop(Global::musicVolume);
-    else if (intro.playing() && !PlayerStats::Music)
-        intro.stop();
-}
-
 void LoginPage::resetView() {
     auto& eng = engine::engine();
     eng.camera = {};
@@ -216,8 +187,7 @@ void LoginPage::begin() {
         engine::log::warn("title: the account form is not part of this game; showing the title menu");
     add(loginFields);
 
-    if (engine::Sound* overworld = frontsound::overworld(); overworld && overworld->playing())
-        overworld->stop();
+    if (SoundPlayer::overworld && SoundPlayer::overworld->playing()) SoundPlayer::overworld->stop();
     eng.masterVolume = 0.5;
     // Back from the pause menu the music volume is still at the pause's silence.
     Global::musicVolume = 0.25;
@@ -254,7 +224,7 @@ void LoginPage::update() {
     if (actionActive("back"))
         if (engine::Shell* shell = engine::shell()) shell->requestQuit();
 
-    followMusicOption();
+    SoundPlayer::titleSceneMusic(PlayerStats::Music, Global::musicVolume);
 
     // The bob: 0 for 25 frames, +1 for 25, 0 for 25, -1 for 26.
     animationCounter -= 1;
@@ -273,7 +243,7 @@ void LoginPage::update() {
         logo->x += slideStep;
         logoColors->visible = false;
     } else if (!logoColors->visible) {
-        frontsound::explode().play(0.5);
+        if (SoundPlayer::explode) SoundPlayer::explode->play(0.5);
         logoColors->visible = true;
     }
 

@@ -11,18 +11,6 @@
 
 class LoginFields;
 
-namespace engine {
-class Sound;
-}
-
-// The three sounds of the front end, until the game's sound bank is in the tree: the title music, the
-// logo's explosion and the play scenes' music slot (never started here, so nothing to stop yet).
-namespace frontsound {
-engine::Sound& intro();
-engine::Sound& explode();
-engine::Sound* overworld();
-} // namespace frontsound
-
 // The backdrop the title and the options scene share: sky, lightning, rain, near silhouette and far
 // strip, back to front, each on an entity of the scene at layer 0, so that everything the scene adds
 // later draws over them.
@@ -73,9 +61,6 @@ class LoginPage : public engine::Scene {
     // The text of the version line.
     static const char* versionLine();
 
-    // The title music of the front-end scenes: "intro" loops at the music volume while the option
-    // "Music" is on and stops while it is off.
-    static void followMusicOption();
     // A front-end scene shows the screen as it is: no camera offset, no shake left from play.
     static void resetView();
 

@@ -1,7 +1,10 @@
 #include "OptionsPage.h"
 
 #include "GUI/OptionsButtons.h"
+#include "SoundPlayer.h"
 #include "character/Cursor.h"
+#include "mechanics/PlayerStats.h"
+#include "scripts/Global.h"
 
 OptionsPage::OptionsPage() : backdrop(*this) {}
 
@@ -12,7 +15,7 @@ void OptionsPage::begin() {
 }
 
 void OptionsPage::update() {
-    LoginPage::followMusicOption();
+    SoundPlayer::titleSceneMusic(PlayerStats::Music, Global::musicVolume);
     backdrop.layout();
     backdrop.lightningCycle();
     backdrop.drift(0.75);

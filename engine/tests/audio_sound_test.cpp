@@ -24,7 +24,9 @@ struct AudioTest : ::testing::Test {
         audio::setBackend(nullptr);
         Engine::get().reset();
     }
-    static std::shared_ptr<const SoundClip> clip(double seconds) { return SoundClip::own("clip", {1, 2, 3}, seconds); }
+    static std::shared_ptr<const SoundClip> clip(double seconds) {
+        return SoundClip::own("clip", {1, 2, 3}, seconds);
+    }
     // Counts updates until the object stops sounding (bounded).
     static int framesPlaying(const Sound& s) {
         int n = 0;
@@ -40,8 +42,9 @@ TEST_F(AudioTest, NullBackendSoundsForTheClipLengthInUpdates) {
     const struct {
         double seconds;
         int frames;
-    } cases[] = {{0.5, 30}, {1.0, 60}, {0.05, 3}, {0.01, 1}, {1.0 / 60, 1}, {0.034, 3},
-                 {0, 0},    {-1, 0},   {std::nan(""), 0},   {std::numeric_limits<double>::infinity(), 0}};
+    } cases[] = {
+        {0.5, 30},  {1.0, 60}, {0.05, 3}, {0.01, 1},         {1.0 / 60, 1},
+        {0.034, 3}, {0, 0},    {-1, 0},   {std::nan(""), 0}, {std::numeric_limits<double>::infinity(), 0}};
     for (const auto& c : cases) {
         Sound s(clip(c.seconds));
         EXPECT_FALSE(s.playing());
@@ -83,8 +86,8 @@ TEST_F(AudioTest, MixerGetsClampedVolumeTimesMasterAndFollowsChanges) {
     Sound s(clip(10));
     const struct {
         double volume, master, gain;
-    } cases[] = {{1, 1, 1}, {0.5, 1, 0.5}, {0.5, 0.5, 0.25}, {2, 1, 1}, {-1, 1, 0}, {0.5, 3, 0.5},
-                 {0.5, -1, 0}, {std::nan(""), 1, 0}, {1, std::nan(""), 0}};
+    } cases[] = {{1, 1, 1},     {0.5, 1, 0.5}, {0.5, 0.5, 0.25},     {2, 1, 1},           {-1, 1, 0},
+                 {0.5, 3, 0.5}, {0.5, -1, 0},  {std::nan(""), 1, 0}, {1, std::nan(""), 0}};
     for (const auto& c : cases) {
         Engine::get().masterVolume = c.master;
         s.play(c.volume);

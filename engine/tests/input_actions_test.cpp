@@ -235,10 +235,10 @@ TEST(Keys, NamesAreScancodeNamesWithoutSpaces) {
     const struct {
         const char* name;
         Key key;
-    } cases[] = {{"Space", Key::Space},     {"Escape", Key::Escape}, {"Left", Key::Left},
-                 {"A", Key::A},             {"Keypad4", Key::Keypad4}, {"Return", Key::Return},
-                 {"Tab", Key::Tab},         {"keypad 0", Key::Keypad0}, {"LEFTSHIFT", Key::LeftShift},
-                 {"1", Key::D1},            {"F12", Key::F12},       {"KeypadEnter", Key::KeypadEnter}};
+    } cases[] = {{"Space", Key::Space}, {"Escape", Key::Escape},    {"Left", Key::Left},
+                 {"A", Key::A},         {"Keypad4", Key::Keypad4},  {"Return", Key::Return},
+                 {"Tab", Key::Tab},     {"keypad 0", Key::Keypad0}, {"LEFTSHIFT", Key::LeftShift},
+                 {"1", Key::D1},        {"F12", Key::F12},          {"KeypadEnter", Key::KeypadEnter}};
     for (const auto& c : cases) {
         ASSERT_TRUE(keyFromName(c.name).has_value()) << c.name;
         EXPECT_EQ(*keyFromName(c.name), c.key) << c.name;

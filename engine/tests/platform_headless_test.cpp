@@ -20,7 +20,7 @@ namespace {
 // Paints the whole screen: red while Space is held, else a grey that counts the updates, and one white
 // pixel at the mouse.
 class Probe final : public Scene {
-public:
+  public:
     int updates = 0;
     void update() override {
         ++updates;
@@ -52,7 +52,9 @@ struct Headless : ::testing::Test {
             calls.push_back("boot");
             Engine::get().setScene(probe);
         };
-        hooks.resize = [this](int w, int h) { calls.push_back("resize " + std::to_string(w) + "x" + std::to_string(h)); };
+        hooks.resize = [this](int w, int h) {
+            calls.push_back("resize " + std::to_string(w) + "x" + std::to_string(h));
+        };
         hooks.activate = [this] { calls.push_back("activate"); };
         hooks.exit = [this] { calls.push_back("exit"); };
     }

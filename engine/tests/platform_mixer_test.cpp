@@ -38,7 +38,8 @@ std::vector<std::uint8_t> wav(double seconds, int rate = 22050) {
     u16(16);
     tag("data");
     u32(samples * 2);
-    for (std::uint32_t i = 0; i < samples; ++i) u16((i / 50) % 2 ? 0x2000 : static_cast<std::uint16_t>(-0x2000));
+    for (std::uint32_t i = 0; i < samples; ++i)
+        u16((i / 50) % 2 ? 0x2000 : static_cast<std::uint16_t>(-0x2000));
     return out;
 }
 
@@ -67,8 +68,9 @@ TEST_F(Mixer, EveryObjectHasItsOwnChannel) {
     audio::setBackend(std::move(mixer));
     EXPECT_STREQ(audio::backend().name(), "SDL_mixer");
 
-    auto clip = SoundClip::own("beep", wav(0.2), 0.2);
-    Sound a(clip), b(clip), longer(SoundClip::own("tone", wav(1.0), 1.0));
+    // Long enough that a busy machine cannot let one end between two checks.
+    auto clip = SoundClip::own("beep", wav(1.0), 1.0);
+    Sound a(clip), b(clip), looped(SoundClip::own("tone", wav(0.3), 0.3));
     a.play(0.5);
     b.play();
     EXPECT_TRUE(a.playing());
@@ -76,10 +78,10 @@ TEST_F(Mixer, EveryObjectHasItsOwnChannel) {
     a.stop();
     EXPECT_FALSE(a.playing());
     EXPECT_TRUE(b.playing()); // the same clip on another object goes on
-    longer.loop(0.3);
-    longer.setVolume(0.1);
+    looped.loop(0.3);
+    looped.setVolume(0.1);
     EXPECT_TRUE(fallsSilent(b));
-    EXPECT_TRUE(longer.playing());
+    EXPECT_TRUE(looped.playing()); // three times its length by now
 
     // A clip that does not decode plays nothing and breaks nothing.
     Sound junk(SoundClip::own("junk", {1, 2, 3, 4}, 0.5));
@@ -91,8 +93,8 @@ TEST_F(Mixer, EveryObjectHasItsOwnChannel) {
     for (int i = 0; i < 40; ++i) many.emplace_back(clip);
     for (auto& s : many) s.play();
     EXPECT_TRUE(std::all_of(many.begin(), many.end(), [](const Sound& s) { return s.playing(); }));
-    longer.stop();
-    EXPECT_FALSE(longer.playing());
+    looped.stop();
+    EXPECT_FALSE(looped.playing());
 }
 
 TEST_F(Mixer, NoDeviceGivesNullAndAReason) {

@@ -29,8 +29,10 @@ void expectItems(const json& tier, const std::vector<ItemRow>& rows, const char*
         EXPECT_EQ(e.value("Sprite", ""), r.sprite);
         EXPECT_EQ(e.value("Frame", -1), r.frame);
         EXPECT_EQ(e.value("ItemName", ""), r.name);
-        if (r.type) EXPECT_EQ(e.value("ItemType", ""), r.type);
-        else EXPECT_FALSE(e.contains("ItemType"));
+        if (r.type)
+            EXPECT_EQ(e.value("ItemType", ""), r.type);
+        else
+            EXPECT_FALSE(e.contains("ItemType"));
         EXPECT_EQ(e.value("ItemSlot", ""), r.slot);
         EXPECT_EQ(e.value("ScaleType", ""), r.scale);
     }
@@ -70,10 +72,12 @@ TEST(ItemListFile, FirstTierIsTheFixedTwentyFourEntries) {
 
     // Tier02 opens with the first twelve kinds of Tier01, renamed and reframed, and then the staff.
     std::vector<ItemRow> tier02(tier01.begin(), tier01.begin() + 12);
-    const std::pair<const char*, int> renamed[] = {
-        {"Ring", 1},  {"Amulet", 1},  {"Ice", 1},     {"Blue Sword", 11}, {"Hammer", 12}, {"Axe", 10},
-        {"Blue Spear", 15}, {"Blade", 14}, {"G.Sword", 19}, {"G.Axe", 18}, {"Dagger", 13}, {"Long Bow", 16}};
-    for (std::size_t i = 0; i < 12; ++i) tier02[i].name = renamed[i].first, tier02[i].frame = renamed[i].second;
+    const std::pair<const char*, int> renamed[] = {{"Ring", 1},        {"Amulet", 1},  {"Ice", 1},
+                                                   {"Blue Sword", 11}, {"Hammer", 12}, {"Axe", 10},
+                                                   {"Blue Spear", 15}, {"Blade", 14},  {"G.Sword", 19},
+                                                   {"G.Axe", 18},      {"Dagger", 13}, {"Long Bow", 16}};
+    for (std::size_t i = 0; i < 12; ++i)
+        tier02[i].name = renamed[i].first, tier02[i].frame = renamed[i].second;
     tier02.push_back({"ICONWEAPON", 17, "Staff", nullptr, "MainHandOffHand", "int"});
     expectItems(doc["Items"]["Tier02"], tier02, "Tier02");
 }
@@ -86,8 +90,8 @@ TEST(ItemListFile, EveryTierHoldsEntriesItsReaderCanUse) {
     const std::map<std::string, int> sheets = {{"ICONWEAPON", 91}, {"ICONSHIELD", 9}, {"ICONARMOR", 63},
                                                {"ICONCAPE", 10},   {"ICONRING", 8},   {"ICONAMULET", 8},
                                                {"ICONBOOK", 8},    {"ICONRUNE", 4}};
-    const std::set<std::string> slots = {"Amulet",  "Hat",  "Cape",    "MainHand", "MainHandOffHand",
-                                         "Chest",   "OffHand", "Ring", "Boots",    "Rune"};
+    const std::set<std::string> slots = {"Amulet", "Hat",     "Cape", "MainHand", "MainHandOffHand",
+                                         "Chest",  "OffHand", "Ring", "Boots",    "Rune"};
     const std::set<std::string> keys = {"Sprite", "Frame", "ItemName", "ItemType", "ItemSlot", "ScaleType"};
     for (const auto& [tier, list] : items.items()) {
         ASSERT_TRUE(list.is_array()) << tier;
@@ -117,27 +121,32 @@ TEST(ItemAffixFile, IsTheWholeFixedDocumentInItsKeyOrder) {
     EXPECT_LT(text->find("\"Suffixes\""), text->find("\"Prefixes\""));
     const json doc = Assets::json(Assets::ItemAffixFile);
 
-    const std::vector<Affix> p1 = {{"Enchanted", "Int", 1}, {"Heavy", "Str", 1},  {"Swift", "Dex", 1},
+    const std::vector<Affix> p1 = {{"Enchanted", "Int", 1}, {"Heavy", "Str", 1}, {"Swift", "Dex", 1},
                                    {"Blessed", "Spi", 1},   {"Tough", "Con", 1}, {"Deadly", "DamageItem", 1}};
-    const std::vector<Affix> p23 = {{"Quick", "RunSpeed", 10}, {"Guarded", "Parry", 5}, {"Strong", "Cleave", 5},
-                                    {"Sharp", "Crit", 5},      {"Magic", "Proc", 5},    {"Agile", "Dodge", 5}};
-    const std::vector<Affix> p46 = {{"Black", "Stun", 10},     {"Demon", "Berserk", 10}, {"Evil", "Chop", 10},
-                                    {"Immortal", "Regen", 10}, {"King's", "Buff", 10},   {"Vampiric", "LifeSteal", 10}};
-    const std::vector<Affix> p57 = {{"Hidden", "SuperCrit", 10},   {"Master", "SuperCleave", 10},
-                                    {"Archmage", "SuperProc", 10}, {"Paladin", "SuperSmite", 10},
+    const std::vector<Affix> p23 = {{"Quick", "RunSpeed", 10}, {"Guarded", "Parry", 5},
+                                    {"Strong", "Cleave", 5},   {"Sharp", "Crit", 5},
+                                    {"Magic", "Proc", 5},      {"Agile", "Dodge", 5}};
+    const std::vector<Affix> p46 = {{"Black", "Stun", 10},  {"Demon", "Berserk", 10},
+                                    {"Evil", "Chop", 10},   {"Immortal", "Regen", 10},
+                                    {"King's", "Buff", 10}, {"Vampiric", "LifeSteal", 10}};
+    const std::vector<Affix> p57 = {{"Hidden", "SuperCrit", 10},     {"Master", "SuperCleave", 10},
+                                    {"Archmage", "SuperProc", 10},   {"Paladin", "SuperSmite", 10},
                                     {"Assassin", "DeathStrike", 10}, {"Thirsty", "LifeSteal", 10}};
-    const std::vector<Affix> s23 = {{"of Madness", "Int", 1},   {"of Blood", "Str", 1}, {"of Thieves", "Dex", 1},
-                                    {"of the Cross", "Spi", 1}, {"of the Ox", "Con", 1}, {"of Power", "DamageItem", 1}};
-    const std::vector<Affix> s46 = {{"of the Stars", "Int", 5}, {"of Death", "Str", 5},      {"of a King", "Dex", 5},
-                                    {"of a God", "Spi", 5},     {"of the Living", "Con", 5}, {"of the Devil", "DamageItem", 10}};
-    const std::vector<Affix> s57 = {{"of the Night", "Int", 10}, {"of the Titan", "Str", 10},
-                                    {"of the Noose", "Dex", 10}, {"of the Sun", "Spi", 10},
+    const std::vector<Affix> s23 = {{"of Madness", "Int", 1}, {"of Blood", "Str", 1},
+                                    {"of Thieves", "Dex", 1}, {"of the Cross", "Spi", 1},
+                                    {"of the Ox", "Con", 1},  {"of Power", "DamageItem", 1}};
+    const std::vector<Affix> s46 = {{"of the Stars", "Int", 5},  {"of Death", "Str", 5},
+                                    {"of a King", "Dex", 5},     {"of a God", "Spi", 5},
+                                    {"of the Living", "Con", 5}, {"of the Devil", "DamageItem", 10}};
+    const std::vector<Affix> s57 = {{"of the Night", "Int", 10},  {"of the Titan", "Str", 10},
+                                    {"of the Noose", "Dex", 10},  {"of the Sun", "Spi", 10},
                                     {"of the Hermit", "Con", 10}, {"of the Accuser", "DamageItem", 20}};
     const std::vector<std::pair<std::string, const std::vector<Affix>*>> prefixes = {
-        {"Tier01", &p1}, {"Tier02", &p23}, {"Tier03", &p23}, {"Tier04", &p46},
+        {"Tier01", &p1},  {"Tier02", &p23}, {"Tier03", &p23}, {"Tier04", &p46},
         {"Tier05", &p57}, {"Tier06", &p46}, {"Tier07", &p57}};
     const std::vector<std::pair<std::string, const std::vector<Affix>*>> suffixes = {
-        {"Tier02", &s23}, {"Tier03", &s23}, {"Tier04", &s46}, {"Tier05", &s57}, {"Tier06", &s46}, {"Tier07", &s57}};
+        {"Tier02", &s23}, {"Tier03", &s23}, {"Tier04", &s46},
+        {"Tier05", &s57}, {"Tier06", &s46}, {"Tier07", &s57}};
     for (const auto& [group, tiers] : {std::pair{"Prefixes", &prefixes}, std::pair{"Suffixes", &suffixes}}) {
         ASSERT_TRUE(doc.contains(group)) << group;
         EXPECT_EQ(doc[group].size(), tiers->size()) << group;

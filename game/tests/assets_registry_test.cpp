@@ -35,7 +35,7 @@ bool logged(std::string_view text) {
 
 // Near namesakes side by side, as in the game's table.
 class RegistryFixture : public ::testing::Test {
-protected:
+  protected:
     std::vector<std::uint8_t> tiles = pngOf(16, 8), warn = pngOf(4, 24), font = pngOf(96, 48);
     const std::string wav = "RIFF....WAVEfmt ", broken = "not a picture";
     const std::string levelA1 = "<level name=\"ow_a1\"/>", levelA01 = "<level name=\"ow_a01\"/>";
@@ -188,9 +188,9 @@ TEST(GameAssets, ConstantsAreTheManifestWithTheLevelsBeforeTheDataFiles) {
     std::set<std::string_view> names;
     for (const auto& c : constants) names.insert(c.name);
     EXPECT_EQ(names.size(), 969u) << "a name is listed twice";
-    for (const char* n : {"ow_h16", "ow_a1", "ow_c16i", "ow_demon_03", "dw_f11", "dw_sr", "l01_boss", "l04_22",
-                          "l06_02d", "l07_23", "house_26", "level_ep_f1_15", "level_ep_f2_06", "secret_up",
-                          "statue", "item_test_level"})
+    for (const char* n :
+         {"ow_h16", "ow_a1", "ow_c16i", "ow_demon_03", "dw_f11", "dw_sr", "l01_boss", "l04_22", "l06_02d",
+          "l07_23", "house_26", "level_ep_f1_15", "level_ep_f2_06", "secret_up", "statue", "item_test_level"})
         EXPECT_TRUE(names.count(n)) << n;
     for (const char* n : {"ow_a00", "ow_i01", "dw_g01", "l02_21", "l06_24", "house_27", "campfire", "lhub"})
         EXPECT_FALSE(names.count(n)) << n;
@@ -216,7 +216,8 @@ TEST(GameAssets, TableFollowsRegistryOrderWithTheConstantsKinds) {
         EXPECT_FALSE(e.bytes.empty()) << e.name;
         accounted.insert(e.name);
     }
-    for (auto m : reg.missing()) EXPECT_TRUE(accounted.insert(m).second) << m << " is both present and missing";
+    for (auto m : reg.missing())
+        EXPECT_TRUE(accounted.insert(m).second) << m << " is both present and missing";
     EXPECT_EQ(accounted.size(), constants.size()) << "every name is either an entry or reported missing";
 }
 
@@ -228,7 +229,8 @@ TEST(GameAssets, NamesThatAreNoEntriesFindNothing) {
 
 // On by VH2_REQUIRE_ALL_ASSETS once every source exists.
 TEST(GameAssetsComplete, EveryRegistryNameIsAnEntryOfItsKind) {
-    if (!VH2_REQUIRE_ALL_ASSETS) GTEST_SKIP() << Assets::registry().missing().size() << " names still missing";
+    if (!VH2_REQUIRE_ALL_ASSETS)
+        GTEST_SKIP() << Assets::registry().missing().size() << " names still missing";
     EXPECT_TRUE(Assets::registry().missing().empty());
     for (const auto& c : Assets::constants()) {
         const assets::Entry* e = Assets::find(c.name);

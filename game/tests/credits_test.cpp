@@ -42,7 +42,7 @@ TEST_F(CreditsTest, ScrollsForEightHundredFramesWhateverIsPressed) {
     ASSERT_EQ(current(), credits.get());
     EXPECT_DOUBLE_EQ(credits->block->y, startY - 0.5 * 799);
     EXPECT_DOUBLE_EQ(credits->block->x, 192);
-    EXPECT_TRUE(frontsound::intro().playing());
+    EXPECT_TRUE(SoundPlayer::intro->playing());
     frame();
     EXPECT_NE(dynamic_cast<OptionsPage*>(current()), nullptr);
     EXPECT_EQ(Global::itemSelectedY, 0);

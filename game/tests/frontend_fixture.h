@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "LoginPage.h"
+#include "SoundPlayer.h"
 #include "engine/Engine.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
@@ -48,6 +49,7 @@ struct FrontEndTest : SaveStoreTest {
         SaveStoreTest::SetUp();
         engine::input().reset();
         engine::audio::stopAll();
+        SoundPlayer::init();
         engine::rng().reseed(7);
         auto& eng = engine::engine();
         eng.setSize(384, 288);

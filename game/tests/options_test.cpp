@@ -64,7 +64,7 @@ TEST_F(OptionsTest, RowsToggleAndStoreAtOnce) {
     choose(3);
     frame();
     EXPECT_FALSE(PlayerStats::Music);
-    EXPECT_FALSE(frontsound::intro().playing());
+    EXPECT_FALSE(SoundPlayer::intro->playing());
 }
 
 TEST_F(OptionsTest, FullScreenTogglesFromTheWindowsRealMode) {

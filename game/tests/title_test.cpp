@@ -27,14 +27,14 @@ TEST_F(TitleTest, LogoSlidesInThenExplodes) {
         frame();
         EXPECT_DOUBLE_EQ(title->logo->x, -128 + 10.0 * f) << "frame " << f;
         EXPECT_FALSE(title->logoColors->visible);
-        EXPECT_FALSE(frontsound::explode().playing());
+        EXPECT_FALSE(SoundPlayer::explode->playing());
     }
     EXPECT_DOUBLE_EQ(title->logo->x, 182);
     frame();
     EXPECT_DOUBLE_EQ(title->logo->x, 182);
     EXPECT_TRUE(title->logoColors->visible);
-    EXPECT_TRUE(frontsound::explode().playing());
-    EXPECT_DOUBLE_EQ(frontsound::explode().volume(), 0.5);
+    EXPECT_TRUE(SoundPlayer::explode->playing());
+    EXPECT_DOUBLE_EQ(SoundPlayer::explode->volume(), 0.5);
     EXPECT_DOUBLE_EQ(title->logoColors->x, 182);
     EXPECT_DOUBLE_EQ(title->logoColors->y, title->logo->y);
 
@@ -109,9 +109,9 @@ TEST_F(TitleTest, EntryReadsStoredOptionsEvenWhenFalse) {
         EXPECT_DOUBLE_EQ(engine::engine().masterVolume, 0.5);
         EXPECT_DOUBLE_EQ(Global::musicVolume, 0.25);
         frame();
-        EXPECT_EQ(frontsound::intro().playing(), c.musicOn);
+        EXPECT_EQ(SoundPlayer::intro->playing(), c.musicOn);
         if (c.musicOn) {
-            EXPECT_DOUBLE_EQ(frontsound::intro().volume(), 0.25);
+            EXPECT_DOUBLE_EQ(SoundPlayer::intro->volume(), 0.25);
         }
     }
     EXPECT_EQ(all<Cursor>().size(), 1u);

@@ -17,7 +17,8 @@ NullBackend::Voice NullBackend::open(const std::shared_ptr<const SoundClip>& cli
 }
 
 void NullBackend::close(Voice voice) {
-    if (voice >= 0 && static_cast<std::size_t>(voice) < slots_.size()) slots_[static_cast<std::size_t>(voice)] = {};
+    if (voice >= 0 && static_cast<std::size_t>(voice) < slots_.size())
+        slots_[static_cast<std::size_t>(voice)] = {};
 }
 
 void NullBackend::start(Voice voice, double gain, bool loop) {
@@ -42,7 +43,8 @@ bool NullBackend::sounding(Voice voice) const {
 }
 
 void NullBackend::setGain(Voice voice, double gain) {
-    if (voice >= 0 && static_cast<std::size_t>(voice) < slots_.size()) slots_[static_cast<std::size_t>(voice)].gain = gain;
+    if (voice >= 0 && static_cast<std::size_t>(voice) < slots_.size())
+        slots_[static_cast<std::size_t>(voice)].gain = gain;
 }
 
 double NullBackend::gain(Voice voice) const {

@@ -21,8 +21,8 @@ SoundClip::SoundClip(std::string name, std::vector<std::uint8_t> bytes, double s
     size_ = owned_.size();
 }
 
-std::shared_ptr<const SoundClip> SoundClip::borrow(std::string name, const std::uint8_t* data, std::size_t size,
-                                                   double seconds) {
+std::shared_ptr<const SoundClip> SoundClip::borrow(std::string name, const std::uint8_t* data,
+                                                   std::size_t size, double seconds) {
     return std::make_shared<const SoundClip>(std::move(name), data, size, seconds);
 }
 
@@ -56,14 +56,18 @@ struct State {
     double appliedMaster = -1;
 };
 
+// Never destroyed: sound objects held in static storage (the game's sound bank) are torn down after any
+// function-local static, and must still find their backend then.
 State& state() {
-    static State s;
-    return s;
+    static State* s = new State;
+    return *s;
 }
 
 } // namespace
 
-Backend& backend() { return *state().backend; }
+Backend& backend() {
+    return *state().backend;
+}
 
 double mixerGain(double volume) {
     auto unit = [](double v) { return std::isnan(v) ? 0.0 : clamp(v, 0, 1); };
@@ -91,7 +95,8 @@ void update() {
     if (master == s.appliedMaster) return;
     s.appliedMaster = master;
     for (Sound::Voice* v : s.live)
-        if (v->handle >= 0 && s.backend->sounding(v->handle)) s.backend->setGain(v->handle, mixerGain(v->volume));
+        if (v->handle >= 0 && s.backend->sounding(v->handle))
+            s.backend->setGain(v->handle, mixerGain(v->volume));
 }
 
 void stopAll() {
@@ -152,11 +157,17 @@ void Sound::stop() {
     if (voice_->handle >= 0) audio::backend().halt(voice_->handle);
 }
 
-bool Sound::playing() const { return voice_ && voice_->handle >= 0 && audio::backend().sounding(voice_->handle); }
+bool Sound::playing() const {
+    return voice_ && voice_->handle >= 0 && audio::backend().sounding(voice_->handle);
+}
 
-bool Sound::looping() const { return voice_ && voice_->looping && playing(); }
+bool Sound::looping() const {
+    return voice_ && voice_->looping && playing();
+}
 
-double Sound::volume() const { return voice_ ? voice_->volume : 0; }
+double Sound::volume() const {
+    return voice_ ? voice_->volume : 0;
+}
 
 void Sound::setVolume(double volume) {
     if (!voice_) return;

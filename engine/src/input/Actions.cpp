@@ -8,7 +8,9 @@
 
 namespace engine {
 
-Actions::Actions(Input& source) : input_(&source) { input_->binders_.push_back(this); }
+Actions::Actions(Input& source) : input_(&source) {
+    input_->binders_.push_back(this);
+}
 
 Actions::~Actions() {
     auto& list = input_->binders_;
@@ -21,7 +23,9 @@ Actions::Action& Actions::add(const std::string& action, Binding b) {
     return a;
 }
 
-void Actions::bindKey(const std::string& action, Key key) { add(action, {Kind::Key, static_cast<int>(key), 0, 0, 0}); }
+void Actions::bindKey(const std::string& action, Key key) {
+    add(action, {Kind::Key, static_cast<int>(key), 0, 0, 0});
+}
 
 void Actions::bindButton(const std::string& action, PadButton button, int pad) {
     if (!Input::validPad(pad)) {
@@ -40,8 +44,12 @@ void Actions::bindAxis(const std::string& action, PadAxis axis, int pad, int dir
     add(action, {Kind::Axis, static_cast<int>(axis), pad, direction > 0 ? 1 : (direction < 0 ? -1 : 0), t});
 }
 
-void Actions::unbind(const std::string& action) { actions_.erase(action); }
-void Actions::clear() { actions_.clear(); }
+void Actions::unbind(const std::string& action) {
+    actions_.erase(action);
+}
+void Actions::clear() {
+    actions_.clear();
+}
 
 const Actions::Action* Actions::find(const std::string& action) const {
     auto it = actions_.find(action);
@@ -53,18 +61,24 @@ const Actions::Action* Actions::find(const std::string& action) const {
 
 bool Actions::down(const Binding& b) const {
     switch (b.kind) {
-    case Kind::Key: return input_->keyDown(static_cast<Key>(b.code));
-    case Kind::Button: return input_->padDown(b.pad, static_cast<PadButton>(b.code));
-    case Kind::Axis: return b.axisDown;
+    case Kind::Key:
+        return input_->keyDown(static_cast<Key>(b.code));
+    case Kind::Button:
+        return input_->padDown(b.pad, static_cast<PadButton>(b.code));
+    case Kind::Axis:
+        return b.axisDown;
     }
     return false;
 }
 
 std::uint64_t Actions::pressedAt(const Binding& b) const {
     switch (b.kind) {
-    case Kind::Key: return input_->keyPressedAt(static_cast<Key>(b.code));
-    case Kind::Button: return input_->padPressedAt(b.pad, static_cast<PadButton>(b.code));
-    case Kind::Axis: return b.axisPressedAt;
+    case Kind::Key:
+        return input_->keyPressedAt(static_cast<Key>(b.code));
+    case Kind::Button:
+        return input_->padPressedAt(b.pad, static_cast<PadButton>(b.code));
+    case Kind::Axis:
+        return b.axisPressedAt;
     }
     return 0;
 }
@@ -76,9 +90,12 @@ bool Actions::pressedNow(const Binding& b) const {
 double Actions::axisValue(const Binding& b) const {
     const double v = input_->padAxis(b.pad, static_cast<PadAxis>(b.code));
     switch (b.direction) {
-    case 1: return v > b.threshold ? v : 0;
-    case -1: return v < -b.threshold ? v : 0;
-    default: return std::fabs(v) > b.threshold ? v : 0;
+    case 1:
+        return v > b.threshold ? v : 0;
+    case -1:
+        return v < -b.threshold ? v : 0;
+    default:
+        return std::fabs(v) > b.threshold ? v : 0;
     }
 }
 
@@ -123,7 +140,8 @@ bool Actions::isActive(const std::string& action, double toleranceSeconds) const
 bool Actions::pressed(const std::string& action) const {
     const Action* a = find(action);
     if (!a || a->consumed) return false;
-    return std::any_of(a->bindings.begin(), a->bindings.end(), [&](const Binding& b) { return pressedNow(b); });
+    return std::any_of(a->bindings.begin(), a->bindings.end(),
+                       [&](const Binding& b) { return pressedNow(b); });
 }
 
 void Actions::consume(const std::string& action) {

@@ -19,7 +19,8 @@ std::string_view trim(std::string_view s) {
 }
 
 bool parseUint(std::string_view s, std::uint64_t& out) {
-    if (s.empty() || !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+    if (s.empty() || !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
     const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
@@ -66,8 +67,12 @@ struct AxisName {
     PadAxis axis;
 };
 constexpr AxisName kAxes[] = {
-    {"leftx", PadAxis::LeftX},         {"lefty", PadAxis::LeftY},          {"rightx", PadAxis::RightX},
-    {"righty", PadAxis::RightY},       {"triggerleft", PadAxis::TriggerLeft}, {"triggerright", PadAxis::TriggerRight},
+    {"leftx", PadAxis::LeftX},
+    {"lefty", PadAxis::LeftY},
+    {"rightx", PadAxis::RightX},
+    {"righty", PadAxis::RightY},
+    {"triggerleft", PadAxis::TriggerLeft},
+    {"triggerright", PadAxis::TriggerRight},
 };
 
 // "pad0" / "axis1" -> the pad number, or -1.
@@ -85,14 +90,17 @@ bool safeShotName(std::string_view name) {
     });
 }
 
-std::string quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+std::string quoted(std::string_view s) {
+    return "'" + std::string(s) + "'";
+}
 
 } // namespace
 
 bool InputScript::parseToken(std::string_view token, Line& line, std::string& error) {
     const auto colon = token.find(':');
     const std::string_view head = token.substr(0, colon);
-    const std::string_view arg = colon == std::string_view::npos ? std::string_view{} : token.substr(colon + 1);
+    const std::string_view arg =
+        colon == std::string_view::npos ? std::string_view{} : token.substr(colon + 1);
     const bool hasArg = colon != std::string_view::npos;
 
     if (!hasArg) {
@@ -119,10 +127,14 @@ bool InputScript::parseToken(std::string_view token, Line& line, std::string& er
     }
     if (head == "button") {
         MouseButton b;
-        if (arg == "left") b = MouseButton::Left;
-        else if (arg == "right") b = MouseButton::Right;
-        else if (arg == "middle") b = MouseButton::Middle;
-        else return error = "unknown mouse button " + quoted(arg), false;
+        if (arg == "left")
+            b = MouseButton::Left;
+        else if (arg == "right")
+            b = MouseButton::Right;
+        else if (arg == "middle")
+            b = MouseButton::Middle;
+        else
+            return error = "unknown mouse button " + quoted(arg), false;
         line.held.push_back({Held::Kind::Button, static_cast<int>(b), 0, 0, 0});
         return true;
     }
@@ -174,7 +186,8 @@ bool InputScript::parse(std::string_view text, std::vector<ScriptError>& errors)
     for (std::size_t pos = 0; pos <= text.size();) {
         ++number;
         const auto nl = text.find('\n', pos);
-        std::string_view raw = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+        std::string_view raw =
+            text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
         pos = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
         if (const auto hash = raw.find('#'); hash != std::string_view::npos) raw = raw.substr(0, hash);
         raw = trim(raw);
@@ -257,11 +270,20 @@ void InputScript::apply(std::uint64_t frame, Input& in) const {
     for (const Held& n : named_) {
         const Held* h = holds(n);
         switch (n.kind) {
-        case Held::Kind::Key: in.keyEvent(static_cast<Key>(n.code), h != nullptr); break;
-        case Held::Kind::Button: in.mouseButtonEvent(static_cast<MouseButton>(n.code), h != nullptr); break;
-        case Held::Kind::PadButton: in.padButtonEvent(n.pad, static_cast<PadButton>(n.code), h != nullptr); break;
-        case Held::Kind::Axis: in.padAxisEvent(n.pad, static_cast<PadAxis>(n.code), h ? h->x : 0); break;
-        case Held::Kind::Mouse: break;
+        case Held::Kind::Key:
+            in.keyEvent(static_cast<Key>(n.code), h != nullptr);
+            break;
+        case Held::Kind::Button:
+            in.mouseButtonEvent(static_cast<MouseButton>(n.code), h != nullptr);
+            break;
+        case Held::Kind::PadButton:
+            in.padButtonEvent(n.pad, static_cast<PadButton>(n.code), h != nullptr);
+            break;
+        case Held::Kind::Axis:
+            in.padAxisEvent(n.pad, static_cast<PadAxis>(n.code), h ? h->x : 0);
+            break;
+        case Held::Kind::Mouse:
+            break;
         }
     }
     // The last line holding a mouse point in this frame places it; otherwise it stays.

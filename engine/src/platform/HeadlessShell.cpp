@@ -25,7 +25,9 @@ HeadlessShell::~HeadlessShell() {
     if (started_) finish();
 }
 
-bool HeadlessShell::quitRequested() const { return quit_ || platform::QuitSignals::raised(); }
+bool HeadlessShell::quitRequested() const {
+    return quit_ || platform::QuitSignals::raised();
+}
 
 void HeadlessShell::setShots(std::string directory, std::uint64_t every) {
     shotDir_ = std::move(directory);
@@ -54,10 +56,18 @@ void HeadlessShell::frame() {
         script_->apply(frames_, input());
         for (const ScriptEvent& ev : script_->events(frames_)) {
             switch (ev.kind) {
-            case ScriptEvent::Kind::Window: resizeWindow(ev.width, ev.height); break;
-            case ScriptEvent::Kind::Focus: focus(); break;
-            case ScriptEvent::Kind::Quit: requestQuit(); break; // this frame still runs: it is the last
-            case ScriptEvent::Kind::Shot: pendingShots_.push_back(ev.name); break;
+            case ScriptEvent::Kind::Window:
+                resizeWindow(ev.width, ev.height);
+                break;
+            case ScriptEvent::Kind::Focus:
+                focus();
+                break;
+            case ScriptEvent::Kind::Quit:
+                requestQuit();
+                break; // this frame still runs: it is the last
+            case ScriptEvent::Kind::Shot:
+                pendingShots_.push_back(ev.name);
+                break;
             }
         }
     }
@@ -66,9 +76,10 @@ void HeadlessShell::frame() {
         e.step();
         audio::update();
     }
-    if (framebuffer_.width() != e.width || framebuffer_.height() != e.height) framebuffer_.resize(e.width, e.height);
+    if (framebuffer_.width() != e.width || framebuffer_.height() != e.height)
+        framebuffer_.resize(e.width, e.height);
     e.render(framebuffer_);
-    platform::drawOverlays(framebuffer_);
+    shown_ = &platform::withOverlays(framebuffer_, overlay_);
 
     if (shotEvery_ > 0 && frames_ % shotEvery_ == 0) shoot("");
     for (const std::string& name : pendingShots_) shoot(name);
@@ -115,8 +126,8 @@ void HeadlessShell::suspend() {
 }
 
 bool HeadlessShell::screenshot(const std::string& path) const {
-    if (framebuffer_.empty()) return false;
-    return png::writeFile(framebuffer_, path);
+    if (shown_->empty()) return false;
+    return png::writeFile(*shown_, path);
 }
 
 void HeadlessShell::shoot(const std::string& name) {

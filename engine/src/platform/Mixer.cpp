@@ -15,7 +15,7 @@ namespace engine::platform {
 namespace {
 
 class MixerBackend final : public audio::Backend {
-public:
+  public:
     ~MixerBackend() override {
         Mix_HaltChannel(-1);
         for (auto& [clip, c] : chunks_) Mix_FreeChunk(c.chunk);
@@ -81,7 +81,7 @@ public:
 
     const char* name() const override { return "SDL_mixer"; }
 
-private:
+  private:
     struct Channel {
         std::shared_ptr<const SoundClip> clip;
     };
@@ -114,7 +114,8 @@ private:
         }
         if (!c.chunk) {
             c.failed = true;
-            log::warn("audio: cannot decode ", clip.name().empty() ? "a sound" : clip.name(), ": ", Mix_GetError());
+            log::warn("audio: cannot decode ", clip.name().empty() ? "a sound" : clip.name(), ": ",
+                      Mix_GetError());
         }
         return c.chunk;
     }

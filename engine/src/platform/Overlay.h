@@ -1,9 +1,12 @@
 #pragma once
-// What the shells draw over the game after every render (the debug console).
+// What the shells show and save: the game's frame, with the debug console over it when it is shown.
 namespace engine {
 class Canvas;
 }
 
 namespace engine::platform {
-void drawOverlays(Canvas& framebuffer);
-}
+
+// `frame` itself when nothing is drawn over it; else `scratch`, a copy with the overlays.
+const Canvas& withOverlays(const Canvas& frame, Canvas& scratch);
+
+} // namespace engine::platform

@@ -3,7 +3,9 @@
 namespace engine::platform {
 namespace {
 volatile std::sig_atomic_t quitSignal = 0;
-extern "C" void onQuitSignal(int) { quitSignal = 1; }
+extern "C" void onQuitSignal(int) {
+    quitSignal = 1;
+}
 } // namespace
 
 QuitSignals::QuitSignals() {
@@ -20,6 +22,8 @@ QuitSignals::~QuitSignals() {
     sigaction(SIGTERM, &oldTerm_, nullptr);
 }
 
-bool QuitSignals::raised() { return quitSignal != 0; }
+bool QuitSignals::raised() {
+    return quitSignal != 0;
+}
 
 } // namespace engine::platform

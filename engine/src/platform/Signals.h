@@ -6,7 +6,7 @@
 namespace engine::platform {
 
 class QuitSignals {
-public:
+  public:
     QuitSignals();
     ~QuitSignals();
     QuitSignals(const QuitSignals&) = delete;
@@ -14,8 +14,9 @@ public:
 
     static bool raised();
 
-private:
-    struct sigaction oldInt_{}, oldTerm_{};
+  private:
+    struct sigaction oldInt_ {
+    }, oldTerm_{};
 };
 
 } // namespace engine::platform

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "Overlay.h"
 #include "Signals.h"
@@ -12,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Png.h"
 #include "engine/audio/Audio.h"
+#include "engine/gfx/Present.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Mixer.h"
 
@@ -37,6 +37,8 @@ struct WindowShell::Impl {
     SDL_Texture* texture = nullptr;
     int textureW = 0, textureH = 0;
     Canvas framebuffer;
+    Canvas overlay;
+    const Canvas* shown = &framebuffer;
     bool quit = false;
     bool pointerHidden = false;
     bool sdlUp = false;
@@ -57,13 +59,15 @@ struct WindowShell::Impl {
     int padOf(SDL_JoystickID id) const;
     void render();
     void present(); // the framebuffer onto the window's back buffer (no flip)
-    SDL_FRect destination() const;
+    SDL_Rect destination() const;
     void mouseAt(int x, int y);
 };
 
 namespace {
 
-int zoom() { return std::max(1, engine().screenScale); }
+int zoom() {
+    return std::max(1, engine().screenScale);
+}
 
 } // namespace
 
@@ -77,8 +81,7 @@ bool WindowShell::Impl::open() {
         return false;
     }
     sdlUp = true;
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-        log::warn("shell: no gamepads: ", SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) log::warn("shell: no gamepads: ", SDL_GetError());
 
     const int w = std::max(1, options.width), h = std::max(1, options.height);
     window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
@@ -180,8 +183,11 @@ void WindowShell::Impl::windowEvent(const SDL_WindowEvent& e) {
         input().releaseAll(); // the releases will go to another window
         if (hooks.deactivate) hooks.deactivate();
         break;
-    case SDL_WINDOWEVENT_CLOSE: quit = true; break;
-    default: break;
+    case SDL_WINDOWEVENT_CLOSE:
+        quit = true;
+        break;
+    default:
+        break;
     }
 }
 
@@ -192,16 +198,23 @@ void WindowShell::Impl::pollEvents() {
     while (SDL_PollEvent(&ev)) {
         switch (ev.type) {
         case SDL_QUIT:
-        case SDL_APP_TERMINATING: quit = true; break;
+        case SDL_APP_TERMINATING:
+            quit = true;
+            break;
         case SDL_APP_WILLENTERBACKGROUND:
             if (hooks.suspend) hooks.suspend();
             break;
-        case SDL_WINDOWEVENT: windowEvent(ev.window); break;
+        case SDL_WINDOWEVENT:
+            windowEvent(ev.window);
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (!ev.key.repeat) input().keyEvent(static_cast<Key>(ev.key.keysym.scancode), ev.type == SDL_KEYDOWN);
+            if (!ev.key.repeat)
+                input().keyEvent(static_cast<Key>(ev.key.keysym.scancode), ev.type == SDL_KEYDOWN);
             break;
-        case SDL_MOUSEMOTION: mouseAt(ev.motion.x, ev.motion.y); break;
+        case SDL_MOUSEMOTION:
+            mouseAt(ev.motion.x, ev.motion.y);
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             mouseAt(ev.button.x, ev.button.y);
@@ -228,8 +241,12 @@ void WindowShell::Impl::pollEvents() {
             if (!down) fingerDown = false;
             break;
         }
-        case SDL_CONTROLLERDEVICEADDED: padAdded(ev.cdevice.which); break;
-        case SDL_CONTROLLERDEVICEREMOVED: padRemoved(ev.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEADDED:
+            padAdded(ev.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            padRemoved(ev.cdevice.which);
+            break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             if (const int pad = padOf(ev.cbutton.which); pad >= 0)
@@ -240,38 +257,36 @@ void WindowShell::Impl::pollEvents() {
             if (const int pad = padOf(ev.caxis.which); pad >= 0)
                 input().padAxisEvent(pad, static_cast<PadAxis>(ev.caxis.axis), ev.caxis.value / 32767.0);
             break;
-        default: break;
+        default:
+            break;
         }
     }
     if (platform::QuitSignals::raised()) quit = true;
 }
 
-SDL_FRect WindowShell::Impl::destination() const {
+SDL_Rect WindowShell::Impl::destination() const {
+    // The same rectangle the software presenter uses, so screenshots of the window and the window agree.
     const Engine& e = engine();
-    const float z = static_cast<float>(zoom());
-    const float shake = std::isfinite(e.screenZoom) && e.screenZoom > 0 ? static_cast<float>(e.screenZoom) : 1.0f;
-    const float baseW = static_cast<float>(framebuffer.width()) * z, baseH = static_cast<float>(framebuffer.height()) * z;
-    const float w = baseW * shake, h = baseH * shake;
-    const float ox = std::isfinite(e.screenOffset.x) ? static_cast<float>(e.screenOffset.x) : 0.0f;
-    const float oy = std::isfinite(e.screenOffset.y) ? static_cast<float>(e.screenOffset.y) : 0.0f;
-    // The shake zooms about the picture's centre and moves it by whole logical pixels of offset.
-    return {(baseW - w) / 2 + ox * z, (baseH - h) / 2 + oy * z, w, h};
+    const gfx::Rect r =
+        gfx::presentRect(framebuffer.width(), framebuffer.height(), zoom(), e.screenOffset, e.screenZoom);
+    return {r.x, r.y, r.w, r.h};
 }
 
 void WindowShell::Impl::present() {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     if (texture) {
-        const SDL_FRect dst = destination();
-        SDL_RenderCopyF(renderer, texture, nullptr, &dst);
+        const SDL_Rect dst = destination();
+        SDL_RenderCopy(renderer, texture, nullptr, &dst);
     }
 }
 
 void WindowShell::Impl::render() {
     Engine& e = engine();
-    if (framebuffer.width() != e.width || framebuffer.height() != e.height) framebuffer.resize(e.width, e.height);
+    if (framebuffer.width() != e.width || framebuffer.height() != e.height)
+        framebuffer.resize(e.width, e.height);
     e.render(framebuffer);
-    platform::drawOverlays(framebuffer);
+    shown = &platform::withOverlays(framebuffer, overlay);
 
     if (!texture || textureW != framebuffer.width() || textureH != framebuffer.height()) {
         if (texture) SDL_DestroyTexture(texture);
@@ -286,8 +301,7 @@ void WindowShell::Impl::render() {
             textureH = framebuffer.height();
         }
     }
-    if (texture && !framebuffer.empty())
-        SDL_UpdateTexture(texture, nullptr, framebuffer.data(), framebuffer.width() * 4);
+    if (texture && !shown->empty()) SDL_UpdateTexture(texture, nullptr, shown->data(), shown->width() * 4);
     present();
     SDL_RenderPresent(renderer);
 
@@ -303,7 +317,9 @@ WindowShell::WindowShell(WindowOptions options) : impl_(std::make_unique<Impl>()
     impl_->options = std::move(options);
 }
 
-WindowShell::~WindowShell() { impl_->close(); }
+WindowShell::~WindowShell() {
+    impl_->close();
+}
 
 int WindowShell::run(const ShellHooks& hooks) {
     Impl& s = *impl_;
@@ -346,7 +362,7 @@ int WindowShell::run(const ShellHooks& hooks) {
 }
 
 bool WindowShell::screenshot(const std::string& path) const {
-    return !impl_->framebuffer.empty() && png::writeFile(impl_->framebuffer, path);
+    return !impl_->shown->empty() && png::writeFile(*impl_->shown, path);
 }
 
 bool WindowShell::captureWindow(Canvas& out) {
@@ -368,8 +384,12 @@ void WindowShell::setWindowSize(int width, int height) {
     if (impl_->window && width >= 1 && height >= 1) SDL_SetWindowSize(impl_->window, width, height);
 }
 
-void WindowShell::requestQuit() { impl_->quit = true; }
-bool WindowShell::quitRequested() const { return impl_->quit || platform::QuitSignals::raised(); }
+void WindowShell::requestQuit() {
+    impl_->quit = true;
+}
+bool WindowShell::quitRequested() const {
+    return impl_->quit || platform::QuitSignals::raised();
+}
 
 int WindowShell::windowWidth() const {
     int w = impl_->options.width, h = 0;
@@ -393,6 +413,8 @@ bool WindowShell::fullScreen() const {
     return impl_->window && (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
-const Canvas& WindowShell::framebuffer() const { return impl_->framebuffer; }
+const Canvas& WindowShell::framebuffer() const {
+    return impl_->framebuffer;
+}
 
 } // namespace engine

@@ -42,18 +42,25 @@ struct Item {
     std::vector<std::string> problems;
 };
 
-bool isPicture(Kind k) { return k == Kind::Image || k == Kind::Tileset || k == Kind::Font; }
+bool isPicture(Kind k) {
+    return k == Kind::Image || k == Kind::Tileset || k == Kind::Font;
+}
 
 // The game's kind codes (assets::Kind in game/Assets.h).
 const char* gameKind(Kind k) {
     switch (k) {
     case Kind::Image:
-    case Kind::Tileset: return "Image";
+    case Kind::Tileset:
+        return "Image";
     case Kind::Sound:
-    case Kind::Music: return "Sound";
-    case Kind::Xml: return "Xml";
-    case Kind::Json: return "Json";
-    case Kind::Font: return "Font";
+    case Kind::Music:
+        return "Sound";
+    case Kind::Xml:
+        return "Xml";
+    case Kind::Json:
+        return "Json";
+    case Kind::Font:
+        return "Font";
     }
     return "Image";
 }
@@ -83,16 +90,23 @@ bool writeIfChanged(const std::string& path, const std::string& content) {
 void make(Item& it) {
     try {
         switch (it.source) {
-        case Source::Image: it.picture = it.image->make(); break;
-        case Source::Wave: it.sound = it.wave->make(); break;
-        case Source::Level: it.text = it.level->make(); break;
+        case Source::Image:
+            it.picture = it.image->make();
+            break;
+        case Source::Wave:
+            it.sound = it.wave->make();
+            break;
+        case Source::Level:
+            it.text = it.level->make();
+            break;
         case Source::Override:
             if (!art::loadPng(it.file, it.picture)) it.problems.push_back("cannot read " + it.file);
             break;
         case Source::Data:
             if (!readFile(it.file, it.text)) it.problems.push_back("cannot read " + it.file);
             break;
-        case Source::None: break;
+        case Source::None:
+            break;
         }
     } catch (const std::exception& e) {
         it.problems.push_back(std::string("the source failed: ") + e.what());
@@ -121,9 +135,12 @@ void encode(Item& it, EncodeCache& cache, const std::map<std::string, int>& minF
         }
         it.sound = {};
     } else if (it.source == Source::Level || it.source == Source::Data) {
-        if (row.kind == Kind::Xml) it.problems = checkLevel(it.text);
-        else if (row.name == "ItemListFile") it.problems = checkItemList(it.text, minFrames);
-        else if (row.name == "ItemAffixFile") it.problems = checkAffixList(it.text);
+        if (row.kind == Kind::Xml)
+            it.problems = checkLevel(it.text);
+        else if (row.name == "ItemListFile")
+            it.problems = checkItemList(it.text, minFrames);
+        else if (row.name == "ItemAffixFile")
+            it.problems = checkAffixList(it.text);
         it.bytes.assign(it.text.begin(), it.text.end());
         it.text.clear();
         if (it.bytes.empty() && it.problems.empty()) it.problems.push_back("empty document");
@@ -147,9 +164,9 @@ std::string tableSource(const std::vector<Item*>& present, const std::vector<std
     char line[512];
     for (std::size_t i = 0; i < present.size(); ++i) {
         const Item& it = *present[i];
-        std::snprintf(line, sizeof line, "    {%s, Kind::%s, %u, %u, %d, %d, %.17g},\n", cString(it.row->name).c_str(),
-                      gameKind(it.row->kind), offsets[i], unsigned(it.bytes.size()), it.width, it.height,
-                      it.seconds);
+        std::snprintf(line, sizeof line, "    {%s, Kind::%s, %u, %u, %d, %d, %.17g},\n",
+                      cString(it.row->name).c_str(), gameKind(it.row->kind), offsets[i],
+                      unsigned(it.bytes.size()), it.width, it.height, it.seconds);
         s += line;
     }
     s += "    {nullptr, Kind::Image, 0, 0, 0, 0, 0},\n};\n";
@@ -231,12 +248,14 @@ int build(const BuildOptions& opt) {
     for (const auto& src : art::images())
         if (Item* it = claim(src.name, "a picture", isPicture)) it->source = Source::Image, it->image = &src;
     for (const auto& src : art::waves()) {
-        auto fits = src.music ? +[](Kind k) { return k == Kind::Music; } : +[](Kind k) { return k == Kind::Sound; };
+        auto fits =
+            src.music ? +[](Kind k) { return k == Kind::Music; } : +[](Kind k) { return k == Kind::Sound; };
         if (Item* it = claim(src.name, src.music ? "a music track" : "a sound effect", fits))
             it->source = Source::Wave, it->wave = &src;
     }
     for (const auto& src : art::levels())
-        if (Item* it = claim(src.name, "a level document", +[](Kind k) { return k == Kind::Xml; }))
+        if (Item* it = claim(
+                src.name, "a level document", +[](Kind k) { return k == Kind::Xml; }))
             it->source = Source::Level, it->level = &src;
     for (Item& it : items)
         if (it.row->kind == Kind::Json && !opt.dataDir.empty()) {
@@ -267,6 +286,7 @@ int build(const BuildOptions& opt) {
 
     // Sources run one after another (they may keep state of their own); checks and encoders in parallel.
     for (Item& it : items) make(it);
+    const auto made = std::chrono::steady_clock::now();
     EncodeCache cache(opt.outDir + "/cache");
     std::atomic<std::size_t> next{0};
     auto worker = [&] {
@@ -286,15 +306,18 @@ int build(const BuildOptions& opt) {
         for (const Item* m : members)
             if (m->width != members.front()->width)
                 problems.push_back(m->row->name + ": " + std::to_string(m->width) + " wide, but " +
-                                   members.front()->row->name + " is " + std::to_string(members.front()->width) +
-                                   " (the " + group + " sets share one width)");
+                                   members.front()->row->name + " is " +
+                                   std::to_string(members.front()->width) + " (the " + group +
+                                   " sets share one width)");
 
     std::vector<Item*> present;
     std::vector<const Row*> missing;
     for (Item& it : items) {
         for (const auto& p : it.problems) problems.push_back(it.row->name + ": " + p);
-        if (it.source == Source::None) missing.push_back(it.row);
-        else present.push_back(&it);
+        if (it.source == Source::None)
+            missing.push_back(it.row);
+        else
+            present.push_back(&it);
     }
     if (!missing.empty()) {
         std::fprintf(stderr, "assetgen: %zu of %zu registry names have no source yet (see %s/missing.txt):\n",
@@ -322,18 +345,21 @@ int build(const BuildOptions& opt) {
     const std::string blobPath = fs::absolute(opt.outDir + "/assets.bin").string();
     std::string missingList;
     for (const Row* r : missing) missingList += r->name + "\n";
-    const bool written = writeIfChanged(blobPath, blob) &&
-                         writeIfChanged(opt.outDir + "/AssetTable.cpp", tableSource(present, offsets, missing)) &&
-                         writeIfChanged(opt.outDir + "/assets.S", assemblerSource(blobPath)) &&
-                         writeIfChanged(opt.outDir + "/missing.txt", missingList);
+    const bool written =
+        writeIfChanged(blobPath, blob) &&
+        writeIfChanged(opt.outDir + "/AssetTable.cpp", tableSource(present, offsets, missing)) &&
+        writeIfChanged(opt.outDir + "/assets.S", assemblerSource(blobPath)) &&
+        writeIfChanged(opt.outDir + "/missing.txt", missingList);
     if (!written) {
         std::fprintf(stderr, "assetgen: cannot write to %s\n", opt.outDir.c_str());
         return 1;
     }
     cache.prune();
-    const auto ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
-    std::printf("assetgen: %zu entries, %zu bytes, in %lld ms\n", present.size(), blob.size(), (long long)ms);
+    using ms = std::chrono::milliseconds;
+    const auto done = std::chrono::steady_clock::now();
+    std::printf("assetgen: %zu entries, %zu bytes, in %lld ms (sources %lld ms)\n", present.size(), blob.size(),
+                (long long)std::chrono::duration_cast<ms>(done - started).count(),
+                (long long)std::chrono::duration_cast<ms>(made - started).count());
     return 0;
 }
 

@@ -18,7 +18,9 @@ int framesOf(int w, int h, Cut cut) {
 
 namespace {
 
-std::string size(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
+std::string size(int w, int h) {
+    return std::to_string(w) + "x" + std::to_string(h);
+}
 
 } // namespace
 
@@ -28,7 +30,8 @@ std::vector<std::string> checkImage(const Row& row, const Raster& p) {
         out.push_back("empty picture");
         return out;
     }
-    if (p.w > 16384 || p.h > 16384) out.push_back("picture " + size(p.w, p.h) + " is larger than 16384 a side");
+    if (p.w > 16384 || p.h > 16384)
+        out.push_back("picture " + size(p.w, p.h) + " is larger than 16384 a side");
     std::vector<Cut> cuts;
     if (row.frameW > 0 || row.frameH > 0) cuts.push_back({row.frameW, row.frameH});
     cuts.insert(cuts.end(), row.alsoCut.begin(), row.alsoCut.end());
@@ -50,7 +53,8 @@ std::vector<std::string> checkImage(const Row& row, const Raster& p) {
                     out.push_back("picture must be opaque");
                     break;
                 }
-    const bool mayBeBlank = std::find(row.checks.begin(), row.checks.end(), "may-be-blank") != row.checks.end();
+    const bool mayBeBlank =
+        std::find(row.checks.begin(), row.checks.end(), "may-be-blank") != row.checks.end();
     if (!mayBeBlank && p.emptyPicture()) out.push_back("picture is fully transparent");
     return out;
 }
@@ -71,9 +75,11 @@ std::vector<std::string> checkLevel(const std::string& xml) {
     std::vector<std::string> out;
     pugi::xml_document doc;
     const auto result = doc.load_buffer(xml.data(), xml.size());
-    if (!result) out.push_back(std::string("not well-formed XML: ") + result.description() + " at byte " +
-                               std::to_string(result.offset));
-    else if (!doc.document_element()) out.push_back("no root element");
+    if (!result)
+        out.push_back(std::string("not well-formed XML: ") + result.description() + " at byte " +
+                      std::to_string(result.offset));
+    else if (!doc.document_element())
+        out.push_back("no root element");
     return out;
 }
 
@@ -91,7 +97,9 @@ bool parse(const std::string& text, Json& doc, std::vector<std::string>& out) {
     }
 }
 
-bool isTierKey(const std::string& key) { return std::regex_match(key, std::regex("Tier[0-9][0-9]")); }
+bool isTierKey(const std::string& key) {
+    return std::regex_match(key, std::regex("Tier[0-9][0-9]"));
+}
 
 bool oneOf(const Json& v, std::initializer_list<const char*> allowed) {
     if (!v.is_string()) return false;
@@ -114,7 +122,8 @@ std::vector<std::string> checkItemList(const std::string& text, const std::map<s
     for (const char* needed : {"Tier01", "Tier02", "Tier05", "Tier07"})
         if (!items.contains(needed) || !items[needed].is_array() || items[needed].empty())
             out.push_back(std::string("tier ") + needed + " is missing or empty");
-    static const std::set<std::string> keys = {"Sprite", "Frame", "ItemName", "ItemType", "ItemSlot", "ScaleType"};
+    static const std::set<std::string> keys = {"Sprite",   "Frame",    "ItemName",
+                                               "ItemType", "ItemSlot", "ScaleType"};
     for (const auto& [tier, list] : items.items()) {
         if (!isTierKey(tier)) out.push_back("'" + tier + "' is not a tier key (TierNN)");
         if (!list.is_array()) {
@@ -140,16 +149,16 @@ std::vector<std::string> checkItemList(const std::string& text, const std::map<s
             } else if (sprite.is_string()) {
                 const auto it = minFrames.find(sprite.get<std::string>());
                 if (it != minFrames.end() && frame.get<long long>() >= it->second)
-                    out.push_back(at + "\"Frame\" " + std::to_string(frame.get<long long>()) + " is past the " +
-                                  std::to_string(it->second) + " frames of " + it->first);
+                    out.push_back(at + "\"Frame\" " + std::to_string(frame.get<long long>()) +
+                                  " is past the " + std::to_string(it->second) + " frames of " + it->first);
             }
             const Json name = e.value("ItemName", Json());
             if (!name.is_string() || name.get<std::string>().empty())
                 out.push_back(at + "\"ItemName\" must be a text");
             if (e.contains("ItemType") && !oneOf(e["ItemType"], {"Null", "Offhand", "Mainhand"}))
                 out.push_back(at + "\"ItemType\" must be \"Null\", \"Offhand\" or \"Mainhand\"");
-            if (!oneOf(e.value("ItemSlot", Json()), {"Amulet", "Hat", "Cape", "MainHand", "MainHandOffHand", "Chest",
-                                                     "OffHand", "Ring", "Boots", "Rune"}))
+            if (!oneOf(e.value("ItemSlot", Json()), {"Amulet", "Hat", "Cape", "MainHand", "MainHandOffHand",
+                                                     "Chest", "OffHand", "Ring", "Boots", "Rune"}))
                 out.push_back(at + "\"ItemSlot\" must name a slot");
             if (!oneOf(e.value("ScaleType", Json()), {"null", "int", "strdex", "spi", "str", "dex", "con"}))
                 out.push_back(at + "\"ScaleType\" is not a scale type");
@@ -177,8 +186,9 @@ std::vector<std::string> checkAffixList(const std::string& text) {
         for (int t = first; t <= 7; ++t) expected.push_back("Tier0" + std::to_string(t));
         std::vector<std::string> got;
         for (const auto& [k, v] : g.items()) got.push_back(k);
-        if (got != expected) out.push_back(std::string(name) + " must hold the tiers " + expected.front() +
-                                           " to Tier07 in order");
+        if (got != expected)
+            out.push_back(std::string(name) + " must hold the tiers " + expected.front() +
+                          " to Tier07 in order");
         for (const auto& [tier, list] : g.items()) {
             const std::string at = std::string(name) + "." + tier;
             if (!list.is_array() || list.size() != 6) {
@@ -187,11 +197,12 @@ std::vector<std::string> checkAffixList(const std::string& text) {
             }
             for (std::size_t i = 0; i < list.size(); ++i) {
                 const Json& a = list[i];
-                const bool ok = a.is_object() && a.size() == 3 && a.contains("Name") && a["Name"].is_string() &&
-                                !a["Name"].get<std::string>().empty() && a.contains("Stat") &&
-                                a["Stat"].is_string() && !a["Stat"].get<std::string>().empty() &&
-                                a.contains("Value") && a["Value"].is_number();
-                if (!ok) out.push_back(at + "[" + std::to_string(i) + "] must be {\"Name\", \"Stat\", \"Value\"}");
+                const bool ok =
+                    a.is_object() && a.size() == 3 && a.contains("Name") && a["Name"].is_string() &&
+                    !a["Name"].get<std::string>().empty() && a.contains("Stat") && a["Stat"].is_string() &&
+                    !a["Stat"].get<std::string>().empty() && a.contains("Value") && a["Value"].is_number();
+                if (!ok)
+                    out.push_back(at + "[" + std::to_string(i) + "] must be {\"Name\", \"Stat\", \"Value\"}");
             }
         }
     };

@@ -27,7 +27,9 @@ void putTag(Bytes& b, const char* tag) {
     for (int i = 0; i < 4; ++i) b.push_back(std::uint8_t(tag[i]));
 }
 
-float clampSample(float s) { return s < -1.f ? -1.f : (s > 1.f ? 1.f : s); }
+float clampSample(float s) {
+    return s < -1.f ? -1.f : (s > 1.f ? 1.f : s);
+}
 
 // FNV-1a over a tag and raw bytes: a cache key, not a checksum anyone relies on for safety.
 std::uint64_t fnv(const void* data, std::size_t n, std::uint64_t h = 1469598103934665603ull) {
@@ -47,7 +49,9 @@ constexpr std::uint32_t kPngVersion = 1, kOggVersion = 1;
 
 } // namespace
 
-double secondsOf(const Wave& wave) { return wave.rate > 0 ? double(wave.samples.size()) / wave.rate : 0.0; }
+double secondsOf(const Wave& wave) {
+    return wave.rate > 0 ? double(wave.samples.size()) / wave.rate : 0.0;
+}
 
 Bytes encodeWav(const Wave& wave) {
     Bytes b;
@@ -145,7 +149,8 @@ void EncodeCache::store(const std::string& key, const Bytes& bytes) {
     if (dir_.empty()) return;
     // Write aside and rename, so that a build killed half-way never leaves a torn cache file.
     const std::string path = dir_ + "/" + key;
-    const std::string tmp = path + ".tmp" + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()));
+    const std::string tmp =
+        path + ".tmp" + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()));
     {
         std::ofstream out(tmp, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));

@@ -27,7 +27,7 @@ bool encodeOgg(const Wave& wave, Bytes& out);
 double secondsOf(const Wave& wave);
 
 class EncodeCache {
-public:
+  public:
     // An empty directory disables the cache.
     explicit EncodeCache(std::string dir);
 
@@ -37,7 +37,7 @@ public:
     // Removes cached files that this run did not use.
     void prune();
 
-private:
+  private:
     bool cached(const std::string& key, Bytes& out);
     void store(const std::string& key, const Bytes& bytes);
 

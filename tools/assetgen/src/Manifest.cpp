@@ -9,13 +9,20 @@ namespace gen {
 
 const char* kindName(Kind kind) {
     switch (kind) {
-    case Kind::Image: return "image";
-    case Kind::Tileset: return "tileset";
-    case Kind::Sound: return "sound";
-    case Kind::Music: return "music";
-    case Kind::Font: return "font";
-    case Kind::Json: return "json";
-    case Kind::Xml: return "xml";
+    case Kind::Image:
+        return "image";
+    case Kind::Tileset:
+        return "tileset";
+    case Kind::Sound:
+        return "sound";
+    case Kind::Music:
+        return "music";
+    case Kind::Font:
+        return "font";
+    case Kind::Json:
+        return "json";
+    case Kind::Xml:
+        return "xml";
     }
     return "?";
 }
@@ -26,8 +33,10 @@ std::vector<std::string> split(const std::string& s, char sep) {
     std::vector<std::string> out;
     std::string cur;
     for (char c : s) {
-        if (c == sep) out.push_back(cur), cur.clear();
-        else cur += c;
+        if (c == sep)
+            out.push_back(cur), cur.clear();
+        else
+            cur += c;
     }
     out.push_back(cur);
     return out;
@@ -58,7 +67,9 @@ bool parseKind(const std::string& s, Kind& kind) {
     return false;
 }
 
-std::string two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string two(int n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
 
 } // namespace
 
@@ -103,13 +114,17 @@ bool loadManifest(const std::string& path, std::vector<Row>& rows, std::vector<s
         if (!cols[5].empty())
             for (const auto& c : split(cols[5], ',')) {
                 Cut cut;
-                if (parseCut(c, cut)) row.alsoCut.push_back(cut);
-                else problems.push_back(where + "bad cut '" + c + "'");
+                if (parseCut(c, cut))
+                    row.alsoCut.push_back(cut);
+                else
+                    problems.push_back(where + "bad cut '" + c + "'");
             }
         if (!cols[6].empty())
             for (const auto& c : split(cols[6], ',')) {
-                if (c == "opaque" || c == "may-be-blank" || c.rfind("same-width:", 0) == 0) row.checks.push_back(c);
-                else problems.push_back(where + "unknown check '" + c + "'");
+                if (c == "opaque" || c == "may-be-blank" || c.rfind("same-width:", 0) == 0)
+                    row.checks.push_back(c);
+                else
+                    problems.push_back(where + "unknown check '" + c + "'");
             }
         rows.push_back(std::move(row));
     }

@@ -42,7 +42,9 @@ int look(const std::string& out, const std::string& only, int scale, const std::
     gen::loadManifest(manifestPath, manifest, problems);
     std::unordered_map<std::string, const gen::Row*> rows;
     for (const auto& r : manifest) rows[r.name] = &r;
-    auto selected = [&](const std::string& name) { return only.empty() || name.find(only) != std::string::npos; };
+    auto selected = [&](const std::string& name) {
+        return only.empty() || name.find(only) != std::string::npos;
+    };
 
     int failures = 0;
     std::vector<std::pair<std::size_t, art::Raster>> made; // registry position, picture
@@ -72,12 +74,14 @@ int look(const std::string& out, const std::string& only, int scale, const std::
             ++failures;
         }
         if (!montage.empty()) {
-            const std::size_t at = row == rows.end() ? manifest.size() : std::size_t(row->second - manifest.data());
+            const std::size_t at =
+                row == rows.end() ? manifest.size() : std::size_t(row->second - manifest.data());
             made.emplace_back(at, std::move(picture));
         }
     }
     if (!montage.empty() && !made.empty()) {
-        std::stable_sort(made.begin(), made.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(made.begin(), made.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
         // Rows of pictures on a mid-grey ground, 4 px apart, wrapped at 1600 px.
         int x = 4, y = 4, rowH = 0, width = 0;
         std::vector<std::pair<int, int>> at;
@@ -115,16 +119,26 @@ int main(int argc, char** argv) {
     int scale = 1;
     for (int i = 1; i < argc; ++i) {
         const bool more = i + 1 < argc;
-        if (!std::strcmp(argv[i], "--out") && more) out = argv[++i];
-        else if (!std::strcmp(argv[i], "--only") && more) only = argv[++i];
-        else if (!std::strcmp(argv[i], "--scale") && more) scale = std::atoi(argv[++i]);
-        else if (!std::strcmp(argv[i], "--montage") && more) montage = argv[++i];
-        else if (!std::strcmp(argv[i], "--build") && more) buildDir = argv[++i];
-        else if (!std::strcmp(argv[i], "--manifest") && more) opt.manifest = argv[++i];
-        else if (!std::strcmp(argv[i], "--data") && more) opt.dataDir = argv[++i];
-        else if (!std::strcmp(argv[i], "--override") && more) opt.overrideDir = argv[++i];
-        else if (!std::strcmp(argv[i], "--jobs") && more) opt.jobs = std::atoi(argv[++i]);
-        else if (!std::strcmp(argv[i], "--require-all")) opt.requireAll = true;
+        if (!std::strcmp(argv[i], "--out") && more)
+            out = argv[++i];
+        else if (!std::strcmp(argv[i], "--only") && more)
+            only = argv[++i];
+        else if (!std::strcmp(argv[i], "--scale") && more)
+            scale = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--montage") && more)
+            montage = argv[++i];
+        else if (!std::strcmp(argv[i], "--build") && more)
+            buildDir = argv[++i];
+        else if (!std::strcmp(argv[i], "--manifest") && more)
+            opt.manifest = argv[++i];
+        else if (!std::strcmp(argv[i], "--data") && more)
+            opt.dataDir = argv[++i];
+        else if (!std::strcmp(argv[i], "--override") && more)
+            opt.overrideDir = argv[++i];
+        else if (!std::strcmp(argv[i], "--jobs") && more)
+            opt.jobs = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--require-all"))
+            opt.requireAll = true;
         else {
             std::fprintf(stderr, "assetgen: unknown argument '%s'\n", argv[i]);
             return 2;

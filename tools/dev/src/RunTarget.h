@@ -2,7 +2,7 @@
 // What `vh2dev run` runs in the headless shell. The demo scene registers itself with priority 0; the
 // game's start-up registers its own target with a higher priority and is run instead.
 //
-//     static vh2dev::RunTargetRegistrar game_({"game", 10, makeGameHooks, true, dumpGameStore});
+//     static vh2dev::RunTargetRegistrar game_({"game", 10, makeGameHooks, true, vh2dev::dumpSaveStore});
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,11 +21,15 @@ struct RunTarget {
     // The target's hooks for the shell; boot starts it as the request says.
     std::function<engine::ShellHooks(const RunRequest&)> hooks;
     bool levels = false; // whether RunRequest::level can be honoured
-    // Writes the store as JSON ({"key": {"kind": "...", "value": ...}}); empty while there is no store.
+    // Writes the store as JSON ({"key": {"kind": "...", "value": ...}}); empty when there is none.
     std::function<bool(const std::string& path)> dumpStore;
 };
 
 std::vector<RunTarget>& runTargets();
+
+// Writes the game's save store (under $XDG_DATA_HOME, which --data-dir sets) as JSON; the targets'
+// usual dumpStore.
+bool dumpSaveStore(const std::string& path);
 
 struct RunTargetRegistrar {
     explicit RunTargetRegistrar(RunTarget target) { runTargets().push_back(std::move(target)); }

@@ -13,9 +13,12 @@ namespace {
 const char* extensionOf(const assets::Entry& e) {
     switch (e.kind) {
     case assets::Kind::Image:
-    case assets::Kind::Font: return "png";
-    case assets::Kind::Xml: return "xml";
-    case assets::Kind::Json: return "json";
+    case assets::Kind::Font:
+        return "png";
+    case assets::Kind::Xml:
+        return "xml";
+    case assets::Kind::Json:
+        return "json";
     case assets::Kind::Sound:
         return e.bytes.size() >= 4 && std::memcmp(e.bytes.data(), "OggS", 4) == 0 ? "ogg" : "wav";
     }
@@ -31,9 +34,12 @@ void reportMissing() {
 
 int list() {
     for (const auto& e : Assets::registry().entries()) {
-        std::printf("%.*s\t%s\t%zu\t", int(e.name.size()), e.name.data(), assets::kindName(e.kind), e.bytes.size());
-        if (e.kind == assets::Kind::Image || e.kind == assets::Kind::Font) std::printf("%dx%d\n", e.width, e.height);
-        else std::printf("-\n");
+        std::printf("%.*s\t%s\t%zu\t", int(e.name.size()), e.name.data(), assets::kindName(e.kind),
+                    e.bytes.size());
+        if (e.kind == assets::Kind::Image || e.kind == assets::Kind::Font)
+            std::printf("%dx%d\n", e.width, e.height);
+        else
+            std::printf("-\n");
     }
     reportMissing();
     return 0;

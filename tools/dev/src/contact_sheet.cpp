@@ -50,9 +50,13 @@ const char* rowsOf(char c) {
 
 constexpr std::uint32_t kInk = 0xFFFFFFFFu, kShade = 0xFF000000u, kGround = 0xFF222034u;
 
-void plot(engine::Canvas& c, int x, int y, std::uint32_t argb) { c.setPixel(x, y, argb); }
+void plot(engine::Canvas& c, int x, int y, std::uint32_t argb) {
+    c.setPixel(x, y, argb);
+}
 
-int labelWidth(const std::string& s) { return int(s.size()) * 4 + 1; }
+int labelWidth(const std::string& s) {
+    return int(s.size()) * 4 + 1;
+}
 
 // White text with a dark outline, top-left at (x, y).
 void label(engine::Canvas& c, const std::string& s, int x, int y) {
@@ -93,6 +97,8 @@ struct Tile {
     std::string caption;
 };
 
+constexpr int kWidth = 2048, kGap = 6, kLabelH = 8;
+
 int contactSheet(const std::vector<std::string>& args) {
     if (args.size() != 1) {
         std::fprintf(stderr, "usage: vh2dev contact-sheet OUT.png\n");
@@ -104,9 +110,10 @@ int contactSheet(const std::vector<std::string>& args) {
         Tile t;
         t.entry = &e, t.picture = Assets::image(e.name);
         if (!t.picture) continue;
-        const int side = std::max(t.picture->width(), t.picture->height());
-        if (side <= 96) t.scaleUp = 2;
-        while (side / t.scaleDown > 512) ++t.scaleDown;
+        // Small pictures doubled; only what would not fit across the sheet shrunk.
+        const int w = t.picture->width(), h = t.picture->height();
+        if (std::max(w, h) <= 96) t.scaleUp = 2;
+        while (w / t.scaleDown > kWidth - 2 * kGap || h / t.scaleDown > kWidth / 2) ++t.scaleDown;
         t.w = t.picture->width() * t.scaleUp / t.scaleDown;
         t.h = t.picture->height() * t.scaleUp / t.scaleDown;
         t.caption = std::string(e.name) + " " + std::to_string(t.picture->width()) + "x" +
@@ -118,7 +125,6 @@ int contactSheet(const std::vector<std::string>& args) {
         return 1;
     }
     // Shelf packing in registry order.
-    constexpr int kWidth = 2048, kGap = 6, kLabelH = 8;
     struct Place {
         int x, y;
     };
@@ -149,10 +155,12 @@ int contactSheet(const std::vector<std::string>& args) {
     }
     std::printf("%zu pictures on %s (%dx%d)\n", tiles.size(), args[0].c_str(), sheet.width(), sheet.height());
     const auto missing = Assets::registry().missing();
-    if (!missing.empty()) std::fprintf(stderr, "vh2dev: %zu registry names have no entry yet\n", missing.size());
+    if (!missing.empty())
+        std::fprintf(stderr, "vh2dev: %zu registry names have no entry yet\n", missing.size());
     return 0;
 }
 
 } // namespace
 
-VH2DEV_COMMAND("contact-sheet", "contact-sheet OUT.png: every picture entry on one labelled sheet", contactSheet);
+VH2DEV_COMMAND("contact-sheet", "contact-sheet OUT.png: every picture entry on one labelled sheet",
+               contactSheet);

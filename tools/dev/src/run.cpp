@@ -40,7 +40,8 @@ struct Options {
 };
 
 bool number(const std::string& s, std::uint64_t& out) {
-    if (s.empty() || !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+    if (s.empty() || !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
     const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
@@ -139,7 +140,8 @@ int run(const std::vector<std::string>& args) {
     if (!o.input.empty()) {
         std::vector<engine::ScriptError> errors;
         if (!script.load(o.input, errors)) {
-            for (const auto& e : errors) std::fprintf(stderr, "%s:%d: %s\n", o.input.c_str(), e.line, e.message.c_str());
+            for (const auto& e : errors)
+                std::fprintf(stderr, "%s:%d: %s\n", o.input.c_str(), e.line, e.message.c_str());
             return 2;
         }
     }

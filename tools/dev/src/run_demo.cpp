@@ -1,6 +1,6 @@
 // The demo scene `vh2dev run` shows until the game's start-up takes over: a few moving, animated
-// squares, one of them steered by the arrow keys, the left stick or the mouse, so scripts and
-// screenshots can be tried end to end.
+// squares, one of them steered by the arrow keys, the left stick or the mouse, and Tab for the debug
+// console, so scripts and screenshots can be tried end to end.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -15,6 +15,7 @@
 #include "engine/Tween.h"
 #include "engine/input/Actions.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Console.h"
 
 namespace vh2dev {
 namespace {
@@ -36,7 +37,7 @@ std::uint32_t hue(int step) {
 
 // A square with a dark outline that pulses through the palette.
 class Block : public engine::Entity {
-public:
+  public:
     Block(double x, double y, int size, int colourStep) : Entity(x, y), size_(size), step_(colourStep) {
         setHitbox(size, size, size / 2, size / 2);
     }
@@ -53,14 +54,14 @@ public:
         fill(target, left, top, s, s, hue(step_));
     }
 
-protected:
+  protected:
     int size_;
     int step_;
     int clock_ = 0;
 };
 
 class Bouncer final : public Block {
-public:
+  public:
     using Block::Block;
     double vx = 1, vy = 1;
     void update() override {
@@ -74,7 +75,7 @@ public:
 };
 
 class Orbiter final : public Block {
-public:
+  public:
     Orbiter(double cx, double cy) : Block(cx, cy, 8, 3) {
         motion_ = std::make_shared<engine::CircularMotion>(engine::TweenType::Looping);
         motion_->setMotion(cx, cy, 40, 0, true, 180);
@@ -86,13 +87,13 @@ public:
         y = motion_->y;
     }
 
-private:
+  private:
     std::shared_ptr<engine::CircularMotion> motion_;
 };
 
 // Steered by the binder: keys, the left stick, or a mouse click that sends it to the pointer.
 class Walker final : public Block {
-public:
+  public:
     explicit Walker(engine::Actions& actions) : Block(192, 144, 12, 0), actions_(actions) {}
     void update() override {
         Block::update();
@@ -110,12 +111,12 @@ public:
         y = std::clamp(y + dy * speed, 0.0, static_cast<double>(e.height));
     }
 
-private:
+  private:
     engine::Actions& actions_;
 };
 
 class DemoScene final : public engine::Scene {
-public:
+  public:
     explicit DemoScene(engine::Actions& actions) {
         for (int i = 0; i < 5; ++i) {
             auto b = create<Bouncer>(20 + engine::rand(340), 20 + engine::rand(240), 6 + engine::rand(10), i);
@@ -124,6 +125,11 @@ public:
         }
         create<Orbiter>(96, 96);
         create<Walker>(actions);
+    }
+    void update() override {
+        // Tab shows and hides the debug console, as in the game.
+        if (engine::input().keyPressed(engine::Key::Tab)) engine::console::toggle();
+        Scene::update();
     }
     void render(Canvas& target) override {
         // A slowly scrolling stripe floor, so a still screenshot shows time passing.
@@ -172,7 +178,7 @@ engine::ShellHooks demoHooks(const RunRequest&) {
     return h;
 }
 
-RunTargetRegistrar demo_({"demo", 0, demoHooks, false, {}});
+RunTargetRegistrar demo_({"demo", 0, demoHooks, false, dumpSaveStore});
 
 } // namespace
 } // namespace vh2dev

@@ -13,7 +13,7 @@ class SoundClip;
 namespace audio {
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     using Voice = int;
 
@@ -33,7 +33,7 @@ public:
 
 // Counts a clip's length in updates; a looping voice sounds until halted.
 class NullBackend final : public Backend {
-public:
+  public:
     Voice open(const std::shared_ptr<const SoundClip>& clip) override;
     void close(Voice voice) override;
     void start(Voice voice, double gain, bool loop) override;
@@ -45,7 +45,7 @@ public:
 
     double gain(Voice voice) const; // what the mixer would have been handed (tests)
 
-private:
+  private:
     struct Slot {
         bool used = false;
         int length = 0;    // frames

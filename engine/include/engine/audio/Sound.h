@@ -16,12 +16,13 @@ namespace engine {
 // One encoded clip (WAV for effects, OGG Vorbis or WAV for music) with its length in seconds, as the
 // asset pipeline hands it over. The null backend needs only the length; the mixer decodes the bytes.
 class SoundClip {
-public:
+  public:
     // Borrows bytes that outlive every object made from the clip (the embedded asset blob).
-    static std::shared_ptr<const SoundClip> borrow(std::string name, const std::uint8_t* data, std::size_t size,
-                                                   double seconds);
+    static std::shared_ptr<const SoundClip> borrow(std::string name, const std::uint8_t* data,
+                                                   std::size_t size, double seconds);
     // Keeps its own copy (tests, tools).
-    static std::shared_ptr<const SoundClip> own(std::string name, std::vector<std::uint8_t> bytes, double seconds);
+    static std::shared_ptr<const SoundClip> own(std::string name, std::vector<std::uint8_t> bytes,
+                                                double seconds);
 
     const std::string& name() const { return name_; }
     const std::uint8_t* data() const { return data_; }
@@ -33,7 +34,7 @@ public:
     SoundClip(std::string name, const std::uint8_t* data, std::size_t size, double seconds);
     SoundClip(std::string name, std::vector<std::uint8_t> bytes, double seconds);
 
-private:
+  private:
     std::string name_;
     std::vector<std::uint8_t> owned_;
     const std::uint8_t* data_ = nullptr;
@@ -42,7 +43,7 @@ private:
 };
 
 class Sound {
-public:
+  public:
     Sound(); // no clip: plays nothing and is never playing
     explicit Sound(std::shared_ptr<const SoundClip> clip);
     Sound(std::string name, const std::uint8_t* data, std::size_t size, double seconds)
@@ -69,7 +70,7 @@ public:
 
     struct Voice; // internal: the object's state, kept where the backend can find it
 
-private:
+  private:
     std::unique_ptr<Voice> voice_;
 };
 

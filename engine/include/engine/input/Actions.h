@@ -18,7 +18,7 @@
 namespace engine {
 
 class Actions {
-public:
+  public:
     explicit Actions(Input& source = input());
     ~Actions();
     Actions(const Actions&) = delete;
@@ -28,7 +28,8 @@ public:
     void bindButton(const std::string& action, PadButton button, int pad = 0);
     // direction +1: held while the axis is above +threshold; -1: below -threshold; 0: either way.
     // The threshold is also the dead zone of axis().
-    void bindAxis(const std::string& action, PadAxis axis, int pad = 0, int direction = 0, double threshold = 0.2);
+    void bindAxis(const std::string& action, PadAxis axis, int pad = 0, int direction = 0,
+                  double threshold = 0.2);
     void unbind(const std::string& action);
     void clear();
     bool bound(const std::string& action) const { return actions_.count(action) != 0; }
@@ -43,12 +44,12 @@ public:
     // holds it; 0 while inactive.
     double axis(const std::string& action) const;
 
-private:
+  private:
     friend class Input;
     enum class Kind { Key, Button, Axis };
     struct Binding {
         Kind kind;
-        int code;  // scancode, button or axis
+        int code; // scancode, button or axis
         int pad;
         int direction;
         double threshold;
@@ -61,7 +62,7 @@ private:
         bool consumed = false;
     };
 
-    void sampled();   // Input::sample() calls this
+    void sampled();    // Input::sample() calls this
     void inputReset(); // Input::reset() calls this
     bool down(const Binding& b) const;
     bool pressedNow(const Binding& b) const;

@@ -44,7 +44,7 @@ constexpr int padAxisCount = 6;
 constexpr int padCount = 2; // pads 0 and 1
 
 class Input {
-public:
+  public:
     // --- Raw events (the shell) -------------------------------------------------------------------------
     void keyEvent(Key key, bool down);
     // The point on the logical screen and on the window.
@@ -80,7 +80,9 @@ public:
     bool mousePressed(MouseButton b = MouseButton::Left) const { return mouse_(b).pressed; }
     bool mouseReleased(MouseButton b = MouseButton::Left) const { return mouse_(b).released; }
 
-    bool padConnected(int pad) const { return validPad(pad) && pads_[static_cast<std::size_t>(pad)].connected; }
+    bool padConnected(int pad) const {
+        return validPad(pad) && pads_[static_cast<std::size_t>(pad)].connected;
+    }
     bool padDown(int pad, PadButton b) const { return padButton_(pad, b).down; }
     bool padPressed(int pad, PadButton b) const { return padButton_(pad, b).pressed; }
     bool padReleased(int pad, PadButton b) const { return padButton_(pad, b).released; }
@@ -95,12 +97,12 @@ public:
 
     static bool validPad(int pad) { return pad >= 0 && pad < padCount; }
 
-private:
+  private:
     friend class Actions;
     struct Control {
-        bool raw = false;        // as the last event left it
-        bool latched = false;    // went down since the last sample
-        bool down = false;       // this update
+        bool raw = false;     // as the last event left it
+        bool latched = false; // went down since the last sample
+        bool down = false;    // this update
         bool pressed = false;
         bool released = false;
         std::uint64_t pressedAt = 0;

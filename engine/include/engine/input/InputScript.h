@@ -36,7 +36,7 @@ struct ScriptError {
 };
 
 class InputScript {
-public:
+  public:
     // Reads a whole script; on any error returns false with one error per bad token or range.
     bool parse(std::string_view text, std::vector<ScriptError>& errors);
     // Reads a file; a file that cannot be read is an error on line 0.
@@ -50,7 +50,7 @@ public:
     bool empty() const { return lines_.empty(); }
     std::uint64_t lastFrame() const; // the last frame any line covers
 
-private:
+  private:
     struct Held {
         enum class Kind { Key, Mouse, Button, PadButton, Axis } kind;
         int code = 0; // key, mouse button, pad button or axis

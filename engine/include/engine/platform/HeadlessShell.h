@@ -24,7 +24,7 @@ struct HeadlessOptions {
 };
 
 class HeadlessShell final : public Shell {
-public:
+  public:
     explicit HeadlessShell(HeadlessOptions options = {});
     ~HeadlessShell() override;
 
@@ -52,6 +52,7 @@ public:
     void unfocus();
     void suspend();
 
+    // A PNG of the logical screen as last shown (the debug console over the game when it is shown).
     bool screenshot(const std::string& path) const;
 
     void requestQuit() override { quit_ = true; }
@@ -63,12 +64,14 @@ public:
     const Canvas& framebuffer() const override { return framebuffer_; }
     bool headless() const override { return true; }
 
-private:
+  private:
     void shoot(const std::string& name);
 
     HeadlessOptions options_;
     ShellHooks hooks_;
     Canvas framebuffer_;
+    Canvas overlay_;
+    const Canvas* shown_ = &framebuffer_;
     const InputScript* script_ = nullptr;
     std::string shotDir_;
     std::uint64_t shotEvery_ = 0;

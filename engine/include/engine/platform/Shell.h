@@ -10,16 +10,16 @@ class Canvas;
 
 // The game's side of the shell. Every hook may be empty. They run between frames, never inside an update.
 struct ShellHooks {
-    std::function<void()> boot;          // once, when the shell is up: the game's start-up
+    std::function<void()> boot;           // once, when the shell is up: the game's start-up
     std::function<void(int, int)> resize; // the window's new size in pixels; sides below 1 never arrive
-    std::function<void()> activate;      // the window gained the focus
-    std::function<void()> deactivate;    // it lost the focus (every key has been let go)
-    std::function<void()> suspend;       // the application is being suspended
-    std::function<void()> exit;          // the loop is ending, whichever way (close, signal, quit, last frame)
+    std::function<void()> activate;       // the window gained the focus
+    std::function<void()> deactivate;     // it lost the focus (every key has been let go)
+    std::function<void()> suspend;        // the application is being suspended
+    std::function<void()> exit; // the loop is ending, whichever way (close, signal, quit, last frame)
 };
 
 class Shell {
-public:
+  public:
     virtual ~Shell() = default;
     // The shell that is running, or null.
     static Shell* current() { return current_; }
@@ -39,10 +39,12 @@ public:
     virtual const Canvas& framebuffer() const = 0;
     virtual bool headless() const = 0;
 
-protected:
+  protected:
     static inline Shell* current_ = nullptr;
 };
 
-inline Shell* shell() { return Shell::current(); }
+inline Shell* shell() {
+    return Shell::current();
+}
 
 } // namespace engine

@@ -22,7 +22,7 @@ struct WindowOptions {
 };
 
 class WindowShell final : public Shell {
-public:
+  public:
     explicit WindowShell(WindowOptions options = {});
     ~WindowShell() override;
 
@@ -32,7 +32,7 @@ public:
     // Runs after every rendered frame (tests).
     std::function<void(std::uint64_t renderedFrames)> afterFrame;
 
-    // PNG of the logical screen.
+    // PNG of the logical screen as last shown (the debug console over the game when it is shown).
     bool screenshot(const std::string& path) const;
     // What the window shows, at the window's size (tests of the scaling).
     bool captureWindow(Canvas& out);
@@ -47,7 +47,7 @@ public:
     const Canvas& framebuffer() const override;
     bool headless() const override { return false; }
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -1,0 +1,153 @@
+#pragma once
+// Shared drawing kit of the bestiary: material ramps, a shape painter that shades from the top left,
+// pose descriptions, generic death transforms and the sheet builder that turns a pose list into a strip.
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "Raster.h"
+
+namespace bestiary {
+
+using art::Color;
+using art::Ramp;
+using art::Raster;
+namespace c = art::db32;
+
+// Materials (shadow, base, light), all from the palette.
+namespace mat {
+inline constexpr Ramp boneWarm{c::TWINE, c::PANCHO, c::WHITE};
+inline constexpr Ramp boneCold{c::HEATHER, c::LIGHT_STEEL, c::WHITE};
+inline constexpr Ramp skin{c::ROPE, c::TWINE, c::PANCHO};
+inline constexpr Ramp skinDark{c::OILED_CEDAR, c::ROPE, c::TWINE};
+inline constexpr Ramp rot{c::DELL, c::RAIN_FOREST, c::ATLANTIS};
+inline constexpr Ramp leather{c::OILED_CEDAR, c::ROPE, c::TWINE};
+inline constexpr Ramp rags{c::SMOKEY_ASH, c::DIM_GRAY, c::TOPAZ};
+inline constexpr Ramp steel{c::DIM_GRAY, c::HEATHER, c::LIGHT_STEEL};
+inline constexpr Ramp ironDark{c::OPAL, c::SMOKEY_ASH, c::TOPAZ};
+inline constexpr Ramp gold{c::STINGER, c::TWINE, c::GOLDEN_FIZZ};
+inline constexpr Ramp blood{c::OILED_CEDAR, c::BROWN, c::MANDY};
+inline constexpr Ramp purple{c::LOULOU, c::CLAIRVOYANT, c::PLUM};
+inline constexpr Ramp night{c::VALHALLA, c::LOULOU, c::CLAIRVOYANT};
+inline constexpr Ramp blue{c::DEEP_KOAMARU, c::ROYAL_BLUE, c::CORNFLOWER};
+inline constexpr Ramp ice{c::VENICE_BLUE, c::CORNFLOWER, c::VIKING};
+inline constexpr Ramp frost{c::CORNFLOWER, c::VIKING, c::LIGHT_STEEL};
+inline constexpr Ramp spectre{c::HEATHER, c::LIGHT_STEEL, c::WHITE};
+inline constexpr Ramp green{c::DELL, c::CHRISTI, c::ATLANTIS};
+inline constexpr Ramp teal{c::OPAL, c::ELF_GREEN, c::CHRISTI};
+inline constexpr Ramp moss{c::VERDIGRIS, c::DELL, c::RAIN_FOREST};
+inline constexpr Ramp lava{c::BROWN, c::TAHITI_GOLD, c::GOLDEN_FIZZ};
+inline constexpr Ramp ember{c::OILED_CEDAR, c::BROWN, c::TAHITI_GOLD};
+inline constexpr Ramp charred{c::VALHALLA, c::LOULOU, c::OILED_CEDAR};
+inline constexpr Ramp sand{c::STINGER, c::TWINE, c::PANCHO};
+inline constexpr Ramp shadow{c::BLACK, c::VALHALLA, c::DEEP_KOAMARU};
+inline constexpr Ramp stone{c::OPAL, c::DIM_GRAY, c::HEATHER};
+inline constexpr Ramp wood{c::OILED_CEDAR, c::ROPE, c::STINGER};
+inline constexpr Ramp pink{c::CLAIRVOYANT, c::MANDY, c::PLUM};
+} // namespace mat
+
+struct P {
+    double x, y;
+};
+
+// Builds a shape mask from primitives, then commits it to the target in one material, shaded so that
+// the light falls from the top left. Coordinates are in pixels (fractions allowed).
+class Painter {
+public:
+    explicit Painter(Raster& target);
+
+    Painter& ell(double cx, double cy, double rx, double ry);
+    Painter& circ(double cx, double cy, double r) { return ell(cx, cy, r, r); }
+    Painter& rect(double x, double y, double w, double h);
+    Painter& poly(const std::vector<P>& pts);
+    // A tapered capsule from (x0, y0) of radius r0 to (x1, y1) of radius r1.
+    Painter& limb(double x0, double y0, double x1, double y1, double r0, double r1);
+    Painter& limb(double x0, double y0, double x1, double y1, double r) { return limb(x0, y0, x1, y1, r, r); }
+    // Following shapes remove from the mask instead of adding to it, until erase(false).
+    Painter& erase(bool on = true);
+
+    // Commits the mask shaded in `m`. `sep` draws a dark seam where the shape lies over earlier paint.
+    void paint(const Ramp& m, bool sep = false);
+    // Commits the mask in one colour.
+    void flat(Color col);
+    void clear();
+    const Raster& shape() const { return mask; }
+
+private:
+    void plot(int x, int y);
+    Raster& dst;
+    Raster mask;
+    bool erasing = false;
+};
+
+// Single pixels and lines straight onto a raster.
+void px(Raster& r, double x, double y, Color col);
+void seg(Raster& r, double x0, double y0, double x1, double y1, Color col);
+// Pixels of `col` scattered by a fixed seed over the opaque area of r where `keep` allows.
+void speckle(Raster& r, Color col, int permille, unsigned seed, Color onlyOver = 0);
+
+enum class Dir { Down, Up, Left, Right };
+enum class Act { Stand, Walk, Windup, Strike, Cast, Release, Dead, Rise, Buried, Idle, Special };
+
+struct Pose {
+    Dir dir = Dir::Down;
+    Act act = Act::Stand;
+    int phase = 0;  // walk phase, rise depth, idle variant ...
+    int stage = 0;  // death stage
+    int stages = 3; // number of death frames
+};
+
+inline Pose stand(Dir d) { return {d, Act::Stand, 0, 0, 3}; }
+inline Pose walk(Dir d, int ph) { return {d, Act::Walk, ph, 0, 3}; }
+inline Pose windup(Dir d) { return {d, Act::Windup, 0, 0, 3}; }
+inline Pose strike(Dir d) { return {d, Act::Strike, 0, 0, 3}; }
+inline Pose cast(Dir d) { return {d, Act::Cast, 0, 0, 3}; }
+inline Pose release(Dir d) { return {d, Act::Release, 0, 0, 3}; }
+inline Pose dead(Dir d, int stage, int stages = 3) { return {d, Act::Dead, 0, stage, stages}; }
+inline Pose rise(Dir d, int depth) { return {d, Act::Rise, depth, 0, 3}; }
+inline Pose special(Dir d, int ph, int st = 0) { return {d, Act::Special, ph, st, 3}; }
+
+enum class Death {
+    Collapse, // the standing figure topples and sinks toward the ground, fading
+    Dissolve, // the figure thins, rises a little and fades (spirits)
+    Custom,   // the draw routine draws its own death frames
+};
+
+using DrawFn = std::function<void(Raster&, const Pose&)>;
+
+struct SheetSpec {
+    int fw = 0, fh = 0;
+    int footY = 0;           // lowest row of the figure (outline goes one row lower)
+    Death death = Death::Collapse;
+    bool outline = true;
+    Color outlineColor = art::OUTLINE;
+};
+
+// Renders each pose in its own cell (right-facing poses are drawn facing left and mirrored), outlines
+// it and lays the cells out in one strip.
+Raster sheet(const SheetSpec& spec, const std::vector<Pose>& poses, const DrawFn& draw);
+
+// One rendered frame, outlined, as the sheet builder would make it.
+Raster frame(const SheetSpec& spec, const Pose& pose, const DrawFn& draw);
+
+// Death transforms of a standing figure (without its outline).
+Raster collapse(const Raster& fig, int footY, int stage, int stages, int leanDir = 1);
+Raster dissolve(const Raster& fig, int stage, int stages, unsigned seed = 7);
+// Clips the figure to rows above `groundY` and moves it down by `depth`, with a mound of earth.
+Raster sunk(const Raster& fig, int groundY, int depth, const Ramp& earth);
+
+// A small fixed-seed generator for texture noise.
+struct Noise {
+    unsigned s;
+    explicit Noise(unsigned seed) : s(seed * 2654435761u + 1u) {}
+    unsigned next() {
+        s ^= s << 13, s ^= s >> 17, s ^= s << 5;
+        return s;
+    }
+    double unit() { return double(next() % 10000) / 10000.0; }
+};
+
+// Scales a picture by nearest sampling to the given size (used for the fitting of drawn figures).
+Raster resized(const Raster& src, int w, int h);
+
+} // namespace bestiary
