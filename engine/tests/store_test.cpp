@@ -155,9 +155,15 @@ TEST(Store, CommitsAtTheEndOfAFrameThatChangedSomething) {
         Store other(path, {.commitEachFrame = false}); // a second reader sees the committed frame
         EXPECT_EQ(other.get("coins").number(), 250);
     }
-    // After the engine is reset (tests do), the next change hooks the store in again.
+    // After the engine is reset (tests do), the next change hooks the store in again, also when the
+    // reset came while changes were waiting.
     engine::Engine::get().reset();
     store.set("coins", 500);
+    engine::Engine::get().step();
+    EXPECT_FALSE(store.dirty());
+    store.set("coins", 600);
+    engine::Engine::get().reset();
+    store.set("keys", 1);
     engine::Engine::get().step();
     EXPECT_FALSE(store.dirty());
     engine::Engine::get().reset();
@@ -264,6 +270,63 @@ TEST(Store, UnavailableFileKeepsMemoryAndRetriesEachCommit) {
     EXPECT_EQ(store.failedCommits(), 0);
     Store reopened(path, {.commitEachFrame = false});
     EXPECT_EQ(reopened.get("coins").number(), 7);
+}
+
+TEST(Store, RetriesOfAnUnusableFileAreReportedNowAndThen) {
+    TempDir dir;
+    const std::string path = dir.file("s.db");
+    fs::create_directory(path);
+    Store store(path, {.commitEachFrame = false});
+    store.set("coins", 7);
+    engine::log::clearRecent();
+    auto linesAboutTheFile = [&] {
+        int n = 0;
+        for (auto& line : engine::log::recent()) n += line.find(path) != std::string::npos;
+        return n;
+    };
+    EXPECT_FALSE(store.commit());
+    const int first = linesAboutTheFile();
+    EXPECT_GT(first, 0);
+    for (int frame = 1; frame < 300; ++frame) store.commit(); // five seconds of frames
+    EXPECT_EQ(linesAboutTheFile(), first);
+}
+
+// A save that exists but cannot be read at start (another program holds it locked) was never seen by
+// memory: once it can be opened it is kept aside, not replaced by what this run wrote.
+TEST(Store, AFileThatCouldNotBeReadIsNeverOverwrittenLater) {
+    TempDir dir;
+    const std::string path = dir.file("s.db");
+    {
+        Store save(path, {.commitEachFrame = false});
+        save.set("coins", 900);
+        save.flush();
+    }
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    Store store(path, {.commitEachFrame = false});
+    sqlite3_close(holder);
+    EXPECT_FALSE(store.onDisk());
+    EXPECT_TRUE(store.get("coins").isAbsent());
+    store.set("path", 3);
+    ASSERT_TRUE(store.commit());
+    ASSERT_TRUE(store.movedAside());
+    EXPECT_EQ(Store(*store.movedAside(), {.commitEachFrame = false}).get("coins").number(), 900);
+    Store again(path, {.commitEachFrame = false});
+    EXPECT_EQ(again.get("path").number(), 3);
+    EXPECT_TRUE(again.get("coins").isAbsent());
+
+    // A file that did not exist, or held nothing, is simply written.
+    TempDir other;
+    const std::string empty = other.file("e.db");
+    fs::create_directory(empty);
+    Store fresh(empty, {.commitEachFrame = false});
+    fs::remove(empty);
+    fresh.set("path", 4);
+    ASSERT_TRUE(fresh.commit());
+    EXPECT_FALSE(fresh.movedAside());
 }
 
 TEST(Store, DataDirectoryFollowsXdgDataHome) {

@@ -221,6 +221,9 @@ bool exec(sqlite3* db, const char* sql) {
 
 enum class OpenResult { Ok, Unreadable, Unavailable };
 
+// A file that stays unusable is retried every frame; it is reported once, then every ten seconds' worth.
+constexpr int kReportEvery = 600;
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------------
@@ -238,6 +241,9 @@ struct Store::State {
     sqlite3_stmt* erase = nullptr;
     std::optional<std::string> movedAside;
     int failedCommits = 0;
+    bool fileRead = false;    // memory started from the file's rows, so writing memory loses nothing
+    std::size_t fileRows = 0; // rows the file held when it was last opened
+    bool quiet = false;       // a retry between two reports
 
     ~State() { close(); }
 
@@ -253,12 +259,16 @@ struct Store::State {
 
     std::string lastError() const { return db ? sqlite3_errmsg(db) : "no database"; }
 
+    template <typename... Args> void report(const Args&... args) const {
+        if (!quiet) log::error(args...);
+    }
+
     // Opens the file; with `loadRows`, reads every row into memory.
     OpenResult openFile(bool loadRows) {
         close();
         int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) {
-            log::error("store: cannot open ", path, ": ", lastError());
+            report("store: cannot open ", path, ": ", lastError());
             close();
             return OpenResult::Unavailable;
         }
@@ -278,7 +288,7 @@ struct Store::State {
         sqlite3_finalize(check.stmt);
         check.stmt = nullptr;
         if (verdict != "ok") {
-            log::error("store: ", path, " fails its check: ", verdict);
+            report("store: ", path, " fails its check: ", verdict);
             close();
             return OpenResult::Unreadable;
         }
@@ -290,7 +300,9 @@ struct Store::State {
         rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM store", -1, &select.stmt, nullptr);
         if (rc != SQLITE_OK) return failure(rc == SQLITE_ERROR ? SQLITE_CORRUPT : rc); // foreign columns
         if (loadRows) values.clear();
+        fileRows = 0;
         while ((rc = sqlite3_step(select.stmt)) == SQLITE_ROW) {
+            ++fileRows;
             if (!loadRows) continue;
             auto column = [&](int i) {
                 const void* p = sqlite3_column_blob(select.stmt, i);
@@ -309,6 +321,7 @@ struct Store::State {
         sqlite3_finalize(select.stmt);
         select.stmt = nullptr;
         if (rc != SQLITE_DONE) return failure(rc);
+        if (loadRows) fileRead = true;
 
         if (sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO store(key, kind, value) VALUES(?, ?, ?)", -1,
                                &upsert, nullptr) != SQLITE_OK ||
@@ -322,15 +335,15 @@ struct Store::State {
         std::string why = lastError();
         close();
         if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT) {
-            log::error("store: ", path, " is unreadable: ", why);
+            report("store: ", path, " is unreadable: ", why);
             return OpenResult::Unreadable;
         }
-        log::error("store: cannot use ", path, ": ", why);
+        report("store: cannot use ", path, ": ", why);
         return OpenResult::Unavailable;
     }
 
     // Moves the file (and its journal) aside under a name that is not taken yet.
-    void moveAside() {
+    bool moveAside(const char* what, const char* then) {
         namespace fs = std::filesystem;
         std::string base = path + ".corrupt-" + utcStamp();
         std::string target = base;
@@ -338,21 +351,21 @@ struct Store::State {
         for (int n = 1; fs::exists(target, ec); ++n) target = base + "-" + std::to_string(n);
         fs::rename(path, target, ec);
         if (ec) {
-            log::error("store: cannot move ", path, " aside: ", ec.message(), "; using memory only");
-            return;
+            report("store: cannot move ", path, " aside: ", ec.message(), "; using memory only");
+            return false;
         }
         for (const char* suffix : {"-wal", "-shm"})
             if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, target + suffix, ec);
         movedAside = target;
-        log::error("store: unreadable file moved to ", target, "; starting with an empty store");
+        log::error("store: ", what, " moved to ", target, then);
+        return true;
     }
 
     void open() {
         OpenResult r = openFile(true);
         if (r == OpenResult::Unreadable) {
             values.clear();
-            moveAside();
-            if (movedAside) r = openFile(true);
+            if (moveAside("unreadable file", "; starting with an empty store")) r = openFile(true);
         }
         if (r != OpenResult::Ok) {
             fullWrite = !values.empty();
@@ -360,14 +373,21 @@ struct Store::State {
         }
     }
 
-    // Reopens a file that was unavailable; memory is what counts, so the file is rewritten whole.
+    // Reopens a file that was unavailable; memory is what counts, so the file is rewritten whole. A file
+    // whose rows memory never saw (it could not be read at start) is kept aside first, never replaced.
     bool reopen() {
         OpenResult r = openFile(false);
         if (r == OpenResult::Unreadable) {
-            moveAside();
-            if (movedAside) r = openFile(false);
+            if (moveAside("unreadable file", "")) r = openFile(false);
+        } else if (r == OpenResult::Ok && !fileRead && fileRows > 0) {
+            close();
+            r = moveAside("a save that could not be read at start",
+                          "; the store now writes what this run holds")
+                    ? openFile(false)
+                    : OpenResult::Unavailable;
         }
         if (r != OpenResult::Ok) return false;
+        fileRead = true;
         fullWrite = true;
         return true;
     }
@@ -407,7 +427,9 @@ struct Store::State {
 
     bool commit() {
         if (!dirty()) return true;
+        quiet = failedCommits % kReportEvery != 0;
         bool ok = (db || reopen()) && exec(db, "BEGIN IMMEDIATE");
+        quiet = false;
         if (ok) {
             ok = writeAll() && exec(db, "COMMIT");
             if (!ok) {
@@ -429,8 +451,7 @@ struct Store::State {
     }
 
     void commitFailed(const std::string& why) {
-        // Retried every frame; said once, then every ten seconds' worth of frames.
-        if (failedCommits % 600 == 0)
+        if (failedCommits % kReportEvery == 0)
             log::error("store: commit to ", path, " failed (", why,
                        "); the changes stay in memory and are "
                        "retried");
@@ -495,7 +516,8 @@ void Store::set(std::string_view key, StoreValue value) {
     auto it = s.values.find(k);
     // Writing what is already there changes nothing, so it costs no commit.
     if (it == s.values.end() ? value.isAbsent() : it->second.sameAs(value)) return;
-    if (s.options.commitEachFrame && (!s.dirty() || s.failedCommits > 0)) ensureHooked(state_);
+    // On every change: an engine reset drops the hook, also while changes are waiting.
+    if (s.options.commitEachFrame) ensureHooked(state_);
     if (value.isAbsent())
         s.values.erase(it);
     else if (it != s.values.end())
@@ -507,7 +529,7 @@ void Store::set(std::string_view key, StoreValue value) {
 
 void Store::clear() {
     State& s = *state_;
-    if (s.options.commitEachFrame && (!s.dirty() || s.failedCommits > 0)) ensureHooked(state_);
+    if (s.options.commitEachFrame) ensureHooked(state_);
     s.values.clear();
     s.pending.clear();
     s.cleared = true;

@@ -13,6 +13,8 @@ const ItemSlotEnum ItemSlotEnum::Ring{Enum::typeOf<ItemSlotEnum>(qualifiedName),
 const ItemSlotEnum ItemSlotEnum::Boots{Enum::typeOf<ItemSlotEnum>(qualifiedName), "Boots"};
 const ItemSlotEnum ItemSlotEnum::Rune{Enum::typeOf<ItemSlotEnum>(qualifiedName), "Rune"};
 
+ItemSlotEnum::~ItemSlotEnum() = default;
+
 namespace {
 const bool registered = Enum::initEnum<ItemSlotEnum>(ItemSlotEnum::qualifiedName);
 }

@@ -24,6 +24,10 @@ class ItemSlotEnum final : public Enum {
 
     static constexpr const char* qualifiedName = "mechanics/Items/ItemSlotEnum";
 
+    // Defined beside the constants: any use of the type, even a lookup by type alone, then links them in
+    // (and with them their registration) from the static library.
+    ~ItemSlotEnum() override;
+
   private:
     using Enum::Enum;
 };

@@ -28,6 +28,8 @@ const StatTypeEnum StatTypeEnum::SuperProc{Enum::typeOf<StatTypeEnum>(qualifiedN
 const StatTypeEnum StatTypeEnum::SuperSmite{Enum::typeOf<StatTypeEnum>(qualifiedName), "SuperSmite"};
 const StatTypeEnum StatTypeEnum::DeathStrike{Enum::typeOf<StatTypeEnum>(qualifiedName), "DeathStrike"};
 
+StatTypeEnum::~StatTypeEnum() = default;
+
 namespace {
 const bool registered = Enum::initEnum<StatTypeEnum>(StatTypeEnum::qualifiedName);
 }

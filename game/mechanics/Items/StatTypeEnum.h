@@ -40,6 +40,10 @@ class StatTypeEnum final : public Enum {
 
     static constexpr const char* qualifiedName = "mechanics/Items/StatTypeEnum";
 
+    // Defined beside the constants: any use of the type, even a lookup by type alone, then links them in
+    // (and with them their registration) from the static library.
+    ~StatTypeEnum() override;
+
   private:
     using Enum::Enum;
 };

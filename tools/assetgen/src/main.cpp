@@ -7,6 +7,8 @@
 //     for looking at the work: writes every picture (PNG, optionally scaled up), sound (WAV) and level
 //     document (XML) whose name contains TEXT to DIR, checks the pictures against the manifest, and
 //     optionally lays the pictures out on one sheet, in registry order.
+//   assetgen --tiles-demo FILE [--scale N] [--only TEXT]
+//     draws one role map through the autotiler with every tile set, for looking at seams.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -110,8 +112,12 @@ int look(const std::string& out, const std::string& only, int scale, const std::
 
 } // namespace
 
+namespace tiles {
+int writeDemo(const std::string& path, int scale, const std::string& only); // assets/tiles/TilesDemo.cpp
+}
+
 int main(int argc, char** argv) {
-    std::string out, only, montage, buildDir;
+    std::string out, only, montage, buildDir, tilesDemo;
     gen::BuildOptions opt;
     opt.manifest = VH2_ASSETS_DIR "/manifest.tsv";
     opt.dataDir = VH2_ASSETS_DIR "/data";
@@ -139,11 +145,14 @@ int main(int argc, char** argv) {
             opt.jobs = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--require-all"))
             opt.requireAll = true;
+        else if (!std::strcmp(argv[i], "--tiles-demo") && more)
+            tilesDemo = argv[++i];
         else {
             std::fprintf(stderr, "assetgen: unknown argument '%s'\n", argv[i]);
             return 2;
         }
     }
+    if (!tilesDemo.empty()) return tiles::writeDemo(tilesDemo, scale, only);
     if (!buildDir.empty()) {
         opt.outDir = buildDir;
         return gen::build(opt);
@@ -151,7 +160,8 @@ int main(int argc, char** argv) {
     if (out.empty()) {
         std::fprintf(stderr, "usage: assetgen --build DIR [--manifest FILE] [--data DIR] [--override DIR] "
                              "[--require-all] [--jobs N]\n"
-                             "       assetgen --out DIR [--only TEXT] [--scale N] [--montage FILE]\n");
+                             "       assetgen --out DIR [--only TEXT] [--scale N] [--montage FILE]\n"
+                             "       assetgen --tiles-demo FILE [--scale N] [--only TEXT]\n");
         return 2;
     }
     return look(out, only, scale, montage, opt.manifest);
