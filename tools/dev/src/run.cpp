@@ -1,5 +1,5 @@
-// vh2dev run: the game (or the demo scene until the game's start-up exists) in the headless shell,
-// driven by an input script, with screenshots, a store dump and the log to a file.
+// vh2dev run: the game in the headless shell, driven by an input script, with screenshots, a store dump
+// and the log to a file. `--level NAME` goes straight into the play scene of that level after start-up.
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -10,6 +10,8 @@
 #include <optional>
 
 #include "Command.h"
+#include "GameWorld.h"
+#include "Main.h"
 #include "RunTarget.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -17,6 +19,9 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/HeadlessShell.h"
+#include "mechanics/PlayerStats.h"
+#include "scripts/StoreKeys.h"
+#include "scripts/saveGame.h"
 
 namespace vh2dev {
 
@@ -26,6 +31,8 @@ std::vector<RunTarget>& runTargets() {
 }
 
 namespace {
+
+using engine::ShellHooks;
 
 constexpr const char* kUsage =
     "usage: vh2dev run [--frames N] [--seed S] [--input FILE] [--window WxH] [--data-dir DIR]\n"
@@ -108,6 +115,31 @@ bool parse(const std::vector<std::string>& args, Options& o) {
     }
     return true;
 }
+
+// The real game: Main's start-up, then (with --level) the play scene of that level, entered the way
+// "Play Game" enters one: the store loaded, and the options that are stored applied.
+ShellHooks gameHooks(const RunRequest& request) {
+    auto game = std::make_shared<Main>();
+    ShellHooks h = game->hooks();
+    h.boot = [game, level = request.level] {
+        game->init();
+        if (level.empty()) return;
+        engine::engine().setScene(std::make_shared<GameWorld>(level, PlayerStats::userCharacter));
+        saveGame::load();
+        auto stored = [](const char* key, bool& field) {
+            const engine::StoreValue v = saveGame::loadVar(key);
+            if (v.isBoolean()) field = v.boolean();
+        };
+        stored(storekeys::Music, PlayerStats::Music);
+        stored(storekeys::MultiPlayer, PlayerStats::MultiPlayer);
+        // A developer's look at a level shows its lighting unless the store says shadows are off.
+        PlayerStats::Shadows = true;
+        stored(storekeys::Shadows, PlayerStats::Shadows);
+    };
+    return h;
+}
+
+RunTargetRegistrar game_({"game", 10, gameHooks, true, dumpSaveStore});
 
 const RunTarget* target() {
     const RunTarget* best = nullptr;

@@ -1,0 +1,59 @@
+#pragma once
+// The play scene: one level. Every change of level builds a new GameWorld with the next level's name.
+// The constructor resolves the name, queues the fade, the level and what comes with it; begin() adds the
+// slide, the camera and the lighting, records the level as the resume point and writes the run
+// progress; update() runs the scene-wide rules (full screen, shake decay, pause, music) before the
+// entities.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "LightingSystem/Lighting.h"
+#include "character/Camera.h"
+#include "engine/Scene.h"
+#include "scripts/Level.h"
+
+class GameWorld : public engine::Scene {
+  public:
+    static constexpr std::int32_t MAX_REMOTE_PLAYERS = 99;
+    // The start areas of a new save.
+    static constexpr const char* startAreas[] = {"ow_d04", "ow_a12", "ow_d15", "ow_a09"};
+
+    // The lighting of the current play scene; every begin() replaces it. Light owners register with it.
+    static std::shared_ptr<Lighting> lighting;
+
+    // levelName: a level's name; "" resumes at the stored level (or a new start area), "campfire" goes
+    // to the level of the last rest. userName: the player's character name, or "".
+    explicit GameWorld(std::string levelName = "", std::string userName = "");
+
+    std::string userName;
+    std::shared_ptr<Level> level;
+    std::shared_ptr<Camera> playerCam;
+    // The pause menu the current pause added, and the pointer, once they are part of the game.
+    std::shared_ptr<engine::Entity> menu;
+    std::shared_ptr<engine::Entity> cursor;
+    std::shared_ptr<engine::Entity> tutorial;
+
+    void begin() override;
+    void update() override;
+    // Debug keys; nothing calls this.
+    void cheats();
+
+    // The level a name asks for: the stored level for "", the stored rest level for "campfire", a new
+    // start area (stored as "campfire", with the start point) for "" on a new save. A name that has no
+    // level document falls back to the stored rest level, else to a start area (logged).
+    static std::string resolveLevelName(const std::string& levelName);
+    // A count of random spawn attempts: 3..8 with weights 2, 3, 4, 3, 2, 1 out of 15.
+    static int spawnCount();
+
+    // --- Seams to parts of the game that come later -------------------------------------------------
+    // Makes the pause menu a pause adds (the front end's `Menu`); with none set, "pause" does nothing.
+    static std::function<std::shared_ptr<engine::Entity>()> pauseMenu;
+
+  private:
+    void openPause();
+    void musicRules();
+    bool quietPlace() const;
+    std::string name_;
+};

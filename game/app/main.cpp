@@ -1,0 +1,9 @@
+// The game: start-up in the SDL window shell.
+#include "Main.h"
+#include "engine/platform/WindowShell.h"
+
+int main() {
+    Main game;
+    engine::WindowShell shell;
+    return shell.run(game.hooks());
+}
