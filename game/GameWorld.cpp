@@ -1,6 +1,8 @@
 #include "GameWorld.h"
 
 #include "SoundPlayer.h"
+#include "GUI/Menu.h"
+#include "character/Cursor.h"
 
 #include <cctype>
 
@@ -21,7 +23,6 @@
 
 
 std::shared_ptr<Lighting> GameWorld::lighting;
-std::function<std::shared_ptr<engine::Entity>()> GameWorld::pauseMenu;
 
 namespace {
 
@@ -87,11 +88,12 @@ GameWorld::GameWorld(std::string levelName, std::string userName) : userName(std
     if (!document)
         engine::log::error("GameWorld: \"", name_, "\" has no level document either; the level is empty");
     level = create<Level>(document.value_or(std::string_view()), name_);
+    cursor = create<Cursor>(0, 0);
 
     // Not part of the game yet, so nothing stands in for them: the online connection (with a user name
-    // and the online option), the HUD buttons, the pointer and the two spawners.
+    // and the online option), the HUD buttons and the two spawners.
     engine::log::debug("GameWorld ", name_,
-                       ": still to come: online connection, HUD buttons, pointer, enemy and debris spawners");
+                       ": still to come: online connection, HUD buttons, enemy and debris spawners");
 }
 
 void GameWorld::begin() {
@@ -141,7 +143,7 @@ void GameWorld::begin() {
 
     engine::log::debug("GameWorld ", name, ": still to come: HUD, controls help (", newCharacterMissing(),
                        "), lost soul (", PlayerStats::deathLevel == Global::levelName, "), mute button (",
-                       Global::hostFlag, "), hero, pause menu, ", enemies, " enemy and ", debris,
+                       Global::hostFlag, "), hero, ", enemies, " enemy and ", debris,
                        " debris spawn attempts, mini-map");
 }
 
@@ -191,14 +193,7 @@ void GameWorld::update() {
 }
 
 void GameWorld::openPause() {
-    if (!pauseMenu) {
-        static bool told = false;
-        if (!told) engine::log::info("GameWorld: the pause menu is not part of the game yet; no pause");
-        told = true;
-        return;
-    }
-    menu = pauseMenu();
-    if (!menu) return;
+    menu = std::make_shared<Menu>(0, 0);
     add(menu);
     if (tutorial) add(tutorial);
     Global::paused = true;

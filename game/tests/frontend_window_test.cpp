@@ -1,4 +1,5 @@
-// The title in a real window under a private X server: it draws, and the keys start play.
+// The program's start-up in a real window under a private X server: the title draws, and the keys
+// start play.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -6,6 +7,8 @@
 
 #include "../../engine/tests/VirtualDisplay.h"
 #include "GameWorld.h"
+#include "LoginPage.h"
+#include "Main.h"
 #include "engine/Canvas.h"
 #include "engine/platform/WindowShell.h"
 #include "frontend_fixture.h"
@@ -32,27 +35,30 @@ int titleInAWindow() {
     o.audio = false;
     engine::WindowShell shell(o);
 
-    std::shared_ptr<LoginPage> title;
+    // The program's own start-up, as the game binary runs it.
+    Main game;
+    engine::ShellHooks hooks = game.hooks();
+    const auto boot = hooks.boot;
+    hooks.boot = [&] {
+        saveGame::saveVar("FullScreen", false); // a first start would go full screen
+        boot();
+    };
+
+    LoginPage* title = nullptr;
     engine::Canvas shown;
     bool started = false;
     std::uint64_t pressedAt = 0;
+    int logicalW = 0, logicalH = 0, zoom = 0;
 
-    engine::ShellHooks hooks;
-    hooks.boot = [&] {
-        auto& eng = engine::engine();
-        eng.setSize(384, 288);
-        eng.screenScale = 2;
-        Global::screenScale = 2;
-        Global::binder = frontEndBindings();
-        saveGame::saveVar("FullScreen", false); // a first start would go full screen
-        title = std::make_shared<LoginPage>();
-        eng.setScene(title);
-    };
     shell.afterFrame = [&](std::uint64_t rendered) {
         auto& eng = engine::engine();
+        if (!title) title = dynamic_cast<LoginPage*>(eng.scene());
         if (!pressedAt && title && title->logoColors->visible) {
             // The logo has arrived: what the window shows now is the title.
             shell.captureWindow(shown);
+            logicalW = eng.width;
+            logicalH = eng.height;
+            zoom = game.scaleSize;
             engine::input().keyEvent(engine::Key::Down, true);
             pressedAt = eng.frame;
         } else if (pressedAt && eng.frame > pressedAt + 2 && eng.frame < pressedAt + 10) {
@@ -66,17 +72,20 @@ int titleInAWindow() {
         if (rendered > 1500) shell.requestQuit();
     };
     check(shell.run(hooks) == 0, "the window shell ran");
+    check(title != nullptr, "start-up made the title current");
 
     check(shown.width() == 768 && shown.height() == 576, "the window was captured at its size");
-    // The captions of the two buttons stand at y = 288 / 1.3 and 18 px lower, x = 192: something other
-    // than the black of an empty screen shows there, at zoom 2.
+    // The window's shorter side, 576, picks zoom 3. The captions of the two buttons stand at
+    // y = height / 1.3 and 18 px lower, around x = width / 2: something other than the black of an
+    // empty screen shows there.
+    check(zoom == 3 && logicalW == 256 && logicalH == 192, "the title runs at zoom 3 on 256 x 192");
     int lit = 0;
-    for (int y = 2 * 215; y < 2 * 245 && y < shown.height(); ++y)
-        for (int x = 2 * 160; x < 2 * 224; ++x)
+    const int top = static_cast<int>(logicalH / 1.3) - 8, bottom = top + 34;
+    for (int y = zoom * top; y < zoom * bottom && y < shown.height(); ++y)
+        for (int x = zoom * (logicalW / 2 - 32); x < zoom * (logicalW / 2 + 32); ++x)
             if ((shown.pixel(x, y) & 0xFFFFFF) != 0) ++lit;
     check(lit > 50, "the title menu is visible");
     check(started, "Down and Space on the title started play");
-    Global::binder.reset();
     return failures;
 }
 
