@@ -2,7 +2,12 @@
 // title menu and starting play.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <set>
+#include <string>
+
 #include "FX/SwordBuff.h"
+#include "GameWorld.h"
 #include "GUI/Glif.h"
 #include "GUI/LoginFields.h"
 #include "OptionsPage.h"
@@ -171,6 +176,25 @@ TEST_F(TitleTest, MouseUseDropsTheSelectionAndAPressElsewhereDoesNothing) {
     clickAt(192, 288 / 1.3 + 18);
     frame();
     EXPECT_NE(dynamic_cast<OptionsPage*>(current()), nullptr);
+}
+
+TEST_F(TitleTest, PlayGameOnAnEmptyStoreStartsANewCharacterInAStartArea) {
+    open();
+    frame();
+    tap(Key::Down);
+    ASSERT_EQ(Global::itemSelectedY, 1);
+    tap(Key::Space);
+    frame();
+    auto* world = dynamic_cast<GameWorld*>(current());
+    ASSERT_NE(world, nullptr);
+    const std::set<std::string> starts(std::begin(GameWorld::startAreas), std::end(GameWorld::startAreas));
+    const std::string area = PlayerStats::currentLevelName.value_or("");
+    EXPECT_TRUE(starts.count(area)) << area;
+    EXPECT_EQ(saveGame::loadVar("LevelName").text(), area);
+    EXPECT_TRUE(saveGame::loaded);
+    EXPECT_DOUBLE_EQ(PlayerStats::Health, 80);
+    EXPECT_DOUBLE_EQ(PlayerStats::Stam, 100);
+    EXPECT_EQ(world->classCount<Cursor>(), 1);
 }
 
 // startGame on its own: what the store holds decides the hero's start values.
