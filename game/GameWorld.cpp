@@ -1,11 +1,10 @@
 #include "GameWorld.h"
 
-#include "SoundPlayer.h"
-#include "GUI/Menu.h"
-#include "character/Cursor.h"
-
 #include <cctype>
 
+#include "GUI/Menu.h"
+#include "SoundPlayer.h"
+#include "character/Cursor.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Rng.h"
@@ -20,7 +19,6 @@
 #include "scripts/StoreKeys.h"
 #include "scripts/Transition.h"
 #include "scripts/saveGame.h"
-
 
 std::shared_ptr<Lighting> GameWorld::lighting;
 
@@ -213,9 +211,12 @@ void GameWorld::musicRules() {
     double& v = Global::musicVolume;
     const bool title = SoundPlayer::intro && SoundPlayer::intro->playing();
     if (title) v -= 0.00125;
-    if (Global::currentlevelName == "Dark World" && v > 0) v -= 0.00025;
-    else if (quietPlace() && v > 0) v -= 0.00025;
-    else if (v < 0.25 && !Global::musicChange) v += 0.00025;
+    if (Global::currentlevelName == "Dark World" && v > 0)
+        v -= 0.00025;
+    else if (quietPlace() && v > 0)
+        v -= 0.00025;
+    else if (v < 0.25 && !Global::musicChange)
+        v += 0.00025;
     // The title track stops once quiet, the area track loops when nothing sounds, and each sounding
     // track takes the volume (a negative one plays as silence).
     SoundPlayer::playSceneMusic(v);

@@ -75,25 +75,32 @@ RoleMap::RoleMap(int w, int h, Role fill)
       bridges(roles.size(), Bridge::None), canopy(roles.size(), 0), plain(roles.size(), 0) {}
 
 Role RoleMap::at(int x, int y) const {
-    if (w == 0 || h == 0) return Role::Floor;
+    if (w <= 0 || h <= 0) return Role::Floor;
     x = std::clamp(x, 0, w - 1), y = std::clamp(y, 0, h - 1);
-    return roles[std::size_t(y) * w + x];
+    const std::size_t i = std::size_t(y) * w + x;
+    if (i >= roles.size()) return Role::Floor;
+    return roles[i];
 }
 
 Bridge RoleMap::bridgeAt(int x, int y) const {
-    if (w == 0 || h == 0) return Bridge::None;
+    if (w <= 0 || h <= 0) return Bridge::None;
     x = std::clamp(x, 0, w - 1), y = std::clamp(y, 0, h - 1);
-    return bridges[std::size_t(y) * w + x];
+    const std::size_t i = std::size_t(y) * w + x;
+    if (i >= bridges.size()) return Bridge::None;
+    return bridges[i];
 }
 
 bool RoleMap::canopyAt(int x, int y) const {
-    if (w == 0 || h == 0) return false;
+    if (w <= 0 || h <= 0) return false;
     x = std::clamp(x, 0, w - 1), y = std::clamp(y, 0, h - 1);
-    return canopy[std::size_t(y) * w + x] != 0;
+    const std::size_t i = std::size_t(y) * w + x;
+    if (i >= canopy.size()) return false;
+    return canopy[i] != 0;
 }
 
 void RoleMap::set(int x, int y, Role r) {
-    if (inside(x, y)) roles[std::size_t(y) * w + x] = r;
+    const std::size_t i = std::size_t(y) * w + x;
+    if (inside(x, y) && i < roles.size()) roles[i] = r;
 }
 
 void RoleMap::fillRect(int x, int y, int rw, int rh, Role r) {
@@ -104,19 +111,19 @@ void RoleMap::fillRect(int x, int y, int rw, int rh, Role r) {
 void RoleMap::setBridge(int x, int y, int rw, int rh, Bridge b) {
     for (int j = y; j < y + rh; ++j)
         for (int i = x; i < x + rw; ++i)
-            if (inside(i, j)) bridges[std::size_t(j) * w + i] = b;
+            if (inside(i, j) && std::size_t(j) * w + i < bridges.size()) bridges[std::size_t(j) * w + i] = b;
 }
 
 void RoleMap::setCanopy(int x, int y, int rw, int rh, bool on) {
     for (int j = y; j < y + rh; ++j)
         for (int i = x; i < x + rw; ++i)
-            if (inside(i, j)) canopy[std::size_t(j) * w + i] = on;
+            if (inside(i, j) && std::size_t(j) * w + i < canopy.size()) canopy[std::size_t(j) * w + i] = on;
 }
 
 void RoleMap::setPlain(int x, int y, int rw, int rh, bool on) {
     for (int j = y; j < y + rh; ++j)
         for (int i = x; i < x + rw; ++i)
-            if (inside(i, j)) plain[std::size_t(j) * w + i] = on;
+            if (inside(i, j) && std::size_t(j) * w + i < plain.size()) plain[std::size_t(j) * w + i] = on;
 }
 
 WallPart wallPart(const RoleMap& m, int x, int y) {
@@ -127,7 +134,22 @@ WallPart wallPart(const RoleMap& m, int x, int y) {
     return WallPart::Top;
 }
 
-Layers autotile(const RoleMap& m, std::uint32_t seed, const Options& opt) {
+Layers autotile(const RoleMap& given, std::uint32_t seed, const Options& opt) {
+    // A map whose grids were resized by hand is evened out rather than read past its end.
+    const std::size_t cells = std::size_t(std::max(0, given.w)) * std::size_t(std::max(0, given.h));
+    RoleMap fixed;
+    const bool consistent = given.w >= 0 && given.h >= 0 && given.roles.size() == cells &&
+                            given.bridges.size() == cells && given.canopy.size() == cells &&
+                            given.plain.size() == cells;
+    if (!consistent) {
+        fixed = given;
+        fixed.w = std::max(0, given.w), fixed.h = std::max(0, given.h);
+        fixed.roles.resize(cells, Role::Floor);
+        fixed.bridges.resize(cells, Bridge::None);
+        fixed.canopy.resize(cells, 0);
+        fixed.plain.resize(cells, 0);
+    }
+    const RoleMap& m = consistent ? given : fixed;
     Layers out;
     out.w = m.w, out.h = m.h;
     const std::size_t n = std::size_t(m.w) * m.h;

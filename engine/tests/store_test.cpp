@@ -272,6 +272,23 @@ TEST(Store, UnavailableFileKeepsMemoryAndRetriesEachCommit) {
     EXPECT_EQ(reopened.get("coins").number(), 7);
 }
 
+TEST(Store, AFileRemovedWhileRunningIsWrittenAnewFromMemory) {
+    TempDir dir;
+    const std::string path = dir.file("s.db");
+    Store store(path, {.commitEachFrame = false});
+    store.set("coins", 7);
+    store.set("LevelName", "ow_c09");
+    ASSERT_TRUE(store.commit());
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path + suffix);
+    EXPECT_TRUE(store.commit()); // nothing changed, yet the file is back
+    store.set("coins", 8);
+    EXPECT_TRUE(store.commit());
+    ASSERT_TRUE(store.flush());
+    Store reopened(path, {.commitEachFrame = false});
+    EXPECT_EQ(reopened.get("coins").number(), 8);
+    EXPECT_EQ(reopened.get("LevelName").text(), "ow_c09");
+}
+
 TEST(Store, RetriesOfAnUnusableFileAreReportedNowAndThen) {
     TempDir dir;
     const std::string path = dir.file("s.db");

@@ -18,6 +18,10 @@ struct ZoomCase {
     std::vector<std::pair<int, int>> windows; // the first at start, then resizes
     int zoom, width, height;
 };
+// Names the case in test output (not its bytes).
+void PrintTo(const ZoomCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MainZoom : public GameFixture, public ::testing::WithParamInterface<ZoomCase> {};
 

@@ -413,10 +413,11 @@ Color liquidTexture(const Style& s, int variant, int x, int y) {
     }
     case Liquid::Lava: {
         const double n = noise(x, y, sd + 17u * std::uint32_t(v), 8, 2);
-        if (n < 0.22) return s.groundDark; // cooled crust
-        if (n < 0.32) return l.shadow;
-        if (n > 0.74) return s.liquidGlint;
-        if (n > 0.6) return l.light;
+        // mostly glowing red-orange under a dark skin, brightest in the cracks
+        if (n < 0.3) return hash2(x, y, sd + v) < 0.5 ? s.groundDark : l.shadow; // cooled crust
+        if (n < 0.5) return l.shadow;
+        if (n > 0.78) return hash2(x, y, sd + 9 + v) < 0.3 ? s.liquidGlint : l.light;
+        if (n > 0.66) return l.light;
         return l.base;
     }
     case Liquid::Blood: {
@@ -652,8 +653,8 @@ Raster stairs(const Style& s, bool down) {
                     col = OUTLINE;
                 else {
                     const int row = (y - 1) % 3;
-                    col = row == 0 ? fr.light : row == 1 ? fr.base : fr.shadow;
-                    if (x == 2 && row != 0) col = fr.shadow;
+                    col = row == 0 ? fr.light : row == 1 ? fr.base : s.wallDark;
+                    if (x == 2 && row == 1) col = fr.shadow;
                     if (x == 13) col = row == 0 ? fr.base : s.wallDark;
                 }
             }
@@ -663,13 +664,13 @@ Raster stairs(const Style& s, bool down) {
 }
 
 Color sill(const Style& s, bool northSouth, int x, int y) {
-    const int u = northSouth ? x : y, v = northSouth ? y : x; // v runs along the way through
+    // the ground runs on through the opening; a threshold stone lies across it where the gate shuts
+    const int v = northSouth ? y : x; // along the way through
     const Ramp& fr = s.frame;
-    (void)u;
-    if (v == 0 || v == 7) return fr.shadow;
-    if (v == 1) return fr.light;
-    if (v == 4) return s.accent.shadow;
-    return hash2(x, y, s.seed + 401) < 0.1 ? fr.shadow : fr.base;
+    if (v == 3) return fr.light;
+    if (v == 4) return fr.base;
+    if (v == 5) return fr.shadow;
+    return floorPattern(s, x, y);
 }
 
 // A pillar beside a north-south opening, on the wall cell left of it (side 0; side 1 mirrors).
@@ -802,11 +803,8 @@ Color crownTexture(const Style& s, int x, int y) {
         if (y == 5 && (x == 3 || x == 4)) return s.crownGlint; // an iron bracket
         return art::CLEAR;
     }
-    case Crown::Vault: {
-        // a low ceiling in the dark, a rib now and then
-        if (y == 5 && hash2(x, 0, s.seed + 613) < 0.8) return cr.shadow;
-        return hash2(x, y, s.seed + 611) < 0.06 ? cr.shadow : s.pitDark;
-    }
+    case Crown::Vault: // a vault overhead: a stone roof a shade darker than the walls
+        return massTop(s, Mass::Bricks, cr, cr.shadow, x, y);
     }
     return art::CLEAR;
 }

@@ -198,7 +198,7 @@ std::vector<Style> styles() {
     {
         Style s = base("TILES_07", 0x0707);
         s.floor = Floor::Checker, s.ground = {c::VALHALLA, c::OPAL, c::SMOKEY_ASH}, s.groundDark = c::BLACK;
-        s.groundAccent = c::STINGER;
+        s.groundAccent = c::SMOKEY_ASH;
         s.path = Path::Carpet, s.pathRamp = {c::LOULOU, c::BROWN, c::MANDY}, s.pathEdge = c::BLACK;
         s.pathTrim = c::TAHITI_GOLD;
         s.wall = Mass::Blocks, s.wallTop = {c::OPAL, c::SMOKEY_ASH, c::DIM_GRAY};

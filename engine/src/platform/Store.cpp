@@ -425,7 +425,18 @@ struct Store::State {
         return true;
     }
 
+    // The player may delete the save while the game runs; SQLite would go on writing to the unlinked file
+    // and the run would be lost at exit. Memory holds everything, so the file is made anew from it.
+    void reopenIfRemoved() {
+        std::error_code ec;
+        if (!db || std::filesystem::exists(path, ec) || ec) return;
+        log::warn("store: ", path, " was removed while running; writing it anew from memory");
+        close();
+        fullWrite = true;
+    }
+
     bool commit() {
+        reopenIfRemoved();
         if (!dirty()) return true;
         quiet = failedCommits % kReportEvery != 0;
         bool ok = (db || reopen()) && exec(db, "BEGIN IMMEDIATE");

@@ -9,6 +9,8 @@
 //     optionally lays the pictures out on one sheet, in registry order.
 //   assetgen --tiles-demo FILE [--scale N] [--only TEXT]
 //     draws one role map through the autotiler with every tile set, for looking at seams.
+//   assetgen --tiles-check
+//     runs the autotiler's fixtures and checks every tile set; non-zero exit on a problem.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -114,7 +116,8 @@ int look(const std::string& out, const std::string& only, int scale, const std::
 
 namespace tiles {
 int writeDemo(const std::string& path, int scale, const std::string& only); // assets/tiles/TilesDemo.cpp
-}
+int selfCheck();
+} // namespace tiles
 
 int main(int argc, char** argv) {
     std::string out, only, montage, buildDir, tilesDemo;
@@ -147,6 +150,8 @@ int main(int argc, char** argv) {
             opt.requireAll = true;
         else if (!std::strcmp(argv[i], "--tiles-demo") && more)
             tilesDemo = argv[++i];
+        else if (!std::strcmp(argv[i], "--tiles-check"))
+            return tiles::selfCheck();
         else {
             std::fprintf(stderr, "assetgen: unknown argument '%s'\n", argv[i]);
             return 2;
@@ -161,7 +166,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: assetgen --build DIR [--manifest FILE] [--data DIR] [--override DIR] "
                              "[--require-all] [--jobs N]\n"
                              "       assetgen --out DIR [--only TEXT] [--scale N] [--montage FILE]\n"
-                             "       assetgen --tiles-demo FILE [--scale N] [--only TEXT]\n");
+                             "       assetgen --tiles-demo FILE [--scale N] [--only TEXT]\n"
+                             "       assetgen --tiles-check\n");
         return 2;
     }
     return look(out, only, scale, montage, opt.manifest);

@@ -1,14 +1,18 @@
 // vh2dev run: the game in the headless shell, driven by an input script, with screenshots, a store dump
-// and the log to a file. `--level NAME` goes straight into the play scene of that level after start-up.
+// and the log to a file. `--level NAME` goes straight into the play scene of that level after start-up;
+// `--levels DIR` reads level documents from DIR/NAME.xml ahead of the registry's.
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 
+#include "Assets.h"
 #include "Command.h"
 #include "GameWorld.h"
 #include "Main.h"
@@ -20,6 +24,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/platform/HeadlessShell.h"
 #include "mechanics/PlayerStats.h"
+#include "scripts/LevelDocument.h"
 #include "scripts/StoreKeys.h"
 #include "scripts/saveGame.h"
 
@@ -36,12 +41,13 @@ using engine::ShellHooks;
 
 constexpr const char* kUsage =
     "usage: vh2dev run [--frames N] [--seed S] [--input FILE] [--window WxH] [--data-dir DIR]\n"
-    "                  [--level NAME] [--shots DIR] [--shot-every K] [--store-dump FILE] [--log FILE]\n";
+    "                  [--level NAME] [--levels DIR] [--shots DIR] [--shot-every K] [--store-dump FILE]\n"
+    "                  [--log FILE]\n";
 
 struct Options {
     std::uint64_t frames = 600;
     std::optional<std::uint64_t> seed;
-    std::string input, dataDir, level, shots, storeDump, logFile;
+    std::string input, dataDir, level, levels, shots, storeDump, logFile;
     int windowW = 1280, windowH = 720;
     std::uint64_t shotEvery = 0;
 };
@@ -98,6 +104,8 @@ bool parse(const std::vector<std::string>& args, Options& o) {
             o.dataDir = v;
         } else if (a == "--level") {
             o.level = v;
+        } else if (a == "--levels") {
+            o.levels = v;
         } else if (a == "--shots") {
             o.shots = v;
         } else if (a == "--store-dump") {
@@ -161,6 +169,10 @@ int run(const std::vector<std::string>& args) {
                      o.level.c_str(), t->name.c_str());
         return 2;
     }
+    if (!o.levels.empty() && !std::filesystem::is_directory(o.levels)) {
+        std::fprintf(stderr, "vh2dev run: --levels %s is no directory\n", o.levels.c_str());
+        return 2;
+    }
     if (!o.storeDump.empty() && !t->dumpStore) {
         std::fprintf(stderr, "vh2dev run: the store is not available yet (--store-dump): the %s has none\n",
                      t->name.c_str());
@@ -203,6 +215,21 @@ int run(const std::vector<std::string>& args) {
         });
     }
 
+    // Documents on disk come first, each read once (the level keeps views into the text); a name with no
+    // file there is the registry's.
+    if (!o.levels.empty()) {
+        auto read = std::make_shared<std::map<std::string, std::string, std::less<>>>();
+        LevelDocument::source = [dir = o.levels,
+                                 read](std::string_view name) -> std::optional<std::string_view> {
+            if (auto it = read->find(name); it != read->end()) return std::string_view(it->second);
+            std::ifstream in(std::filesystem::path(dir) / (std::string(name) + ".xml"), std::ios::binary);
+            if (!in) return Assets::text(name);
+            std::ostringstream text;
+            text << in.rdbuf();
+            return std::string_view(read->emplace(std::string(name), text.str()).first->second);
+        };
+    }
+
     engine::engine().reset();
     engine::input().reset();
     if (o.seed) engine::rng().reseed(*o.seed);
@@ -224,6 +251,7 @@ int run(const std::vector<std::string>& args) {
     std::fprintf(stderr, "vh2dev run: %s, %llu frames, %zu screenshots\n", t->name.c_str(),
                  static_cast<unsigned long long>(shell.framesRun()), shell.shotsWritten().size());
     engine::log::setObserver({});
+    LevelDocument::source = nullptr;
     return result;
 }
 
