@@ -11,6 +11,7 @@
 
 #include "GameWorld.h"
 #include "engine/Canvas.h"
+#include "BenchStore.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Rng.h"
@@ -21,15 +22,6 @@
 #include "scripts/saveGame.h"
 
 namespace {
-
-void isolate() {
-    static const bool done = [] {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "vh2bench-XXXXXX").string();
-        if (mkdtemp(tmpl.data())) setenv("XDG_DATA_HOME", tmpl.c_str(), 1);
-        return true;
-    }();
-    (void)done;
-}
 
 constexpr int kSide = 384; // boss floors and halls, the largest levels
 
@@ -122,7 +114,7 @@ struct Setup {
     std::string doc = bigLevel();
     std::shared_ptr<const engine::Canvas> sheet = dungeonSheet();
     Setup() {
-        isolate();
+        bench::isolateStore();
         engine::log::setStderrLevel(engine::log::Level::Error);
         LevelDocument::source = [this](std::string_view name) -> std::optional<std::string_view> {
             if (name == "l01_02" || name == "l01_03") return std::string_view(doc);

@@ -5,24 +5,15 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchStore.h"
 #include "engine/Engine.h"
 #include "mechanics/PlayerStats.h"
 #include "scripts/saveGame.h"
 
 namespace {
 
-// The benchmark writes a store of its own under a temporary data directory.
-void isolate() {
-    static const bool done = [] {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "vh2bench-XXXXXX").string();
-        if (mkdtemp(tmpl.data())) setenv("XDG_DATA_HOME", tmpl.c_str(), 1);
-        return true;
-    }();
-    (void)done;
-}
-
 void BM_SaveAndCommit(benchmark::State& state) {
-    isolate();
+    bench::isolateStore();
     PlayerStats::statsReset();
     saveGame::resetEnemies(); // a store of realistic size
     saveGame::save();
@@ -37,7 +28,7 @@ void BM_SaveAndCommit(benchmark::State& state) {
 BENCHMARK(BM_SaveAndCommit)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveOnly(benchmark::State& state) {
-    isolate();
+    bench::isolateStore();
     PlayerStats::statsReset();
     for (auto _ : state) saveGame::save();
     saveGame::exitSave();
