@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "GUI/Menu.h"
+#include "GUI/Mute.h"
 #include "SoundPlayer.h"
 #include "character/Cursor.h"
 #include "engine/Engine.h"
@@ -120,6 +121,8 @@ void GameWorld::begin() {
 
     Global::treasure = false;
 
+    if (Global::hostFlag) create<Mute>(0, 0);
+
     if (!startsWith(name, "secret")) {
         saveGame::saveVar(storekeys::LevelName, name);
         saveGame::saveGameworld();
@@ -140,9 +143,8 @@ void GameWorld::begin() {
     const int debris = spawnCount();
 
     engine::log::debug("GameWorld ", name, ": still to come: HUD, controls help (", newCharacterMissing(),
-                       "), lost soul (", PlayerStats::deathLevel == Global::levelName, "), mute button (",
-                       Global::hostFlag, "), hero, ", enemies, " enemy and ", debris,
-                       " debris spawn attempts, mini-map");
+                       "), lost soul (", PlayerStats::deathLevel == Global::levelName, "), hero, ", enemies,
+                       " enemy and ", debris, " debris spawn attempts, mini-map");
 }
 
 void GameWorld::update() {

@@ -21,8 +21,8 @@ constexpr int kFrames = 3000;
 constexpr std::size_t kMostEntities = 1000;
 
 // What the front end reads, weighted towards the menu keys so that every scene comes up.
-const Key kKeys[] = {Key::Up, Key::Down, Key::Space, Key::Space, Key::Escape, Key::Escape, Key::Return,
-                     Key::Left, Key::Right, Key::W, Key::S};
+const Key kKeys[] = {Key::Up,     Key::Down, Key::Space, Key::Space, Key::Escape, Key::Escape,
+                     Key::Return, Key::Left, Key::Right, Key::W,     Key::S};
 const engine::PadButton kButtons[] = {engine::PadButton::A, engine::PadButton::B, engine::PadButton::Start,
                                       engine::PadButton::DpadUp, engine::PadButton::DpadDown};
 
@@ -35,7 +35,8 @@ TEST_F(GameFixture, FrontEndSurvivesRandomInput) {
 
     std::set<std::string> seen;
     for (int f = 0; f < kFrames; ++f) {
-        for (int i = 0; i < 2; ++i) in.keyEvent(kKeys[rng.rand(static_cast<int>(std::size(kKeys)))], rng.chance(50));
+        for (int i = 0; i < 2; ++i)
+            in.keyEvent(kKeys[rng.rand(static_cast<int>(std::size(kKeys)))], rng.chance(50));
         if (rng.chance(20)) {
             // Often over the buttons of the title and the options, which stand around the middle.
             const double x = 100 + rng.rand(120), y = 10 + rng.rand(170);

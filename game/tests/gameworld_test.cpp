@@ -3,8 +3,9 @@
 
 #include <set>
 
-#include "GameFixture.h"
 #include "GUI/Menu.h"
+#include "GUI/Mute.h"
+#include "GameFixture.h"
 #include "SoundPlayer.h"
 #include "character/Cursor.h"
 #include "engine/audio/Sound.h"
@@ -153,6 +154,15 @@ TEST_F(PlayScene, BeginSetsLevelSizeCameraAndLighting) {
     GameWorld& lit = enter("ow_c09");
     EXPECT_NE(GameWorld::lighting, first);
     EXPECT_EQ(GameWorld::lighting->scene(), &lit);
+}
+
+TEST_F(PlayScene, ThePointerAlwaysAndTheMuteIconOnlyForAHost) {
+    GameWorld& w = enter("ow_c09");
+    EXPECT_EQ(w.classCount<Cursor>(), 1);
+    EXPECT_EQ(w.classCount<Mute>(), 0);
+    Global::hostFlag = true;
+    GameWorld& host = enter("ow_c09");
+    EXPECT_EQ(host.classCount<Mute>(), 1);
 }
 
 // --- The frame ------------------------------------------------------------------------------------------

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "FX/SwordBuff.h"
-#include "GameWorld.h"
 #include "GUI/Glif.h"
 #include "GUI/LoginFields.h"
+#include "GameWorld.h"
 #include "OptionsPage.h"
 #include "character/Cursor.h"
 #include "engine/audio/Sound.h"
