@@ -100,6 +100,11 @@ nlohmann::json Registry::json(std::string_view name) const {
         engine::log::error("Assets: '", name, "' is not valid JSON; it reads as empty");
         return nlohmann::json::object();
     }
+    // Readers query the document by key, which throws on anything but an object.
+    if (!doc.is_object()) {
+        engine::log::error("Assets: '", name, "' is ", doc.type_name(), ", not an object; it reads as empty");
+        return nlohmann::json::object();
+    }
     return doc;
 }
 

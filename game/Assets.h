@@ -70,8 +70,8 @@ public:
     const Clip* sound(std::string_view name) const;
     // The text of an XML or JSON entry; nothing (logged) for other names.
     std::optional<std::string_view> text(std::string_view name) const;
-    // A JSON entry parsed; an empty object (logged) when the entry is missing or malformed, since no
-    // reader may fail on it.
+    // A JSON entry parsed; an empty object (logged) when the entry is missing, malformed or not an
+    // object, since no reader may fail on it.
     nlohmann::json json(std::string_view name) const;
 
     std::span<const Entry> entries() const { return entries_; }

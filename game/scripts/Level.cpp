@@ -289,8 +289,8 @@ void Level::note(Skipped s) {
 }
 
 void Level::skip(const pugi::xml_node& node, std::string cls, std::string detail) {
-    note({node.name(), std::move(cls), std::move(detail), LevelDocument::number(node, "x"),
-          LevelDocument::number(node, "y")});
+    note({node.name(), std::move(cls), std::move(detail), LevelDocument::coordinate(node, "x"),
+          LevelDocument::coordinate(node, "y")});
 }
 
 void Level::later(const pugi::xml_node& node) {
@@ -304,7 +304,7 @@ void Level::later(const pugi::xml_node& node) {
     const Later& l = laterClasses().at(element);
     if (l.enemy) {
         element_ = node.name();
-        addEnemy({l.cls, ""}, LevelDocument::number(node, "x"), LevelDocument::number(node, "y"));
+        addEnemy({l.cls, ""}, LevelDocument::coordinate(node, "x"), LevelDocument::coordinate(node, "y"));
         return;
     }
     std::string detail = describe(node, l.attributes);
@@ -319,9 +319,9 @@ void Level::displayName(const pugi::xml_node& node) {
 }
 
 void Level::torchlight(const pugi::xml_node& node) {
-    scene()->add(std::make_shared<Torch>(LevelDocument::number(node, "x"), LevelDocument::number(node, "y"),
-                                         LevelDocument::text(node, "dir"),
-                                         LevelDocument::number(node, "torchtype")));
+    scene()->add(
+        std::make_shared<Torch>(LevelDocument::coordinate(node, "x"), LevelDocument::coordinate(node, "y"),
+                                LevelDocument::text(node, "dir"), LevelDocument::number(node, "torchtype")));
 }
 
 void Level::randomtreasure(const pugi::xml_node& node) {
@@ -341,13 +341,13 @@ void Level::treasure(const pugi::xml_node& node) {
 
 void Level::entrance(const pugi::xml_node& node) {
     if (!Global::LevelEntrance || LevelDocument::text(node, "fromExit") != *Global::LevelEntrance) return;
-    Global::LevelStartX = LevelDocument::number(node, "x") - 8;
-    Global::LevelStartY = LevelDocument::number(node, "y");
+    Global::LevelStartX = LevelDocument::coordinate(node, "x") - 8;
+    Global::LevelStartY = LevelDocument::coordinate(node, "y");
 }
 
 void Level::enemySlot(const pugi::xml_node& node) {
     element_ = node.name();
-    spawnEnemy(LevelDocument::number(node, "x"), LevelDocument::number(node, "y"));
+    spawnEnemy(LevelDocument::coordinate(node, "x"), LevelDocument::coordinate(node, "y"));
 }
 
 void Level::spawnEnemy(int x, int y) {
@@ -365,13 +365,13 @@ void Level::addEnemy(const EnemyKind& kind, int x, int y) {
 
 void Level::castleknight(const pugi::xml_node& node) {
     element_ = node.name();
-    addEnemy({"Humanoid", "Castle Knight"}, LevelDocument::number(node, "x"),
-             LevelDocument::number(node, "y"));
+    addEnemy({"Humanoid", "Castle Knight"}, LevelDocument::coordinate(node, "x"),
+             LevelDocument::coordinate(node, "y"));
 }
 
 void Level::spirit(const pugi::xml_node& node) {
     element_ = node.name();
-    addEnemy({"Spirit_01", ""}, LevelDocument::number(node, "x"), LevelDocument::number(node, "y"));
+    addEnemy({"Spirit_01", ""}, LevelDocument::coordinate(node, "x"), LevelDocument::coordinate(node, "y"));
     stopLoading = true;
 }
 
@@ -381,7 +381,7 @@ void Level::guardian(const pugi::xml_node& node) {
     const std::string_view e = node.name();
     const std::string_view cls =
         e == "blackghost" ? "BlackGhost" : (e == "iceknight" ? "IceKnight" : "SandGhost");
-    addEnemy({cls, ""}, LevelDocument::number(node, "x"), LevelDocument::number(node, "y"));
+    addEnemy({cls, ""}, LevelDocument::coordinate(node, "x"), LevelDocument::coordinate(node, "y"));
     stopLoading = true;
 }
 
@@ -392,7 +392,7 @@ void Level::crate(const pugi::xml_node& node) {
 
 void Level::themeBoss(const pugi::xml_node& node) {
     element_ = node.name();
-    spawnBoss(LevelDocument::number(node, "x"), LevelDocument::number(node, "y"));
+    spawnBoss(LevelDocument::coordinate(node, "x"), LevelDocument::coordinate(node, "y"));
 }
 
 void Level::spawnBoss(int x, int y) {

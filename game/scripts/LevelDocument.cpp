@@ -1,5 +1,6 @@
 #include "scripts/LevelDocument.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -50,6 +51,10 @@ std::string LevelDocument::text(const pugi::xml_node& node, const char* attribut
 std::int32_t LevelDocument::number(const pugi::xml_node& node, const char* attribute) {
     const pugi::xml_attribute a = node.attribute(attribute);
     return a ? toWhole(a.value()) : 0;
+}
+
+std::int32_t LevelDocument::coordinate(const pugi::xml_node& node, const char* attribute) {
+    return std::clamp(number(node, attribute), -farOut, farOut);
 }
 
 std::int32_t LevelDocument::toWhole(std::string_view text) {

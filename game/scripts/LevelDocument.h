@@ -35,6 +35,10 @@ class LevelDocument {
     static std::string text(const pugi::xml_node& node, const char* attribute);
     // The attribute read as a number and cut toward zero; 0 when missing or not a number.
     static std::int32_t number(const pugi::xml_node& node, const char* attribute);
+    // An object's coordinate: number() kept within farOut of the origin, far outside any level, so that
+    // the offsets an object adds to its point cannot overflow.
+    static constexpr std::int32_t farOut = 1 << 20;
+    static std::int32_t coordinate(const pugi::xml_node& node, const char* attribute);
     // Text read as a number, cut toward zero (" 12", "12.9" and "1e1" read as 12, 12 and 10; "x" as 0).
     static std::int32_t toWhole(std::string_view text);
 

@@ -275,8 +275,10 @@ struct Store::State {
         sqlite3_busy_timeout(db, 2000);
         // WAL: a commit is complete once its frames are in the journal, so killing the process never
         // loses it; NORMAL leaves the fsync to the checkpoint that flush() runs.
+        // The full check, not the quick one: a file whose rows are out of key order passes the quick
+        // check, reads, and then loses writes (a replaced or erased key is not found where it should be).
         Statement check;
-        rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check.stmt, nullptr);
+        rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &check.stmt, nullptr);
         if (rc == SQLITE_OK) rc = sqlite3_step(check.stmt);
         if (rc != SQLITE_ROW) {
             sqlite3_finalize(check.stmt);

@@ -22,6 +22,9 @@ const char* layerElement(int id) {
 
 namespace {
 
+// An object's point is kept within this distance of the origin (levels are at most 8192 pixels a side).
+constexpr int kFarOut = 1 << 20;
+
 // A number as the loader reads it: the whole text as a decimal, cut toward zero; anything else 0.
 int wholeNumber(const std::string& s) {
     if (s.empty()) return 0;
@@ -203,8 +206,10 @@ Document parseDocument(std::string name, std::string_view text, std::string orig
                 el.container = tag;
                 el.name = e.name();
                 for (const auto& a : e.attributes()) el.attrs.emplace_back(a.name(), a.value());
-                el.x = el.number("x");
-                el.y = el.number("y");
+                // Cut far outside any level, so that the boxes built around a point cannot overflow;
+                // such a point is still reported as outside.
+                el.x = std::clamp(el.number("x"), -kFarOut, kFarOut);
+                el.y = std::clamp(el.number("y"), -kFarOut, kFarOut);
                 el.line = lineOf(e.offset_debug());
                 el.order = order++;
                 d.elements.push_back(std::move(el));
