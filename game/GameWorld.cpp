@@ -2,7 +2,10 @@
 
 #include <cctype>
 
+#include "GUI/Menu.h"
+#include "GUI/Mute.h"
 #include "SoundPlayer.h"
+#include "character/Cursor.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Rng.h"
@@ -19,7 +22,6 @@
 #include "scripts/saveGame.h"
 
 std::shared_ptr<Lighting> GameWorld::lighting;
-std::function<std::shared_ptr<engine::Entity>()> GameWorld::pauseMenu;
 
 namespace {
 
@@ -85,11 +87,12 @@ GameWorld::GameWorld(std::string levelName, std::string userName) : userName(std
     if (!document)
         engine::log::error("GameWorld: \"", name_, "\" has no level document either; the level is empty");
     level = create<Level>(document.value_or(std::string_view()), name_);
+    cursor = create<Cursor>(0, 0);
 
     // Not part of the game yet, so nothing stands in for them: the online connection (with a user name
-    // and the online option), the HUD buttons, the pointer and the two spawners.
+    // and the online option), the HUD buttons and the two spawners.
     engine::log::debug("GameWorld ", name_,
-                       ": still to come: online connection, HUD buttons, pointer, enemy and debris spawners");
+                       ": still to come: online connection, HUD buttons, enemy and debris spawners");
 }
 
 void GameWorld::begin() {
@@ -118,6 +121,8 @@ void GameWorld::begin() {
 
     Global::treasure = false;
 
+    if (Global::hostFlag) create<Mute>(0, 0);
+
     if (!startsWith(name, "secret")) {
         saveGame::saveVar(storekeys::LevelName, name);
         saveGame::saveGameworld();
@@ -138,9 +143,8 @@ void GameWorld::begin() {
     const int debris = spawnCount();
 
     engine::log::debug("GameWorld ", name, ": still to come: HUD, controls help (", newCharacterMissing(),
-                       "), lost soul (", PlayerStats::deathLevel == Global::levelName, "), mute button (",
-                       Global::hostFlag, "), hero, pause menu, ", enemies, " enemy and ", debris,
-                       " debris spawn attempts, mini-map");
+                       "), lost soul (", PlayerStats::deathLevel == Global::levelName, "), hero, ", enemies,
+                       " enemy and ", debris, " debris spawn attempts, mini-map");
 }
 
 void GameWorld::update() {
@@ -189,14 +193,7 @@ void GameWorld::update() {
 }
 
 void GameWorld::openPause() {
-    if (!pauseMenu) {
-        static bool told = false;
-        if (!told) engine::log::info("GameWorld: the pause menu is not part of the game yet; no pause");
-        told = true;
-        return;
-    }
-    menu = pauseMenu();
-    if (!menu) return;
+    menu = std::make_shared<Menu>(0, 0);
     add(menu);
     if (tutorial) add(tutorial);
     Global::paused = true;

@@ -5,7 +5,6 @@
 // progress; update() runs the scene-wide rules (full screen, shake decay, pause, music) before the
 // entities.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,7 +29,7 @@ class GameWorld : public engine::Scene {
     std::string userName;
     std::shared_ptr<Level> level;
     std::shared_ptr<Camera> playerCam;
-    // The pause menu the current pause added, and the pointer, once they are part of the game.
+    // The pause menu the current pause added (a new one every pause), and the pointer.
     std::shared_ptr<engine::Entity> menu;
     std::shared_ptr<engine::Entity> cursor;
     std::shared_ptr<engine::Entity> tutorial;
@@ -46,10 +45,6 @@ class GameWorld : public engine::Scene {
     static std::string resolveLevelName(const std::string& levelName);
     // A count of random spawn attempts: 3..8 with weights 2, 3, 4, 3, 2, 1 out of 15.
     static int spawnCount();
-
-    // --- Seams to parts of the game that come later -------------------------------------------------
-    // Makes the pause menu a pause adds (the front end's `Menu`); with none set, "pause" does nothing.
-    static std::function<std::shared_ptr<engine::Entity>()> pauseMenu;
 
   private:
     void openPause();

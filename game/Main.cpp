@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Assets.h"
+#include "LoginPage.h"
 #include "SoundPlayer.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -89,8 +90,7 @@ void Main::init() {
     Global::ItemAffixList = std::make_shared<nlohmann::json>(Assets::json(Assets::ItemAffixFile));
     SoundPlayer::init(); // the sound bank, before the first scene
 
-    // The title scene comes with the front end; until then start-up goes on to an empty scene.
-    e.setScene(std::make_shared<engine::Scene>());
+    e.setScene(std::make_shared<LoginPage>());
 }
 
 void Main::resizeScreen() {

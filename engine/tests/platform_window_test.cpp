@@ -20,6 +20,7 @@
 
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
+#include "VirtualDisplay.h"
 #include "engine/Log.h"
 #include "engine/Png.h"
 #include "engine/Scene.h"
@@ -31,47 +32,6 @@
 using namespace engine;
 
 namespace {
-
-// Xvfb on a display number it picks itself (-displayfd), killed when this goes.
-class VirtualDisplay {
-  public:
-    VirtualDisplay() {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(fds[0]);
-            const int null = open("/dev/null", O_WRONLY);
-            dup2(null, 1);
-            dup2(null, 2);
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
-                   "tcp", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        std::string number;
-        pollfd p{fds[0], POLLIN, 0};
-        while (pid_ > 0 && poll(&p, 1, 10000) > 0) { // bounded: the server answers at once or never
-            char c;
-            if (read(fds[0], &c, 1) != 1 || c == '\n') break;
-            number.push_back(c);
-        }
-        close(fds[0]);
-        if (!number.empty()) display_ = ":" + number;
-    }
-    ~VirtualDisplay() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    const std::optional<std::string>& display() const { return display_; }
-
-  private:
-    pid_t pid_ = -1;
-    std::optional<std::string> display_;
-};
 
 // Blue with a red top-left pixel, a green bottom-right one and a white one in the middle.
 class Marks final : public Scene {

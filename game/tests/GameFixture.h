@@ -115,7 +115,6 @@ class GameFixture : public ::testing::Test {
         LevelDocument::source = nullptr;
         Level::onSkipped = nullptr;
         Level::sheets = nullptr;
-        GameWorld::pauseMenu = nullptr;
         GameWorld::lighting.reset();
         // Leave the shared state as a process starts, for the tests that run after in this process.
         resetSharedState();

@@ -3,8 +3,11 @@
 
 #include <set>
 
+#include "GUI/Menu.h"
+#include "GUI/Mute.h"
 #include "GameFixture.h"
 #include "SoundPlayer.h"
+#include "character/Cursor.h"
 #include "engine/audio/Sound.h"
 #include "engine/input/Actions.h"
 #include "scripts/SlideTransition.h"
@@ -153,6 +156,15 @@ TEST_F(PlayScene, BeginSetsLevelSizeCameraAndLighting) {
     EXPECT_EQ(GameWorld::lighting->scene(), &lit);
 }
 
+TEST_F(PlayScene, ThePointerAlwaysAndTheMuteIconOnlyForAHost) {
+    GameWorld& w = enter("ow_c09");
+    EXPECT_EQ(w.classCount<Cursor>(), 1);
+    EXPECT_EQ(w.classCount<Mute>(), 0);
+    Global::hostFlag = true;
+    GameWorld& host = enter("ow_c09");
+    EXPECT_EQ(host.classCount<Mute>(), 1);
+}
+
 // --- The frame ------------------------------------------------------------------------------------------
 
 TEST_F(PlayScene, EnterTogglesTheWindowsRealFullScreenModeAndStoresIt) {
@@ -187,32 +199,12 @@ TEST_F(PlayScene, RoomLockedIsClearedEveryFrame) {
     EXPECT_FALSE(Global::roomLocked);
 }
 
-// A stand-in for the pause menu, behaving as the front end's does: it consumes "back" and "pause" when it
-// enters, and closes on a new "back".
-struct TestMenu : engine::Entity {
-    int updates = 0;
-    void added() override {
-        Global::binder->consume("back");
-        Global::binder->consume("pause");
-    }
-    void update() override {
-        ++updates;
-        if (Global::binder->isActive("back")) {
-            Global::paused = false;
-            Global::binder->consume("back");
-            Global::binder->consume("pause");
-            if (scene()) scene()->remove(this);
-        }
-    }
-};
-
 struct Walker : engine::Entity {
     int updates = 0;
     void update() override { ++updates; }
 };
 
 TEST_F(PlayScene, EscapePausesEverythingButTheMenuAndANewPressResumes) {
-    GameWorld::pauseMenu = [] { return std::make_shared<TestMenu>(); };
     GameWorld& w = enter("ow_c09");
     auto walker = w.create<Walker>();
     frames(1);
@@ -222,12 +214,11 @@ TEST_F(PlayScene, EscapePausesEverythingButTheMenuAndANewPressResumes) {
     frames(1);
     ASSERT_TRUE(Global::paused);
     const auto first = w.menu;
-    auto* menu = dynamic_cast<TestMenu*>(first.get());
-    ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->updates, 1); // updated in the frame that opened it, before it entered
+    ASSERT_NE(dynamic_cast<Menu*>(first.get()), nullptr);
+    EXPECT_TRUE(first->visible); // updated in the frame that opened it, before it entered
     frames(3);                   // Escape still held: the menu stays open
     EXPECT_TRUE(Global::paused);
-    EXPECT_EQ(w.classCount<TestMenu>(), 1);
+    EXPECT_EQ(w.classCount<Menu>(), 1);
     EXPECT_EQ(walker->updates, walked);
     EXPECT_DOUBLE_EQ(Global::musicVolume, 0);
 
@@ -237,22 +228,20 @@ TEST_F(PlayScene, EscapePausesEverythingButTheMenuAndANewPressResumes) {
 
     keyUp(Key::Escape);
     frames(1);
+    // The play scene's own pointer runs over the pause and, no key held, flags the interface.
+    ASSERT_NE(dynamic_cast<Cursor*>(w.cursor.get()), nullptr);
+    EXPECT_EQ(w.cursor->scene(), &w);
+    EXPECT_TRUE(Global::mouseCheck);
     tap(Key::Escape);
     EXPECT_FALSE(Global::paused);
     frames(1);
-    EXPECT_EQ(w.classCount<TestMenu>(), 0);
+    EXPECT_EQ(w.classCount<Menu>(), 0);
     EXPECT_GT(walker->updates, walked);
 
     // And the next press pauses again with a new menu.
     tap(Key::Escape);
     EXPECT_TRUE(Global::paused);
     EXPECT_NE(w.menu, first);
-}
-
-TEST_F(PlayScene, WithoutAPauseMenuEscapeDoesNotFreezeTheGame) {
-    enter("ow_c09");
-    tap(Key::Escape);
-    EXPECT_FALSE(Global::paused);
 }
 
 TEST_F(PlayScene, MusicClimbsBackTo025AndSinksInTheDarkWorld) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GameFixture.h"
+#include "LoginPage.h"
 #include "engine/input/Actions.h"
 
 namespace {
@@ -70,6 +71,9 @@ TEST_F(GameFixture, EscapeActivatesBothPauseAndBack) {
 
 TEST_F(GameFixture, EveryKeyAndButtonReachesItsAction) {
     boot();
+    // The title acts on (and consumes) several of these; a scene that uses none leaves them to the test.
+    engine::engine().setScene(std::make_shared<engine::Scene>());
+    frames(1);
     struct KeyCase {
         Key key;
         const char* action;
@@ -186,8 +190,7 @@ TEST_F(GameFixture, StartUpParsesTheItemDataAndGoesOnToTheFirstScene) {
     EXPECT_TRUE(Global::ItemList->contains("Items"));
     EXPECT_TRUE(Global::ItemAffixList->contains("Suffixes"));
     frames(1);
-    EXPECT_NE(scene(), nullptr);
-    EXPECT_EQ(world(), nullptr); // start-up never goes straight into play
+    EXPECT_NE(dynamic_cast<LoginPage*>(scene()), nullptr); // the title, never straight into play
 }
 
 TEST_F(GameFixture, LeavingSavesTheSheetOnlyOnceItWasLoaded) {

@@ -1,0 +1,34 @@
+#pragma once
+// The menu button of the front end: a plate with a caption, clicked with the mouse (or a tap) or chosen
+// by keys and pad through the selection row the pointer moves. The owner places it every frame, sets
+// `seleceted` from the selection row and reads `mouseClick`; it acts on "action" for a selected button
+// itself.
+#include <memory>
+#include <string>
+
+#include "Assets.h"
+#include "engine/Entity.h"
+#include "engine/gfx/Spritemap.h"
+#include "engine/gfx/Text.h"
+
+class Button : public engine::Entity {
+  public:
+    static constexpr int boxWidth = 100, boxHeight = 16;
+
+    Button(assets::ImageRef sheet, const std::string& caption);
+
+    // Set for one frame by a press inside the box; the button's next update clears it.
+    bool mouseClick = false;
+    // Written by the owner every frame: the selection row is this button's row.
+    bool seleceted = false;
+
+    std::shared_ptr<engine::Spritemap> sprite;
+    std::shared_ptr<engine::Text> buttonText;
+
+    // Replaces the caption and centres it on the button again.
+    void setCaption(const std::string& caption);
+    // Whether the pointer (in scene coordinates) is inside the box.
+    bool pointerInside() const;
+
+    void update() override;
+};

@@ -1,0 +1,75 @@
+#include "GUI/LoginFields.h"
+
+#include <cmath>
+
+#include "GameWorld.h"
+#include "OptionsPage.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/input/Actions.h"
+#include "mechanics/PlayerStats.h"
+#include "scripts/Global.h"
+#include "scripts/StoreKeys.h"
+#include "scripts/saveGame.h"
+
+namespace {
+
+// A stored option, also when it is false; anything but a Boolean leaves it as it is.
+void applyStored(const char* key, bool& option) {
+    const engine::StoreValue v = saveGame::loadVar(key);
+    if (v.isBoolean()) option = v.boolean();
+}
+
+} // namespace
+
+LoginFields::LoginFields() {
+    playButton = std::make_shared<Button>(Assets::BUTTON01, "Play Game");
+    optionsButton = std::make_shared<Button>(Assets::BUTTON01, "Options");
+}
+
+void LoginFields::added() {
+    scene()->add(playButton);
+    scene()->add(optionsButton);
+}
+
+void LoginFields::startGame() {
+    saveGame::load();
+    // A stored layout rotation means a run is under way: the hero appears at the stored start point.
+    if (saveGame::loadVar(storekeys::path).truthy()) Global::LevelChange = true;
+    applyStored(storekeys::Shadows, PlayerStats::Shadows);
+    applyStored(storekeys::MultiPlayer, PlayerStats::MultiPlayer);
+    applyStored(storekeys::Music, PlayerStats::Music);
+
+    const engine::StoreValue health = saveGame::loadVar(storekeys::Health);
+    if (health.isNumber() && std::isfinite(health.number()) && health.number() != 0)
+        PlayerStats::Health = health.number();
+    else
+        PlayerStats::Health = (PlayerStats::con * 6.0 + PlayerStats::HPItem + 100) / 2;
+    // The item health bonus, not the stamina bonus, as the game has always done it.
+    PlayerStats::Stam = PlayerStats::con * 10.0 + PlayerStats::HPItem;
+}
+
+void LoginFields::startPlay() {
+    engine::engine().setScene(std::make_shared<GameWorld>("", PlayerStats::userCharacter));
+    startGame();
+}
+
+void LoginFields::update() {
+    const auto& eng = engine::engine();
+    playButton->seleceted = Global::itemSelectedY == 1;
+    optionsButton->seleceted = Global::itemSelectedY == 2;
+    playButton->x = eng.halfWidth;
+    playButton->y = eng.height / 1.3;
+    optionsButton->x = playButton->x;
+    optionsButton->y = playButton->y + 18;
+
+    if (optionsButton->mouseClick) engine::engine().setScene(std::make_shared<OptionsPage>());
+
+    if (Global::binder && Global::binder->isActive("action")) {
+        if (playButton->seleceted) startPlay();
+        if (optionsButton->seleceted) engine::engine().setScene(std::make_shared<OptionsPage>());
+        Global::binder->consume("action");
+    }
+
+    if (playButton->mouseClick) startPlay();
+}

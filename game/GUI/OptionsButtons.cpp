@@ -1,0 +1,151 @@
+#include "GUI/OptionsButtons.h"
+
+#include "CreditsPage.h"
+#include "LoginPage.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/input/Actions.h"
+#include "engine/platform/Shell.h"
+#include "mechanics/PlayerStats.h"
+#include "scripts/Global.h"
+#include "scripts/StoreKeys.h"
+#include "scripts/saveGame.h"
+
+namespace {
+
+bool actionActive(const char* action) {
+    return Global::binder && Global::binder->isActive(action);
+}
+
+void consume(const char* action) {
+    if (Global::binder) Global::binder->consume(action);
+}
+
+// Chosen by a click, or by "action" while its row is selected.
+bool chosen(const Button& b, int row) {
+    return b.mouseClick || (actionActive("action") && Global::itemSelectedY == row);
+}
+
+const char* onOff(bool on, const char* on_, const char* off) {
+    return on ? on_ : off;
+}
+
+bool windowFullScreen() {
+    const engine::Shell* shell = engine::shell();
+    return shell ? shell->fullScreen() : PlayerStats::FullScreen;
+}
+
+// Toggles an option and stores it at once.
+void toggle(bool& option, const char* key) {
+    option = !option;
+    saveGame::saveVar(key, option);
+    consume("action");
+}
+
+} // namespace
+
+OptionsButtons::OptionsButtons() {
+    const auto sheet = Assets::BUTTON01;
+    creditsButton = std::make_shared<Button>(sheet, "Credits");
+    mainMenuButton = std::make_shared<Button>(sheet, "Main Menu");
+    fullScreenButton = std::make_shared<Button>(sheet, "FullScreen: Off");
+    musicButton = std::make_shared<Button>(sheet, "Music: Off");
+    shadowsButton = std::make_shared<Button>(sheet, "Shadows: Off");
+    onlineButton = std::make_shared<Button>(sheet, "Online(alpha): off");
+    deleteButton = std::make_shared<Button>(sheet, "DeleteSave");
+
+    const auto& eng = engine::engine();
+    const double zoom = Global::screenScale >= 1 ? Global::screenScale : 1;
+    notice = std::make_shared<engine::Text>("");
+    notice->scale = 0.5;
+    notice->setTextColor(0x838383);
+    notice->setOutline(0x292929, 5);
+    notice->x = eng.halfWidth;
+    notice->y = (eng.height - 34) / zoom;
+    graphic = notice;
+}
+
+void OptionsButtons::added() {
+    Global::itemSelectedY = 0;
+    engine::Scene* s = scene();
+    s->add(creditsButton);
+    s->add(mainMenuButton);
+    s->add(fullScreenButton);
+    s->add(musicButton);
+    s->add(shadowsButton);
+    if (!Global::flash) s->add(onlineButton);
+    s->add(deleteButton);
+}
+
+void OptionsButtons::deleteSave() {
+    PlayerStats::soulLevel = 0;
+    saveGame::saveVar(storekeys::soulLevel, 0);
+    saveGame::load();
+    saveGame::clearVar();
+    PlayerStats::statsReset();
+    saveGame::resetEnemies();
+    saveGame::save(); // with the run values and all four options, so the wipe keeps the options
+    saveGame::load();
+}
+
+void OptionsButtons::update() {
+    auto& eng = engine::engine();
+
+    // Layout and captions, every frame.
+    const double cx = eng.halfWidth;
+    const double top = eng.height / 2.5;
+    mainMenuButton->x = cx, mainMenuButton->y = top;
+    creditsButton->x = cx, creditsButton->y = top - 40;
+    fullScreenButton->x = cx, fullScreenButton->y = top + 16;
+    musicButton->x = cx, musicButton->y = top + 32;
+    shadowsButton->x = cx, shadowsButton->y = top + 48;
+    onlineButton->x = cx, onlineButton->y = top + 64;
+    deleteButton->x = cx, deleteButton->y = top + 82;
+    // The full-screen caption shows the window's real mode, which Enter on the title may have changed.
+    fullScreenButton->setCaption(onOff(windowFullScreen(), "FullScreen: On", "FullScreen: Off"));
+    musicButton->setCaption(onOff(PlayerStats::Music, "Music: On", "Music: Off"));
+    shadowsButton->setCaption(onOff(PlayerStats::Shadows, "Shadows: On", "Shadows: Off"));
+    onlineButton->setCaption(onOff(PlayerStats::MultiPlayer, "Online(alpha): On", "Online(alpha): off"));
+
+    const int row = Global::itemSelectedY;
+    mainMenuButton->seleceted = row == 1;
+    fullScreenButton->seleceted = row == 2;
+    musicButton->seleceted = row == 3;
+    shadowsButton->seleceted = row == 4;
+    onlineButton->seleceted = row == 5;
+    deleteButton->seleceted = row == 6;
+
+    // "Save Files Deleted" only once the wipe is on disk.
+    if (noticePending_ && saveGame::committed()) {
+        noticePending_ = false;
+        notice->setText(deletedNotice);
+        notice->originX = notice->width() / 2.0;
+    }
+
+    if (chosen(*deleteButton, 6)) {
+        deleteSave();
+        noticePending_ = true;
+        consume("action");
+    }
+
+    if (chosen(*fullScreenButton, 2)) {
+        // From the window's real mode, so the option stored is the mode the window ends up in.
+        const bool on = !windowFullScreen();
+        if (engine::Shell* shell = engine::shell()) shell->setFullScreen(on);
+        PlayerStats::FullScreen = on;
+        saveGame::saveVar(storekeys::FullScreen, on);
+        consume("action");
+    }
+
+    if (chosen(*musicButton, 3)) toggle(PlayerStats::Music, storekeys::Music);
+    if (chosen(*shadowsButton, 4)) toggle(PlayerStats::Shadows, storekeys::Shadows);
+    if (chosen(*onlineButton, 5)) consume("action"); // the online option is shown, never changed here
+
+    if (mainMenuButton->mouseClick || actionActive("back") || (actionActive("action") && row == 1)) {
+        consume("back");
+        consume("action");
+        eng.setScene(std::make_shared<LoginPage>());
+    }
+
+    if (creditsButton->mouseClick) eng.setScene(std::make_shared<CreditsPage>());
+}
