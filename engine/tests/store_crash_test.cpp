@@ -70,7 +70,8 @@ TEST(StoreCrash, KilledWriterLosesNoCommittedFrame) {
             writeFrames(path, fds[1]);
         }
         close(fds[1]);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20 + rng.rand(180)));
+        // The first writer dies at once, most likely before its first commit; the others at random.
+        std::this_thread::sleep_for(std::chrono::milliseconds(round == 0 ? 0 : 20 + rng.rand(180)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
@@ -85,7 +86,11 @@ TEST(StoreCrash, KilledWriterLosesNoCommittedFrame) {
         EXPECT_GE(frame, acked);
         EXPECT_GE(frame, previous);
         EXPECT_EQ(store.get("neg").number(), -frame);
-        EXPECT_EQ(store.get("text").text(), named("f", frame));
+        // A writer killed before its first commit (a slow start) leaves no frame at all.
+        if (frame == 0)
+            EXPECT_TRUE(store.get("text").isAbsent());
+        else
+            EXPECT_EQ(store.get("text").text(), named("f", frame));
         for (int s = 0; s < kSlots; ++s) {
             auto v = store.get(named("slot", s));
             if (v.isAbsent()) {
