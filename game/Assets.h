@@ -64,6 +64,8 @@ public:
 
     // The entry of exactly this name, or nullptr (and a log line).
     const Entry* find(std::string_view name) const;
+    // Whether an entry of exactly this name exists; asking is no fault, so nothing is logged.
+    bool contains(std::string_view name) const { return index_.count(name) != 0; }
     // The decoded picture of an image or font entry; nullptr (logged) for other names.
     std::shared_ptr<const engine::Canvas> image(std::string_view name) const;
     // The clip of a sound entry; nullptr (logged) for other names.

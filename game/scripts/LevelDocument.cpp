@@ -13,6 +13,8 @@ LevelDocument::Source LevelDocument::source;
 std::optional<std::string_view> LevelDocument::find(std::string_view name) {
     if (name.empty()) return std::nullopt; // no level is called ""
     if (source) return source(name);
+    // Levels are looked for by name ("none" below a level without pits), so a miss is not logged.
+    if (!Assets::registry().contains(name)) return std::nullopt;
     return Assets::text(name);
 }
 
