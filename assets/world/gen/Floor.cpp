@@ -291,26 +291,7 @@ void FloorMaker::edgePort(const Port& p) {
     site.carve(cut);
     site.reserve(cut);
     corridor(inner, centre(nearestRoom(b ? roomsB : roomsA, inner)), span);
-    for (int k = 0; k < n; ++k) {
-        const int a = (o + 2 * k) * CELL;
-        int ex = 0, ey = 0, nx = 0, ny = 0;
-        switch (p.side) {
-        case Side::Up:
-            ex = a, ey = 0, nx = a, ny = 16;
-            break;
-        case Side::Down:
-            ex = a, ey = site.ph() - 16, nx = a, ny = site.ph() - 32;
-            break;
-        case Side::Left:
-            ex = 0, ey = a, nx = 16, ny = a;
-            break;
-        case Side::Right:
-            ex = site.pw() - 16, ey = a, nx = site.pw() - 32, ny = a;
-            break;
-        }
-        site.exit(p, k, ex, ey);
-        if (k < int(p.in.size())) site.entrance(p.in[std::size_t(k)], nx, ny);
-    }
+    site.edgeExits(p, o, n);
     // the arrival band stays clear of furniture
     Rect keepClear = cut;
     switch (p.side) {

@@ -283,26 +283,7 @@ void Outdoor::openings() {
             site.keepOpen({W - 13, o, W - 8, o + span});
             break;
         }
-        for (int k = 0; k < n; ++k) {
-            const int a = (o + 2 * k) * CELL;
-            int ex = 0, ey = 0, nx = 0, ny = 0;
-            switch (p.side) {
-            case Side::Up:
-                ex = a, ey = 0, nx = a, ny = 16;
-                break;
-            case Side::Down:
-                ex = a, ey = site.ph() - 16, nx = a, ny = site.ph() - 32;
-                break;
-            case Side::Left:
-                ex = 0, ey = a, nx = 16, ny = a;
-                break;
-            case Side::Right:
-                ex = site.pw() - 16, ey = a, nx = site.pw() - 32, ny = a;
-                break;
-            }
-            site.exit(p, k, ex, ey);
-            if (k < int(p.in.size())) site.entrance(p.in[std::size_t(k)], nx, ny);
-        }
+        site.edgeExits(p, o, n);
         const Spot inner = p.side == Side::Up     ? Spot{o + n - 1, 7}
                            : p.side == Side::Down ? Spot{o + n - 1, H - 9}
                            : p.side == Side::Left ? Spot{7, o + n - 1}

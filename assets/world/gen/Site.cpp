@@ -41,6 +41,29 @@ bool Site::clearPx(const Rect& px) const {
     return freeFloor(px) && !hitsObject(px, objects) && !hitsObject(px, entries);
 }
 
+void Site::edgeExits(const Port& p, int o, int n) {
+    for (int k = 0; k < n; ++k) {
+        const int a = (o + 2 * k) * CELL;
+        int ex = 0, ey = 0, nx = 0, ny = 0;
+        switch (p.side) {
+        case Side::Up:
+            ex = a, ey = 0, nx = a, ny = 16;
+            break;
+        case Side::Down:
+            ex = a, ey = ph() - 16, nx = a, ny = ph() - 32;
+            break;
+        case Side::Left:
+            ex = 0, ey = a, nx = 16, ny = a;
+            break;
+        case Side::Right:
+            ex = pw() - 16, ey = a, nx = pw() - 32, ny = a;
+            break;
+        }
+        exit(p, k, ex, ey);
+        if (k < int(p.in.size())) entrance(p.in[std::size_t(k)], nx, ny);
+    }
+}
+
 Element& Site::exit(const Port& port, int k, int x, int y) {
     Element& e = L.exit(port.tag, x, y);
     if (port.tag != "exit_random") e.set("levelName", port.levelName);

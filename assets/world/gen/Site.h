@@ -52,6 +52,9 @@ class Site {
     // Elements, with their boxes recorded.
     Element& exit(const Port& port, int k, int x, int y);
     void entrance(const std::string& fromExit, int x, int y);
+    // The `n` exits of an edge port, two cells apart from cell `o` along its side, each with the
+    // entrance one exit's height inside the level.
+    void edgeExits(const Port& port, int o, int n);
     Element& object(const std::string& tag, int x, int y, const Rect& box, bool solid = false);
     Element& enemy(const std::string& tag, int x, int y); // any hostile element (slot or kind)
 

@@ -23,6 +23,17 @@ bool isInteger(std::string_view s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// A layer's text split at LF into its rows (a trailing LF makes a last, empty row).
+std::vector<std::string_view> rowsOf(std::string_view t) {
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0;;) {
+        const std::size_t nl = t.find('\n', start);
+        lines.push_back(t.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start));
+        if (nl == std::string_view::npos) return lines;
+        start = nl + 1;
+    }
+}
+
 std::string at(int cx, int cy) {
     return "(" + std::to_string(cx * 8) + ", " + std::to_string(cy * 8) + ")";
 }
@@ -133,14 +144,7 @@ void grids(const World& w, Report& r) {
                 r.error(d.name, name + ": leading or trailing whitespace around the bit string");
                 continue;
             }
-            std::vector<std::string_view> lines;
-            for (std::size_t start = 0;;) {
-                const std::size_t nl = t.find('\n', start);
-                lines.push_back(std::string_view(t).substr(start, nl == std::string::npos ? std::string::npos
-                                                                                          : nl - start));
-                if (nl == std::string::npos) break;
-                start = nl + 1;
-            }
+            const std::vector<std::string_view> lines = rowsOf(t);
             if (int(lines.size()) != d.rows) {
                 r.error(d.name,
                         name + ": " + std::to_string(lines.size()) + " rows, not " + std::to_string(d.rows));
@@ -175,14 +179,7 @@ void tileLayers(const World& w, Report& r) {
                 continue;
             }
             const std::string& t = tl.text;
-            std::vector<std::string_view> lines;
-            for (std::size_t start = 0;;) {
-                const std::size_t nl = t.find('\n', start);
-                lines.push_back(std::string_view(t).substr(start, nl == std::string::npos ? std::string::npos
-                                                                                          : nl - start));
-                if (nl == std::string::npos) break;
-                start = nl + 1;
-            }
+            const std::vector<std::string_view> lines = rowsOf(t);
             if (int(lines.size()) != d.rows) {
                 r.error(d.name,
                         name + ": " + std::to_string(lines.size()) + " rows, not " + std::to_string(d.rows));
