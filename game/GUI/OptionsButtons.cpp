@@ -61,7 +61,9 @@ OptionsButtons::OptionsButtons() {
     notice->setTextColor(0x838383);
     notice->setOutline(0x292929, 5);
     notice->x = eng.halfWidth;
-    notice->y = (eng.height - 34) / zoom;
+    // 34 window pixels above the bottom edge, whatever the zoom: the logical height minus 34 and then
+    // divided by the zoom would put it over the top rows (at zoom 4 onto "Credits").
+    notice->y = (eng.height * zoom - 34) / zoom;
     graphic = notice;
 }
 

@@ -173,8 +173,21 @@ TEST_F(OptionsTest, LayoutAndNoticeLine) {
     EXPECT_DOUBLE_EQ(menu->creditsButton->y, 288 / 2.5 - 40);
     EXPECT_DOUBLE_EQ(menu->onlineButton->y, 288 / 2.5 + 64);
     EXPECT_DOUBLE_EQ(menu->deleteButton->y, 288 / 2.5 + 82);
-    EXPECT_DOUBLE_EQ(menu->notice->y, (288 - 34) / 2.0);
     EXPECT_EQ(all<Button>().size(), 7u);
+}
+
+TEST_F(OptionsTest, NoticeLineStandsBelowTheRowsAtAnyZoom) {
+    struct Case {
+        int width, height, zoom;
+    } cases[] = {{384, 288, 1}, {384, 288, 2}, {320, 180, 4}, {366, 206, 7}};
+    for (const Case& c : cases) {
+        engine::engine().setSize(c.width, c.height);
+        Global::screenScale = c.zoom;
+        open();
+        // 34 window pixels above the bottom edge.
+        EXPECT_DOUBLE_EQ(menu->notice->y, c.height - 34.0 / c.zoom) << c.width << "x" << c.height;
+        EXPECT_GT(menu->notice->y, menu->deleteButton->y + Button::boxHeight / 2.0) << "zoom " << c.zoom;
+    }
 }
 
 } // namespace
