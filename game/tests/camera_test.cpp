@@ -84,6 +84,12 @@ TEST_F(View, ShakeIsAShortZoomPulseBackToTheWindowZoom) {
     EXPECT_NEAR(e.screenScale * e.screenZoom, 3.98, 1e-9);
     frames(1);
     EXPECT_DOUBLE_EQ(e.screenZoom, 1);
+
+    // Before any window zoom has been recorded (a window with no area at start) the picture keeps the
+    // screen's own scale instead of shrinking away.
+    Global::screenScale = 0;
+    frames(30);
+    EXPECT_DOUBLE_EQ(e.screenZoom, 1);
 }
 
 // --- Fade -----------------------------------------------------------------------------------------------
