@@ -291,9 +291,28 @@ void gates(const World& w, Report& r) {
                 const Reach reach = flood(t, from, shut);
                 return std::any_of(to.begin(), to.end(), [&](int n) { return reach.reached(n); });
             };
-            if (reachesAny(a, b) && reachesAny(b, a))
+            if (reachesAny(a, b) && reachesAny(b, a)) {
                 r.error(d.name, door.element->where() + ": the " + doorKindName(door.kind) +
                                     " does not close its passage; the hero walks around it");
+                continue;
+            }
+            // A gate that closes its passage must guard something: when one side of it has a way
+            // out of the level and the other none, the other is what it opens onto, and with
+            // nothing to take there the hero is only let into a dead end.
+            DoorPolicy others = t.policy(true, true, true);
+            others[i] = 0;
+            const Reach ra = flood(t, a, others), rb = flood(t, b, others);
+            if (ra.leaves() == rb.leaves()) continue;
+            const Reach& behind = ra.leaves() ? rb : ra;
+            bool guards = false;
+            for (const auto& e : d.elements) {
+                if (!isChest(e.name) && e.name != "key" && e.name != "bosskey" && e.name != "stats") continue;
+                const auto s = t.seeds(box(e.x, e.y, 16, 16));
+                guards = guards || std::any_of(s.begin(), s.end(), [&](int n) { return behind.reached(n); });
+            }
+            if (!guards)
+                r.error(d.name, door.element->where() + ": nothing behind the " + doorKindName(door.kind) +
+                                    " leads out of the level or is there to take");
         }
         bool hasSecretExit = false;
         for (const Element* e : t.exits())
