@@ -88,6 +88,14 @@ struct Case {
     bool error = true;
 };
 
+// Sets the cells [cx0, cx1) x [cy0, cy1) of a grid.
+Edit setCells(std::string doc, std::string grid, int cx0, int cx1, int cy0, int cy1) {
+    return [=](Texts& t) {
+        for (int cy = cy0; cy < cy1; ++cy)
+            for (int cx = cx0; cx < cx1; ++cx) setCell(doc, grid, cx, cy)(t);
+    };
+}
+
 const std::string kWall32(32, '1');
 const std::string kOpenRow = "11" + std::string(28, '0') + "11";
 
@@ -402,6 +410,13 @@ std::vector<Case> cases() {
          "V27",
          "ow_d14b",
          "key"},
+        {"a chest walled in",
+         {add("ow_d14b", "entities", R"(<treasure x="200" y="64" level="0" droptype=""/>)"),
+          replace("ow_d14b", key, ""),
+          setCells("ow_d14b", "grid", 24, 28, 7, 10)},
+         "V50",
+         "ow_d14b",
+         "the hero can never touch its box"},
         {"stat shrines against the wall",
          {add("ow_d14b", "entities", R"(<stats x="24" y="40"/>)")},
          "V27",

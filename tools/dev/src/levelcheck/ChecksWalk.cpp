@@ -326,6 +326,35 @@ void gates(const World& w, Report& r) {
     }
 }
 
+
+// Chests, keys, camp fires and talking characters work by the hero's box touching theirs: one set in
+// a wall or in a pocket no arrival reaches is there for nothing.
+void touchables(const World& w, Report& r) {
+    for (const auto& d : w.docs()) {
+        if (!d.sizeUsable) continue;
+        const Terrain& t = w.terrain(d);
+        if (!t.usable()) continue;
+        const Reach reach = flood(t, w.arrivalSeeds(d), t.policy(true, true, true));
+        for (const auto& e : d.elements) {
+            std::optional<Rect> b;
+            if (isChest(e.name))
+                b = chestBox(e);
+            else if (e.name == "key" || e.name == "bosskey")
+                b = keyBox(e);
+            else if (e.name == "campfire")
+                b = campfireBox(e);
+            else if (isNpc(e.name) || e.name == "wife")
+                b = npcBox(e);
+            if (!b) continue;
+            const bool touched = std::any_of(reach.nodes.begin(), reach.nodes.end(),
+                                             [&](int n) { return t.nodeRect(n).overlaps(*b); });
+            if (!touched)
+                r.error(d.name, e.where() + ": the hero can never touch its box " + b->str() +
+                                    " (in a wall or where no arrival leads)");
+        }
+    }
+}
+
 } // namespace
 
 void addWalkChecks(std::vector<Check>& out) {
@@ -337,7 +366,8 @@ void addWalkChecks(std::vector<Check>& out) {
     out.push_back({"V24", "falls are not captured by an entrance", pitEntrances});
     out.push_back({"V25", "jumpdown bands", bands});
     out.push_back({"V26", "bridge levels", bridges});
-    out.push_back({"V33", "gates and hidden walls close their passage", gates});
+    out.push_back({"V33", "gates and hidden walls close their passage and guard something", gates});
+    out.push_back({"V50", "chests, keys, camp fires and talking characters can be touched", touchables});
 }
 
 } // namespace levelcheck
