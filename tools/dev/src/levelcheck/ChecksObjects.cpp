@@ -42,7 +42,8 @@ void perLevelFlags(const World& w, Report& r) {
             const Rect row{e->x - 50, e->y, e->x + 64, e->y + 28};
             std::string why;
             if (d.sizeUsable && !freeFloor(d, row, &why))
-                r.error(d.name, e->where() + ": the shrine row " + row.str() + " is not free floor (" + why + ")");
+                r.error(d.name,
+                        e->where() + ": the shrine row " + row.str() + " is not free floor (" + why + ")");
         }
         std::map<std::string, int> numbers;
         for (const Element* e : d.all("triggerkey"))
@@ -466,7 +467,9 @@ void crateOrder(const World& w, Report& r) {
 } // namespace
 
 void addObjectChecks(std::vector<Check>& out) {
-    out.push_back({"V27", "one key, key door, boss door, hidden wall and shrine per level; room for the shrines", perLevelFlags});
+    out.push_back({"V27",
+                   "one key, key door, boss door, hidden wall and shrine per level; room for the shrines",
+                   perLevelFlags});
     out.push_back({"V28", "one chest group per level", chestGroups});
     out.push_back({"V29", "shop items and chest identifiers", shopItems});
     out.push_back({"V31", "plates and blocks", triggerPuzzles});

@@ -61,6 +61,10 @@ void border(const World& w, Report& r) {
             r.error(d.name, "the hero can walk off the level where no exit is: the box at " +
                                 px(t.nodeX(first), t.nodeY(first)) + " touches the edge (" +
                                 std::to_string(holes) + " such places)");
+        // An exit no arrival leads to is a link that is never taken (half an opening, a door in a wall).
+        for (std::size_t i = 0; i < t.exits().size(); ++i)
+            if (!reach.exits.count(int(i)))
+                r.error(d.name, t.exits()[i]->where() + ": no arrival leads to this exit");
     }
 }
 
@@ -326,7 +330,6 @@ void gates(const World& w, Report& r) {
     }
 }
 
-
 // Chests, keys, camp fires and talking characters work by the hero's box touching theirs: one set in
 // a wall or in a pocket no arrival reaches is there for nothing.
 void touchables(const World& w, Report& r) {
@@ -359,7 +362,7 @@ void touchables(const World& w, Report& r) {
 
 void addWalkChecks(std::vector<Check>& out) {
     out.push_back({"V19", "entrance cells are free floor", entranceCells});
-    out.push_back({"V20", "exits inside; no way off the level but exits", border});
+    out.push_back({"V20", "exits inside and reached; no way off the level but exits", border});
     out.push_back({"V21", "the guard point (128, 164)", guardPoint});
     out.push_back({"V22", "start areas", startAreasFree});
     out.push_back({"V23", "pits and their landings", pitLevels});
