@@ -410,6 +410,11 @@ std::vector<Case> cases() {
          "V27",
          "ow_d14b",
          "key"},
+        {"a ghost egg hatching into the wall below it",
+         {add("ow_d14b", "entities", R"(<ghostegg x="100" y="224"/>)")},
+         "V35",
+         "ow_d14b",
+         "the egg and its hatching ground"},
         {"an exit in a wall",
          {add(
              "ow_d14b", "exits",

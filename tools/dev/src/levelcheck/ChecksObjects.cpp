@@ -199,6 +199,14 @@ void enemyRoom(const World& w, Report& r) {
             std::string why;
             if (!clearOf(d, b, &why)) r.error(d.name, e.where() + ": the box " + b.str() + " meets " + why);
         }
+        // A ghost egg stands below its element point, at (x + 8, y + 16): its shell, its box and the
+        // larva it hatches there need open ground, not a wall.
+        for (const Element* e : d.all("ghostegg")) {
+            const Rect b{e->x - 6, e->y - 9, e->x + 22, e->y + 32};
+            std::string why;
+            if (!clearOf(d, b, &why))
+                r.error(d.name, e->where() + ": the egg and its hatching ground " + b.str() + " meet " + why);
+        }
     }
 }
 
