@@ -22,6 +22,7 @@ Lighting::Lighting() {
     const auto& e = engine::engine();
     canvas = std::make_shared<engine::CanvasGraphic>(e.width, e.height, 0xFFFFFFFFu, true);
     canvas->scrollX = canvas->scrollY = 0;
+    size = {0, 0, e.width, e.height};
     darkness = Global::Lightalpha;
     canvas->alpha = darkness;
     canvas->blend = blendOf(Global::blendmode);
@@ -48,9 +49,11 @@ void Lighting::remove(const Light* l) {
 void Lighting::paint() {
     const auto& e = engine::engine();
     // The window may have been resized since the scene began: the overlay always covers the screen.
-    if (canvas->width() != e.width || canvas->height() != e.height)
+    if (canvas->width() != e.width || canvas->height() != e.height) {
         canvas->resize(e.width, e.height, 0xFFFFFFFFu);
-    canvas->fill(0xFFFFFFFFu);
+        size = {0, 0, e.width, e.height};
+    }
+    canvas->fillRect(size, 0xFFFFFFFFu);
     for (const auto& l : lights) {
         if (l->removed) continue;
         light->color = l->color;

@@ -19,6 +19,7 @@ class Lighting : public engine::Entity {
     Lighting();
 
     std::shared_ptr<engine::CanvasGraphic> canvas; // opaque, white, the size of the logical screen
+    engine::gfx::Rect size;                        // the whole canvas, filled white each frame
     std::vector<std::shared_ptr<Light>> lights;    // in the order registered
     std::shared_ptr<engine::Image> light;          // LIGHT_01, centred, colourised 0.25 toward each colour
     double darkness = 0;

@@ -69,13 +69,15 @@ void Camera::cameraShake() {
     // with no offset; the zoom here is the whole screen scale (the window's zoom times the pulse).
     auto& e = engine::engine();
     const double base = e.screenScale > 0 ? e.screenScale : 1;
+    // The window's zoom the pulse returns to; the screen's own until a window zoom has been recorded.
+    const double rest = Global::screenScale > 0 ? Global::screenScale : base;
     double zoom = base * e.screenZoom;
     if (Global::shakeScale > 0) {
         zoom += Global::shakeScale * 0.01;
-    } else if (zoom > Global::screenScale) {
+    } else if (zoom > rest) {
         zoom -= 0.05;
     } else {
-        zoom = Global::screenScale > 0 ? Global::screenScale : base;
+        zoom = rest;
     }
     e.screenZoom = zoom / base;
     e.screenOffset = {0, 0};

@@ -8,4 +8,6 @@ class Level_Forground : public LevelTileLayer {
 
     Level_Forground(std::shared_ptr<const LevelDocument> asset, std::string tileMap)
         : LevelTileLayer(std::move(asset), "foreground_tiles", std::move(tileMap), drawLayer) {}
+
+    std::shared_ptr<engine::Tilemap>& foreground_tiles = tiles; // the layer's tile map, once entered
 };

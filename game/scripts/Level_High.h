@@ -9,4 +9,6 @@ class Level_High : public LevelTileLayer {
 
     Level_High(std::shared_ptr<const LevelDocument> asset, std::string tileMap)
         : LevelTileLayer(std::move(asset), "high_tiles", std::move(tileMap), drawLayer) {}
+
+    std::shared_ptr<engine::Tilemap>& high_tiles = tiles; // the layer's tile map, once entered
 };

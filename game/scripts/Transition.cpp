@@ -29,3 +29,12 @@ void Transition::update() {
     if (fadeDir == 0 && callback && canvas->alpha == 1) callback();
     if (fadeDir == 1 && canvas->alpha == 0 && scene()) scene()->remove(this);
 }
+
+void Transition::render(engine::Canvas& target) {
+    // The camera sets the view after this overlay has updated (a new level's first frame moves it from
+    // the old level's view): follow it once more, or a strip of the level shows through the black.
+    const auto& e = engine::engine();
+    x = e.camera.x;
+    y = e.camera.y;
+    Entity::render(target);
+}

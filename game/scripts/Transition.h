@@ -20,4 +20,6 @@ class Transition : public engine::Entity {
     std::shared_ptr<engine::CanvasGraphic> canvas; // black, the size of the screen when built
 
     void update() override;
+    // Drawn where the view stands when the frame is drawn, which may have moved after this update.
+    void render(engine::Canvas& target) override;
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "engine/gfx/Image.h"
 #include "scripts/SlideTransition.h"
 #include "scripts/Transition.h"
 
@@ -83,6 +84,12 @@ TEST_F(View, ShakeIsAShortZoomPulseBackToTheWindowZoom) {
     EXPECT_NEAR(e.screenScale * e.screenZoom, 3.98, 1e-9);
     frames(1);
     EXPECT_DOUBLE_EQ(e.screenZoom, 1);
+
+    // Before any window zoom has been recorded (a window with no area at start) the picture keeps the
+    // screen's own scale instead of shrinking away.
+    Global::screenScale = 0;
+    frames(30);
+    EXPECT_DOUBLE_EQ(e.screenZoom, 1);
 }
 
 // --- Fade -----------------------------------------------------------------------------------------------
@@ -106,6 +113,31 @@ TEST_F(View, StairsArrivalIsBlackForNineFramesAndClearAfterTwenty) {
     EXPECT_EQ(w.classCount<Transition>(), 0);
     EXPECT_EQ(canvas->alpha, 0);
     EXPECT_EQ(canvas->width(), engine::engine().width); // it covers the screen
+}
+
+TEST_F(View, StairsArrivalCoversTheWholeScreenEvenWhileTheViewMovesUnderIt) {
+    // A white floor under everything: any pixel the fade leaves uncovered shows white.
+    struct Floor : engine::Entity {
+        Floor() {
+            auto img = engine::Image::createRect(4000, 4000, 0xFFFFFFFFu);
+            img->scrollX = img->scrollY = 0;
+            graphic = img;
+            setLayer(100000);
+        }
+    };
+    boot();
+    engine::engine().camera = {0, 0}; // the previous level's view; the new one opens at (140, 110)
+    Global::slideDirection = "stairs";
+    PlayerStats::Shadows = false;
+    GameWorld& w = arrive(640, 480, 300, 200);
+    w.create<Floor>();
+    const engine::Canvas& fb = engine::shell()->framebuffer();
+    for (int i = 1; i <= 9; ++i) {
+        frames(1);
+        for (const auto& [px, py] : {std::pair{0, 0}, {fb.width() - 1, 0}, {0, fb.height() - 1},
+                                     {fb.width() - 1, fb.height() - 1}})
+            EXPECT_EQ(fb.pixel(px, py), 0xFF000000u) << "update " << i << " at " << px << ", " << py;
+    }
 }
 
 TEST_F(View, FadeToBlackTakesAbout334FramesThenCallsBackEveryFrame) {

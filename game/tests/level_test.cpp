@@ -132,6 +132,11 @@ TEST_F(LevelLoad, LayersDrawAtTheirLayers) {
     EXPECT_EQ(find<Level_Forground>()->layer(), -1000000);
     EXPECT_EQ(find<Level_High>()->layer(), 1000);
     EXPECT_EQ(find<Level_Pits>()->layer(), 2000);
+    // Each tile layer's map is its graphic.
+    ASSERT_NE(find<Level_Forground>()->foreground_tiles, nullptr);
+    EXPECT_EQ(find<Level_Forground>()->graphic, find<Level_Forground>()->foreground_tiles);
+    ASSERT_NE(find<Level_High>()->high_tiles, nullptr);
+    EXPECT_EQ(find<Level_High>()->graphic, find<Level_High>()->high_tiles);
 }
 
 TEST_F(LevelLoad, PitsFallIntoTheLevelBelowOrActAsWalls) {

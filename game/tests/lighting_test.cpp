@@ -89,11 +89,13 @@ TEST_F(Lit, OverlayIsTheSizeOfTheScreenAndFollowsAResize) {
     litLevel("ow_c09");
     EXPECT_EQ(GameWorld::lighting->canvas->width(), 320);
     EXPECT_EQ(GameWorld::lighting->canvas->height(), 180);
+    EXPECT_EQ(GameWorld::lighting->size, (engine::gfx::Rect{0, 0, 320, 180}));
     EXPECT_EQ(GameWorld::lighting->layer(), -1000000);
     shell_->resizeWindow(800, 600);
     frames(1);
     EXPECT_EQ(GameWorld::lighting->canvas->width(), 267);
     EXPECT_EQ(GameWorld::lighting->canvas->height(), 200);
+    EXPECT_EQ(GameWorld::lighting->size, (engine::gfx::Rect{0, 0, 267, 200}));
     EXPECT_EQ(px(266, 199), 0xFF000000u | 235 * 0x010101u); // the far corner is darkened too
 }
 
