@@ -748,6 +748,11 @@ void Outdoor::guard() {
                         site.hitsObject(box, site.solids))
                         return false;
                     if (!site.walkablePx({x, y - 8, x + 8, y})) return false;
+                    // an egg sits below its point, at (x + 8, y + 16), and hatches there
+                    const Rect egg{x - 6, y - 9, x + 22, y + 32};
+                    if (k == "ghostegg" && (!site.noWallPx(egg) || site.hitsObject(egg, site.exitBoxes) ||
+                                            site.hitsObject(egg, site.solids)))
+                        return false;
                     if (lockRow >= 0 && y / CELL < lockRow + 2 && k != "demiurge") return false;
                     if (lockRow >= 0 && k == "demiurge" && y / CELL <= lockRow + 3) return false;
                     for (const auto& e : site.entries)

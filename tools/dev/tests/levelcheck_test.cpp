@@ -88,6 +88,14 @@ struct Case {
     bool error = true;
 };
 
+// Sets the cells [cx0, cx1) x [cy0, cy1) of a grid.
+Edit setCells(std::string doc, std::string grid, int cx0, int cx1, int cy0, int cy1) {
+    return [=](Texts& t) {
+        for (int cy = cy0; cy < cy1; ++cy)
+            for (int cx = cx0; cx < cx1; ++cx) setCell(doc, grid, cx, cy)(t);
+    };
+}
+
 const std::string kWall32(32, '1');
 const std::string kOpenRow = "11" + std::string(28, '0') + "11";
 
@@ -357,6 +365,12 @@ std::vector<Case> cases() {
          "V33",
          "ow_h06c",
          "does not close its passage"},
+        {"a key door before a dead end",
+         {replace("ow_d14b", "00000000110000000000000000000000", std::string(32, '0')),
+          replace("ow_d14b", "00000000110000000000000000000000", std::string(32, '0'))},
+         "V33",
+         "ow_d14b",
+         "nothing behind the key door leads out of the level"},
         {"a no-enemy gate with no enemy",
          {replace("ow_d14b", R"(openwith="key")", R"(openwith="noenemy")"), replace("ow_d14b", key, "")},
          "V32",
@@ -396,6 +410,29 @@ std::vector<Case> cases() {
          "V27",
          "ow_d14b",
          "key"},
+        {"a ghost egg hatching into the wall below it",
+         {add("ow_d14b", "entities", R"(<ghostegg x="100" y="224"/>)")},
+         "V35",
+         "ow_d14b",
+         "the egg and its hatching ground"},
+        {"an exit in a wall",
+         {add(
+             "ow_d14b", "exits",
+             R"(<exit x="0" y="200" levelName="house_01" toEntrance="ow_d14b-house_01-1" stairs="stairs"/>)")},
+         "V20",
+         "ow_d14b",
+         "no arrival leads to this exit"},
+        {"a chest walled in",
+         {add("ow_d14b", "entities", R"(<treasure x="200" y="64" level="0" droptype=""/>)"),
+          replace("ow_d14b", key, ""), setCells("ow_d14b", "grid", 24, 28, 7, 10)},
+         "V50",
+         "ow_d14b",
+         "the hero can never touch its box"},
+        {"stat shrines against the wall",
+         {add("ow_d14b", "entities", R"(<stats x="24" y="40"/>)")},
+         "V27",
+         "ow_d14b",
+         "the shrine row"},
         {"two chests sharing one flag",
          {add("ow_h06c", "entities", R"(<treasure x="40" y="40" level="0" droptype=""/>)"),
           add("ow_h06c", "entities", R"(<treasure x="80" y="40" level="0" droptype=""/>)")},

@@ -36,6 +36,15 @@ void perLevelFlags(const World& w, Report& r) {
                         std::to_string(doors[k]) + " " + doorKindName(k) + "s: a level remembers only one");
         if (d.count("stats") > 1)
             r.error(d.name, std::to_string(d.count("stats")) + " stat shrines, not one");
+        // The five shrines stand from 48 px left to 48 px right of the element, and the hero takes
+        // one standing on it: the whole row and the ground just below it must be walkable.
+        for (const Element* e : d.all("stats")) {
+            const Rect row{e->x - 50, e->y, e->x + 64, e->y + 28};
+            std::string why;
+            if (d.sizeUsable && !freeFloor(d, row, &why))
+                r.error(d.name,
+                        e->where() + ": the shrine row " + row.str() + " is not free floor (" + why + ")");
+        }
         std::map<std::string, int> numbers;
         for (const Element* e : d.all("triggerkey"))
             if (++numbers[e->text("number")] == 2)
@@ -189,6 +198,14 @@ void enemyRoom(const World& w, Report& r) {
             const Rect b{e.x - 24, e.y - 40, e.x + 24, e.y};
             std::string why;
             if (!clearOf(d, b, &why)) r.error(d.name, e.where() + ": the box " + b.str() + " meets " + why);
+        }
+        // A ghost egg stands below its element point, at (x + 8, y + 16): its shell, its box and the
+        // larva it hatches there need open ground, not a wall.
+        for (const Element* e : d.all("ghostegg")) {
+            const Rect b{e->x - 6, e->y - 9, e->x + 22, e->y + 32};
+            std::string why;
+            if (!clearOf(d, b, &why))
+                r.error(d.name, e->where() + ": the egg and its hatching ground " + b.str() + " meet " + why);
         }
     }
 }
@@ -458,7 +475,9 @@ void crateOrder(const World& w, Report& r) {
 } // namespace
 
 void addObjectChecks(std::vector<Check>& out) {
-    out.push_back({"V27", "one key, key door, boss door, hidden wall and shrine per level", perLevelFlags});
+    out.push_back({"V27",
+                   "one key, key door, boss door, hidden wall and shrine per level; room for the shrines",
+                   perLevelFlags});
     out.push_back({"V28", "one chest group per level", chestGroups});
     out.push_back({"V29", "shop items and chest identifiers", shopItems});
     out.push_back({"V31", "plates and blocks", triggerPuzzles});

@@ -61,6 +61,10 @@ void border(const World& w, Report& r) {
             r.error(d.name, "the hero can walk off the level where no exit is: the box at " +
                                 px(t.nodeX(first), t.nodeY(first)) + " touches the edge (" +
                                 std::to_string(holes) + " such places)");
+        // An exit no arrival leads to is a link that is never taken (half an opening, a door in a wall).
+        for (std::size_t i = 0; i < t.exits().size(); ++i)
+            if (!reach.exits.count(int(i)))
+                r.error(d.name, t.exits()[i]->where() + ": no arrival leads to this exit");
     }
 }
 
@@ -291,9 +295,28 @@ void gates(const World& w, Report& r) {
                 const Reach reach = flood(t, from, shut);
                 return std::any_of(to.begin(), to.end(), [&](int n) { return reach.reached(n); });
             };
-            if (reachesAny(a, b) && reachesAny(b, a))
+            if (reachesAny(a, b) && reachesAny(b, a)) {
                 r.error(d.name, door.element->where() + ": the " + doorKindName(door.kind) +
                                     " does not close its passage; the hero walks around it");
+                continue;
+            }
+            // A gate that closes its passage must guard something: when one side of it has a way
+            // out of the level and the other none, the other is what it opens onto, and with
+            // nothing to take there the hero is only let into a dead end.
+            DoorPolicy others = t.policy(true, true, true);
+            others[i] = 0;
+            const Reach ra = flood(t, a, others), rb = flood(t, b, others);
+            if (ra.leaves() == rb.leaves()) continue;
+            const Reach& behind = ra.leaves() ? rb : ra;
+            bool guards = false;
+            for (const auto& e : d.elements) {
+                if (!isChest(e.name) && e.name != "key" && e.name != "bosskey" && e.name != "stats") continue;
+                const auto s = t.seeds(box(e.x, e.y, 16, 16));
+                guards = guards || std::any_of(s.begin(), s.end(), [&](int n) { return behind.reached(n); });
+            }
+            if (!guards)
+                r.error(d.name, door.element->where() + ": nothing behind the " + doorKindName(door.kind) +
+                                    " leads out of the level or is there to take");
         }
         bool hasSecretExit = false;
         for (const Element* e : t.exits())
@@ -307,18 +330,47 @@ void gates(const World& w, Report& r) {
     }
 }
 
+// Chests, keys, camp fires and talking characters work by the hero's box touching theirs: one set in
+// a wall or in a pocket no arrival reaches is there for nothing.
+void touchables(const World& w, Report& r) {
+    for (const auto& d : w.docs()) {
+        if (!d.sizeUsable) continue;
+        const Terrain& t = w.terrain(d);
+        if (!t.usable()) continue;
+        const Reach reach = flood(t, w.arrivalSeeds(d), t.policy(true, true, true));
+        for (const auto& e : d.elements) {
+            std::optional<Rect> b;
+            if (isChest(e.name))
+                b = chestBox(e);
+            else if (e.name == "key" || e.name == "bosskey")
+                b = keyBox(e);
+            else if (e.name == "campfire")
+                b = campfireBox(e);
+            else if (isNpc(e.name) || e.name == "wife")
+                b = npcBox(e);
+            if (!b) continue;
+            const bool touched = std::any_of(reach.nodes.begin(), reach.nodes.end(),
+                                             [&](int n) { return t.nodeRect(n).overlaps(*b); });
+            if (!touched)
+                r.error(d.name, e.where() + ": the hero can never touch its box " + b->str() +
+                                    " (in a wall or where no arrival leads)");
+        }
+    }
+}
+
 } // namespace
 
 void addWalkChecks(std::vector<Check>& out) {
     out.push_back({"V19", "entrance cells are free floor", entranceCells});
-    out.push_back({"V20", "exits inside; no way off the level but exits", border});
+    out.push_back({"V20", "exits inside and reached; no way off the level but exits", border});
     out.push_back({"V21", "the guard point (128, 164)", guardPoint});
     out.push_back({"V22", "start areas", startAreasFree});
     out.push_back({"V23", "pits and their landings", pitLevels});
     out.push_back({"V24", "falls are not captured by an entrance", pitEntrances});
     out.push_back({"V25", "jumpdown bands", bands});
     out.push_back({"V26", "bridge levels", bridges});
-    out.push_back({"V33", "gates and hidden walls close their passage", gates});
+    out.push_back({"V33", "gates and hidden walls close their passage and guard something", gates});
+    out.push_back({"V50", "chests, keys, camp fires and talking characters can be touched", touchables});
 }
 
 } // namespace levelcheck
