@@ -459,6 +459,31 @@ Color leafBalls(int x, int y, const Ramp& t, Color dark, Color cap) {
     return t.base;
 }
 
+// Broken rock seen from above: stones of unequal size split by dark cracks, each lit on its top left and
+// shaded on its lower right, with moss or glints lodged in the cracks. Period 8.
+Color boulders(const Style& s, const Ramp& t, Color dark, int x, int y) {
+    static constexpr double STONES[3][3] = {{2.6, 2.4, 1.0}, {6.6, 3.6, 0.8}, {3.4, 6.9, 0.9}};
+    const std::uint32_t sd = s.seed + 223u;
+    const double px = x + 0.5, py = y + 0.5;
+    double best = 1e9, second = 1e9, bdx = 0, bdy = 0;
+    for (const auto& st : STONES)
+        for (int ox = -8; ox <= 8; ox += 8)
+            for (int oy = -8; oy <= 8; oy += 8) {
+                const double dx = px - (st[0] + ox), dy = py - (st[1] + oy);
+                const double d = std::sqrt(dx * dx + dy * dy * 1.3) / st[2];
+                if (d < best)
+                    second = best, best = d, bdx = dx, bdy = dy;
+                else if (d < second)
+                    second = d;
+            }
+    const double edge = second - best;
+    const double h = hash2(x, y, sd);
+    if (edge < 0.55) return h < 0.2 ? s.accent.base : h < 0.35 ? t.shadow : dark;
+    if (edge < 1.5 && bdx + bdy > 0.4) return t.shadow;
+    if (bdx + bdy < -1.6 && edge > 1.0) return h < 0.8 ? t.light : t.base;
+    return h < 0.1 ? t.shadow : h > 0.95 ? t.light : t.base;
+}
+
 // Period-8 textures of tops (a wall or a rock mass seen from above).
 Color massTop(const Style& s, Mass m, const Ramp& t, Color dark, int x, int y) {
     const std::uint32_t sd = s.seed + 211u;
@@ -477,6 +502,7 @@ Color massTop(const Style& s, Mass m, const Ramp& t, Color dark, int x, int y) {
     case Mass::Pines:
         return leafBalls(x, y, t, dark, m == Mass::Pines ? s.crownGlint : t.light);
     case Mass::Rock: {
+        if (s.bareRock) return boulders(s, t, dark, x, y);
         const double n = noise(x, y, sd, 8, 4);
         if (std::abs(n - 0.5) < 0.05) return t.shadow;
         const double h = hash2(x, y, sd);
@@ -970,7 +996,7 @@ Raster paintSheet(const Style& s) {
         const Edge ed = edgeField(mask, x, y, e);
         if (ed.any && ed.d < 0 && ed.side != 2) return floorPattern(s, x, y);
         // a rock mass out in the open wears the ground's own cover on top (grass, sand, snow)
-        const bool covered = naturalGround && m == Mass::Rock && &t == &s.cliffTop;
+        const bool covered = naturalGround && m == Mass::Rock && &t == &s.cliffTop && !s.bareRock;
         return profiled(p, ed, covered ? floorPattern(s, x, y) : massTop(s, m, t, dark, x, y));
     };
 

@@ -294,8 +294,9 @@ std::vector<Style> styles() {
         s.wall = Mass::Bricks, s.wallTop = {c::DIM_GRAY, c::TOPAZ, c::HEATHER};
         s.wallFace = {c::OPAL, c::SMOKEY_ASH, c::DIM_GRAY}, s.wallDark = c::VALHALLA;
         s.accent = {c::DELL, c::RAIN_FOREST, c::ATLANTIS};
-        s.cliff = Mass::Rock, s.cliffTop = {c::OPAL, c::DELL, c::RAIN_FOREST};
+        s.cliff = Mass::Rock, s.cliffTop = {c::DIM_GRAY, c::TOPAZ, c::HEATHER};
         s.cliffFace = {c::OPAL, c::SMOKEY_ASH, c::DIM_GRAY}, s.cliffDark = c::VALHALLA;
+        s.bareRock = true; // grey escarpments over dark turf
         s.liquid = Liquid::Water, s.liquidRamp = {c::DEEP_KOAMARU, c::VENICE_BLUE, c::CORNFLOWER};
         s.liquidGlint = c::LIGHT_STEEL;
         s.pitWall = {c::OPAL, c::SMOKEY_ASH, c::DIM_GRAY}, s.pitDark = c::VALHALLA;
@@ -342,8 +343,9 @@ std::vector<Style> styles() {
         s.wall = Mass::Crystal, s.wallTop = {c::LOULOU, c::CLAIRVOYANT, c::PLUM};
         s.wallFace = {c::BLACK, c::VALHALLA, c::DEEP_KOAMARU}, s.wallDark = c::BLACK;
         s.accent = {c::CLAIRVOYANT, c::PLUM, c::WHITE};
-        s.cliff = Mass::Rock, s.cliffTop = {c::VALHALLA, c::LOULOU, c::CLAIRVOYANT};
+        s.cliff = Mass::Rock, s.cliffTop = {c::LOULOU, c::CLAIRVOYANT, c::PLUM};
         s.cliffFace = {c::BLACK, c::VALHALLA, c::LOULOU}, s.cliffDark = c::BLACK;
+        s.bareRock = true; // lit violet crags over the near-black ash
         s.liquid = Liquid::Poison, s.liquidRamp = {c::LOULOU, c::CLAIRVOYANT, c::PLUM};
         s.liquidGlint = c::WHITE;
         s.pitWall = {c::BLACK, c::VALHALLA, c::DEEP_KOAMARU}, s.pitDark = c::BLACK;

@@ -121,6 +121,9 @@ struct Style {
     Ramp cliffTop;
     Ramp cliffFace;
     Color cliffDark;
+    // Rock masses show bare, broken stone on top instead of wearing the ground's cover, where the two
+    // would otherwise be told apart only by their outline.
+    bool bareRock = false;
 
     Liquid liquid;
     Ramp liquidRamp;
