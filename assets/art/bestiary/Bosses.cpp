@@ -41,11 +41,11 @@ Raster wizard() {
     h.weapon = Weapon::Staff;
     h.weaponLen = 12;
     h.haft = mat::wood;
-    SheetSpec spec{128, 104, 101, Death::Custom};
+    SheetLayout layout{128, 104, 101, Death::Custom};
     V v{walk(Dir::Down, 0), walk(Dir::Down, 1), walk(Dir::Down, 2), stand(Dir::Down), release(Dir::Down), walk(Dir::Down, 1),
         dead(Dir::Down, 1), windup(Dir::Down), cast(Dir::Down), strike(Dir::Down)};
     v[3].act = Act::Idle;
-    return sheet(spec, v, [h](Raster& r, const Pose& p) {
+    return sheet(layout, v, [h](Raster& r, const Pose& p) {
         const double cx = 64;
         if (p.act == Act::Dead) {
             Raster fig(r.w, r.h);
@@ -99,14 +99,14 @@ Raster soulCollector() {
     h.headScale = 0.9;
     h.haft = mat::ironDark;
     h.weaponMetal = mat::spectre;
-    SheetSpec spec{128, 138, 135, Death::Dissolve};
+    SheetLayout layout{128, 138, 135, Death::Dissolve};
     V v{walk(Dir::Down, 0), walk(Dir::Down, 1), walk(Dir::Down, 2), cast(Dir::Down), windup(Dir::Down), strike(Dir::Down),
         dead(Dir::Down, 0), dead(Dir::Down, 1), dead(Dir::Down, 2), stand(Dir::Down), cast(Dir::Down), stand(Dir::Down),
         release(Dir::Down), release(Dir::Down)};
     v[10].phase = 1; // healing
     v[11].act = Act::Idle;
     v[13].phase = 2;
-    return sheet(spec, v, [h](Raster& r, const Pose& p) {
+    return sheet(layout, v, [h](Raster& r, const Pose& p) {
         const double cx = 64;
         Pose q = p;
         Humanoid hh = h;
@@ -157,10 +157,10 @@ Raster skeletonKing() {
     h.weaponLen = 12;
     h.weaponMetal = mat::steel;
     const double cx = 119 - 46;
-    SheetSpec spec{119, 148, 141, Death::Custom};
+    SheetLayout layout{119, 148, 141, Death::Custom};
     V v{stand(Dir::Down), special(Dir::Down, 40, 40), release(Dir::Down), windup(Dir::Down), windup(Dir::Down), strike(Dir::Down),
         dead(Dir::Down, 0), dead(Dir::Down, 1), walk(Dir::Down, 1), walk(Dir::Down, 2)};
-    return sheet(spec, v, [h, cx](Raster& r, const Pose& p) {
+    return sheet(layout, v, [h, cx](Raster& r, const Pose& p) {
         if (p.act == Act::Dead) {
             Raster fig(r.w, r.h);
             drawHumanoid(fig, h, stand(Dir::Down), cx, 141);
@@ -190,11 +190,11 @@ Raster wifeBoss() {
     h.glowEyes = true;
     h.weapon = Weapon::Claws;
     h.hornM = mat::boneWarm;
-    SheetSpec spec{56, 59, 52, Death::Custom};
+    SheetLayout layout{56, 59, 52, Death::Custom};
     V v{stand(Dir::Down), special(Dir::Down, 1), windup(Dir::Down), strike(Dir::Down), walk(Dir::Down, 1), dead(Dir::Down, 1),
         walk(Dir::Down, 2), stand(Dir::Down)};
     v[7].act = Act::Idle;
-    return sheet(spec, v, [h](Raster& r, const Pose& p) {
+    return sheet(layout, v, [h](Raster& r, const Pose& p) {
         const double cx = 28;
         if (p.act == Act::Dead) {
             Raster fig(r.w, r.h);
@@ -227,9 +227,9 @@ Raster wifeBoss() {
 
 // ---- The Ice Gollum: a hulk of ice blocks with fists like boulders.
 Raster gollum() {
-    SheetSpec spec{128, 80, 78, Death::Custom};
+    SheetLayout layout{128, 80, 78, Death::Custom};
     V v{special(Dir::Down, 0), special(Dir::Down, 1), special(Dir::Down, 2), special(Dir::Down, 3), windup(Dir::Down), strike(Dir::Down)};
-    return sheet(spec, v, [](Raster& r, const Pose& p) {
+    return sheet(layout, v, [](Raster& r, const Pose& p) {
         Painter pt(r);
         const double cx = 64, foot = 78;
         const int f = p.act == Act::Special ? p.phase : 0;
@@ -275,10 +275,10 @@ Raster gollum() {
 
 // ---- Fire Nob Glob: a great burning blob with a charred knob on its crown.
 Raster fireNobGlob() {
-    SheetSpec spec{86, 108, 101, Death::Custom};
+    SheetLayout layout{86, 108, 101, Death::Custom};
     V v;
     for (int i = 0; i < 12; ++i) v.push_back(special(Dir::Down, i));
-    return sheet(spec, v, [](Raster& r, const Pose& p) {
+    return sheet(layout, v, [](Raster& r, const Pose& p) {
         Painter pt(r);
         const int f = p.phase;
         const double cx = 43, foot = 101;
@@ -392,7 +392,7 @@ void drawHydra(Raster& r, const HydraPose& hp) {
 }
 
 Raster lavaHydra() {
-    SheetSpec spec{173, 151, 144, Death::Custom};
+    SheetLayout layout{173, 151, 144, Death::Custom};
     const HydraPose poses[7] = {
         {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}},          // 0 awake
         {{-4, 0, 4}, {-26, -30, -26}, {0, 0, 0}},   // 1 heads lowered, resting
@@ -404,15 +404,15 @@ Raster lavaHydra() {
     };
     V v;
     for (int i = 0; i < 7; ++i) v.push_back(special(Dir::Down, i));
-    return sheet(spec, v, [poses](Raster& r, const Pose& p) { drawHydra(r, poses[p.phase]); });
+    return sheet(layout, v, [poses](Raster& r, const Pose& p) { drawHydra(r, poses[p.phase]); });
 }
 
 // ---- Yaldabaoth: a crowned serpent-god, coiled, with a torso, two arms and a veil of violet fire.
 Raster yaldabaoth() {
-    SheetSpec spec{118, 102, 99, Death::Custom};
+    SheetLayout layout{118, 102, 99, Death::Custom};
     V v;
     for (int i = 0; i < 8; ++i) v.push_back(special(Dir::Down, i));
-    return sheet(spec, v, [](Raster& r, const Pose& p) {
+    return sheet(layout, v, [](Raster& r, const Pose& p) {
         const int f = p.phase;
         Raster fig(r.w, r.h);
         Painter pt(fig);
@@ -483,10 +483,10 @@ Raster yaldabaoth() {
 // ---- Leontocephaline: a colossal lion-headed figure with great wings, a serpent coiled about him;
 // the gem of his barrage burns on his breast.
 Raster leontocephaline() {
-    SheetSpec spec{235, 166, 149, Death::Custom};
+    SheetLayout layout{235, 166, 149, Death::Custom};
     V v;
     for (int i = 0; i < 4; ++i) v.push_back(special(Dir::Down, i));
-    return sheet(spec, v, [](Raster& r, const Pose& p) {
+    return sheet(layout, v, [](Raster& r, const Pose& p) {
         Painter pt(r);
         const int f = p.phase;
         const double cx = 117.5, foot = 149;

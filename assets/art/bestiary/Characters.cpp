@@ -25,8 +25,8 @@ Raster merchant() {
     h.eye = c::PANCHO;
     V v{stand(Dir::Down), stand(Dir::Down), special(Dir::Down, 0, 0)};
     v[2].stage = 100;
-    SheetSpec spec{18, 21, 18, Death::Custom};
-    return sheet(spec, v, [h](Raster& r, const Pose& p) {
+    SheetLayout layout{18, 21, 18, Death::Custom};
+    return sheet(layout, v, [h](Raster& r, const Pose& p) {
         // The pack he carries rides high behind his shoulders, a rolled blanket on top.
         Painter pt(r);
         pt.rect(3.5, 6, 11, 7).paint(mat::leather);
@@ -37,9 +37,9 @@ Raster merchant() {
 
 // A seated monk, hands folded; the second pose raises one hand in greeting.
 Raster buda() {
-    SheetSpec spec{18, 22, 19, Death::Custom};
+    SheetLayout layout{18, 22, 19, Death::Custom};
     V v{stand(Dir::Down), special(Dir::Down, 1)};
-    return sheet(spec, v, [](Raster& r, const Pose& p) {
+    return sheet(layout, v, [](Raster& r, const Pose& p) {
         Painter pt(r);
         const Ramp robe = {c::BROWN, c::TAHITI_GOLD, c::TWINE};
         const double cx = 9;
@@ -77,13 +77,13 @@ Raster blacksmith() {
     h.weaponMetal = mat::ironDark;
     h.eye = c::BLACK;
     const double ts[10] = {0, 0.25, 0.55, 0.85, 1.0, 0.8, 0.5, 0.2, 0, 0};
-    SheetSpec spec{51, 56, 53, Death::Custom};
+    SheetLayout layout{51, 56, 53, Death::Custom};
     V v;
     for (int i = 0; i < 10; ++i) v.push_back(special(Dir::Down, int(ts[i] * 100)));
     v[0].stage = v[8].stage = v[9].stage = 0;
     for (int i = 0; i < 10; ++i) v[i].stage = 10 + (i % 2) * 4;
     v[0].act = Act::Special, v[0].phase = 0;
-    return sheet(spec, v, [h](Raster& r, const Pose& p) {
+    return sheet(layout, v, [h](Raster& r, const Pose& p) {
         Painter pt(r);
         const double cx = 20;
         drawHumanoid(r, h, p, cx, 53);
@@ -119,7 +119,7 @@ Raster devil() {
     h.mouth = true;
     h.hair = mat::charred;
     h.swingFrom = -0.5, h.swingTo = -1.4;
-    SheetSpec spec{51, 59, 56, Death::Custom};
+    SheetLayout layout{51, 59, 56, Death::Custom};
     V v;
     for (int i = 0; i < 21; ++i) {
         const double a = i / 21.0 * 6.2832;
@@ -128,7 +128,7 @@ Raster devil() {
         if (i == 0) q.phase = 10, q.stage = 0;
         v.push_back(q);
     }
-    return sheet(spec, v, [h](Raster& r, const Pose& p) {
+    return sheet(layout, v, [h](Raster& r, const Pose& p) {
         Painter pt(r);
         const double cx = 25.5;
         const double flap = (p.stage - 30) / 30.0;
@@ -149,9 +149,9 @@ Raster devil() {
 
 // A stag in profile, facing left. Frame 1 lowers the head; frame 2 flicks the tail.
 Raster deer() {
-    SheetSpec spec{46, 52, 49, Death::Custom};
+    SheetLayout layout{46, 52, 49, Death::Custom};
     V v{stand(Dir::Left), special(Dir::Left, 1), special(Dir::Left, 2)};
-    return sheet(spec, v, [](Raster& r, const Pose& p) {
+    return sheet(layout, v, [](Raster& r, const Pose& p) {
         Painter pt(r);
         const Ramp coat = {c::OILED_CEDAR, c::ROPE, c::TWINE};
         const int f = p.act == Act::Special ? p.phase : 0;
@@ -202,19 +202,19 @@ Humanoid wifeGhost() {
 }
 
 Raster wifeGhostSheet() {
-    SheetSpec spec{22, 29, 26, Death::Custom};
+    SheetLayout layout{22, 29, 26, Death::Custom};
     const Humanoid h = wifeGhost();
     V v{walk(Dir::Down, 0), walk(Dir::Down, 1)};
-    Raster out = sheet(spec, v, [h](Raster& r, const Pose& p) { drawHumanoid(r, h, p, 11, 26); });
+    Raster out = sheet(layout, v, [h](Raster& r, const Pose& p) { drawHumanoid(r, h, p, 11, 26); });
     out.fade(0.85);
     return out;
 }
 
 // A small soul: a bright core in a flickering flame of spirit.
 Raster soulSheet() {
-    SheetSpec spec{16, 16, 13, Death::Custom};
+    SheetLayout layout{16, 16, 13, Death::Custom};
     V v{special(Dir::Down, 0), special(Dir::Down, 1)};
-    return sheet(spec, v, [](Raster& r, const Pose& p) {
+    return sheet(layout, v, [](Raster& r, const Pose& p) {
         Painter pt(r);
         const double k = p.phase;
         pt.poly({{8 - 4.5, 9}, {8 + 4.5, 9}, {8 + 1.5 + k, 1.5 + k}, {8, 4}, {8 - 2 + k, 2 - k * 0.5}}).paint({c::VENICE_BLUE, c::VIKING, c::LIGHT_STEEL});

@@ -75,11 +75,11 @@ void drawFiend(Raster& r, const Pose& p, double s, bool boss) {
 }
 
 Raster fiendSheet(int fw, int fh, double s, bool boss) {
-    SheetSpec spec{fw, fh, fh - 3, Death::Custom};
+    SheetLayout layout{fw, fh, fh - 3, Death::Custom};
     V v;
     for (int i = 0; i < 7; ++i) v.push_back(special(Dir::Left, i));
     v[4] = Pose{Dir::Left, Act::Dead, 4, 0, 1};
-    return sheet(spec, v, [s, boss](Raster& r, const Pose& p) { drawFiend(r, p, s, boss); });
+    return sheet(layout, v, [s, boss](Raster& r, const Pose& p) { drawFiend(r, p, s, boss); });
 }
 
 // ---- Glob: a small ghost-slime blob.
@@ -109,11 +109,11 @@ void drawGlob(Raster& r, const Pose& p, double s, bool boss) {
 }
 
 Raster globSheet(int fw, int fh, double s, bool boss) {
-    SheetSpec spec{fw, fh, fh - 3, Death::Custom};
+    SheetLayout layout{fw, fh, fh - 3, Death::Custom};
     V v{walk(Dir::Down, 0), walk(Dir::Down, 1), walk(Dir::Down, 2), windup(Dir::Down), strike(Dir::Down),
         walk(Dir::Up, 0),   walk(Dir::Up, 1),   walk(Dir::Up, 2),   windup(Dir::Up),   strike(Dir::Up),
         dead(Dir::Down, 0), dead(Dir::Down, 1), dead(Dir::Down, 2)};
-    return sheet(spec, v, [s, boss](Raster& r, const Pose& p) { drawGlob(r, p, s, boss); });
+    return sheet(layout, v, [s, boss](Raster& r, const Pose& p) { drawGlob(r, p, s, boss); });
 }
 
 // ---- Sheet ghost: a floating spectre with a ragged hem and arms (Blue Ghost, Ghost).
@@ -171,22 +171,22 @@ void drawSheetGhost(Raster& r, const Pose& p, double s, const GhostLook& g) {
 }
 
 Raster blueGhostSheet(int fw, int fh, double s, bool boss) {
-    SheetSpec spec{fw, fh, fh - 3, Death::Dissolve};
+    SheetLayout layout{fw, fh, fh - 3, Death::Dissolve};
     GhostLook g{{c::DEEP_KOAMARU, c::ROYAL_BLUE, c::CORNFLOWER}, mat::frost, c::VIKING, false, boss};
     if (boss) g.body = {c::DEEP_KOAMARU, c::CORNFLOWER, c::VIKING}, g.eyes = c::PLUM;
     V v{walk(Dir::Down, 0), walk(Dir::Down, 1), windup(Dir::Down), strike(Dir::Down), walk(Dir::Up, 0), walk(Dir::Up, 1),
         windup(Dir::Up),    strike(Dir::Up),    dead(Dir::Down, 0), dead(Dir::Down, 1), dead(Dir::Down, 2)};
-    return sheet(spec, v, [s, g](Raster& r, const Pose& p) { drawSheetGhost(r, p, s, g); });
+    return sheet(layout, v, [s, g](Raster& r, const Pose& p) { drawSheetGhost(r, p, s, g); });
 }
 
 Raster fireGhostSheet(int fw, int fh, double s, bool boss) {
-    SheetSpec spec{fw, fh, fh - 3, Death::Dissolve};
+    SheetLayout layout{fw, fh, fh - 3, Death::Dissolve};
     GhostLook g{{c::TOPAZ, c::LIGHT_STEEL, c::WHITE}, mat::lava, c::TAHITI_GOLD, true, boss};
     if (boss) g.body = {c::STINGER, c::PANCHO, c::WHITE}, g.eyes = c::PLUM;
     V v{walk(Dir::Left, 0), walk(Dir::Left, 1), release(Dir::Left), walk(Dir::Left, 2), walk(Dir::Up, 0), walk(Dir::Up, 1),
         walk(Dir::Up, 2),   release(Dir::Up),   cast(Dir::Left),    walk(Dir::Left, 1), cast(Dir::Up),    walk(Dir::Up, 1),
         dead(Dir::Down, 0), dead(Dir::Down, 1), dead(Dir::Down, 2)};
-    return sheet(spec, v, [s, g](Raster& r, const Pose& p) {
+    return sheet(layout, v, [s, g](Raster& r, const Pose& p) {
         Pose q = p;
         if (q.dir == Dir::Left) q.dir = Dir::Down;
         drawSheetGhost(r, q, s, g);
@@ -232,11 +232,11 @@ void drawEvilSpirit(Raster& r, const Pose& p, double s, bool boss) {
 }
 
 Raster evilSpiritSheet(int fw, int fh, double s, bool boss) {
-    SheetSpec spec{fw, fh, fh - 3, Death::Dissolve};
+    SheetLayout layout{fw, fh, fh - 3, Death::Dissolve};
     V v{walk(Dir::Down, 0), walk(Dir::Down, 1), walk(Dir::Down, 2), cast(Dir::Down), stand(Dir::Down), walk(Dir::Up, 0),
         walk(Dir::Up, 1),   walk(Dir::Up, 2),   cast(Dir::Up),      stand(Dir::Up),  dead(Dir::Down, 0), dead(Dir::Down, 1),
         dead(Dir::Down, 2)};
-    return sheet(spec, v, [s, boss](Raster& r, const Pose& p) { drawEvilSpirit(r, p, s, boss); });
+    return sheet(layout, v, [s, boss](Raster& r, const Pose& p) { drawEvilSpirit(r, p, s, boss); });
 }
 
 // ---- Eyetob: a floating eye with dangling tentacles.
@@ -270,10 +270,10 @@ void drawEyetob(Raster& r, const Pose& p, double s, bool boss) {
 }
 
 Raster eyetobSheet(int fw, int fh, double s, bool boss) {
-    SheetSpec spec{fw, fh, fh - 3, Death::Collapse};
+    SheetLayout layout{fw, fh, fh - 3, Death::Collapse};
     V v{stand(Dir::Down), stand(Dir::Up), cast(Dir::Down), cast(Dir::Up), walk(Dir::Down, 1), walk(Dir::Up, 1),
         dead(Dir::Down, 0), dead(Dir::Down, 1), dead(Dir::Down, 2)};
-    return sheet(spec, v, [s, boss](Raster& r, const Pose& p) { drawEyetob(r, p, s, boss); });
+    return sheet(layout, v, [s, boss](Raster& r, const Pose& p) { drawEyetob(r, p, s, boss); });
 }
 
 // ---- Snake: an upright cobra on its coils. Down shows the hood's face, up its back, side faces left.
@@ -331,14 +331,14 @@ void drawSnake(Raster& r, const Pose& p, double s, bool boss) {
 }
 
 Raster snakeSheet(int fw, int fh, double s, bool boss) {
-    SheetSpec spec{fw, fh, fh - 3, Death::Collapse};
+    SheetLayout layout{fw, fh, fh - 3, Death::Collapse};
     V v;
     for (Dir d : {Dir::Down, Dir::Up, Dir::Left}) {
         for (int ph = 0; ph < 3; ++ph) v.push_back(walk(d, ph));
         v.push_back(windup(d)), v.push_back(strike(d));
     }
     for (int k = 0; k < 3; ++k) v.push_back(dead(Dir::Left, k));
-    return sheet(spec, v, [s, boss](Raster& r, const Pose& p) { drawSnake(r, p, s, boss); });
+    return sheet(layout, v, [s, boss](Raster& r, const Pose& p) { drawSnake(r, p, s, boss); });
 }
 
 // ---- Tick: an eight-legged bloated bug. Side frames face left; up frames show its back.
@@ -381,7 +381,7 @@ void drawTick(Raster& r, const Pose& p, double s, bool boss) {
 }
 
 Raster tickSheet(int fw, int fh, double s, bool boss) {
-    SheetSpec spec{fw, fh, fh - 3, Death::Custom};
+    SheetLayout layout{fw, fh, fh - 3, Death::Custom};
     V v;
     for (int i = 0; i < 5; ++i) v.push_back(walk(Dir::Left, i));
     v[1] = strike(Dir::Left), v[3] = windup(Dir::Left);
@@ -389,7 +389,7 @@ Raster tickSheet(int fw, int fh, double s, bool boss) {
     v[6] = strike(Dir::Up), v[8] = windup(Dir::Up);
     v.push_back(rise(Dir::Left, 3)), v.push_back(rise(Dir::Left, 2)), v.push_back(rise(Dir::Left, 1));
     for (int k = 0; k < 4; ++k) v.push_back(dead(Dir::Left, k, 4));
-    return sheet(spec, v, [s, boss](Raster& r, const Pose& p) {
+    return sheet(layout, v, [s, boss](Raster& r, const Pose& p) {
         if (p.act == Act::Rise) {
             Raster fig(r.w, r.h);
             drawTick(fig, walk(Dir::Left, 0), s, boss);
@@ -414,10 +414,10 @@ Raster tickSheet(int fw, int fh, double s, bool boss) {
 
 // ---- Shroom: a tiny mushroom that waddles about.
 Raster shroomSheet() {
-    SheetSpec spec{13, 15, 12, Death::Collapse};
+    SheetLayout layout{13, 15, 12, Death::Collapse};
     V v{walk(Dir::Left, 0), walk(Dir::Left, 1), walk(Dir::Left, 2), walk(Dir::Left, 3)};
     for (int k = 0; k < 3; ++k) v.push_back(dead(Dir::Left, k));
-    return sheet(spec, v, [](Raster& r, const Pose& p) {
+    return sheet(layout, v, [](Raster& r, const Pose& p) {
         Painter pt(r);
         const int ph = p.phase;
         const double sq = ph == 1 ? 0.6 : ph == 3 ? -0.6 : 0;
@@ -467,11 +467,11 @@ void drawLavaWorm(Raster& r, const Pose& p, double s) {
 }
 
 Raster lavaWormSheet(int fw, int fh, double s) {
-    SheetSpec spec{fw, fh, fh - 2, Death::Custom};
+    SheetLayout layout{fw, fh, fh - 2, Death::Custom};
     V v;
     for (int i = 0; i < 5; ++i) v.push_back(special(Dir::Left, i));
     for (int k = 0; k < 3; ++k) v.push_back(dead(Dir::Left, k));
-    return sheet(spec, v, [s](Raster& r, const Pose& p) {
+    return sheet(layout, v, [s](Raster& r, const Pose& p) {
         if (p.act == Act::Dead) {
             // Sinks back into the lava, charring.
             Raster fig(r.w, r.h);
@@ -518,20 +518,20 @@ void drawLavaFat(Raster& r, const Pose& p, double s) {
 }
 
 Raster lavaFatSheet(int fw, int fh, double s) {
-    SheetSpec spec{fw, fh, fh - 2, Death::Collapse};
+    SheetLayout layout{fw, fh, fh - 2, Death::Collapse};
     V v;
     for (int i = 0; i < 6; ++i) v.push_back(special(Dir::Left, i == 5 ? 0 : i));
     for (int k = 0; k < 3; ++k) v.push_back(dead(Dir::Left, k));
-    return sheet(spec, v, [s](Raster& r, const Pose& p) { drawLavaFat(r, p.act == Act::Stand ? special(Dir::Left, 0) : p, s); });
+    return sheet(layout, v, [s](Raster& r, const Pose& p) { drawLavaFat(r, p.act == Act::Stand ? special(Dir::Left, 0) : p, s); });
 }
 
 // ---- Lava Dino: a small fire-breathing biped (side view, facing left).
 Raster lavaDinoSheet() {
-    SheetSpec spec{23, 27, 24, Death::Collapse};
+    SheetLayout layout{23, 27, 24, Death::Collapse};
     V v;
     for (int i = 0; i < 7; ++i) v.push_back(special(Dir::Left, i));
     v.push_back(dead(Dir::Left, 2));
-    return sheet(spec, v, [](Raster& r, const Pose& p) {
+    return sheet(layout, v, [](Raster& r, const Pose& p) {
         Painter pt(r);
         const double foot = 25, cx = 12;
         const int f = p.act == Act::Stand ? 0 : p.phase;
@@ -587,11 +587,11 @@ void drawFetus(Raster& r, const Pose& p, double s) {
 }
 
 Raster fetusSheet() {
-    SheetSpec spec{53, 33, 31, Death::Custom};
+    SheetLayout layout{53, 33, 31, Death::Custom};
     V v;
     for (int i = 0; i < 5; ++i) v.push_back(special(Dir::Left, i));
     v.push_back(dead(Dir::Left, 1, 3)), v.push_back(dead(Dir::Left, 2, 3));
-    return sheet(spec, v, [](Raster& r, const Pose& p) {
+    return sheet(layout, v, [](Raster& r, const Pose& p) {
         if (p.act == Act::Dead) {
             Raster fig(r.w, r.h);
             drawFetus(fig, special(Dir::Left, 3), 1);
@@ -604,10 +604,10 @@ Raster fetusSheet() {
 
 // ---- Ghost larva: a pale segmented grub (side view, facing left).
 Raster larvaSheet() {
-    SheetSpec spec{23, 20, 17, Death::Collapse};
+    SheetLayout layout{23, 20, 17, Death::Collapse};
     V v{walk(Dir::Left, 0), strike(Dir::Left), walk(Dir::Left, 2), windup(Dir::Left)};
     for (int k = 0; k < 3; ++k) v.push_back(dead(Dir::Left, k));
-    return sheet(spec, v, [](Raster& r, const Pose& p) {
+    return sheet(layout, v, [](Raster& r, const Pose& p) {
         Painter pt(r);
         const double foot = 18;
         const int f = p.act == Act::Strike ? 1 : p.act == Act::Windup ? 3 : p.phase;
@@ -631,10 +631,10 @@ Raster larvaSheet() {
 
 // ---- Sand Ghost: a hunched guardian whose lower half is a whirl of sand (side view, facing left).
 Raster sandGhostSheet() {
-    SheetSpec spec{46, 40, 37, Death::Dissolve};
+    SheetLayout layout{46, 40, 37, Death::Dissolve};
     V v{walk(Dir::Left, 0), strike(Dir::Left), walk(Dir::Left, 2), windup(Dir::Left)};
     for (int k = 0; k < 3; ++k) v.push_back(dead(Dir::Left, k));
-    return sheet(spec, v, [](Raster& r, const Pose& p) {
+    return sheet(layout, v, [](Raster& r, const Pose& p) {
         Painter pt(r);
         const double foot = 37, cx = 24;
         const int f = p.act == Act::Strike ? 1 : p.act == Act::Windup ? 3 : p.act == Act::Stand ? 0 : p.phase;
@@ -660,10 +660,10 @@ Raster sandGhostSheet() {
 
 // ---- Lost soul: a wailing head trailing a tail of spirit, facing left.
 Raster lostSoulSheet() {
-    SheetSpec spec{44, 32, 29, Death::Custom};
+    SheetLayout layout{44, 32, 29, Death::Custom};
     V v;
     for (int i = 0; i < 6; ++i) v.push_back(special(Dir::Left, i));
-    return sheet(spec, v, [](Raster& r, const Pose& p) {
+    return sheet(layout, v, [](Raster& r, const Pose& p) {
         Painter pt(r);
         const int f = p.phase;
         const double grow = f == 5 ? 0.4 : f == 4 ? 0.7 : 1.0;
@@ -692,12 +692,12 @@ Raster lostSoulSheet() {
 
 // ---- Slime: a tall ooze that rolls along and crackles with lightning.
 Raster slimeSheet() {
-    SheetSpec spec{26, 37, 34, Death::Custom};
+    SheetLayout layout{26, 37, 34, Death::Custom};
     V v;
     for (int i = 0; i < 6; ++i) v.push_back(walk(Dir::Down, i));
     v[3] = cast(Dir::Down);
     for (int k = 0; k < 3; ++k) v.push_back(dead(Dir::Down, k));
-    return sheet(spec, v, [](Raster& r, const Pose& p) {
+    return sheet(layout, v, [](Raster& r, const Pose& p) {
         Painter pt(r);
         const double cx = 13, foot = 35;
         double stretch = 0;

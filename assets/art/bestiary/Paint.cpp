@@ -201,18 +201,18 @@ Raster resized(const Raster& src, int w, int h) {
     return out;
 }
 
-Raster frame(const SheetSpec& spec, const Pose& pose, const DrawFn& draw) {
-    Raster cell(spec.fw, spec.fh);
+Raster frame(const SheetLayout& layout, const Pose& pose, const DrawFn& draw) {
+    Raster cell(layout.fw, layout.fh);
     Pose p = pose;
     const bool flip = p.dir == Dir::Right;
     if (flip) p.dir = Dir::Left;
     double alpha = 1.0;
-    if (p.act == Act::Dead && spec.death != Death::Custom) {
-        Raster standing(spec.fw, spec.fh);
+    if (p.act == Act::Dead && layout.death != Death::Custom) {
+        Raster standing(layout.fw, layout.fh);
         draw(standing, Pose{p.dir, Act::Stand, 0, 0, 3});
         const double t = double(p.stage + 1) / double(std::max(1, p.stages));
-        if (spec.death == Death::Collapse) {
-            cell = collapse(standing, spec.footY, p.stage, p.stages, p.dir == Dir::Left ? 1 : (p.stage % 2 ? -1 : 1));
+        if (layout.death == Death::Collapse) {
+            cell = collapse(standing, layout.footY, p.stage, p.stages, p.dir == Dir::Left ? 1 : (p.stage % 2 ? -1 : 1));
             alpha = 1.0 - 0.25 * t * t;
         } else {
             cell = dissolve(standing, p.stage, p.stages);
@@ -226,16 +226,16 @@ Raster frame(const SheetSpec& spec, const Pose& pose, const DrawFn& draw) {
         }
     }
     if (flip) cell = cell.flippedX();
-    if (spec.outline) cell.outline(spec.outlineColor);
+    if (layout.outline) cell.outline(layout.outlineColor);
     if (alpha < 1.0) cell.fade(alpha);
     return cell;
 }
 
-Raster sheet(const SheetSpec& spec, const std::vector<Pose>& poses, const DrawFn& draw) {
+Raster sheet(const SheetLayout& layout, const std::vector<Pose>& poses, const DrawFn& draw) {
     std::vector<Raster> frames;
     frames.reserve(poses.size());
-    for (const auto& pose : poses) frames.push_back(frame(spec, pose, draw));
-    return art::strip(frames, spec.fw, spec.fh);
+    for (const auto& pose : poses) frames.push_back(frame(layout, pose, draw));
+    return art::strip(frames, layout.fw, layout.fh);
 }
 
 } // namespace bestiary

@@ -115,7 +115,7 @@ enum class Death {
 
 using DrawFn = std::function<void(Raster&, const Pose&)>;
 
-struct SheetSpec {
+struct SheetLayout {
     int fw = 0, fh = 0;
     int footY = 0;           // lowest row of the figure (outline goes one row lower)
     Death death = Death::Collapse;
@@ -125,10 +125,10 @@ struct SheetSpec {
 
 // Renders each pose in its own cell (right-facing poses are drawn facing left and mirrored), outlines
 // it and lays the cells out in one strip.
-Raster sheet(const SheetSpec& spec, const std::vector<Pose>& poses, const DrawFn& draw);
+Raster sheet(const SheetLayout& layout, const std::vector<Pose>& poses, const DrawFn& draw);
 
 // One rendered frame, outlined, as the sheet builder would make it.
-Raster frame(const SheetSpec& spec, const Pose& pose, const DrawFn& draw);
+Raster frame(const SheetLayout& layout, const Pose& pose, const DrawFn& draw);
 
 // Death transforms of a standing figure (without its outline).
 Raster collapse(const Raster& fig, int footY, int stage, int stages, int leanDir = 1);

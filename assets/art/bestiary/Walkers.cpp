@@ -21,9 +21,9 @@ std::vector<Pose> fourWay() {
 
 Raster humanSheet(int fw, int fh, int footY, const Humanoid& h, const std::vector<Pose>& poses, double cx = -1,
                   Death death = Death::Collapse) {
-    SheetSpec spec{fw, fh, footY, death};
+    SheetLayout layout{fw, fh, footY, death};
     const double x = cx < 0 ? fw / 2.0 : cx;
-    return sheet(spec, poses, [&](Raster& r, const Pose& p) { drawHumanoid(r, h, p, x, footY); });
+    return sheet(layout, poses, [&](Raster& r, const Pose& p) { drawHumanoid(r, h, p, x, footY); });
 }
 
 Humanoid zombie(double s) {
@@ -343,11 +343,11 @@ void walkers() {
     });
     // Risers: walk 0-2, strike 3 (also the last rise frame), rise 4 and 5 (deepest), fall 6-8, wind-up 9.
     auto minion = [](bool warm) {
-        SheetSpec spec{17, 25, 22, Death::Collapse};
+        SheetLayout layout{17, 25, 22, Death::Collapse};
         const Humanoid h = skeleton(1.0, warm);
         V v{walk(Dir::Left, 0), walk(Dir::Left, 1), walk(Dir::Left, 2), strike(Dir::Left), rise(Dir::Left, 7),
             rise(Dir::Left, 14), dead(Dir::Left, 0), dead(Dir::Left, 1), dead(Dir::Left, 2), windup(Dir::Left)};
-        return sheet(spec, v, [h, warm](Raster& r, const Pose& p) {
+        return sheet(layout, v, [h, warm](Raster& r, const Pose& p) {
             if (p.act == Act::Rise) {
                 Raster fig(r.w, r.h);
                 drawHumanoid(fig, h, windup(Dir::Left), r.w / 2.0, 22);
@@ -434,10 +434,10 @@ void walkers() {
         h.head = Head::Horned, h.horns = true, h.hornM = mat::boneWarm, h.body = Body::Bare;
         h.skin = mat::blood, h.legs = mat::blood, h.boots = mat::charred, h.weapon = Weapon::Claws;
         h.eye = c::GOLDEN_FIZZ, h.glowEyes = true, h.mouth = true, h.hunch = true;
-        SheetSpec spec{29, 32, 29, Death::Collapse};
+        SheetLayout layout{29, 32, 29, Death::Collapse};
         V v{stand(Dir::Left), windup(Dir::Left), walk(Dir::Left, 1), walk(Dir::Left, 2), strike(Dir::Left), walk(Dir::Left, 0),
             dead(Dir::Left, 0), dead(Dir::Left, 1), dead(Dir::Left, 2), rise(Dir::Left, 22), rise(Dir::Left, 15), rise(Dir::Left, 8)};
-        return sheet(spec, v, [h](Raster& r, const Pose& p) {
+        return sheet(layout, v, [h](Raster& r, const Pose& p) {
             if (p.act == Act::Rise) {
                 Raster fig(r.w, r.h);
                 drawHumanoid(fig, h, windup(Dir::Left), r.w / 2.0, 29);

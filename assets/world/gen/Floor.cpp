@@ -28,14 +28,14 @@ struct Lock {
 
 class FloorMaker {
   public:
-    FloorMaker(const Spec& spec, Level& level, const World* w)
-        : s(spec), site(level, hashText(spec.name) ^ 0xF1002), world_(w), W(level.cw), H(level.ch) {}
+    FloorMaker(const Blueprint& bp, Level& level, const World* w)
+        : s(bp), site(level, hashText(bp.name) ^ 0xF1002), world_(w), W(level.cw), H(level.ch) {}
 
     void run();
     void single();
 
   private:
-    const Spec& s;
+    const Blueprint& s;
     Site site;
     const World* world_;
     int W, H;
@@ -798,7 +798,7 @@ void FloorMaker::run() {
     // no pillars where the boss needs its arena, or where falls from above must land
     bool landing = false;
     if (world_)
-        for (const auto& other : world_->specs) landing |= other.pitLevel == s.name;
+        for (const auto& other : world_->blueprints) landing |= other.pitLevel == s.name;
     if (s.role != Role::Boss && !landing)
         for (const auto& r : roomsA) pillars(r);
     decorate();
@@ -871,12 +871,12 @@ void FloorMaker::single() {
 
 } // namespace
 
-void layoutFloor(const Spec& s, Level& l, const World& w) {
+void layoutFloor(const Blueprint& s, Level& l, const World& w) {
     FloorMaker f(s, l, &w);
     f.run();
 }
 
-void layoutSingle(const Spec& s, Level& l) {
+void layoutSingle(const Blueprint& s, Level& l) {
     FloorMaker f(s, l, nullptr);
     f.single();
 }

@@ -6,7 +6,7 @@
 
 namespace world {
 
-void layoutHouse(const Spec& s, Level& l) {
+void layoutHouse(const Blueprint& s, Level& l) {
     Site site(l, hashText(s.name) ^ 0x4005E);
     const plan::House& h = *s.house;
     const int W = l.cw, H = l.ch; // 32 x 24

@@ -64,8 +64,8 @@ std::pair<int, int> mouthSize(const std::string& level) {
 
 class Outdoor {
   public:
-    Outdoor(const Spec& spec, Level& level)
-        : s(spec), site(level, hashText(spec.name) ^ 0x0D00), reg(plan::region(spec.region)),
+    Outdoor(const Blueprint& bp, Level& level)
+        : s(bp), site(level, hashText(bp.name) ^ 0x0D00), reg(plan::region(bp.region)),
           look(lookOf(reg.biome)), W(level.cw), H(level.ch) {
         if (s.gridCol > 0) {
             ox = (s.gridCol - 1) * 32;
@@ -80,7 +80,7 @@ class Outdoor {
     void run();
 
   private:
-    const Spec& s;
+    const Blueprint& s;
     Site site;
     const plan::Region& reg;
     Look look;
@@ -857,7 +857,7 @@ void Outdoor::run() {
 
 } // namespace
 
-void layoutOutdoor(const Spec& s, Level& l) {
+void layoutOutdoor(const Blueprint& s, Level& l) {
     Outdoor o(s, l);
     o.run();
     if (s.name == "ow_c09") {

@@ -7,7 +7,7 @@
 
 #include "../../tiles/TileLayout.h"
 #include "Registry.h"
-#include "Spec.h"
+#include "Blueprint.h"
 
 namespace world {
 namespace {
@@ -38,9 +38,9 @@ void drawLayer(art::Raster& out, const art::Raster& tiles_, const Grid<int>& g, 
 // VH2_WORLD_SHOTS="DIR name name ..." writes those levels' layers as pictures while the map is drawn, to
 // look at the terrain without the game (floors in the first theme).
 void shots(const World& w) {
-    const char* spec = std::getenv("VH2_WORLD_SHOTS");
-    if (!spec) return;
-    std::string text = spec, dir;
+    const char* bp = std::getenv("VH2_WORLD_SHOTS");
+    if (!bp) return;
+    std::string text = bp, dir;
     std::size_t at = 0;
     while (at < text.size()) {
         std::size_t end = text.find(' ', at);

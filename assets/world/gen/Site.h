@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Level.h"
-#include "Spec.h"
+#include "Blueprint.h"
 
 namespace world {
 

@@ -2,7 +2,7 @@
 // high layer over the water, so a level with one builds its bridge layers (with nothing set in them but
 // the deck art: the hero simply walks over it).
 #include "../../tiles/Autotiler.h"
-#include "Spec.h"
+#include "Blueprint.h"
 
 namespace world {
 namespace {

@@ -1,11 +1,11 @@
-// From the plan to one specification per level, with every link turned into ports on both sides; then
+// From the plan to one blueprint per level, with every link turned into ports on both sides; then
 // every level laid out, tiled and written. The world is made once, on the first request.
 #include <algorithm>
 #include <cstdio>
 #include <set>
 #include <stdexcept>
 
-#include "Spec.h"
+#include "Blueprint.h"
 
 namespace world {
 namespace {
@@ -41,16 +41,16 @@ class Builder {
   public:
     explicit Builder(World& w) : w_(w) {}
 
-    Spec& add(Spec s) {
+    Blueprint& add(Blueprint s) {
         if (w_.index.count(s.name)) throw std::logic_error("level planned twice: " + s.name);
-        w_.index[s.name] = w_.specs.size();
-        w_.specs.push_back(std::move(s));
-        return w_.specs.back();
+        w_.index[s.name] = w_.blueprints.size();
+        w_.blueprints.push_back(std::move(s));
+        return w_.blueprints.back();
     }
-    Spec& at(const std::string& name) {
+    Blueprint& at(const std::string& name) {
         const auto it = w_.index.find(name);
         if (it == w_.index.end()) throw std::logic_error("the plan names no level " + name);
-        return w_.specs[it->second];
+        return w_.blueprints[it->second];
     }
     bool has(const std::string& name) const { return w_.index.count(name) != 0; }
 
@@ -73,8 +73,8 @@ class Builder {
             pb.out.push_back(linkName(b, a, k));
             pa.in.push_back(linkName(b, a, k));
         }
-        Spec& sa_ = at(a);
-        Spec& sb_ = at(b);
+        Blueprint& sa_ = at(a);
+        Blueprint& sb_ = at(b);
         sa_.ports.push_back(pa);
         sb_.ports.push_back(pb);
         edges_.push_back({a, b, sa_.ports.size() - 1, sb_.ports.size() - 1});
@@ -123,8 +123,8 @@ class Builder {
     // Openings along an edge: both sides agree on where, inside what each side can offer.
     void placeEdges() {
         for (const auto& e : edges_) {
-            Spec& a = at(e.a);
-            Spec& b = at(e.b);
+            Blueprint& a = at(e.a);
+            Blueprint& b = at(e.b);
             Port& pa = a.ports[e.pa];
             Port& pb = b.ports[e.pb];
             if (pa.offset >= 0) {
@@ -142,7 +142,7 @@ class Builder {
 
   private:
     // First cells an opening of `count` exits may start at on a side of a level.
-    static std::pair<int, int> span(const Spec& s, Side side, int count) {
+    static std::pair<int, int> span(const Blueprint& s, Side side, int count) {
         const int len = horizontalEdge(side) ? s.cw : s.ch;
         int lo = 6, hi = len - 6 - 2 * count;
         const bool topTaken = s.area && (!s.area->entry.empty() || s.area->mouth == "dark");
@@ -155,8 +155,8 @@ class Builder {
     std::vector<EdgeLink> edges_;
 };
 
-Spec outdoor(const std::string& name, char region, int col, int row) {
-    Spec s;
+Blueprint outdoor(const std::string& name, char region, int col, int row) {
+    Blueprint s;
     s.name = name;
     s.recipe = Recipe::Area;
     s.region = region;
@@ -189,7 +189,7 @@ void planWorld(World& w) {
 
     // The extra areas.
     for (const auto& e : extras()) {
-        Spec s;
+        Blueprint s;
         s.name = e.name;
         s.recipe = Recipe::Extra;
         s.region = e.region;
@@ -203,7 +203,7 @@ void planWorld(World& w) {
 
     // Houses.
     for (const auto& h : houses()) {
-        Spec s;
+        Blueprint s;
         s.name = h.name;
         s.recipe = Recipe::House;
         s.cw = 32;
@@ -219,7 +219,7 @@ void planWorld(World& w) {
             throw std::logic_error("family l0" + std::to_string(f.number) +
                                    ": roles or links do not fit its floors");
         for (const auto& note : f.roles) {
-            Spec s;
+            Blueprint s;
             s.name = "l0" + std::to_string(f.number) + "_" + two(note.floor);
             s.recipe = Recipe::Floor;
             s.family = &f;
@@ -231,7 +231,7 @@ void planWorld(World& w) {
             b.add(s);
         }
         for (const auto& side : f.side) {
-            Spec s;
+            Blueprint s;
             s.name = side.name;
             s.recipe = Recipe::Floor;
             s.family = &f;
@@ -245,7 +245,7 @@ void planWorld(World& w) {
     // Towers.
     for (const auto& t : towers())
         for (int k = 1; k <= t.floors; ++k) {
-            Spec s;
+            Blueprint s;
             s.name = t.prefix + two(k);
             s.recipe = Recipe::Tower;
             s.tower = &t;
@@ -256,7 +256,7 @@ void planWorld(World& w) {
 
     // Single levels.
     {
-        Spec s;
+        Blueprint s;
         s.name = "secret_up";
         s.recipe = Recipe::SecretUp;
         s.sheet = "TILES_OW_SECRET";
@@ -274,7 +274,7 @@ void planWorld(World& w) {
     std::set<std::pair<std::string, std::string>> walled, crossing;
     for (const auto& [x, y] : walls()) walled.insert({std::min(x, y), std::max(x, y)});
     for (const auto& [x, y] : crossings()) crossing.insert({std::min(x, y), std::max(x, y)});
-    auto joined = [&](const Spec& a, const Spec& c) {
+    auto joined = [&](const Blueprint& a, const Blueprint& c) {
         const auto key = std::make_pair(std::min(a.name, c.name), std::max(a.name, c.name));
         if (walled.count(key)) return false;
         return a.region == c.region || crossing.count(key) != 0;
@@ -483,8 +483,8 @@ World& world() {
         planWorld(made);
         // Layout: pit targets before the levels above them, so falls land on open floor.
         std::vector<std::size_t> order;
-        for (std::size_t i = 0; i < made.specs.size(); ++i)
-            if (made.specs[i].recipe != Recipe::Floor) order.push_back(i);
+        for (std::size_t i = 0; i < made.blueprints.size(); ++i)
+            if (made.blueprints[i].recipe != Recipe::Floor) order.push_back(i);
         for (const auto& f : plan::families()) {
             const std::string pre = "l0" + std::to_string(f.number) + "_";
             for (int k = f.floors; k >= 1; --k) order.push_back(made.index.at(pre + two(k)));
@@ -493,7 +493,7 @@ World& world() {
         std::string problems;
         for (std::size_t i : order) {
             try {
-                const Spec& s = made.specs[i];
+                const Blueprint& s = made.blueprints[i];
                 Level l(s.name, s.cw, s.ch, T::Wall);
                 l.tileSet = s.sheet;
                 l.pitLevel = s.pitLevel;

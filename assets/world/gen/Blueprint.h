@@ -65,7 +65,7 @@ enum class Recipe {
     ItemTest,
 };
 
-struct Spec {
+struct Blueprint {
     std::string name;
     Recipe recipe = Recipe::Area;
     int cw = 32, ch = 32;
@@ -90,11 +90,11 @@ struct Spec {
 
 // Every level of the world, specified; then laid out. `levels()` runs once and keeps the result.
 struct World {
-    std::vector<Spec> specs;
+    std::vector<Blueprint> blueprints;
     std::map<std::string, std::size_t> index;
     std::map<std::string, Level> built;
     std::map<std::string, std::string> documents;
-    Spec& spec(const std::string& name) { return specs[index.at(name)]; }
+    Blueprint& bp(const std::string& name) { return blueprints[index.at(name)]; }
 };
 
 World& world();
@@ -103,10 +103,10 @@ World& world();
 std::vector<std::string> levelNames();
 
 // Layout recipes, one per family of levels.
-void layoutOutdoor(const Spec& s, Level& l);
-void layoutHouse(const Spec& s, Level& l);
-void layoutFloor(const Spec& s, Level& l, const World& w);
-void layoutSingle(const Spec& s, Level& l);
+void layoutOutdoor(const Blueprint& s, Level& l);
+void layoutHouse(const Blueprint& s, Level& l);
+void layoutFloor(const Blueprint& s, Level& l, const World& w);
+void layoutSingle(const Blueprint& s, Level& l);
 
 // Terrain roles to the four tile layers.
 void tile(Level& l, std::uint32_t seed);
