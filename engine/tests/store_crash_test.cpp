@@ -10,24 +10,18 @@
 
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <thread>
 
 #include "engine/Engine.h"
 #include "engine/Rng.h"
+#include "StoreTestSupport.h"
 #include "engine/platform/Store.h"
 
-namespace fs = std::filesystem;
 
 namespace {
 
-// "k" + number (spelled out: g++ 12 warns falsely about the operator+ form at -O2).
-std::string named(const char* prefix, long long n) {
-    std::string s = prefix;
-    s += std::to_string(n);
-    return s;
-}
+using storetest::named;
 
 constexpr int kSlots = 40;
 
@@ -54,9 +48,8 @@ constexpr int kSlots = 40;
 } // namespace
 
 TEST(StoreCrash, KilledWriterLosesNoCommittedFrame) {
-    std::string tmpl = (fs::temp_directory_path() / "vh2crash-XXXXXX").string();
-    const fs::path dir = mkdtemp(tmpl.data());
-    const std::string path = (dir / "s.db").string();
+    const storetest::TempDir dir;
+    const std::string path = dir.file("s.db");
     engine::Rng rng(20240611);
     std::int64_t previous = 0;
     for (int round = 0; round < 12; ++round) {
@@ -104,6 +97,4 @@ TEST(StoreCrash, KilledWriterLosesNoCommittedFrame) {
         previous = frame;
     }
     EXPECT_GT(previous, 0);
-    std::error_code ec;
-    fs::remove_all(dir, ec);
 }

@@ -12,6 +12,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "StoreTestSupport.h"
 #include "engine/platform/Store.h"
 
 #include <sqlite3.h>
@@ -23,25 +24,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// "k" + number (spelled out: g++ 12 warns falsely about the operator+ form at -O2).
-std::string named(const char* prefix, long long n) {
-    std::string s = prefix;
-    s += std::to_string(n);
-    return s;
-}
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "vh2store-XXXXXX").string();
-        path = mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    std::string file(const char* name) const { return (path / name).string(); }
-};
+using storetest::named;
+using storetest::TempDir;
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
