@@ -22,11 +22,7 @@ struct TempDir {
     std::string file(const char* name) const { return (path / name).string(); }
 };
 
-// "k" + number (spelled out: g++ 12 warns falsely about the operator+ form at -O2).
-inline std::string named(const char* prefix, long long n) {
-    std::string s = prefix;
-    s += std::to_string(n);
-    return s;
-}
+// A numbered key name: named("slot", 3) is "slot3".
+inline std::string named(const char* prefix, long long n) { return prefix + std::to_string(n); }
 
 } // namespace storetest

@@ -491,7 +491,6 @@ void Outdoor::features() {
 }
 
 void Outdoor::holds() {
-    Level& l = site.L;
     auto clearing = [&](int w, int h, Spot near) -> std::optional<Rect> {
         auto r = plot(w, h, near);
         if (!r) {
