@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
+#include "BenchStore.h"
 #include "GameWorld.h"
 #include "engine/Canvas.h"
-#include "BenchStore.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Rng.h"

@@ -23,6 +23,8 @@ struct TempDir {
 };
 
 // A numbered key name: named("slot", 3) is "slot3".
-inline std::string named(const char* prefix, long long n) { return prefix + std::to_string(n); }
+inline std::string named(const char* prefix, long long n) {
+    return prefix + std::to_string(n);
+}
 
 } // namespace storetest

@@ -34,11 +34,10 @@ TEST(Collision, HitboxesAtOffsets) {
         double x, y;
         bool hits;
     } cases[] = {
-        {8, 0, false},   // [8,16) ends where b begins
-        {9, 0, true},    // [9,17) overlaps [16,24)
-        {16, 4, false},  // top edge 4 touches b's bottom 4: no overlap
-        {16, 3, true},
-        {24, 0, false},  // left edge touches b's right edge
+        {8, 0, false},                       // [8,16) ends where b begins
+        {9, 0, true},                        // [9,17) overlaps [16,24)
+        {16, 4, false},                      // top edge 4 touches b's bottom 4: no overlap
+        {16, 3, true},       {24, 0, false}, // left edge touches b's right edge
         {23.5, -11.5, true},
     };
     for (const auto& c : cases) {
@@ -89,9 +88,9 @@ TEST(Collision, BitStringsAreReadDefensively) {
         int solid;
         std::string saved;
     } cases[] = {
-        {"11\n1", 3, "11\n10"},          // short row: rest clear
+        {"11\n1", 3, "11\n10"},           // short row: rest clear
         {"111\n11\n11\n11", 4, "11\n11"}, // long row and extra rows dropped
-        {"1x\r\n01", 2, "10\n01"},       // foreign characters clear, CR ignored
+        {"1x\r\n01", 2, "10\n01"},        // foreign characters clear, CR ignored
         {"", 0, "00\n00"},
     };
     for (const auto& c : cases) {

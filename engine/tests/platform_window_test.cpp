@@ -18,9 +18,9 @@
 #include <functional>
 #include <optional>
 
+#include "VirtualDisplay.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
-#include "VirtualDisplay.h"
 #include "engine/Log.h"
 #include "engine/Png.h"
 #include "engine/Scene.h"

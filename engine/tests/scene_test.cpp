@@ -44,7 +44,7 @@ struct Recording : Scene {
 };
 
 class SceneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Engine::get().reset();
         journal.clear();
@@ -60,7 +60,8 @@ TEST_F(SceneTest, QueuedEntitiesEnterInOrderThenBeginThenWhatBeginQueued) {
     scene->create<Probe>("b");
     Engine::get().setScene(scene);
     Engine::get().step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"enter a", "enter b", "enter a-child", "begin", "enter from-begin"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"enter a", "enter b", "enter a-child", "begin", "enter from-begin"}));
     EXPECT_EQ(scene->count(), 4u);
 }
 
@@ -186,8 +187,8 @@ TEST_F(SceneTest, SceneSwitchHappensAtTheEndOfTheFrame) {
     Engine::get().step(); // both enter
     journal.clear();
     Engine::get().step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"constructed", "update after-switcher", "end", "enter in-next",
-                                                 "begin"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"constructed", "update after-switcher", "end",
+                                                 "enter in-next", "begin"}));
     EXPECT_NE(Engine::get().scene(), first.get());
 }
 

@@ -13,11 +13,10 @@
 #include <string>
 #include <thread>
 
+#include "StoreTestSupport.h"
 #include "engine/Engine.h"
 #include "engine/Rng.h"
-#include "StoreTestSupport.h"
 #include "engine/platform/Store.h"
-
 
 namespace {
 

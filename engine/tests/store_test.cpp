@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "StoreTestSupport.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "StoreTestSupport.h"
 #include "engine/platform/Store.h"
 
 #include <sqlite3.h>

@@ -12,10 +12,10 @@ TEST(Timers, DoubleStepCounts) {
         bool falling;
         int steps;
     } cases[] = {
-        {1, 0.01, 0.01, true, 99},   // a countdown from 1 by 0.01 falls below 0.01 on its 99th step
+        {1, 0.01, 0.01, true, 99}, // a countdown from 1 by 0.01 falls below 0.01 on its 99th step
         {1, 0.015, 0.01, true, 66},
         {1, 0.005, 0.01, true, 198},
-        {0, 0.05, 1, false, 20},     // twenty steps of 0.05 from 0 exceed 1
+        {0, 0.05, 1, false, 20}, // twenty steps of 0.05 from 0 exceed 1
     };
     for (auto c : cases) {
         SCOPED_TRACE(testing::Message() << c.start << " by " << c.step);

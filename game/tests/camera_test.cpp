@@ -134,8 +134,8 @@ TEST_F(View, StairsArrivalCoversTheWholeScreenEvenWhileTheViewMovesUnderIt) {
     const engine::Canvas& fb = engine::shell()->framebuffer();
     for (int i = 1; i <= 9; ++i) {
         frames(1);
-        for (const auto& [px, py] : {std::pair{0, 0}, {fb.width() - 1, 0}, {0, fb.height() - 1},
-                                     {fb.width() - 1, fb.height() - 1}})
+        for (const auto& [px, py] :
+             {std::pair{0, 0}, {fb.width() - 1, 0}, {0, fb.height() - 1}, {fb.width() - 1, fb.height() - 1}})
             EXPECT_EQ(fb.pixel(px, py), 0xFF000000u) << "update " << i << " at " << px << ", " << py;
     }
 }

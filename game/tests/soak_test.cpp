@@ -26,10 +26,11 @@ std::vector<std::string> registryLevels() {
 
 // Everything a player can press on a keyboard that the game reads, and a few it doesn't.
 const engine::Key kKeys[] = {
-    engine::Key::Left,    engine::Key::Right,   engine::Key::Up,      engine::Key::Down,    engine::Key::A,
-    engine::Key::D,       engine::Key::W,       engine::Key::S,       engine::Key::Space,   engine::Key::Escape,
-    engine::Key::I,       engine::Key::B,       engine::Key::C,       engine::Key::Return,  engine::Key::Tab,
-    engine::Key::Keypad4, engine::Key::Keypad6, engine::Key::Keypad8, engine::Key::Keypad5, engine::Key::Keypad0,
+    engine::Key::Left,    engine::Key::Right,   engine::Key::Up,      engine::Key::Down,
+    engine::Key::A,       engine::Key::D,       engine::Key::W,       engine::Key::S,
+    engine::Key::Space,   engine::Key::Escape,  engine::Key::I,       engine::Key::B,
+    engine::Key::C,       engine::Key::Return,  engine::Key::Tab,     engine::Key::Keypad4,
+    engine::Key::Keypad6, engine::Key::Keypad8, engine::Key::Keypad5, engine::Key::Keypad0,
 };
 const engine::PadButton kButtons[] = {engine::PadButton::A, engine::PadButton::B, engine::PadButton::Start,
                                       engine::PadButton::DpadLeft, engine::PadButton::DpadUp};

@@ -42,8 +42,8 @@ Raster wizard() {
     h.weaponLen = 12;
     h.haft = mat::wood;
     SheetLayout layout{128, 104, 101, Death::Custom};
-    V v{walk(Dir::Down, 0), walk(Dir::Down, 1), walk(Dir::Down, 2), stand(Dir::Down), release(Dir::Down), walk(Dir::Down, 1),
-        dead(Dir::Down, 1), windup(Dir::Down), cast(Dir::Down), strike(Dir::Down)};
+    V v{walk(Dir::Down, 0), walk(Dir::Down, 1), walk(Dir::Down, 2), stand(Dir::Down), release(Dir::Down),
+        walk(Dir::Down, 1), dead(Dir::Down, 1), windup(Dir::Down),  cast(Dir::Down),  strike(Dir::Down)};
     v[3].act = Act::Idle;
     return sheet(layout, v, [h](Raster& r, const Pose& p) {
         const double cx = 64;
@@ -67,7 +67,8 @@ Raster wizard() {
         if (p.act != Act::Release) {
             Painter bk(r);
             for (int s2 = -1; s2 <= 1; s2 += 2) {
-                const double bx = cx + s2 * 50, by = 52 + ((p.phase + (s2 > 0)) % 2) * 3 - (p.act == Act::Windup ? 6 : 0);
+                const double bx = cx + s2 * 50,
+                             by = 52 + ((p.phase + (s2 > 0)) % 2) * 3 - (p.act == Act::Windup ? 6 : 0);
                 bk.rect(bx - 7, by - 9, 14, 18).paint({c::VALHALLA, c::DEEP_KOAMARU, c::ROYAL_BLUE}, true);
                 bk.rect(bx - 5, by - 7, 10, 14).paint(mat::boneWarm);
                 seg(r, bx, by - 7, bx, by + 6, c::TWINE);
@@ -100,9 +101,9 @@ Raster soulCollector() {
     h.haft = mat::ironDark;
     h.weaponMetal = mat::spectre;
     SheetLayout layout{128, 138, 135, Death::Dissolve};
-    V v{walk(Dir::Down, 0), walk(Dir::Down, 1), walk(Dir::Down, 2), cast(Dir::Down), windup(Dir::Down), strike(Dir::Down),
-        dead(Dir::Down, 0), dead(Dir::Down, 1), dead(Dir::Down, 2), stand(Dir::Down), cast(Dir::Down), stand(Dir::Down),
-        release(Dir::Down), release(Dir::Down)};
+    V v{walk(Dir::Down, 0), walk(Dir::Down, 1), walk(Dir::Down, 2), cast(Dir::Down),    windup(Dir::Down),
+        strike(Dir::Down),  dead(Dir::Down, 0), dead(Dir::Down, 1), dead(Dir::Down, 2), stand(Dir::Down),
+        cast(Dir::Down),    stand(Dir::Down),   release(Dir::Down), release(Dir::Down)};
     v[10].phase = 1; // healing
     v[11].act = Act::Idle;
     v[13].phase = 2;
@@ -158,8 +159,9 @@ Raster skeletonKing() {
     h.weaponMetal = mat::steel;
     const double cx = 119 - 46;
     SheetLayout layout{119, 148, 141, Death::Custom};
-    V v{stand(Dir::Down), special(Dir::Down, 40, 40), release(Dir::Down), windup(Dir::Down), windup(Dir::Down), strike(Dir::Down),
-        dead(Dir::Down, 0), dead(Dir::Down, 1), walk(Dir::Down, 1), walk(Dir::Down, 2)};
+    V v{stand(Dir::Down),   special(Dir::Down, 40, 40), release(Dir::Down), windup(Dir::Down),
+        windup(Dir::Down),  strike(Dir::Down),          dead(Dir::Down, 0), dead(Dir::Down, 1),
+        walk(Dir::Down, 1), walk(Dir::Down, 2)};
     return sheet(layout, v, [h, cx](Raster& r, const Pose& p) {
         if (p.act == Act::Dead) {
             Raster fig(r.w, r.h);
@@ -191,8 +193,8 @@ Raster wifeBoss() {
     h.weapon = Weapon::Claws;
     h.hornM = mat::boneWarm;
     SheetLayout layout{56, 59, 52, Death::Custom};
-    V v{stand(Dir::Down), special(Dir::Down, 1), windup(Dir::Down), strike(Dir::Down), walk(Dir::Down, 1), dead(Dir::Down, 1),
-        walk(Dir::Down, 2), stand(Dir::Down)};
+    V v{stand(Dir::Down),   special(Dir::Down, 1), windup(Dir::Down),  strike(Dir::Down),
+        walk(Dir::Down, 1), dead(Dir::Down, 1),    walk(Dir::Down, 2), stand(Dir::Down)};
     v[7].act = Act::Idle;
     return sheet(layout, v, [h](Raster& r, const Pose& p) {
         const double cx = 28;
@@ -206,8 +208,13 @@ Raster wifeBoss() {
         const double spread = p.act == Act::Special || p.act == Act::Windup ? 1.0 : 0.75;
         const double wy = 22 - (p.act == Act::Special ? 4 : 0);
         for (int s = -1; s <= 1; s += 2)
-            pt.poly({{cx + s * 4, wy + 2}, {cx + s * 27 * spread, wy - 14}, {cx + s * 27 * spread, wy + 4}, {cx + s * 21 * spread, wy + 1},
-                     {cx + s * 19 * spread, wy + 11}, {cx + s * 13 * spread, wy + 6}, {cx + s * 8, wy + 14}});
+            pt.poly({{cx + s * 4, wy + 2},
+                     {cx + s * 27 * spread, wy - 14},
+                     {cx + s * 27 * spread, wy + 4},
+                     {cx + s * 21 * spread, wy + 1},
+                     {cx + s * 19 * spread, wy + 11},
+                     {cx + s * 13 * spread, wy + 6},
+                     {cx + s * 8, wy + 14}});
         pt.paint({c::VALHALLA, c::LOULOU, c::CLAIRVOYANT});
         for (int s = -1; s <= 1; s += 2) seg(r, cx + s * 4, wy + 2, cx + s * 27 * spread, wy - 14, c::PLUM);
         Pose q = p;
@@ -216,9 +223,11 @@ Raster wifeBoss() {
         if (p.act == Act::Special) q = release(Dir::Down);
         drawHumanoid(r, hh, q, cx, 52);
         // Great curled horns and the pale mark on the brow.
-        const double hy = 52 + 1 - 7 * 2.15 - 7 * 2.15 - 3.6 * 2.15 * 0.75 - 0.6 * 2.15 + (hh.hunch ? 2.15 : 0) + (q.act == Act::Walk ? 2 : 0);
+        const double hy = 52 + 1 - 7 * 2.15 - 7 * 2.15 - 3.6 * 2.15 * 0.75 - 0.6 * 2.15 +
+                          (hh.hunch ? 2.15 : 0) + (q.act == Act::Walk ? 2 : 0);
         for (int s = -1; s <= 1; s += 2)
-            pt.limb(cx + s * 4, hy - 4, cx + s * 10, hy - 10, 2.2, 1.6).limb(cx + s * 10, hy - 10, cx + s * 12, hy - 2, 1.6, 0.7);
+            pt.limb(cx + s * 4, hy - 4, cx + s * 10, hy - 10, 2.2, 1.6)
+                .limb(cx + s * 10, hy - 10, cx + s * 12, hy - 2, 1.6, 0.7);
         pt.paint(mat::boneWarm);
         pt.poly({{cx - 2, hy - 6}, {cx + 2, hy - 6}, {cx, hy - 3}}).paint(mat::gold);
         if (p.act == Act::Strike) px(r, cx - 10, 40, c::PLUM), px(r, cx + 9, 40, c::PLUM);
@@ -228,7 +237,8 @@ Raster wifeBoss() {
 // ---- The Ice Gollum: a hulk of ice blocks with fists like boulders.
 Raster gollum() {
     SheetLayout layout{128, 80, 78, Death::Custom};
-    V v{special(Dir::Down, 0), special(Dir::Down, 1), special(Dir::Down, 2), special(Dir::Down, 3), windup(Dir::Down), strike(Dir::Down)};
+    V v{special(Dir::Down, 0), special(Dir::Down, 1), special(Dir::Down, 2),
+        special(Dir::Down, 3), windup(Dir::Down),     strike(Dir::Down)};
     return sheet(layout, v, [](Raster& r, const Pose& p) {
         Painter pt(r);
         const double cx = 64, foot = 78;
@@ -239,12 +249,17 @@ Raster gollum() {
         const double by = 40 + bob + (down ? 6 : 0);
         const Ramp ice = mat::frost, deep = mat::ice;
         // Legs.
-        pt.rect(cx - 18 + sway * 0.5, by + 18, 12, foot - by - 17).rect(cx + 6 + sway * 0.5, by + 18, 12, foot - by - 17).paint(deep, true);
+        pt.rect(cx - 18 + sway * 0.5, by + 18, 12, foot - by - 17)
+            .rect(cx + 6 + sway * 0.5, by + 18, 12, foot - by - 17)
+            .paint(deep, true);
         pt.rect(cx - 20, foot - 5, 16, 6).rect(cx + 4, foot - 5, 16, 6).paint(ice, true);
         // Torso: a great block with a slab chest.
-        pt.poly({{cx - 28, by - 18}, {cx + 28, by - 18}, {cx + 22, by + 20}, {cx - 22, by + 20}}).paint(ice, true);
-        pt.poly({{cx - 16, by - 12}, {cx + 16, by - 12}, {cx + 12, by + 6}, {cx - 12, by + 6}}).paint(deep, true);
-        seg(r, cx - 10, by - 8, cx - 2, by + 3, c::LIGHT_STEEL), seg(r, cx + 8, by - 10, cx + 4, by, c::LIGHT_STEEL);
+        pt.poly({{cx - 28, by - 18}, {cx + 28, by - 18}, {cx + 22, by + 20}, {cx - 22, by + 20}})
+            .paint(ice, true);
+        pt.poly({{cx - 16, by - 12}, {cx + 16, by - 12}, {cx + 12, by + 6}, {cx - 12, by + 6}})
+            .paint(deep, true);
+        seg(r, cx - 10, by - 8, cx - 2, by + 3, c::LIGHT_STEEL),
+            seg(r, cx + 8, by - 10, cx + 4, by, c::LIGHT_STEEL);
         // Head sunk between the shoulders.
         pt.rect(cx - 9, by - 30 + (down ? 4 : 0), 18, 14).paint(ice, true);
         const double hy = by - 24 + (down ? 4 : 0);
@@ -263,11 +278,20 @@ Raster gollum() {
             px(r, fx - 4, fy - 4, c::WHITE);
         }
         // Icicles along the shoulders.
-        for (int i = 0; i < 6; ++i) pt.poly({{cx - 26 + i * 10, by - 18}, {cx - 22 + i * 10, by - 26 - (i % 2) * 4}, {cx - 18 + i * 10, by - 18}});
+        for (int i = 0; i < 6; ++i)
+            pt.poly({{cx - 26 + i * 10, by - 18},
+                     {cx - 22 + i * 10, by - 26 - (i % 2) * 4},
+                     {cx - 18 + i * 10, by - 18}});
         pt.paint(mat::spectre);
         if (down) {
-            for (int i = 0; i < 5; ++i) pt.poly({{cx - 56 + i * 4, foot}, {cx - 54 + i * 4, foot - 8 - (i % 2) * 4}, {cx - 52 + i * 4, foot}});
-            for (int i = 0; i < 5; ++i) pt.poly({{cx + 40 + i * 4, foot}, {cx + 42 + i * 4, foot - 8 - (i % 2) * 4}, {cx + 44 + i * 4, foot}});
+            for (int i = 0; i < 5; ++i)
+                pt.poly({{cx - 56 + i * 4, foot},
+                         {cx - 54 + i * 4, foot - 8 - (i % 2) * 4},
+                         {cx - 52 + i * 4, foot}});
+            for (int i = 0; i < 5; ++i)
+                pt.poly({{cx + 40 + i * 4, foot},
+                         {cx + 42 + i * 4, foot - 8 - (i % 2) * 4},
+                         {cx + 44 + i * 4, foot}});
             pt.paint(mat::spectre);
         }
     });
@@ -284,17 +308,38 @@ Raster fireNobGlob() {
         const double cx = 43, foot = 101;
         double rx = 30, ry = 27, lift = 0, flame = 1;
         switch (f) {
-        case 1: rx = 31, ry = 26; break;
-        case 2: rx = 24, ry = 33, lift = 12; break; // in the air
-        case 3: rx = 38, ry = 20; break;            // landing
-        case 4: rx = 33, ry = 30, flame = 1.4; break;
-        case 5: rx = 35, ry = 26, flame = 1.7; break;
-        case 6: rx = 34, ry = 20, flame = 0.6; break;
-        case 7: rx = 38, ry = 13, flame = 0.3; break;
-        case 8: rx = 40, ry = 7, flame = 0; break;
-        case 10: rx = 29, ry = 28, flame = 1.2; break;
-        case 11: rx = 31, ry = 27, flame = 0.8; break;
-        default: break;
+        case 1:
+            rx = 31, ry = 26;
+            break;
+        case 2:
+            rx = 24, ry = 33, lift = 12;
+            break; // in the air
+        case 3:
+            rx = 38, ry = 20;
+            break; // landing
+        case 4:
+            rx = 33, ry = 30, flame = 1.4;
+            break;
+        case 5:
+            rx = 35, ry = 26, flame = 1.7;
+            break;
+        case 6:
+            rx = 34, ry = 20, flame = 0.6;
+            break;
+        case 7:
+            rx = 38, ry = 13, flame = 0.3;
+            break;
+        case 8:
+            rx = 40, ry = 7, flame = 0;
+            break;
+        case 10:
+            rx = 29, ry = 28, flame = 1.2;
+            break;
+        case 11:
+            rx = 31, ry = 27, flame = 0.8;
+            break;
+        default:
+            break;
         }
         // Drawn to fill the tall frame: the glob is most of the boss's hit box.
         rx = std::min(41.0, rx * 1.2), ry *= 1.3;
@@ -312,14 +357,17 @@ Raster fireNobGlob() {
         pt.ell(cx, cy, rx, ry).paint(mat::ember);
         pt.ell(cx - rx * 0.1, cy + ry * 0.25, rx * 0.75, ry * 0.6).paint(fire);
         // Dripping ooze at the base.
-        if (lift == 0) pt.ell(cx - rx * 0.6, foot - 2, 5, 3).ell(cx + rx * 0.65, foot - 2, 4, 2.5).paint(mat::ember);
+        if (lift == 0)
+            pt.ell(cx - rx * 0.6, foot - 2, 5, 3).ell(cx + rx * 0.65, foot - 2, 4, 2.5).paint(mat::ember);
         // The nob.
         if (f < 7) pt.circ(cx + 2, cy - ry - 2, 6).ell(cx + 2, cy - ry + 2, 4, 3).paint(mat::charred, true);
         if (f < 8) {
             const double ey = cy - ry * 0.2;
             const double ew = f == 6 ? 1.5 : 5.0;
             pt.ell(cx - rx * 0.32, ey, 6, ew).ell(cx + rx * 0.32, ey, 6, ew).flat(c::VALHALLA);
-            pt.ell(cx - rx * 0.32, ey, 3.5, std::min(ew, 3.0)).ell(cx + rx * 0.32, ey, 3.5, std::min(ew, 3.0)).flat(f == 10 || f == 11 ? c::WHITE : c::GOLDEN_FIZZ);
+            pt.ell(cx - rx * 0.32, ey, 3.5, std::min(ew, 3.0))
+                .ell(cx + rx * 0.32, ey, 3.5, std::min(ew, 3.0))
+                .flat(f == 10 || f == 11 ? c::WHITE : c::GOLDEN_FIZZ);
             const bool open = f == 4 || f == 5 || f == 10;
             if (open) {
                 pt.ell(cx, cy + ry * 0.35, rx * 0.4, f == 5 ? 9 : 6).flat(c::VALHALLA);
@@ -336,7 +384,9 @@ Raster fireNobGlob() {
             }
         }
         if (f == 3) {
-            for (int i = 0; i < 4; ++i) px(r, cx - 40 + i * 2, foot - 3 - i, c::TWINE), px(r, cx + 40 - i * 2, foot - 3 - i, c::TWINE);
+            for (int i = 0; i < 4; ++i)
+                px(r, cx - 40 + i * 2, foot - 3 - i, c::TWINE),
+                    px(r, cx + 40 - i * 2, foot - 3 - i, c::TWINE);
         }
         if (f == 7 || f == 8) speckle(r, c::OILED_CEDAR, 120, 40 + unsigned(f));
     });
@@ -358,7 +408,10 @@ void drawHydra(Raster& r, const HydraPose& hp) {
     pt.ell(cx, foot - 18, 36, 16).paint(mat::sand);
     for (int i = 0; i < 5; ++i) seg(r, cx - 30 + i * 15, foot - 10, cx - 28 + i * 15, foot - 28, c::STINGER);
     // Dorsal spines.
-    for (int i = 0; i < 7; ++i) pt.poly({{cx - 42 + i * 14.0, foot - 48 + std::abs(i - 3) * 3.0}, {cx - 36 + i * 14.0, foot - 64 + std::abs(i - 3) * 4.0}, {cx - 30 + i * 14.0, foot - 48 + std::abs(i - 3) * 3.0}});
+    for (int i = 0; i < 7; ++i)
+        pt.poly({{cx - 42 + i * 14.0, foot - 48 + std::abs(i - 3) * 3.0},
+                 {cx - 36 + i * 14.0, foot - 64 + std::abs(i - 3) * 4.0},
+                 {cx - 30 + i * 14.0, foot - 48 + std::abs(i - 3) * 3.0}});
     pt.paint(dark);
     // Three necks and heads: left, right, then the middle one in front.
     const int order[3] = {0, 2, 1};
@@ -370,17 +423,24 @@ void drawHydra(Raster& r, const HydraPose& hp) {
         pt.limb(bx, by, mx, my, 11, 9).limb(mx, my, hx, hy + 6, 9, 7).paint(scale, true);
         for (int j = 1; j < 5; ++j) {
             const double t = j / 5.0;
-            const double sx = bx + (mx - bx) * t * 2 * (t < 0.5) + (t >= 0.5) * (mx + (hx - mx) * (t * 2 - 1));
-            const double sy = by + (my - by) * t * 2 * (t < 0.5) + (t >= 0.5) * (my + (hy - my) * (t * 2 - 1));
+            const double sx =
+                bx + (mx - bx) * t * 2 * (t < 0.5) + (t >= 0.5) * (mx + (hx - mx) * (t * 2 - 1));
+            const double sy =
+                by + (my - by) * t * 2 * (t < 0.5) + (t >= 0.5) * (my + (hy - my) * (t * 2 - 1));
             seg(r, sx - 6, sy, sx + 5, sy + 1, mat::sand.base);
         }
         // Head: a horned wedge with glowing eyes; the jaw drops with `open`.
         const double o = hp.open[k];
         pt.ell(hx, hy, 15, 11).paint(scale, true);
-        pt.limb(hx - 8, hy - 8, hx - 16, hy - 22, 3.5, 1).limb(hx + 8, hy - 8, hx + 16, hy - 22, 3.5, 1).paint(dark);
-        pt.poly({{hx - 12, hy + 2}, {hx + 12, hy + 2}, {hx + 8, hy + 12 + o * 10}, {hx - 8, hy + 12 + o * 10}}).paint(scale, true);
+        pt.limb(hx - 8, hy - 8, hx - 16, hy - 22, 3.5, 1)
+            .limb(hx + 8, hy - 8, hx + 16, hy - 22, 3.5, 1)
+            .paint(dark);
+        pt.poly(
+              {{hx - 12, hy + 2}, {hx + 12, hy + 2}, {hx + 8, hy + 12 + o * 10}, {hx - 8, hy + 12 + o * 10}})
+            .paint(scale, true);
         if (o > 0.1) {
-            pt.poly({{hx - 9, hy + 4}, {hx + 9, hy + 4}, {hx + 6, hy + 8 + o * 9}, {hx - 6, hy + 8 + o * 9}}).flat(c::VALHALLA);
+            pt.poly({{hx - 9, hy + 4}, {hx + 9, hy + 4}, {hx + 6, hy + 8 + o * 9}, {hx - 6, hy + 8 + o * 9}})
+                .flat(c::VALHALLA);
             pt.ell(hx, hy + 7 + o * 5, 4, 2 + o * 3).flat(c::GOLDEN_FIZZ);
             for (int t = -2; t <= 2; ++t) px(r, hx + t * 3.5, hy + 4, c::WHITE);
         } else {
@@ -394,9 +454,9 @@ void drawHydra(Raster& r, const HydraPose& hp) {
 Raster lavaHydra() {
     SheetLayout layout{173, 151, 144, Death::Custom};
     const HydraPose poses[7] = {
-        {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}},          // 0 awake
-        {{-4, 0, 4}, {-26, -30, -26}, {0, 0, 0}},   // 1 heads lowered, resting
-        {{-6, 4, 6}, {4, 2, -2}, {0.3, 0, 0.3}},    // 2 greet / sway
+        {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}},           // 0 awake
+        {{-4, 0, 4}, {-26, -30, -26}, {0, 0, 0}},    // 1 heads lowered, resting
+        {{-6, 4, 6}, {4, 2, -2}, {0.3, 0, 0.3}},     // 2 greet / sway
         {{8, 0, -8}, {14, 18, 14}, {0.4, 0.5, 0.4}}, // 3 rear back
         {{-10, 0, 10}, {-16, -14, -16}, {1, 1, 1}},  // 4 lunge with gaping jaws
         {{4, -4, -2}, {-2, 4, 2}, {0, 0.2, 0}},      // 5 sway
@@ -436,22 +496,26 @@ Raster yaldabaoth() {
         pt.ell(cx, ty - 26, 22, 20).paint({c::VALHALLA, c::OPAL, c::VERDIGRIS}, true);
         for (int i = -1; i <= 1; ++i) pt.ell(cx + i * 11, ty - 30 + std::abs(i) * 4, 3, 4);
         pt.paint(mat::purple);
-        pt.poly({{cx - 26, ty - 14}, {cx + 26, ty - 14}, {cx + 12, foot - 34}, {cx - 12, foot - 34}}).paint(skin, true);
+        pt.poly({{cx - 26, ty - 14}, {cx + 26, ty - 14}, {cx + 12, foot - 34}, {cx - 12, foot - 34}})
+            .paint(skin, true);
         pt.ell(cx, ty + 4, 9, 12).paint({c::STINGER, c::RAIN_FOREST, c::PANCHO}); // belly scales
         for (int y = -6; y <= 12; y += 4) seg(fig, cx - 7, ty + y, cx + 7, ty + y, c::STINGER);
         for (int s = -1; s <= 1; s += 2) pt.ell(cx + s * 24, ty - 13, 7, 5);
         pt.paint(mat::gold, true); // pauldrons
-        for (int s = -1; s <= 1; s += 2) pt.poly({{cx + s * 20, ty - 16}, {cx + s * 30, ty - 24}, {cx + s * 28, ty - 12}});
+        for (int s = -1; s <= 1; s += 2)
+            pt.poly({{cx + s * 20, ty - 16}, {cx + s * 30, ty - 24}, {cx + s * 28, ty - 12}});
         pt.paint(mat::gold);
         // Arms.
         for (int s = -1; s <= 1; s += 2) {
             double hx = cx + s * 26, hy = ty + 12;
-            if (f == 4) hx = cx + s * 30, hy = ty - 26;        // wind-up: hands high
-            if (f == 5) hx = cx + s * 42, hy = ty + 2;         // strike: thrust out
-            if (f == 6) hx = cx + s * 36, hy = ty - 14;        // begin: arms spread
+            if (f == 4) hx = cx + s * 30, hy = ty - 26;                                // wind-up: hands high
+            if (f == 5) hx = cx + s * 42, hy = ty + 2;                                 // strike: thrust out
+            if (f == 6) hx = cx + s * 36, hy = ty - 14;                                // begin: arms spread
             if (f == 2) hx = cx + s * (s < 0 ? 22 : 30), hy = ty + (s < 0 ? 12 : -14); // greet
             pt.limb(cx + s * 22, ty - 10, hx, hy, 5.5, 4).paint(skin, true);
-            pt.limb(hx + (cx + s * 22 - hx) * 0.3, hy + (ty - 10 - hy) * 0.3, hx + (cx + s * 22 - hx) * 0.12, hy + (ty - 10 - hy) * 0.12, 4.5).paint(mat::gold);
+            pt.limb(hx + (cx + s * 22 - hx) * 0.3, hy + (ty - 10 - hy) * 0.3, hx + (cx + s * 22 - hx) * 0.12,
+                    hy + (ty - 10 - hy) * 0.12, 4.5)
+                .paint(mat::gold);
             pt.circ(hx, hy, 4.5).paint(skin, true);
             if (f == 4 || f == 5) {
                 Painter orb(fig);
@@ -463,7 +527,8 @@ Raster yaldabaoth() {
         const double hy = ty - 24;
         pt.ell(cx, hy, 10, 11).ell(cx, hy + 8, 7, 6).paint(skin, true);
         pt.rect(cx - 11, hy - 16, 22, 5).paint(mat::gold);
-        for (int i = 0; i < 5; ++i) pt.poly({{cx - 11 + i * 5.0, hy - 15}, {cx - 9 + i * 5.0, hy - 22}, {cx - 7 + i * 5.0, hy - 15}});
+        for (int i = 0; i < 5; ++i)
+            pt.poly({{cx - 11 + i * 5.0, hy - 15}, {cx - 9 + i * 5.0, hy - 22}, {cx - 7 + i * 5.0, hy - 15}});
         pt.paint(mat::gold);
         px(fig, cx, hy - 14, c::MANDY);
         pt.ell(cx - 5, hy - 1, 2.5, 1.8).ell(cx + 5, hy - 1, 2.5, 1.8).flat(c::MANDY);
@@ -498,19 +563,22 @@ Raster leontocephaline() {
         for (int s = -1; s <= 1; s += 2) {
             for (int layer = 0; layer < 3; ++layer) {
                 const double lift = (f >= 2 ? -4 : 0) - breathe;
-                std::vector<P> w{{cx + s * 20, 60.0 + layer * 10}, {cx + s * (112 - layer * 14), 14.0 + layer * 18 + lift}};
+                std::vector<P> w{{cx + s * 20, 60.0 + layer * 10},
+                                 {cx + s * (112 - layer * 14), 14.0 + layer * 18 + lift}};
                 for (int k = 0; k <= 5; ++k) {
                     const double t = k / 5.0;
                     const double x = cx + s * ((112 - layer * 14) * (1 - t) + 28 * t);
                     const double y = 14 + layer * 18 + lift + t * (80 - layer * 8) + ((k % 2) ? 8 : 0);
                     w.push_back({x, y});
                 }
-                pt.poly(w).paint(layer == 0 ? feather : (layer == 1 ? fur : Ramp{c::STINGER, c::TWINE, c::PANCHO}), true);
+                pt.poly(w).paint(
+                    layer == 0 ? feather : (layer == 1 ? fur : Ramp{c::STINGER, c::TWINE, c::PANCHO}), true);
             }
         }
         // Legs and robe.
         pt.rect(cx - 24, foot - 40, 16, 40).rect(cx + 8, foot - 40, 16, 40).paint(skin, true);
-        pt.poly({{cx - 30, 92}, {cx + 30, 92}, {cx + 36, foot - 20}, {cx - 36, foot - 20}}).paint(mat::blood, true);
+        pt.poly({{cx - 30, 92}, {cx + 30, 92}, {cx + 36, foot - 20}, {cx - 36, foot - 20}})
+            .paint(mat::blood, true);
         pt.rect(cx - 34, foot - 24, 68, 4).paint(mat::gold);
         // Torso.
         pt.poly({{cx - 28, 58}, {cx + 28, 58}, {cx + 24, 98}, {cx - 24, 98}}).paint(skin, true);
@@ -548,7 +616,9 @@ Raster leontocephaline() {
         // The socket of the gem on his breast glows as the barrage nears.
         pt.circ(cx, 108, 8).paint(mat::gold, true);
         pt.circ(cx, 108, 5).paint(f >= 2 ? mat::pink : mat::purple);
-        if (f == 3) for (int i = 0; i < 8; ++i) px(r, cx + std::cos(i * 0.785) * 12, 108 + std::sin(i * 0.785) * 12, c::PLUM);
+        if (f == 3)
+            for (int i = 0; i < 8; ++i)
+                px(r, cx + std::cos(i * 0.785) * 12, 108 + std::sin(i * 0.785) * 12, c::PLUM);
     });
 }
 
@@ -563,7 +633,7 @@ Raster bossGuard() {
     pt.rect(24, 106, 145, 4).paint(stone);
     for (int s = 0; s < 2; ++s) {
         const double cx = s ? 168 : 25;
-        pt.rect(cx - 22, 94, 44, 16).paint(stone, true);            // plinth
+        pt.rect(cx - 22, 94, 44, 16).paint(stone, true);                                // plinth
         pt.rect(cx - 10, 64, 8, 30).rect(cx + 2, 64, 8, 30).paint(mat::ironDark, true); // legs
         pt.poly({{cx - 16, 26}, {cx + 16, 26}, {cx + 13, 66}, {cx - 13, 66}}).paint(mat::ironDark, true);
         pt.ell(cx - 14, 28, 6, 5).ell(cx + 14, 28, 6, 5).paint(stone, true); // pauldrons
@@ -573,7 +643,7 @@ Raster bossGuard() {
         pt.poly({{cx - 3, 6}, {cx + 3, 6}, {cx, -2}}).paint(mat::blood);
         const double hx = s ? cx - 20 : cx + 20;
         pt.limb(cx + (s ? -13 : 13), 32, hx, 54, 4).paint(mat::ironDark, true);
-        pt.limb(hx, 2, hx, 92, 1.6).paint(mat::wood);                                  // halberd shaft
+        pt.limb(hx, 2, hx, 92, 1.6).paint(mat::wood); // halberd shaft
         pt.poly({{hx, 0}, {hx + (s ? -9 : 9), 8}, {hx + (s ? -9 : 9), 18}, {hx, 14}}).paint(mat::steel, true);
         pt.circ(hx, 54, 4).paint(stone);
     }
@@ -602,7 +672,8 @@ void drawDemiurgeBody(Raster& r, int open, int crumble) {
     // Shoulders armoured in gold plate: the necks rise from these.
     pt.ell(cx - 42, 58, 26, 18).ell(cx + 42, 58, 26, 18).paint(mat::gold, true);
     for (int s2 = -1; s2 <= 1; s2 += 2) {
-        seg(r, cx + s2 * 22, 52, cx + s2 * 62, 52, c::STINGER), seg(r, cx + s2 * 20, 62, cx + s2 * 64, 62, c::STINGER);
+        seg(r, cx + s2 * 22, 52, cx + s2 * 62, 52, c::STINGER),
+            seg(r, cx + s2 * 20, 62, cx + s2 * 64, 62, c::STINGER);
         pt.circ(cx + s2 * 42, 50, 3).paint(mat::blood);
     }
     // Sleeved arms and great hands resting on the ground.
@@ -621,12 +692,17 @@ void drawDemiurgeBody(Raster& r, int open, int crumble) {
         pt.ell(cx, my, 10 + open * 3.0, h).flat(c::VALHALLA);
         if (open >= 2) pt.ell(cx, my + 1, 6 + open * 1.5, h * 0.55).paint(mat::lava);
         if (open >= 3) pt.circ(cx, my, 4).flat(c::WHITE);
-        for (int t = -3; t <= 3; ++t) px(r, cx + t * (3 + open), my - h + 1, c::WHITE), px(r, cx + t * (3 + open), my + h - 2, c::WHITE);
-        if (open < 4) seg(r, cx - 22, my, cx - 12 - open, my, c::BROWN), seg(r, cx + 12 + open, my, cx + 22, my, c::BROWN);
+        for (int t = -3; t <= 3; ++t)
+            px(r, cx + t * (3 + open), my - h + 1, c::WHITE),
+                px(r, cx + t * (3 + open), my + h - 2, c::WHITE);
+        if (open < 4)
+            seg(r, cx - 22, my, cx - 12 - open, my, c::BROWN),
+                seg(r, cx + 12 + open, my, cx + 22, my, c::BROWN);
     }
     if (crumble > 0) {
         speckle(r, c::OILED_CEDAR, 50 * crumble, 90 + unsigned(crumble));
-        for (int i = 0; i < crumble * 3; ++i) seg(r, cx - 50 + i * 13, 50 + (i % 3) * 20, cx - 44 + i * 13, 70 + (i % 3) * 22, c::BROWN);
+        for (int i = 0; i < crumble * 3; ++i)
+            seg(r, cx - 50 + i * 13, 50 + (i % 3) * 20, cx - 44 + i * 13, 70 + (i % 3) * 22, c::BROWN);
     }
 }
 
@@ -635,7 +711,8 @@ Raster demiurgeBody() {
     struct Look {
         int open, crumble;
     };
-    const Look looks[11] = {{0, 0}, {4, 0}, {1, 1}, {4, 0}, {3, 0}, {2, 0}, {1, 0}, {3, 1}, {2, 3}, {3, 2}, {4, 3}};
+    const Look looks[11] = {{0, 0}, {4, 0}, {1, 1}, {4, 0}, {3, 0}, {2, 0},
+                            {1, 0}, {3, 1}, {2, 3}, {3, 2}, {4, 3}};
     std::vector<Raster> frames;
     for (int i = 0; i < 11; ++i) {
         Raster r(198, 166);
@@ -654,12 +731,15 @@ void drawDemiurgeHead(Raster& r, double bob, double mouthOpen, bool eyesShut, bo
     const double cx = 40, cy = 40 + bob + sink;
     const Ramp flesh = {c::ROPE, c::TWINE, c::PANCHO};
     // Long beard hanging below.
-    pt.poly({{cx - 20, cy + 14}, {cx + 20, cy + 14}, {cx + 12, cy + 52}, {cx, cy + 60}, {cx - 12, cy + 52}}).paint(mat::spectre, true);
+    pt.poly({{cx - 20, cy + 14}, {cx + 20, cy + 14}, {cx + 12, cy + 52}, {cx, cy + 60}, {cx - 12, cy + 52}})
+        .paint(mat::spectre, true);
     pt.ell(cx, cy, 25, 27).paint(flesh, true);
     pt.ell(cx - 24, cy + 2, 5, 8).paint(flesh, true); // ear
     // Crown.
     pt.rect(cx - 20, cy - 34, 40, 8).paint(mat::gold, true);
-    for (int i = 0; i < 5; ++i) pt.poly({{cx - 20 + i * 10.0, cy - 33}, {cx - 16 + i * 10.0, cy - 44}, {cx - 12 + i * 10.0, cy - 33}});
+    for (int i = 0; i < 5; ++i)
+        pt.poly(
+            {{cx - 20 + i * 10.0, cy - 33}, {cx - 16 + i * 10.0, cy - 44}, {cx - 12 + i * 10.0, cy - 33}});
     pt.paint(mat::gold);
     px(r, cx - 4, cy - 31, c::MANDY), px(r, cx + 6, cy - 31, c::ROYAL_BLUE);
     // Brow, eyes looking outward (left), nose and jowls; sunken sockets and a furrowed brow.
@@ -667,7 +747,8 @@ void drawDemiurgeHead(Raster& r, double bob, double mouthOpen, bool eyesShut, bo
     seg(r, cx - 14, cy - 16, cx + 12, cy - 17, c::ROPE), seg(r, cx - 10, cy - 20, cx + 8, cy - 21, c::ROPE);
     seg(r, cx - 18, cy - 10, cx - 4, cy - 8, c::TWINE), seg(r, cx + 2, cy - 8, cx + 16, cy - 10, c::TWINE);
     if (eyesShut) {
-        seg(r, cx - 16, cy - 3, cx - 6, cy - 3, c::OILED_CEDAR), seg(r, cx + 4, cy - 3, cx + 14, cy - 3, c::OILED_CEDAR);
+        seg(r, cx - 16, cy - 3, cx - 6, cy - 3, c::OILED_CEDAR),
+            seg(r, cx + 4, cy - 3, cx + 14, cy - 3, c::OILED_CEDAR);
     } else {
         pt.ell(cx - 11, cy - 3, 5, 3.5).ell(cx + 9, cy - 3, 5, 3.5).flat(c::WHITE);
         const Color iris = glow ? c::GOLDEN_FIZZ : c::VENICE_BLUE;
@@ -755,5 +836,7 @@ void bosses() {
 } // namespace
 } // namespace bestiary
 
-static void bestiaryBosses() { bestiary::bosses(); }
+static void bestiaryBosses() {
+    bestiary::bosses();
+}
 ART_FAMILY(bestiaryBosses);

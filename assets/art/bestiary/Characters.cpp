@@ -43,10 +43,10 @@ Raster buda() {
         Painter pt(r);
         const Ramp robe = {c::BROWN, c::TAHITI_GOLD, c::TWINE};
         const double cx = 9;
-        pt.ell(cx, 17, 7.5, 3).paint(robe);                  // crossed legs
+        pt.ell(cx, 17, 7.5, 3).paint(robe);                                                // crossed legs
         pt.poly({{cx - 5, 9}, {cx + 5, 9}, {cx + 6, 17}, {cx - 6, 17}}).paint(robe, true); // body
-        seg(r, cx - 3, 9, cx + 2, 15, c::OILED_CEDAR);       // sash
-        pt.circ(cx, 6, 3.8).paint(mat::skin, true);           // bald head
+        seg(r, cx - 3, 9, cx + 2, 15, c::OILED_CEDAR);                                     // sash
+        pt.circ(cx, 6, 3.8).paint(mat::skin, true);                                        // bald head
         px(r, cx - 2, 5, c::PANCHO);
         if (p.act == Act::Special) {
             px(r, cx - 2, 6, c::VALHALLA), px(r, cx + 1, 6, c::VALHALLA);
@@ -91,12 +91,23 @@ Raster blacksmith() {
         pt.poly({{cx - 6, 27}, {cx + 6, 27}, {cx + 7.5, 46}, {cx - 7.5, 46}}).paint(mat::leather, true);
         seg(r, cx - 6, 27, cx - 3, 21, c::OILED_CEDAR), seg(r, cx + 6, 27, cx + 3, 21, c::OILED_CEDAR);
         // The anvil, with a glowing bar on it.
-        pt.poly({{35, 40}, {50, 40}, {49, 43}, {45, 44}, {45, 49}, {48, 53}, {37, 53}, {40, 49}, {40, 44}, {36, 43}}).paint(mat::ironDark, true);
+        pt.poly({{35, 40},
+                 {50, 40},
+                 {49, 43},
+                 {45, 44},
+                 {45, 49},
+                 {48, 53},
+                 {37, 53},
+                 {40, 49},
+                 {40, 44},
+                 {36, 43}})
+            .paint(mat::ironDark, true);
         seg(r, 38, 39, 47, 39, c::TAHITI_GOLD);
         px(r, 42, 39, c::GOLDEN_FIZZ);
         // Sparks on the blow.
         if (p.phase == 0 && p.stage == 14) {
-            px(r, 44, 35, c::GOLDEN_FIZZ), px(r, 47, 36, c::GOLDEN_FIZZ), px(r, 40, 36, c::TAHITI_GOLD), px(r, 46, 33, c::WHITE);
+            px(r, 44, 35, c::GOLDEN_FIZZ), px(r, 47, 36, c::GOLDEN_FIZZ), px(r, 40, 36, c::TAHITI_GOLD),
+                px(r, 46, 33, c::WHITE);
             px(r, 49, 37, c::TAHITI_GOLD);
         }
     });
@@ -134,14 +145,22 @@ Raster devil() {
         const double flap = (p.stage - 30) / 30.0;
         // Bat wings behind.
         for (int side = -1; side <= 1; side += 2) {
-            pt.poly({{cx + side * 4, 22}, {cx + side * 22, 9 - flap * 2}, {cx + side * 24, 24 - flap}, {cx + side * 19, 21},
-                     {cx + side * 17, 30}, {cx + side * 12, 26}, {cx + side * 8, 33}});
+            pt.poly({{cx + side * 4, 22},
+                     {cx + side * 22, 9 - flap * 2},
+                     {cx + side * 24, 24 - flap},
+                     {cx + side * 19, 21},
+                     {cx + side * 17, 30},
+                     {cx + side * 12, 26},
+                     {cx + side * 8, 33}});
         }
         pt.paint({c::VALHALLA, c::LOULOU, c::BROWN});
-        for (int side = -1; side <= 1; side += 2) seg(r, cx + side * 4, 22, cx + side * 22, 9 - flap * 2, c::OILED_CEDAR);
+        for (int side = -1; side <= 1; side += 2)
+            seg(r, cx + side * 4, 22, cx + side * 22, 9 - flap * 2, c::OILED_CEDAR);
         // Tail curling out to the right.
         const double sw = (p.phase - 50) / 50.0;
-        pt.limb(cx + 5, 49, cx + 17, 50 + sw * 2, 1.3, 0.9).limb(cx + 17, 50 + sw * 2, cx + 21, 43 + sw * 3, 0.9, 0.6).paint(mat::blood);
+        pt.limb(cx + 5, 49, cx + 17, 50 + sw * 2, 1.3, 0.9)
+            .limb(cx + 17, 50 + sw * 2, cx + 21, 43 + sw * 3, 0.9, 0.6)
+            .paint(mat::blood);
         pt.poly({{cx + 19, 42 + sw * 3}, {cx + 23, 40 + sw * 3}, {cx + 22, 44 + sw * 3}}).paint(mat::blood);
         drawHumanoid(r, h, p, cx, 56);
     });
@@ -157,15 +176,22 @@ Raster deer() {
         const int f = p.act == Act::Special ? p.phase : 0;
         const double bx = 26, by = 33;
         // Far legs.
-        pt.limb(bx - 8, by + 2, bx - 9, 48, 1.4, 1.0).limb(bx + 8, by + 2, bx + 10, 48, 1.4, 1.0).paint(dim(coat));
+        pt.limb(bx - 8, by + 2, bx - 9, 48, 1.4, 1.0)
+            .limb(bx + 8, by + 2, bx + 10, 48, 1.4, 1.0)
+            .paint(dim(coat));
         // Tail.
-        if (f == 2) pt.ell(bx + 13, by - 5, 1.8, 2.6).paint(mat::boneWarm);
-        else pt.ell(bx + 13.5, by - 2, 1.6, 2.4).paint(coat);
+        if (f == 2)
+            pt.ell(bx + 13, by - 5, 1.8, 2.6).paint(mat::boneWarm);
+        else
+            pt.ell(bx + 13.5, by - 2, 1.6, 2.4).paint(coat);
         pt.ell(bx, by, 13, 6.5).paint(coat, true);
         pt.ell(bx - 1, by + 3.5, 9, 2.5).paint(mat::sand); // pale belly
         // Near legs with dark hooves.
-        pt.limb(bx - 6, by + 3, bx - 6.5, 48, 1.6, 1.1).limb(bx + 10, by + 2, bx + 11, 48, 1.7, 1.1).paint(coat, true);
-        px(r, bx - 7, 48, c::VALHALLA), px(r, bx + 10.5, 48, c::VALHALLA), px(r, bx - 9.5, 48, c::VALHALLA), px(r, bx + 9.5, 48, c::VALHALLA);
+        pt.limb(bx - 6, by + 3, bx - 6.5, 48, 1.6, 1.1)
+            .limb(bx + 10, by + 2, bx + 11, 48, 1.7, 1.1)
+            .paint(coat, true);
+        px(r, bx - 7, 48, c::VALHALLA), px(r, bx + 10.5, 48, c::VALHALLA), px(r, bx - 9.5, 48, c::VALHALLA),
+            px(r, bx + 9.5, 48, c::VALHALLA);
         // Neck and head.
         const double hx = f == 1 ? bx - 17 : bx - 15, hy = f == 1 ? by - 4 : by - 17;
         pt.limb(bx - 9, by - 2, hx + 2.5, hy + 2, 4.2, 2.8).paint(coat, true);
@@ -176,8 +202,12 @@ Raster deer() {
         // Antlers.
         const double ax = hx + 0.5, ay = hy - 3;
         const Ramp antler = mat::boneWarm;
-        pt.limb(ax, ay, ax + 3, ay - 10, 0.9, 0.6).limb(ax + 1.5, ay - 5, ax - 3, ay - 9, 0.7, 0.5).limb(ax + 2.4, ay - 8, ax + 7, ay - 12, 0.7, 0.4)
-            .limb(ax + 3, ay - 10, ax + 1.5, ay - 15, 0.6, 0.4).limb(ax + 2, ay - 1, ax + 8, ay - 6, 0.8, 0.5).limb(ax + 6, ay - 5, ax + 8, ay - 10, 0.6, 0.4)
+        pt.limb(ax, ay, ax + 3, ay - 10, 0.9, 0.6)
+            .limb(ax + 1.5, ay - 5, ax - 3, ay - 9, 0.7, 0.5)
+            .limb(ax + 2.4, ay - 8, ax + 7, ay - 12, 0.7, 0.4)
+            .limb(ax + 3, ay - 10, ax + 1.5, ay - 15, 0.6, 0.4)
+            .limb(ax + 2, ay - 1, ax + 8, ay - 6, 0.8, 0.5)
+            .limb(ax + 6, ay - 5, ax + 8, ay - 10, 0.6, 0.4)
             .paint(antler);
         // Spots on the flank.
         px(r, bx - 2, by - 3, c::PANCHO), px(r, bx + 3, by - 2, c::PANCHO), px(r, bx + 7, by - 4, c::PANCHO);
@@ -217,7 +247,8 @@ Raster soulSheet() {
     return sheet(layout, v, [](Raster& r, const Pose& p) {
         Painter pt(r);
         const double k = p.phase;
-        pt.poly({{8 - 4.5, 9}, {8 + 4.5, 9}, {8 + 1.5 + k, 1.5 + k}, {8, 4}, {8 - 2 + k, 2 - k * 0.5}}).paint({c::VENICE_BLUE, c::VIKING, c::LIGHT_STEEL});
+        pt.poly({{8 - 4.5, 9}, {8 + 4.5, 9}, {8 + 1.5 + k, 1.5 + k}, {8, 4}, {8 - 2 + k, 2 - k * 0.5}})
+            .paint({c::VENICE_BLUE, c::VIKING, c::LIGHT_STEEL});
         pt.circ(8, 9.5, 4.5 - k * 0.5).paint({c::VIKING, c::LIGHT_STEEL, c::WHITE});
         px(r, 6.5, 9, c::DEEP_KOAMARU), px(r, 9, 9, c::DEEP_KOAMARU);
         px(r, 3 + k * 9, 5 - k, c::WHITE);
@@ -230,14 +261,15 @@ Raster graveSheet() {
     auto intact = [] {
         Raster r(48, 32);
         Painter pt(r);
-        pt.rect(4, 24, 40, 6).paint(mat::stone);                   // plinth
+        pt.rect(4, 24, 40, 6).paint(mat::stone); // plinth
         pt.rect(8, 21, 32, 4).paint(mat::stone, true);
-        pt.ell(24, 26, 13, 2).paint(mat::moss);                    // grave earth with moss
+        pt.ell(24, 26, 13, 2).paint(mat::moss);                          // grave earth with moss
         pt.rect(17, 4, 14, 18).ell(24, 5, 7, 4).paint(mat::stone, true); // headstone
         seg(r, 24, 7, 24, 16, c::OPAL), seg(r, 21, 10, 27, 10, c::OPAL); // carved cross
         px(r, 19, 7, c::HEATHER);
         // Flowers laid in front.
-        px(r, 14, 21, c::PLUM), px(r, 15, 20, c::MANDY), px(r, 33, 21, c::PLUM), px(r, 34, 20, c::LIGHT_STEEL);
+        px(r, 14, 21, c::PLUM), px(r, 15, 20, c::MANDY), px(r, 33, 21, c::PLUM),
+            px(r, 34, 20, c::LIGHT_STEEL);
         seg(r, 14, 22, 15, 22, c::CHRISTI), seg(r, 33, 22, 34, 22, c::CHRISTI);
         // Candles.
         pt.rect(9, 17, 2, 4).rect(37, 17, 2, 4).paint(mat::boneWarm);
@@ -288,5 +320,7 @@ void characters() {
 } // namespace
 } // namespace bestiary
 
-static void bestiaryCharacters() { bestiary::characters(); }
+static void bestiaryCharacters() {
+    bestiary::characters();
+}
 ART_FAMILY(bestiaryCharacters);

@@ -14,7 +14,10 @@ using V = std::vector<Pose>;
 void crownSpikes(Raster& r, double cx, double top, double w, double s) {
     Painter p(r);
     p.rect(cx - w, top, w * 2, std::max(1.0, 1.2 * s)).paint(mat::gold);
-    for (int i = -1; i <= 1; ++i) p.poly({{cx + i * w * 0.7 - 0.9 * s, top + 0.5}, {cx + i * w * 0.7, top - 2.2 * s}, {cx + i * w * 0.7 + 0.9 * s, top + 0.5}});
+    for (int i = -1; i <= 1; ++i)
+        p.poly({{cx + i * w * 0.7 - 0.9 * s, top + 0.5},
+                {cx + i * w * 0.7, top - 2.2 * s},
+                {cx + i * w * 0.7 + 0.9 * s, top + 0.5}});
     p.paint(mat::gold);
     px(r, cx - 0.5, top + 0.2 * s, c::MANDY);
 }
@@ -40,7 +43,9 @@ void drawFiend(Raster& r, const Pose& p, double s, bool boss) {
         const double cy = foot - 2.5 * s;
         pt.ell(r.w / 2.0, cy, 7 * s, 2.6 * s).paint(skin);
         pt.circ(r.w / 2.0 - 7 * s, cy + 0.3 * s, 3 * s).paint(skin);
-        for (int i = 0; i < 3; ++i) pt.limb(r.w / 2.0 - 3 * s + i * 3 * s, cy - 1.5 * s, r.w / 2.0 - 4 * s + i * 3.5 * s, cy - 4.5 * s, 0.7 * s);
+        for (int i = 0; i < 3; ++i)
+            pt.limb(r.w / 2.0 - 3 * s + i * 3 * s, cy - 1.5 * s, r.w / 2.0 - 4 * s + i * 3.5 * s,
+                    cy - 4.5 * s, 0.7 * s);
         pt.paint(dim(skin));
         px(r, r.w / 2.0 - 8 * s, cy, c::VALHALLA);
         return;
@@ -51,15 +56,21 @@ void drawFiend(Raster& r, const Pose& p, double s, bool boss) {
     const double bx = r.w / 2.0 + 1.5 * s + lean * s, by = foot - 4.2 * s + lift * s;
     // Legs: four thin limbs, stride alternates.
     const double st = f == 2 ? 2.2 * s : 0.6 * s;
-    pt.limb(bx + 4 * s, by, bx + 5 * s + st, foot - 0.5, 0.8 * s).limb(bx - 3 * s, by, bx - 4 * s - st, foot - 0.5, 0.8 * s).paint(dim(skin));
+    pt.limb(bx + 4 * s, by, bx + 5 * s + st, foot - 0.5, 0.8 * s)
+        .limb(bx - 3 * s, by, bx - 4 * s - st, foot - 0.5, 0.8 * s)
+        .paint(dim(skin));
     // Tail.
-    pt.limb(bx + 5 * s, by - 0.5 * s, bx + 10 * s, by - 3.5 * s + (f == 2 ? 1 : 0) * s, 0.9 * s, 0.35 * s).paint(skin);
+    pt.limb(bx + 5 * s, by - 0.5 * s, bx + 10 * s, by - 3.5 * s + (f == 2 ? 1 : 0) * s, 0.9 * s, 0.35 * s)
+        .paint(skin);
     pt.ell(bx, by, 6 * s, 3.2 * s).paint(skin, true);
-    pt.limb(bx + 3 * s, by + 1.5 * s, bx + 3 * s - st, foot - 0.5, 0.85 * s).limb(bx - 3.5 * s, by + 1.5 * s, bx - 3.5 * s + st, foot - 0.5, 0.85 * s)
+    pt.limb(bx + 3 * s, by + 1.5 * s, bx + 3 * s - st, foot - 0.5, 0.85 * s)
+        .limb(bx - 3.5 * s, by + 1.5 * s, bx - 3.5 * s + st, foot - 0.5, 0.85 * s)
         .paint(skin, true);
     // Head with horns.
-    const double hx = bx - 7 * s + (f == 3 ? -1.5 * s : 0), hy = by - 1.8 * s + (f == 6 ? -1.5 * s : 0) + (f == 5 ? 0.8 * s : 0);
-    pt.limb(hx + 0.5 * s, hy - 2 * s, hx + 2.2 * s, hy - 4.8 * s, 0.7 * s, 0.2 * s).limb(hx + 2.5 * s, hy - 1.8 * s, hx + 4.5 * s, hy - 4.2 * s, 0.7 * s, 0.2 * s)
+    const double hx = bx - 7 * s + (f == 3 ? -1.5 * s : 0),
+                 hy = by - 1.8 * s + (f == 6 ? -1.5 * s : 0) + (f == 5 ? 0.8 * s : 0);
+    pt.limb(hx + 0.5 * s, hy - 2 * s, hx + 2.2 * s, hy - 4.8 * s, 0.7 * s, 0.2 * s)
+        .limb(hx + 2.5 * s, hy - 1.8 * s, hx + 4.5 * s, hy - 4.2 * s, 0.7 * s, 0.2 * s)
         .paint(mat::boneWarm);
     pt.circ(hx, hy, 3.2 * s).paint(skin, true);
     px(r, hx - 1.5 * s, hy - 0.7 * s, boss ? c::GOLDEN_FIZZ : c::GOLDEN_FIZZ);
@@ -69,7 +80,10 @@ void drawFiend(Raster& r, const Pose& p, double s, bool boss) {
         px(r, hx - 2.5 * s, hy + 0.7 * s, c::WHITE);
     }
     if (boss) {
-        for (int i = 0; i < 3; ++i) pt.poly({{bx - 3 * s + i * 3 * s, by - 2.6 * s}, {bx - 2.2 * s + i * 3 * s, by - 5 * s}, {bx - 1.2 * s + i * 3 * s, by - 2.8 * s}});
+        for (int i = 0; i < 3; ++i)
+            pt.poly({{bx - 3 * s + i * 3 * s, by - 2.6 * s},
+                     {bx - 2.2 * s + i * 3 * s, by - 5 * s},
+                     {bx - 1.2 * s + i * 3 * s, by - 2.8 * s}});
         pt.paint(mat::gold);
     }
 }
@@ -87,7 +101,15 @@ void drawGlob(Raster& r, const Pose& p, double s, bool boss) {
     Painter pt(r);
     const double cx = r.w / 2.0, foot = r.h - 2.0;
     double rx = 5.5 * s, ry = 4.5 * s;
-    if (p.act == Act::Walk) rx += (p.phase == 1 ? 0.8 : p.phase == 2 ? -0.6 : 0) * s, ry += (p.phase == 1 ? -0.8 : p.phase == 2 ? 0.7 : 0) * s;
+    if (p.act == Act::Walk)
+        rx += (p.phase == 1   ? 0.8
+               : p.phase == 2 ? -0.6
+                              : 0) *
+              s,
+            ry += (p.phase == 1   ? -0.8
+                   : p.phase == 2 ? 0.7
+                                  : 0) *
+                  s;
     if (p.act == Act::Windup) rx -= 1.2 * s, ry += 1.0 * s;
     if (p.act == Act::Strike) rx += 1.3 * s, ry -= 1.2 * s;
     if (p.act == Act::Dead) {
@@ -95,16 +117,21 @@ void drawGlob(Raster& r, const Pose& p, double s, bool boss) {
         rx += 1.5 * t * s, ry *= 1 - 0.55 * t;
     }
     const double cy = foot - ry + 0.5;
-    const Ramp m = boss ? Ramp{c::VENICE_BLUE, c::VIKING, c::WHITE} : Ramp{c::VENICE_BLUE, c::VIKING, c::LIGHT_STEEL};
+    const Ramp m =
+        boss ? Ramp{c::VENICE_BLUE, c::VIKING, c::WHITE} : Ramp{c::VENICE_BLUE, c::VIKING, c::LIGHT_STEEL};
     // Drips along the bottom.
-    pt.ell(cx, cy, rx, ry).ell(cx - rx * 0.5, foot - 0.5 * s, 1.2 * s, 1.0 * s).ell(cx + rx * 0.55, foot - 0.4 * s, 1.0 * s, 0.9 * s).paint(m);
+    pt.ell(cx, cy, rx, ry)
+        .ell(cx - rx * 0.5, foot - 0.5 * s, 1.2 * s, 1.0 * s)
+        .ell(cx + rx * 0.55, foot - 0.4 * s, 1.0 * s, 0.9 * s)
+        .paint(m);
     px(r, cx - rx * 0.45, cy - ry * 0.5, c::WHITE);
     if (p.act != Act::Dead && p.dir != Dir::Up) {
         const double ey = cy - ry * 0.1;
         eyePair(r, cx - rx * 0.38, cx + rx * 0.38, ey, s * 0.8, boss ? c::PLUM : c::VALHALLA);
         if (p.act == Act::Strike) pt.ell(cx, ey + ry * 0.45, rx * 0.35, ry * 0.25).flat(c::VALHALLA);
     }
-    if (p.dir == Dir::Up && p.act != Act::Dead) seg(r, cx - rx * 0.3, cy - ry * 0.2, cx + rx * 0.2, cy - ry * 0.2, m.light);
+    if (p.dir == Dir::Up && p.act != Act::Dead)
+        seg(r, cx - rx * 0.3, cy - ry * 0.2, cx + rx * 0.2, cy - ry * 0.2, m.light);
     if (boss && p.act != Act::Dead) crownSpikes(r, cx, cy - ry - 0.5 * s, rx * 0.45, s * 0.6);
 }
 
@@ -137,7 +164,9 @@ void drawSheetGhost(Raster& r, const Pose& p, double s, const GhostLook& g) {
     double ay = top + headR * 1.6, ax = hw + 1.5 * s, ady = 3 * s;
     if (p.act == Act::Windup || p.act == Act::Cast) ady = -4.5 * s, ax = hw + 0.5 * s;
     if (p.act == Act::Strike || p.act == Act::Release) ady = 1 * s, ax = hw + 3 * s;
-    pt.limb(cx - hw * 0.8, ay, cx - ax, ay + ady, 1.6 * s, 1.0 * s).limb(cx + hw * 0.8, ay, cx + ax, ay + ady, 1.6 * s, 1.0 * s).paint(dim(g.body));
+    pt.limb(cx - hw * 0.8, ay, cx - ax, ay + ady, 1.6 * s, 1.0 * s)
+        .limb(cx + hw * 0.8, ay, cx + ax, ay + ady, 1.6 * s, 1.0 * s)
+        .paint(dim(g.body));
     // Body: head dome and a sheet that flares to a ragged hem.
     std::vector<P> hem{{cx - hw * 0.85, top + headR}, {cx + hw * 0.85, top + headR}};
     const int teeth = 4;
@@ -149,23 +178,31 @@ void drawSheetGhost(Raster& r, const Pose& p, double s, const GhostLook& g) {
     pt.poly(hem).circ(cx, top + headR, headR).paint(g.body);
     if (g.flames) {
         for (int i = -2; i <= 2; ++i) {
-            const double fx = cx + i * headR * 0.4, fy = top + headR * 0.25 - (2 - std::abs(i)) * s * 1.2 - ((i + ph) % 2 ? s : 0);
+            const double fx = cx + i * headR * 0.4,
+                         fy = top + headR * 0.25 - (2 - std::abs(i)) * s * 1.2 - ((i + ph) % 2 ? s : 0);
             pt.limb(fx, top + headR * 0.6, fx + 0.5 * s, fy - 2 * s, 1.3 * s, 0.2 * s);
         }
         pt.paint(mat::lava);
     }
     if (!back) {
         const double ey = top + headR * 1.05;
-        pt.ell(cx - headR * 0.42, ey, headR * 0.22, headR * 0.32).ell(cx + headR * 0.42, ey, headR * 0.22, headR * 0.32).flat(c::VALHALLA);
-        px(r, cx - headR * 0.42, ey - headR * 0.1, g.eyes), px(r, cx + headR * 0.42 - 1, ey - headR * 0.1, g.eyes);
+        pt.ell(cx - headR * 0.42, ey, headR * 0.22, headR * 0.32)
+            .ell(cx + headR * 0.42, ey, headR * 0.22, headR * 0.32)
+            .flat(c::VALHALLA);
+        px(r, cx - headR * 0.42, ey - headR * 0.1, g.eyes),
+            px(r, cx + headR * 0.42 - 1, ey - headR * 0.1, g.eyes);
         const double my = ey + headR * 0.6;
-        if (p.act == Act::Strike || p.act == Act::Release || p.act == Act::Cast) pt.ell(cx, my, headR * 0.3, headR * 0.28).flat(c::VALHALLA);
-        else pt.ell(cx, my, headR * 0.2, headR * 0.12).flat(c::VALHALLA);
+        if (p.act == Act::Strike || p.act == Act::Release || p.act == Act::Cast)
+            pt.ell(cx, my, headR * 0.3, headR * 0.28).flat(c::VALHALLA);
+        else
+            pt.ell(cx, my, headR * 0.2, headR * 0.12).flat(c::VALHALLA);
     } else {
         seg(r, cx - headR * 0.3, top + headR * 0.6, cx + headR * 0.1, top + headR * 0.5, g.body.light);
     }
     if (p.act == Act::Cast || p.act == Act::Release) {
-        pt.circ(cx - ax, ay + ady - 1.5 * s, 1.3 * s).circ(cx + ax, ay + ady - 1.5 * s, 1.3 * s).paint(g.glow);
+        pt.circ(cx - ax, ay + ady - 1.5 * s, 1.3 * s)
+            .circ(cx + ax, ay + ady - 1.5 * s, 1.3 * s)
+            .paint(g.glow);
     }
     if (g.boss) crownSpikes(r, cx, top - 0.5 * s, headR * 0.55, s * 0.55);
 }
@@ -174,8 +211,9 @@ Raster blueGhostSheet(int fw, int fh, double s, bool boss) {
     SheetLayout layout{fw, fh, fh - 3, Death::Dissolve};
     GhostLook g{{c::DEEP_KOAMARU, c::ROYAL_BLUE, c::CORNFLOWER}, mat::frost, c::VIKING, false, boss};
     if (boss) g.body = {c::DEEP_KOAMARU, c::CORNFLOWER, c::VIKING}, g.eyes = c::PLUM;
-    V v{walk(Dir::Down, 0), walk(Dir::Down, 1), windup(Dir::Down), strike(Dir::Down), walk(Dir::Up, 0), walk(Dir::Up, 1),
-        windup(Dir::Up),    strike(Dir::Up),    dead(Dir::Down, 0), dead(Dir::Down, 1), dead(Dir::Down, 2)};
+    V v{walk(Dir::Down, 0), walk(Dir::Down, 1), windup(Dir::Down), strike(Dir::Down),
+        walk(Dir::Up, 0),   walk(Dir::Up, 1),   windup(Dir::Up),   strike(Dir::Up),
+        dead(Dir::Down, 0), dead(Dir::Down, 1), dead(Dir::Down, 2)};
     return sheet(layout, v, [s, g](Raster& r, const Pose& p) { drawSheetGhost(r, p, s, g); });
 }
 
@@ -183,9 +221,9 @@ Raster fireGhostSheet(int fw, int fh, double s, bool boss) {
     SheetLayout layout{fw, fh, fh - 3, Death::Dissolve};
     GhostLook g{{c::TOPAZ, c::LIGHT_STEEL, c::WHITE}, mat::lava, c::TAHITI_GOLD, true, boss};
     if (boss) g.body = {c::STINGER, c::PANCHO, c::WHITE}, g.eyes = c::PLUM;
-    V v{walk(Dir::Left, 0), walk(Dir::Left, 1), release(Dir::Left), walk(Dir::Left, 2), walk(Dir::Up, 0), walk(Dir::Up, 1),
-        walk(Dir::Up, 2),   release(Dir::Up),   cast(Dir::Left),    walk(Dir::Left, 1), cast(Dir::Up),    walk(Dir::Up, 1),
-        dead(Dir::Down, 0), dead(Dir::Down, 1), dead(Dir::Down, 2)};
+    V v{walk(Dir::Left, 0), walk(Dir::Left, 1), release(Dir::Left), walk(Dir::Left, 2), walk(Dir::Up, 0),
+        walk(Dir::Up, 1),   walk(Dir::Up, 2),   release(Dir::Up),   cast(Dir::Left),    walk(Dir::Left, 1),
+        cast(Dir::Up),      walk(Dir::Up, 1),   dead(Dir::Down, 0), dead(Dir::Down, 1), dead(Dir::Down, 2)};
     return sheet(layout, v, [s, g](Raster& r, const Pose& p) {
         Pose q = p;
         if (q.dir == Dir::Left) q.dir = Dir::Down;
@@ -206,18 +244,28 @@ void drawEvilSpirit(Raster& r, const Pose& p, double s, bool boss) {
     const double span = (r.w / 2.0 - 1.5) * (p.act == Act::Cast ? 1.0 : (ph == 1 ? 0.85 : 0.92));
     const double flap = (p.act == Act::Cast ? -3 : (ph == 1 ? 1.5 : ph == 2 ? -1.5 : 0)) * s;
     for (int side = -1; side <= 1; side += 2) {
-        std::vector<P> w{{cx + side * 2 * s, cy - 3 * s}, {cx + side * span, cy - 6 * s + flap}, {cx + side * span * 0.95, cy + 1 * s + flap},
-                         {cx + side * span * 0.7, cy - 0.5 * s + flap * 0.5}, {cx + side * span * 0.55, cy + 4 * s}, {cx + side * span * 0.35, cy + 2 * s},
+        std::vector<P> w{{cx + side * 2 * s, cy - 3 * s},
+                         {cx + side * span, cy - 6 * s + flap},
+                         {cx + side * span * 0.95, cy + 1 * s + flap},
+                         {cx + side * span * 0.7, cy - 0.5 * s + flap * 0.5},
+                         {cx + side * span * 0.55, cy + 4 * s},
+                         {cx + side * span * 0.35, cy + 2 * s},
                          {cx + side * 2 * s, cy + 5 * s}};
         pt.poly(w);
     }
     pt.paint(wing);
-    for (int side = -1; side <= 1; side += 2) seg(r, cx + side * 2 * s, cy - 3 * s, cx + side * span, cy - 6 * s + flap, mat::ice.base);
+    for (int side = -1; side <= 1; side += 2)
+        seg(r, cx + side * 2 * s, cy - 3 * s, cx + side * span, cy - 6 * s + flap, mat::ice.base);
     // Body and tail.
-    pt.poly({{cx - 3.2 * s, cy - 2 * s}, {cx + 3.2 * s, cy - 2 * s}, {cx + 1.5 * s, cy + 8 * s}, {cx + 0.5 * s * (ph - 1), r.h - 3.0}, {cx - 1.5 * s, cy + 8 * s}})
+    pt.poly({{cx - 3.2 * s, cy - 2 * s},
+             {cx + 3.2 * s, cy - 2 * s},
+             {cx + 1.5 * s, cy + 8 * s},
+             {cx + 0.5 * s * (ph - 1), r.h - 3.0},
+             {cx - 1.5 * s, cy + 8 * s}})
         .paint(body, true);
     const double hy = cy - 4.5 * s;
-    pt.limb(cx - 1.5 * s, hy - 2 * s, cx - 3.5 * s, hy - 5.5 * s, 0.8 * s, 0.2 * s).limb(cx + 1.5 * s, hy - 2 * s, cx + 3.5 * s, hy - 5.5 * s, 0.8 * s, 0.2 * s)
+    pt.limb(cx - 1.5 * s, hy - 2 * s, cx - 3.5 * s, hy - 5.5 * s, 0.8 * s, 0.2 * s)
+        .limb(cx + 1.5 * s, hy - 2 * s, cx + 3.5 * s, hy - 5.5 * s, 0.8 * s, 0.2 * s)
         .paint(mat::boneCold);
     pt.circ(cx, hy, 3 * s).paint(body, true);
     if (!back) {
@@ -233,9 +281,9 @@ void drawEvilSpirit(Raster& r, const Pose& p, double s, bool boss) {
 
 Raster evilSpiritSheet(int fw, int fh, double s, bool boss) {
     SheetLayout layout{fw, fh, fh - 3, Death::Dissolve};
-    V v{walk(Dir::Down, 0), walk(Dir::Down, 1), walk(Dir::Down, 2), cast(Dir::Down), stand(Dir::Down), walk(Dir::Up, 0),
-        walk(Dir::Up, 1),   walk(Dir::Up, 2),   cast(Dir::Up),      stand(Dir::Up),  dead(Dir::Down, 0), dead(Dir::Down, 1),
-        dead(Dir::Down, 2)};
+    V v{walk(Dir::Down, 0), walk(Dir::Down, 1), walk(Dir::Down, 2), cast(Dir::Down), stand(Dir::Down),
+        walk(Dir::Up, 0),   walk(Dir::Up, 1),   walk(Dir::Up, 2),   cast(Dir::Up),   stand(Dir::Up),
+        dead(Dir::Down, 0), dead(Dir::Down, 1), dead(Dir::Down, 2)};
     return sheet(layout, v, [s, boss](Raster& r, const Pose& p) { drawEvilSpirit(r, p, s, boss); });
 }
 
@@ -249,14 +297,16 @@ void drawEyetob(Raster& r, const Pose& p, double s, bool boss) {
     const int wob = p.act == Act::Cast ? 1 : 0;
     for (int i = -2; i <= 2; ++i) {
         const double x0 = cx + i * R * 0.38, y0 = cy + R * 0.6;
-        pt.limb(x0, y0, x0 + (i + wob) * 0.8 * s + ((i + p.phase) % 2 ? s : -s), r.h - 4.0 - std::abs(i) * 1.2 * s, 1.0 * s, 0.35 * s);
+        pt.limb(x0, y0, x0 + (i + wob) * 0.8 * s + ((i + p.phase) % 2 ? s : -s),
+                r.h - 4.0 - std::abs(i) * 1.2 * s, 1.0 * s, 0.35 * s);
     }
     pt.paint(dim(flesh));
     pt.circ(cx, cy, R).paint(flesh, true);
     if (!back) {
         pt.ell(cx, cy + 0.3 * s, R * 0.72, R * 0.62).paint(mat::boneCold);
         const double ix = cx - (p.act == Act::Cast ? 0 : 0.6 * s);
-        pt.circ(ix, cy + 0.5 * s, R * 0.38).paint(boss ? mat::purple : Ramp{c::BROWN, c::TAHITI_GOLD, c::GOLDEN_FIZZ});
+        pt.circ(ix, cy + 0.5 * s, R * 0.38)
+            .paint(boss ? mat::purple : Ramp{c::BROWN, c::TAHITI_GOLD, c::GOLDEN_FIZZ});
         pt.ell(ix, cy + 0.5 * s, R * 0.12 + 0.3, R * 0.28).flat(c::BLACK);
         px(r, cx - R * 0.45, cy - R * 0.25, c::WHITE);
         if (p.act == Act::Cast) {
@@ -264,15 +314,16 @@ void drawEyetob(Raster& r, const Pose& p, double s, bool boss) {
             pt.ell(cx, cy - R * 0.55, R * 0.8, R * 0.35).paint(flesh);
         }
     } else {
-        for (int i = -1; i <= 1; ++i) seg(r, cx + i * R * 0.4, cy - R * 0.6, cx + i * R * 0.5, cy + R * 0.5, flesh.shadow);
+        for (int i = -1; i <= 1; ++i)
+            seg(r, cx + i * R * 0.4, cy - R * 0.6, cx + i * R * 0.5, cy + R * 0.5, flesh.shadow);
     }
     if (boss) crownSpikes(r, cx, cy - R - 0.8 * s, R * 0.55, s * 0.6);
 }
 
 Raster eyetobSheet(int fw, int fh, double s, bool boss) {
     SheetLayout layout{fw, fh, fh - 3, Death::Collapse};
-    V v{stand(Dir::Down), stand(Dir::Up), cast(Dir::Down), cast(Dir::Up), walk(Dir::Down, 1), walk(Dir::Up, 1),
-        dead(Dir::Down, 0), dead(Dir::Down, 1), dead(Dir::Down, 2)};
+    V v{stand(Dir::Down), stand(Dir::Up),     cast(Dir::Down),    cast(Dir::Up),     walk(Dir::Down, 1),
+        walk(Dir::Up, 1), dead(Dir::Down, 0), dead(Dir::Down, 1), dead(Dir::Down, 2)};
     return sheet(layout, v, [s, boss](Raster& r, const Pose& p) { drawEyetob(r, p, s, boss); });
 }
 
@@ -294,14 +345,17 @@ void drawSnake(Raster& r, const Pose& p, double s, bool boss) {
     pt.ell(cx - sway * 0.5, foot - 4.2 * s, 4.8 * s, 2.2 * s).paint(scale, true);
     if (p.dir == Dir::Left) {
         const double nx = cx + 1 * s + sway, ny = foot - 6 * s;
-        const double hx = cx - 2.5 * s - fwd + sway - rear * 0.4, hy = foot - 15.5 * s * tall + rear + fwd * 0.6;
+        const double hx = cx - 2.5 * s - fwd + sway - rear * 0.4,
+                     hy = foot - 15.5 * s * tall + rear + fwd * 0.6;
         pt.limb(nx, ny, hx + 2 * s, hy + 2 * s, 2.0 * s, 1.6 * s).paint(scale, true);
         pt.ell(hx + 2.2 * s, hy + 2 * s, 2.6 * s, 3.4 * s).paint(scale, true); // hood in profile
         pt.ell(hx, hy, 2.4 * s, 1.7 * s).paint(scale, true);
         px(r, hx - 0.8 * s, hy - 0.6 * s, c::GOLDEN_FIZZ);
         seg(r, nx - 1.5 * s, ny, hx + 0.5 * s, hy + 4 * s, belly.base);
         if (p.act == Act::Strike || p.act == Act::Windup) {
-            pt.poly({{hx - 2.4 * s, hy + 0.2 * s}, {hx - 0.4 * s, hy + 0.4 * s}, {hx - 2.2 * s, hy + 2.0 * s}}).flat(c::VALHALLA);
+            pt.poly(
+                  {{hx - 2.4 * s, hy + 0.2 * s}, {hx - 0.4 * s, hy + 0.4 * s}, {hx - 2.2 * s, hy + 2.0 * s}})
+                .flat(c::VALHALLA);
             seg(r, hx - 2.4 * s, hy + 1.2 * s, hx - 4 * s, hy + 1.6 * s, c::MANDY);
         }
     } else {
@@ -319,11 +373,13 @@ void drawSnake(Raster& r, const Pose& p, double s, bool boss) {
             }
         } else {
             pt.ell(hx, hy, 2.3 * s, 2.0 * s).paint(scale);
-            for (int i = 0; i < 3; ++i) px(r, hx - 0.5 + (i - 1) * 1.5 * s, hy + 2.5 * s + i * 0.5, scale.shadow);
+            for (int i = 0; i < 3; ++i)
+                px(r, hx - 0.5 + (i - 1) * 1.5 * s, hy + 2.5 * s + i * 0.5, scale.shadow);
         }
     }
     // Diamond markings on the coils.
-    for (int i = -1; i <= 1; ++i) px(r, cx + i * 3 * s + sway * 0.5, foot - 2.3 * s, boss ? c::GOLDEN_FIZZ : c::DELL);
+    for (int i = -1; i <= 1; ++i)
+        px(r, cx + i * 3 * s + sway * 0.5, foot - 2.3 * s, boss ? c::GOLDEN_FIZZ : c::DELL);
     if (boss) {
         const double hy = foot - 15 * s * tall + rear;
         if (p.dir != Dir::Left) crownSpikes(r, cx + sway * 0.6, hy - 2.2 * s, 1.8 * s, s * 0.55);
@@ -351,11 +407,13 @@ void drawTick(Raster& r, const Pose& p, double s, bool boss) {
     const bool up = p.dir == Dir::Up;
     double lunge = p.act == Act::Strike ? -2.5 * s : 0, rear = p.act == Act::Windup ? 2.5 * s : 0;
     const double bob = (f % 2) ? -1 : 0;
-    const double by = foot - 7.5 * s + bob - (p.act == Act::Windup ? 2 * s : 0), bx = cx + 1 * s + lunge + rear * 0.4;
+    const double by = foot - 7.5 * s + bob - (p.act == Act::Windup ? 2 * s : 0),
+                 bx = cx + 1 * s + lunge + rear * 0.4;
     for (int i = 0; i < 4; ++i) {
         const double a = (f + i) % 2 ? 1.2 * s : -1.2 * s;
         const double lx = bx - 4.5 * s + i * 3 * s;
-        pt.limb(lx, by + 1 * s, lx - 2.2 * s + a, by - 2.5 * s, 0.65 * s).limb(lx - 2.2 * s + a, by - 2.5 * s, lx - 3 * s + a, foot - 0.5, 0.6 * s, 0.4 * s);
+        pt.limb(lx, by + 1 * s, lx - 2.2 * s + a, by - 2.5 * s, 0.65 * s)
+            .limb(lx - 2.2 * s + a, by - 2.5 * s, lx - 3 * s + a, foot - 0.5, 0.6 * s, 0.4 * s);
     }
     pt.paint(leg);
     if (up) {
@@ -365,7 +423,8 @@ void drawTick(Raster& r, const Pose& p, double s, bool boss) {
     } else {
         pt.ell(bx + 1.5 * s, by - 0.5 * s, 6.5 * s, 5.5 * s).paint(shell, true);
         pt.ell(bx - 5 * s, by + 0.8 * s, 2.6 * s, 2.2 * s).paint(leg, true);
-        pt.limb(bx - 7 * s, by + 1.5 * s, bx - 8.8 * s + lunge * 0.2, by + 3.5 * s, 0.5 * s).paint(mat::boneWarm);
+        pt.limb(bx - 7 * s, by + 1.5 * s, bx - 8.8 * s + lunge * 0.2, by + 3.5 * s, 0.5 * s)
+            .paint(mat::boneWarm);
         eyePair(r, bx - 6 * s, bx - 4.6 * s, by, s * 0.4, c::MANDY);
         // Blood-red markings on the back.
         px(r, bx + 0.5 * s, by - 3 * s, c::GOLDEN_FIZZ), px(r, bx + 3 * s, by - 2 * s, c::GOLDEN_FIZZ);
@@ -374,7 +433,8 @@ void drawTick(Raster& r, const Pose& p, double s, bool boss) {
     for (int i = 0; i < 4; ++i) {
         const double a = (f + i + 1) % 2 ? 1.0 * s : -1.0 * s;
         const double lx = bx - 3.5 * s + i * 3 * s;
-        pt.limb(lx, by + 2 * s, lx + 1.5 * s + a, by - 0.8 * s, 0.7 * s).limb(lx + 1.5 * s + a, by - 0.8 * s, lx + 2 * s + a, foot - 0.5, 0.65 * s, 0.45 * s);
+        pt.limb(lx, by + 2 * s, lx + 1.5 * s + a, by - 0.8 * s, 0.7 * s)
+            .limb(lx + 1.5 * s + a, by - 0.8 * s, lx + 2 * s + a, foot - 0.5, 0.65 * s, 0.45 * s);
     }
     pt.paint(leg, true);
     if (boss) crownSpikes(r, bx + 1.5 * s, by - 6.5 * s, 2.5 * s, s * 0.55);
@@ -422,10 +482,17 @@ Raster shroomSheet() {
         const int ph = p.phase;
         const double sq = ph == 1 ? 0.6 : ph == 3 ? -0.6 : 0;
         const double cx = 6.5, foot = 13;
-        pt.ell(cx - 2 + (ph == 2 ? -0.5 : 0), foot - 0.7, 1.3, 0.8).ell(cx + 2 + (ph == 2 ? 0.5 : 0), foot - 0.7, 1.3, 0.8).paint(mat::leather);
+        pt.ell(cx - 2 + (ph == 2 ? -0.5 : 0), foot - 0.7, 1.3, 0.8)
+            .ell(cx + 2 + (ph == 2 ? 0.5 : 0), foot - 0.7, 1.3, 0.8)
+            .paint(mat::leather);
         pt.ell(cx, foot - 3.5 + sq * 0.5, 2.6, 3.0).paint(mat::boneWarm);
-        pt.ell(cx, foot - 7.5 + sq, 5.6 + sq * 0.6, 3.6 - sq * 0.5).erase().rect(0, foot - 6.0 + sq, 13, 6).erase(false).paint(mat::blood);
-        px(r, cx - 2.5, foot - 9 + sq, c::WHITE), px(r, cx + 1.5, foot - 8.5 + sq, c::PANCHO), px(r, cx - 0.5, foot - 10.5 + sq, c::PANCHO);
+        pt.ell(cx, foot - 7.5 + sq, 5.6 + sq * 0.6, 3.6 - sq * 0.5)
+            .erase()
+            .rect(0, foot - 6.0 + sq, 13, 6)
+            .erase(false)
+            .paint(mat::blood);
+        px(r, cx - 2.5, foot - 9 + sq, c::WHITE), px(r, cx + 1.5, foot - 8.5 + sq, c::PANCHO),
+            px(r, cx - 0.5, foot - 10.5 + sq, c::PANCHO);
         px(r, cx - 1.5, foot - 4 + sq * 0.5, c::VALHALLA), px(r, cx + 0.5, foot - 4 + sq * 0.5, c::VALHALLA);
     });
 }
@@ -439,12 +506,23 @@ void drawLavaWorm(Raster& r, const Pose& p, double s) {
     double h = 11 * s, reach = 0;
     int mouth = 0;
     switch (p.phase) {
-    case 0: h = 5 * s; break;                        // just breaking the surface
-    case 1: h = 11 * s, reach = 2 * s; break;        // walk: up
-    case 2: h = 9 * s, reach = 4 * s; break;         // walk: leaning
-    case 3: h = 13 * s, reach = -1 * s, mouth = 1; break; // wind-up: rears
-    case 4: h = 8 * s, reach = 10 * s, mouth = 2; break;  // strike: lunges low and far
-    default: break;
+    case 0:
+        h = 5 * s;
+        break; // just breaking the surface
+    case 1:
+        h = 11 * s, reach = 2 * s;
+        break; // walk: up
+    case 2:
+        h = 9 * s, reach = 4 * s;
+        break; // walk: leaning
+    case 3:
+        h = 13 * s, reach = -1 * s, mouth = 1;
+        break; // wind-up: rears
+    case 4:
+        h = 8 * s, reach = 10 * s, mouth = 2;
+        break; // strike: lunges low and far
+    default:
+        break;
     }
     const int segs = 5;
     double hx = cx - reach - 3 * s, hy = foot - h;
@@ -458,7 +536,10 @@ void drawLavaWorm(Raster& r, const Pose& p, double s) {
     }
     pt.circ(hx, hy, 3.0 * s).paint(mat::charred, true);
     if (mouth) {
-        pt.poly({{hx - 3.2 * s, hy - (mouth == 2 ? 2.0 : 1.4) * s}, {hx - 0.2 * s, hy}, {hx - 3.2 * s, hy + (mouth == 2 ? 2.0 : 1.4) * s}}).flat(c::GOLDEN_FIZZ);
+        pt.poly({{hx - 3.2 * s, hy - (mouth == 2 ? 2.0 : 1.4) * s},
+                 {hx - 0.2 * s, hy},
+                 {hx - 3.2 * s, hy + (mouth == 2 ? 2.0 : 1.4) * s}})
+            .flat(c::GOLDEN_FIZZ);
         px(r, hx - 2.8 * s, hy - 0.5 * s, c::WHITE);
     } else {
         seg(r, hx - 3 * s, hy + 0.5 * s, hx - 1 * s, hy + 0.5 * s, c::TAHITI_GOLD);
@@ -492,7 +573,8 @@ void drawLavaFat(Raster& r, const Pose& p, double s) {
     const double step = f == 1 ? 1.5 * s : f == 2 ? -1.5 * s : 0;
     const double bob = (f == 1 || f == 2) ? std::max(1.0, s) : 0;
     const double lean = f == 3 ? 2 * s : f == 4 ? -3 * s : 0;
-    pt.limb(cx + 4 * s, foot - 7 * s, cx + 4 * s - step, foot - 1.5 * s, 2.6 * s, 2.2 * s).paint(dim(mat::charred));
+    pt.limb(cx + 4 * s, foot - 7 * s, cx + 4 * s - step, foot - 1.5 * s, 2.6 * s, 2.2 * s)
+        .paint(dim(mat::charred));
     const double by = foot - 15 * s + bob, bx = cx + lean * 0.5;
     pt.ell(bx, by, 11 * s, 11.5 * s).paint(mat::charred);
     // Molten cracks showing through the crust.
@@ -503,7 +585,8 @@ void drawLavaFat(Raster& r, const Pose& p, double s) {
         pt.circ(bx - 1.5 * s + std::cos(a) * rr, by + 1.5 * s + std::sin(a) * rr, (1.2 + n.unit() * 0.8) * s);
     }
     pt.paint(mat::charred);
-    pt.limb(cx - 3 * s, foot - 7 * s, cx - 3 * s + step, foot - 1.5 * s, 2.8 * s, 2.4 * s).paint(mat::charred, true);
+    pt.limb(cx - 3 * s, foot - 7 * s, cx - 3 * s + step, foot - 1.5 * s, 2.8 * s, 2.4 * s)
+        .paint(mat::charred, true);
     // Head sunk into the shoulders, mouth toward the left.
     const double hx = bx - 8.5 * s + lean * 0.6, hy = by - 8 * s;
     pt.circ(hx, hy, 4.2 * s).paint(mat::charred, true);
@@ -522,7 +605,9 @@ Raster lavaFatSheet(int fw, int fh, double s) {
     V v;
     for (int i = 0; i < 6; ++i) v.push_back(special(Dir::Left, i == 5 ? 0 : i));
     for (int k = 0; k < 3; ++k) v.push_back(dead(Dir::Left, k));
-    return sheet(layout, v, [s](Raster& r, const Pose& p) { drawLavaFat(r, p.act == Act::Stand ? special(Dir::Left, 0) : p, s); });
+    return sheet(layout, v, [s](Raster& r, const Pose& p) {
+        drawLavaFat(r, p.act == Act::Stand ? special(Dir::Left, 0) : p, s);
+    });
 }
 
 // ---- Lava Dino: a small fire-breathing biped (side view, facing left).
@@ -551,7 +636,10 @@ Raster lavaDinoSheet() {
         for (int i = 0; i < 3; ++i) px(r, hx + 1 + i * 1.5, hy - 3 + (i % 2), c::GOLDEN_FIZZ);
         px(r, hx - 1, hy - 1, c::GOLDEN_FIZZ);
         if (f >= 5) {
-            pt.poly({{hx - 4.5, hy + (f == 6 ? -0.5 : 0.5)}, {hx - 0.5, hy + 0.5}, {hx - 4.5, hy + (f == 6 ? 3.5 : 2)}}).flat(c::GOLDEN_FIZZ);
+            pt.poly({{hx - 4.5, hy + (f == 6 ? -0.5 : 0.5)},
+                     {hx - 0.5, hy + 0.5},
+                     {hx - 4.5, hy + (f == 6 ? 3.5 : 2)}})
+                .flat(c::GOLDEN_FIZZ);
             px(r, hx - 4, hy + 1, c::WHITE);
         }
         pt.limb(cx - 3, by - 2, cx - 5 + lunge, by + 1, 0.9).paint(mat::ember); // small arm
@@ -567,8 +655,9 @@ void drawFetus(Raster& r, const Pose& p, double s) {
     const double lunge = f == 4 ? -8 : f == 3 ? 3 : 0;
     const Ramp flesh{c::MANDY, c::PLUM, c::PANCHO};
     pt.limb(cx + 8, foot - 4, cx + 22, foot - 2 + (f == 1 ? -1 : 0), 2.0, 0.8).paint(mat::blood); // cord
-    pt.ell(cx + 4 + lunge * 0.3, foot - 8, 11, 7).paint(flesh, true);                            // body
-    pt.limb(cx - 1 + lunge * 0.5, foot - 5, cx - 6 + crawl + lunge, foot - 1, 2.0, 1.5).limb(cx + 9, foot - 5, cx + 11 - crawl, foot - 1, 2.2, 1.6)
+    pt.ell(cx + 4 + lunge * 0.3, foot - 8, 11, 7).paint(flesh, true);                             // body
+    pt.limb(cx - 1 + lunge * 0.5, foot - 5, cx - 6 + crawl + lunge, foot - 1, 2.0, 1.5)
+        .limb(cx + 9, foot - 5, cx + 11 - crawl, foot - 1, 2.2, 1.6)
         .paint(flesh, true);
     const double hx = cx - 10 + lunge, hy = foot - 13 + (f == 3 ? -2 : 0);
     pt.circ(hx, hy, 10).paint(flesh, true);
@@ -613,10 +702,12 @@ Raster larvaSheet() {
         const int f = p.act == Act::Strike ? 1 : p.act == Act::Windup ? 3 : p.phase;
         const double hump = f == 2 ? 2 : 0, reach = f == 1 ? -1.5 : 0, rear = f == 3 ? 3 : 0;
         const Ramp m = mat::spectre;
-        for (int i = 0; i < 4; ++i) px(r, 17 - i * 3.2 + (f % 2), foot, c::TOPAZ), px(r, 17 - i * 3.2 + (f % 2), foot - 1, c::TOPAZ);
+        for (int i = 0; i < 4; ++i)
+            px(r, 17 - i * 3.2 + (f % 2), foot, c::TOPAZ), px(r, 17 - i * 3.2 + (f % 2), foot - 1, c::TOPAZ);
         for (int i = 3; i >= 0; --i) {
             const double x = 18 - i * 3.4 + (i > 1 ? 0 : reach * (2 - i) / 2.0);
-            const double y = foot - 4 - (i == 2 ? hump : 0) - (i == 0 ? rear * 0.5 : 0) - (i == 3 ? hump * 0.5 : 0);
+            const double y =
+                foot - 4 - (i == 2 ? hump : 0) - (i == 0 ? rear * 0.5 : 0) - (i == 3 ? hump * 0.5 : 0);
             pt.circ(18.3 - (3 - i) * 3.0 + (i < 2 ? 0 : reach * (i - 1) / 2.0), y, 3.6 + i * 0.25);
             pt.paint(i % 2 ? m : Ramp{c::TOPAZ, c::HEATHER, c::LIGHT_STEEL}, true);
             (void)x;
@@ -624,8 +715,10 @@ Raster larvaSheet() {
         const double hx = 18.3 - 4 * 3.0 + reach, hy = foot - 6 - rear;
         pt.circ(hx, hy, 4.2).paint(m, true);
         eyePair(r, hx - 2, hx + 0.8, hy - 1, 0.6, c::VIKING);
-        if (f == 1 || f == 3) pt.ell(hx - 2.2, hy + 1.8, 1.5, 1.2).flat(c::VALHALLA);
-        else seg(r, hx - 3, hy + 2, hx - 1, hy + 2, c::TOPAZ);
+        if (f == 1 || f == 3)
+            pt.ell(hx - 2.2, hy + 1.8, 1.5, 1.2).flat(c::VALHALLA);
+        else
+            seg(r, hx - 3, hy + 2, hx - 1, hy + 2, c::TOPAZ);
     });
 }
 
@@ -641,8 +734,13 @@ Raster sandGhostSheet() {
         const double lurch = f == 2 ? -2 : 0, reach = f == 1 ? -8 : 0, raise = f == 3 ? -9 : 0;
         // Swirl of sand.
         pt.ell(cx, foot - 2, 12, 3).paint(mat::sand);
-        pt.poly({{cx - 9, foot - 3}, {cx + 9, foot - 3}, {cx + 6 + lurch, foot - 16}, {cx - 7 + lurch, foot - 16}}).paint(mat::sand, true);
-        for (int i = 0; i < 4; ++i) seg(r, cx - 7 + i * 2, foot - 4 - i * 3, cx + 5 - i, foot - 5 - i * 3, c::STINGER);
+        pt.poly({{cx - 9, foot - 3},
+                 {cx + 9, foot - 3},
+                 {cx + 6 + lurch, foot - 16},
+                 {cx - 7 + lurch, foot - 16}})
+            .paint(mat::sand, true);
+        for (int i = 0; i < 4; ++i)
+            seg(r, cx - 7 + i * 2, foot - 4 - i * 3, cx + 5 - i, foot - 5 - i * 3, c::STINGER);
         // Robed torso and a skull-like head under a hood.
         const double tx = cx - 1 + lurch, ty = foot - 22;
         pt.ell(tx, ty, 8, 9).paint(mat::leather, true);
@@ -684,7 +782,9 @@ Raster lostSoulSheet() {
         pt.poly(tail).paint({c::VENICE_BLUE, c::VIKING, c::LIGHT_STEEL});
         pt.circ(hx, cy, 8 * grow).paint(mat::spectre, true);
         if (grow > 0.5) {
-            pt.ell(hx - 3 * grow, cy - 1.5 * grow, 1.5 * grow, 2.0 * grow).ell(hx + 2 * grow, cy - 1.5 * grow, 1.5 * grow, 2.0 * grow).flat(c::VALHALLA);
+            pt.ell(hx - 3 * grow, cy - 1.5 * grow, 1.5 * grow, 2.0 * grow)
+                .ell(hx + 2 * grow, cy - 1.5 * grow, 1.5 * grow, 2.0 * grow)
+                .flat(c::VALHALLA);
             pt.ell(hx - 0.5 * grow, cy + 3.5 * grow, 2.0 * grow, (2.5 + (f % 2)) * grow).flat(c::VALHALLA);
         }
     });
@@ -715,12 +815,14 @@ Raster slimeSheet() {
         pt.ell(cx - width * 0.7, foot - 0.8, 2, 1.2).ell(cx + width * 0.75, foot - 0.6, 1.6, 1.0);
         pt.paint(m);
         // Bubbles and a swallowed bone.
-        px(r, cx - width * 0.4, foot - height * 0.75, c::ATLANTIS), px(r, cx + width * 0.3, foot - height * 0.3, c::CHRISTI);
+        px(r, cx - width * 0.4, foot - height * 0.75, c::ATLANTIS),
+            px(r, cx + width * 0.3, foot - height * 0.3, c::CHRISTI);
         seg(r, cx - 3, foot - height * 0.25, cx + 1, foot - height * 0.2, c::PANCHO);
         if (p.act != Act::Dead || p.stage == 0) {
             const double ey = foot - height * 0.68;
             eyePair(r, cx - 3, cx + 2, ey, 0.8, c::GOLDEN_FIZZ);
-            pt.ell(cx - 0.5, ey + 3.5, p.act == Act::Cast ? 2.2 : 1.5, p.act == Act::Cast ? 1.6 : 0.6).flat(c::OPAL);
+            pt.ell(cx - 0.5, ey + 3.5, p.act == Act::Cast ? 2.2 : 1.5, p.act == Act::Cast ? 1.6 : 0.6)
+                .flat(c::OPAL);
         }
         if (p.act == Act::Cast) {
             // Sparks arc over the crown.
@@ -735,11 +837,11 @@ Raster slimeSheet() {
 Raster corpsePicture() {
     Raster r(21, 13);
     Painter pt(r);
-    pt.ell(10, 9.5, 9, 2.4).paint(mat::blood);                       // dried blood
-    pt.limb(4, 8, 14, 8, 2.6, 2.3).paint(mat::rags, true);            // torso
+    pt.ell(10, 9.5, 9, 2.4).paint(mat::blood);                                             // dried blood
+    pt.limb(4, 8, 14, 8, 2.6, 2.3).paint(mat::rags, true);                                 // torso
     pt.limb(13, 7.5, 18.5, 6.5, 1.3).limb(13, 9, 18.5, 10, 1.3).paint(mat::leather, true); // legs
-    pt.limb(5, 6, 9, 4, 0.9).paint(mat::skin, true);                   // arm flung up
-    pt.circ(3.5, 8, 2.4).paint(mat::wood, true);                       // head, hair
+    pt.limb(5, 6, 9, 4, 0.9).paint(mat::skin, true);                                       // arm flung up
+    pt.circ(3.5, 8, 2.4).paint(mat::wood, true);                                           // head, hair
     px(r, 9, 4, c::PANCHO);
     r.outline();
     return r;
@@ -779,5 +881,7 @@ void creatures() {
 } // namespace
 } // namespace bestiary
 
-static void bestiaryCreatures() { bestiary::creatures(); }
+static void bestiaryCreatures() {
+    bestiary::creatures();
+}
 ART_FAMILY(bestiaryCreatures);

@@ -18,15 +18,20 @@ void weaponAt(Raster& r, const Humanoid& h, double s, double hx, double hy, doub
     const double qx = -dy, qy = dx; // perpendicular
     Painter p(r);
     switch (h.weapon) {
-    case Weapon::None: break;
+    case Weapon::None:
+        break;
     case Weapon::Sword:
     case Weapon::Dagger: {
         const double len = h.weapon == Weapon::Dagger ? L * 0.55 : L;
-        p.limb(hx + dx * 1.2 * s, hy + dy * 1.2 * s, hx + dx * len, hy + dy * len, 0.75 * s, 0.45 * s).paint(h.weaponMetal);
-        seg(r, hx + dx * 1.6 * s, hy + dy * 1.6 * s, hx + dx * (len - 1), hy + dy * (len - 1), h.weaponMetal.light);
-        p.limb(hx + dx * s + qx * 1.6 * s, hy + dy * s + qy * 1.6 * s, hx + dx * s - qx * 1.6 * s, hy + dy * s - qy * 1.6 * s, 0.5 * s)
+        p.limb(hx + dx * 1.2 * s, hy + dy * 1.2 * s, hx + dx * len, hy + dy * len, 0.75 * s, 0.45 * s)
+            .paint(h.weaponMetal);
+        seg(r, hx + dx * 1.6 * s, hy + dy * 1.6 * s, hx + dx * (len - 1), hy + dy * (len - 1),
+            h.weaponMetal.light);
+        p.limb(hx + dx * s + qx * 1.6 * s, hy + dy * s + qy * 1.6 * s, hx + dx * s - qx * 1.6 * s,
+               hy + dy * s - qy * 1.6 * s, 0.5 * s)
             .paint(h.ornate ? h.trim : mat::wood);
-        p.limb(hx - dx * 0.8 * s, hy - dy * 0.8 * s, hx + dx * 0.6 * s, hy + dy * 0.6 * s, 0.45 * s).paint(mat::leather);
+        p.limb(hx - dx * 0.8 * s, hy - dy * 0.8 * s, hx + dx * 0.6 * s, hy + dy * 0.6 * s, 0.45 * s)
+            .paint(mat::leather);
         break;
     }
     case Weapon::Axe: {
@@ -42,7 +47,8 @@ void weaponAt(Raster& r, const Humanoid& h, double s, double hx, double hy, doub
     case Weapon::Hammer: {
         p.limb(hx - dx * s, hy - dy * s, hx + dx * L, hy + dy * L, 0.55 * s).paint(h.haft);
         const double ex = hx + dx * L, ey = hy + dy * L;
-        p.limb(ex + qx * 2.2 * s, ey + qy * 2.2 * s, ex - qx * 2.2 * s, ey - qy * 2.2 * s, 1.5 * s).paint(h.weaponMetal, true);
+        p.limb(ex + qx * 2.2 * s, ey + qy * 2.2 * s, ex - qx * 2.2 * s, ey - qy * 2.2 * s, 1.5 * s)
+            .paint(h.weaponMetal, true);
         break;
     }
     case Weapon::Club:
@@ -56,7 +62,9 @@ void weaponAt(Raster& r, const Humanoid& h, double s, double hx, double hy, doub
         p.limb(hx - dx * 4 * s, hy - dy * 4 * s, hx + dx * L, hy + dy * L, 0.5 * s).paint(h.haft);
         const double tx = hx + dx * L, ty = hy + dy * L;
         if (h.weapon == Weapon::Spear) {
-            p.poly({{tx + qx * 1.2 * s, ty + qy * 1.2 * s}, {tx + dx * 3 * s, ty + dy * 3 * s}, {tx - qx * 1.2 * s, ty - qy * 1.2 * s}})
+            p.poly({{tx + qx * 1.2 * s, ty + qy * 1.2 * s},
+                    {tx + dx * 3 * s, ty + dy * 3 * s},
+                    {tx - qx * 1.2 * s, ty - qy * 1.2 * s}})
                 .paint(h.weaponMetal);
         } else if (h.weapon == Weapon::Staff) {
             p.circ(tx, ty, 1.4 * s).paint(h.trim);
@@ -72,7 +80,8 @@ void weaponAt(Raster& r, const Humanoid& h, double s, double hx, double hy, doub
                 };
                 double ax, ay, bx2, by2;
                 at(t0, ax, ay), at(t1, bx2, by2);
-                p.limb(ax, ay, bx2, by2, std::max(0.6, (1.0 - t0) * 0.9 * s), std::max(0.5, (1.0 - t1) * 0.9 * s));
+                p.limb(ax, ay, bx2, by2, std::max(0.6, (1.0 - t0) * 0.9 * s),
+                       std::max(0.5, (1.0 - t1) * 0.9 * s));
             }
             p.paint(h.weaponMetal, true);
         }
@@ -80,8 +89,8 @@ void weaponAt(Raster& r, const Humanoid& h, double s, double hx, double hy, doub
     }
     case Weapon::Claws:
         for (int i = -1; i <= 1; ++i)
-            seg(r, hx + dx * 0.8 * s + qx * i * 0.7 * s, hy + dy * 0.8 * s + qy * i * 0.7 * s, hx + dx * 1.7 * s + qx * i * 0.9 * s,
-                hy + dy * 1.7 * s + qy * i * 0.9 * s, h.hornM.base);
+            seg(r, hx + dx * 0.8 * s + qx * i * 0.7 * s, hy + dy * 0.8 * s + qy * i * 0.7 * s,
+                hx + dx * 1.7 * s + qx * i * 0.9 * s, hy + dy * 1.7 * s + qy * i * 0.9 * s, h.hornM.base);
         break;
     case Weapon::Bow: {
         // The bow lies across the aim direction; its string is pulled toward the body when drawing.
@@ -123,8 +132,10 @@ void headAt(Raster& r, const Humanoid& h, const Geo& g, Dir dir, double hx, doub
         if (h.head == Head::Beast) {
             // Muzzle and ears of a brute.
             p.circ(hx, hy, R).paint(h.skin);
-            p.poly({{hx - R * 0.9, hy - R * 0.5}, {hx - R * 0.6, hy - R * 1.6}, {hx - R * 0.1, hy - R * 0.8}}).paint(h.hair);
-            p.poly({{hx + R * 0.9, hy - R * 0.5}, {hx + R * 0.6, hy - R * 1.6}, {hx + R * 0.1, hy - R * 0.8}}).paint(h.hair);
+            p.poly({{hx - R * 0.9, hy - R * 0.5}, {hx - R * 0.6, hy - R * 1.6}, {hx - R * 0.1, hy - R * 0.8}})
+                .paint(h.hair);
+            p.poly({{hx + R * 0.9, hy - R * 0.5}, {hx + R * 0.6, hy - R * 1.6}, {hx + R * 0.1, hy - R * 0.8}})
+                .paint(h.hair);
             if (!back) {
                 const double mx = side ? hx - R * 0.9 : hx;
                 p.ell(mx, hy + R * 0.45, side ? R * 0.7 : R * 0.6, R * 0.45).paint(h.hair);
@@ -139,16 +150,21 @@ void headAt(Raster& r, const Humanoid& h, const Geo& g, Dir dir, double hx, doub
         }
         p.circ(hx, hy, R).paint(h.skin);
         // Hair: a cap over the top, covering the back of the head.
-        if (back) p.circ(hx, hy - R * 0.1, R).paint(h.hair);
+        if (back)
+            p.circ(hx, hy - R * 0.1, R).paint(h.hair);
         else {
             p.ell(hx - fx * R * 0.2, hy - R * 0.55, R * 1.02, R * 0.6);
             if (side) p.ell(hx + R * 0.5, hy - R * 0.1, R * 0.55, R * 0.8);
             p.paint(h.hair);
         }
         if (h.longHair) {
-            if (side) p.ell(hx + R * 0.55, hy + R * 0.7, R * 0.6, R * 1.3);
-            else if (!back) p.ell(hx - R * 0.85, hy + R * 0.6, R * 0.4, R * 1.2).ell(hx + R * 0.85, hy + R * 0.6, R * 0.4, R * 1.2);
-            else p.ell(hx, hy + R * 0.6, R * 0.95, R * 1.3);
+            if (side)
+                p.ell(hx + R * 0.55, hy + R * 0.7, R * 0.6, R * 1.3);
+            else if (!back)
+                p.ell(hx - R * 0.85, hy + R * 0.6, R * 0.4, R * 1.2)
+                    .ell(hx + R * 0.85, hy + R * 0.6, R * 0.4, R * 1.2);
+            else
+                p.ell(hx, hy + R * 0.6, R * 0.95, R * 1.3);
             p.paint(h.hair);
         }
         eyes(eyeCol, R * 0.42 / s, 0.1);
@@ -167,7 +183,9 @@ void headAt(Raster& r, const Humanoid& h, const Geo& g, Dir dir, double hx, doub
                 px(r, hx - R * 0.5, hy, sock);
                 px(r, hx - R * 0.95, hy + R * 0.35, c::VALHALLA);
             } else {
-                p.ell(hx - R * 0.42, hy, R * 0.3 + 0.3, R * 0.32 + 0.3).ell(hx + R * 0.42, hy, R * 0.3 + 0.3, R * 0.32 + 0.3).flat(c::VALHALLA);
+                p.ell(hx - R * 0.42, hy, R * 0.3 + 0.3, R * 0.32 + 0.3)
+                    .ell(hx + R * 0.42, hy, R * 0.3 + 0.3, R * 0.32 + 0.3)
+                    .flat(c::VALHALLA);
                 if (h.glowEyes) px(r, hx - R * 0.42, hy, sock), px(r, hx + R * 0.42, hy, sock);
                 px(r, hx, hy + R * 0.45, c::VALHALLA);
             }
@@ -175,7 +193,8 @@ void headAt(Raster& r, const Humanoid& h, const Geo& g, Dir dir, double hx, doub
                 px(r, tx, hy + R * 0.85, h.skin.shadow);
             if (s >= 2.5 && !side) {
                 // Nasal cavity, cheekbones, a crack and a row of teeth.
-                p.poly({{hx - R * 0.12, hy + R * 0.25}, {hx + R * 0.12, hy + R * 0.25}, {hx, hy + R * 0.5}}).flat(c::VALHALLA);
+                p.poly({{hx - R * 0.12, hy + R * 0.25}, {hx + R * 0.12, hy + R * 0.25}, {hx, hy + R * 0.5}})
+                    .flat(c::VALHALLA);
                 seg(r, hx - R * 0.75, hy + R * 0.35, hx - R * 0.45, hy + R * 0.45, h.skin.shadow);
                 seg(r, hx + R * 0.75, hy + R * 0.35, hx + R * 0.45, hy + R * 0.45, h.skin.shadow);
                 seg(r, hx + R * 0.2, hy - R * 0.9, hx + R * 0.35, hy - R * 0.5, h.skin.shadow);
@@ -195,11 +214,13 @@ void headAt(Raster& r, const Humanoid& h, const Geo& g, Dir dir, double hx, doub
             } else {
                 p.rect(hx - R * 0.75, hy - R * 0.1, R * 1.5, std::max(1.0, R * 0.3)).flat(c::VALHALLA);
                 seg(r, hx - 0.5, hy + R * 0.2, hx - 0.5, hy + R * 0.9, h.metal.shadow);
-                if (h.glowEyes) px(r, hx - R * 0.45, hy - R * 0.1, h.eye), px(r, hx + R * 0.45 - 1, hy - R * 0.1, h.eye);
+                if (h.glowEyes)
+                    px(r, hx - R * 0.45, hy - R * 0.1, h.eye), px(r, hx + R * 0.45 - 1, hy - R * 0.1, h.eye);
             }
         }
         // A crest along the top.
-        if (h.ornate) p.ell(hx + (side ? R * 0.2 : 0), hy - R * 1.0, side ? R * 0.9 : R * 0.3, R * 0.35).paint(h.capeM);
+        if (h.ornate)
+            p.ell(hx + (side ? R * 0.2 : 0), hy - R * 1.0, side ? R * 0.9 : R * 0.3, R * 0.35).paint(h.capeM);
         break;
     }
     case Head::Hood: {
@@ -209,15 +230,20 @@ void headAt(Raster& r, const Humanoid& h, const Geo& g, Dir dir, double hx, doub
             p.ell(ox, hy + R * 0.2, side ? R * 0.5 : R * 0.7, R * 0.62).flat(c::VALHALLA);
             if (h.hoodSkull) {
                 p.ell(ox, hy + R * 0.3, side ? R * 0.35 : R * 0.5, R * 0.5).paint(h.skin);
-                p.ell(ox - R * 0.2, hy + R * 0.2, R * 0.14 + 0.4, R * 0.14 + 0.4).ell(ox + R * 0.2, hy + R * 0.2, R * 0.14 + 0.4, R * 0.14 + 0.4).flat(c::VALHALLA);
+                p.ell(ox - R * 0.2, hy + R * 0.2, R * 0.14 + 0.4, R * 0.14 + 0.4)
+                    .ell(ox + R * 0.2, hy + R * 0.2, R * 0.14 + 0.4, R * 0.14 + 0.4)
+                    .flat(c::VALHALLA);
                 seg(r, ox - R * 0.25, hy + R * 0.6, ox + R * 0.25, hy + R * 0.6, c::VALHALLA);
             }
             const Color e = h.glowEyes ? h.eye : h.skin.base;
-            if (side) px(r, ox - R * 0.2, hy + R * 0.1, e);
-            else px(r, ox - R * 0.35, hy + R * 0.1, e), px(r, ox + R * 0.35 - 0.5, hy + R * 0.1, e);
+            if (side)
+                px(r, ox - R * 0.2, hy + R * 0.1, e);
+            else
+                px(r, ox - R * 0.35, hy + R * 0.1, e), px(r, ox + R * 0.35 - 0.5, hy + R * 0.1, e);
         }
         // Hood tip.
-        p.poly({{hx - R * 0.4 + (side ? R : 0), hy - R * 0.8}, {hx + (side ? R * 1.6 : R * 0.2), hy - R * 1.35},
+        p.poly({{hx - R * 0.4 + (side ? R : 0), hy - R * 0.8},
+                {hx + (side ? R * 1.6 : R * 0.2), hy - R * 1.35},
                 {hx + R * 0.5 + (side ? R * 0.4 : 0), hy - R * 0.4}})
             .paint(h.cloth);
         break;
@@ -234,7 +260,8 @@ void headAt(Raster& r, const Humanoid& h, const Geo& g, Dir dir, double hx, doub
         p.circ(hx, hy, R).paint(h.skin);
         // A crown of leaves.
         for (int i = -2; i <= 2; ++i) {
-            const double lx = hx + i * R * 0.45 + (side ? R * 0.3 : 0), ly = hy - R * (0.85 - std::abs(i) * 0.12);
+            const double lx = hx + i * R * 0.45 + (side ? R * 0.3 : 0),
+                         ly = hy - R * (0.85 - std::abs(i) * 0.12);
             p.ell(lx, ly, R * 0.35, R * 0.55);
         }
         p.paint(h.hair);
@@ -245,7 +272,9 @@ void headAt(Raster& r, const Humanoid& h, const Geo& g, Dir dir, double hx, doub
     if (h.horns) {
         const double hy0 = hy - R * 0.6;
         if (side) {
-            p.limb(hx - R * 0.1, hy0, hx + R * 0.35, hy0 - R * 0.6, R * 0.32, R * 0.22).limb(hx + R * 0.35, hy0 - R * 0.6, hx + R * 0.95, hy0 - R * 0.75, R * 0.22, R * 0.1).paint(h.hornM);
+            p.limb(hx - R * 0.1, hy0, hx + R * 0.35, hy0 - R * 0.6, R * 0.32, R * 0.22)
+                .limb(hx + R * 0.35, hy0 - R * 0.6, hx + R * 0.95, hy0 - R * 0.75, R * 0.22, R * 0.1)
+                .paint(h.hornM);
         } else {
             p.limb(hx - R * 0.6, hy0, hx - R * 1.3, hy0 - R * 1.0, R * 0.35, R * 0.12)
                 .limb(hx + R * 0.6, hy0, hx + R * 1.3, hy0 - R * 1.0, R * 0.35, R * 0.12)
@@ -255,7 +284,10 @@ void headAt(Raster& r, const Humanoid& h, const Geo& g, Dir dir, double hx, doub
     if (h.hat) {
         const double brim = hy - R * 0.55;
         const double lean2 = side ? R * 0.9 : R * 0.5;
-        p.poly({{hx - R * 0.85, brim}, {hx + R * 0.85, brim}, {hx + R * 0.35 + lean2, brim - R * 1.6}, {hx + lean2 + R * 0.9, brim - R * 2.3},
+        p.poly({{hx - R * 0.85, brim},
+                {hx + R * 0.85, brim},
+                {hx + R * 0.35 + lean2, brim - R * 1.6},
+                {hx + lean2 + R * 0.9, brim - R * 2.3},
                 {hx + R * 0.1 + lean2 * 0.5, brim - R * 1.7}})
             .paint(h.cloth, true);
         p.ell(hx, brim, R * 1.55, R * 0.42).paint(h.cloth, true);
@@ -265,7 +297,8 @@ void headAt(Raster& r, const Humanoid& h, const Geo& g, Dir dir, double hx, doub
     if (h.crown) {
         const double top = hy - R * 0.95, w = R * (side ? 0.8 : 1.0);
         p.rect(hx - w, top - R * 0.25, w * 2, std::max(1.0, R * 0.35)).paint(h.trim);
-        for (double x = hx - w; x <= hx + w; x += std::max(2.0, w * 0.66)) px(r, x, top - R * 0.35, h.trim.light);
+        for (double x = hx - w; x <= hx + w; x += std::max(2.0, w * 0.66))
+            px(r, x, top - R * 0.35, h.trim.light);
         px(r, hx - 0.5, top - R * 0.15, c::MANDY);
     }
 }
@@ -311,33 +344,52 @@ void drawHumanoid(Raster& r, const Humanoid& h, const Pose& pose, double cx, int
     bool weaponFront = !back;
     bool weaponHandRight = !back; // the hand that holds the weapon (image side)
     if (h.reach && pose.act != Act::Windup && pose.act != Act::Strike) {
-        if (side) lhx = cx - 5.5 * s, lhy = g.shoulder + 1.5 * s + swing * 0.5, rhx = cx - 4.5 * s, rhy = g.shoulder + 2.3 * s;
-        else if (!back) lhx = cx - g.tw + 0.5 * s, lhy = g.shoulder + 3.5 * s + swing, rhx = cx + g.tw - 0.5 * s, rhy = g.shoulder + 3.5 * s - swing;
+        if (side)
+            lhx = cx - 5.5 * s, lhy = g.shoulder + 1.5 * s + swing * 0.5, rhx = cx - 4.5 * s,
+            rhy = g.shoulder + 2.3 * s;
+        else if (!back)
+            lhx = cx - g.tw + 0.5 * s, lhy = g.shoulder + 3.5 * s + swing, rhx = cx + g.tw - 0.5 * s,
+            rhy = g.shoulder + 3.5 * s - swing;
     }
     switch (pose.act) {
     case Act::Windup:
-        if (side) rhx = cx + 3.2 * s, rhy = g.shoulder - 3.2 * s, wdx = 0.55, wdy = -1, lhx = cx - 3 * s, lhy = g.shoulder + 3 * s;
-        else if (back) lhx = cx - 4.2 * s, lhy = g.shoulder - 4 * s, wdx = -0.3, wdy = -1;
-        else rhx = cx + 4.6 * s, rhy = g.shoulder - 4 * s, wdx = 0.35, wdy = -1;
+        if (side)
+            rhx = cx + 3.2 * s, rhy = g.shoulder - 3.2 * s, wdx = 0.55, wdy = -1, lhx = cx - 3 * s,
+            lhy = g.shoulder + 3 * s;
+        else if (back)
+            lhx = cx - 4.2 * s, lhy = g.shoulder - 4 * s, wdx = -0.3, wdy = -1;
+        else
+            rhx = cx + 4.6 * s, rhy = g.shoulder - 4 * s, wdx = 0.35, wdy = -1;
         break;
     case Act::Strike:
-        if (side) rhx = cx - 6.0 * s, rhy = g.shoulder + 1.2 * s, wdx = -1, wdy = 0.25, lhx = cx - 2.5 * s, lhy = g.shoulder + 3.5 * s;
-        else if (back) lhx = cx - 1.5 * s, lhy = g.shoulder - 5.5 * s, wdx = -0.25, wdy = -1, weaponFront = true;
-        else rhx = cx + 2.2 * s, rhy = g.hip + 2.2 * s, wdx = -0.65, wdy = 1;
+        if (side)
+            rhx = cx - 6.0 * s, rhy = g.shoulder + 1.2 * s, wdx = -1, wdy = 0.25, lhx = cx - 2.5 * s,
+            lhy = g.shoulder + 3.5 * s;
+        else if (back)
+            lhx = cx - 1.5 * s, lhy = g.shoulder - 5.5 * s, wdx = -0.25, wdy = -1, weaponFront = true;
+        else
+            rhx = cx + 2.2 * s, rhy = g.hip + 2.2 * s, wdx = -0.65, wdy = 1;
         if (h.weapon == Weapon::None || h.weapon == Weapon::Claws) {
-            if (side) lhx = cx - 6.5 * s, lhy = g.shoulder + 1 * s, rhx = cx - 5.5 * s, rhy = g.shoulder + 2.5 * s;
-            else if (back) lhx = cx - 3 * s, lhy = g.shoulder - 3.5 * s, rhx = cx + 3 * s, rhy = g.shoulder - 3.5 * s;
-            else lhx = cx - 2.8 * s, lhy = g.hip + 2.5 * s, rhx = cx + 2.8 * s, rhy = g.hip + 2.5 * s;
+            if (side)
+                lhx = cx - 6.5 * s, lhy = g.shoulder + 1 * s, rhx = cx - 5.5 * s, rhy = g.shoulder + 2.5 * s;
+            else if (back)
+                lhx = cx - 3 * s, lhy = g.shoulder - 3.5 * s, rhx = cx + 3 * s, rhy = g.shoulder - 3.5 * s;
+            else
+                lhx = cx - 2.8 * s, lhy = g.hip + 2.5 * s, rhx = cx + 2.8 * s, rhy = g.hip + 2.5 * s;
         }
         break;
     case Act::Cast:
-        if (side) lhx = cx - 5.0 * s, lhy = g.shoulder + 1.0 * s, rhx = cx - 3.8 * s, rhy = g.shoulder + 2 * s;
-        else lhx = cx - 3.0 * s, lhy = g.shoulder + 1.0 * s, rhx = cx + 3.0 * s, rhy = g.shoulder + 1.0 * s;
+        if (side)
+            lhx = cx - 5.0 * s, lhy = g.shoulder + 1.0 * s, rhx = cx - 3.8 * s, rhy = g.shoulder + 2 * s;
+        else
+            lhx = cx - 3.0 * s, lhy = g.shoulder + 1.0 * s, rhx = cx + 3.0 * s, rhy = g.shoulder + 1.0 * s;
         wdx = 0, wdy = -1;
         break;
     case Act::Release:
-        if (side) lhx = cx - 5.5 * s, lhy = g.shoulder - 2.5 * s, rhx = cx - 4.5 * s, rhy = g.shoulder - 1.0 * s;
-        else lhx = cx - 5.0 * s, lhy = g.shoulder - 3.5 * s, rhx = cx + 5.0 * s, rhy = g.shoulder - 3.5 * s;
+        if (side)
+            lhx = cx - 5.5 * s, lhy = g.shoulder - 2.5 * s, rhx = cx - 4.5 * s, rhy = g.shoulder - 1.0 * s;
+        else
+            lhx = cx - 5.0 * s, lhy = g.shoulder - 3.5 * s, rhx = cx + 5.0 * s, rhy = g.shoulder - 3.5 * s;
         break;
     case Act::Special: {
         const double t = pose.phase / 100.0, t2 = pose.stage / 100.0;
@@ -348,20 +400,29 @@ void drawHumanoid(Raster& r, const Humanoid& h, const Pose& pose, double cx, int
         break;
     }
     default:
-        if (h.weapon == Weapon::Bow) wdx = side ? -1 : 0, wdy = side ? 0 : 1;
-        else if (h.weapon == Weapon::Staff || h.weapon == Weapon::Spear || h.weapon == Weapon::Scythe) wdx = 0, wdy = -1;
-        else if (side) wdx = -0.35, wdy = -1;
-        else wdx = 0.25, wdy = -1;
+        if (h.weapon == Weapon::Bow)
+            wdx = side ? -1 : 0, wdy = side ? 0 : 1;
+        else if (h.weapon == Weapon::Staff || h.weapon == Weapon::Spear || h.weapon == Weapon::Scythe)
+            wdx = 0, wdy = -1;
+        else if (side)
+            wdx = -0.35, wdy = -1;
+        else
+            wdx = 0.25, wdy = -1;
         break;
     }
     if (h.weapon == Weapon::Bow) {
         // The bow is held out in the aim direction; drawing pulls the string hand back.
-        if (side) lhx = cx - 4.5 * s, lhy = g.shoulder + 1.5 * s, wdx = -1, wdy = 0;
-        else if (back) lhx = cx - 1.5 * s, lhy = g.shoulder - 1 * s, wdx = 0, wdy = -1;
-        else rhx = cx + 1.5 * s, rhy = g.shoulder + 3.5 * s, wdx = 0, wdy = 1;
+        if (side)
+            lhx = cx - 4.5 * s, lhy = g.shoulder + 1.5 * s, wdx = -1, wdy = 0;
+        else if (back)
+            lhx = cx - 1.5 * s, lhy = g.shoulder - 1 * s, wdx = 0, wdy = -1;
+        else
+            rhx = cx + 1.5 * s, rhy = g.shoulder + 3.5 * s, wdx = 0, wdy = 1;
         if (pose.act == Act::Windup) {
-            if (side) rhx = cx + 1.5 * s, rhy = g.shoulder + 1.5 * s;
-            else if (!back) lhx = cx - 1.5 * s, lhy = g.shoulder + 1.0 * s;
+            if (side)
+                rhx = cx + 1.5 * s, rhy = g.shoulder + 1.5 * s;
+            else if (!back)
+                lhx = cx - 1.5 * s, lhy = g.shoulder + 1.0 * s;
         }
     }
     const double whx = weaponHandRight ? rhx : lhx, why = weaponHandRight ? rhy : lhy;
@@ -369,10 +430,16 @@ void drawHumanoid(Raster& r, const Humanoid& h, const Pose& pose, double cx, int
     // Cape behind everything.
     if (h.cape && !side) {
         const double top = g.shoulder + 0.5 * s, bot = g.foot - 1.5 * s + (walking ? ph % 2 : 0);
-        p.poly({{cx - g.tw * 0.9, top}, {cx + g.tw * 0.9, top}, {cx + g.tw * 1.35, bot}, {cx - g.tw * 1.35, bot}}).paint(h.capeM);
+        p.poly({{cx - g.tw * 0.9, top},
+                {cx + g.tw * 0.9, top},
+                {cx + g.tw * 1.35, bot},
+                {cx - g.tw * 1.35, bot}})
+            .paint(h.capeM);
     } else if (h.cape && side) {
         const double top = g.shoulder + 0.5 * s, bot = g.foot - 2 * s;
-        p.poly({{cx + g.tw * 0.2, top}, {cx + g.tw * 1.2, top + s}, {cx + g.tw * 2.1 + (walking ? ph : 0) * 0.5 * s, bot},
+        p.poly({{cx + g.tw * 0.2, top},
+                {cx + g.tw * 1.2, top + s},
+                {cx + g.tw * 2.1 + (walking ? ph : 0) * 0.5 * s, bot},
                 {cx + g.tw * 0.3, bot}})
             .paint(h.capeM);
     }
@@ -388,13 +455,20 @@ void drawHumanoid(Raster& r, const Humanoid& h, const Pose& pose, double cx, int
             const double fxp = ph == 1 ? cx - 1.8 * s : cx + 1.8 * s;
             p.ell(fxp, g.foot - 0.8 * s, 1.3 * s, 0.9 * s).paint(h.boots);
         }
-        p.poly({{cx - g.tw * 0.9, g.shoulder}, {cx + g.tw * 0.9, g.shoulder}, {hemR, g.foot - 1 * s}, {hemL, g.foot - 1 * s}})
+        p.poly({{cx - g.tw * 0.9, g.shoulder},
+                {cx + g.tw * 0.9, g.shoulder},
+                {hemR, g.foot - 1 * s},
+                {hemL, g.foot - 1 * s}})
             .paint(h.cloth);
         for (double x = hemL + 1; x < hemR - 1; x += 2) px(r, x, g.foot - 1 * s - 1, h.cloth.shadow);
         if (s >= 2) {
             // Folds fall from the waist to the hem.
             for (int k = -2; k <= 2; ++k) {
-                const double x0 = cx + k * g.tw * 0.35, x1 = cx + k * g.tw * 0.5 + (walking ? (ph == 1 ? -s : ph == 2 ? s : 0) : 0);
+                const double x0 = cx + k * g.tw * 0.35, x1 = cx + k * g.tw * 0.5 +
+                                                             (walking ? (ph == 1   ? -s
+                                                                         : ph == 2 ? s
+                                                                                   : 0)
+                                                                      : 0);
                 seg(r, x0, g.hip + 1.5 * s, x1, g.foot - 1.6 * s, k > 0 ? h.cloth.shadow : h.cloth.base);
                 if (k < 0) seg(r, x0 + 1, g.hip + 2 * s, x1 + 1, g.foot - 2 * s, h.cloth.light);
             }
@@ -403,7 +477,10 @@ void drawHumanoid(Raster& r, const Humanoid& h, const Pose& pose, double cx, int
     } else if (h.body == Body::Ghost || h.floating) {
         const double bot = g.foot - 2 * s + hover;
         const double wave = walking ? ph : 0;
-        p.poly({{cx - g.ww, g.hip - s}, {cx + g.ww, g.hip - s}, {cx + g.ww * 0.6 + wave * 0.5 * s, bot}, {cx - g.ww * 0.4 + wave * 0.5 * s, bot - s},
+        p.poly({{cx - g.ww, g.hip - s},
+                {cx + g.ww, g.hip - s},
+                {cx + g.ww * 0.6 + wave * 0.5 * s, bot},
+                {cx - g.ww * 0.4 + wave * 0.5 * s, bot - s},
                 {cx + wave * 0.3 * s, bot + 1.5 * s}})
             .paint(h.body == Body::Ghost ? h.cloth : h.legs);
     } else if (side) {
@@ -430,10 +507,12 @@ void drawHumanoid(Raster& r, const Humanoid& h, const Pose& pose, double cx, int
     }
 
     // Far arm (side view) behind the torso.
-    const Ramp sleeve = h.body == Body::Armor ? h.metal : (h.body == Body::Ribs || h.body == Body::Bare ? h.skin : h.cloth);
+    const Ramp sleeve =
+        h.body == Body::Armor ? h.metal : (h.body == Body::Ribs || h.body == Body::Bare ? h.skin : h.cloth);
     const Ramp handM = h.body == Body::Armor && h.head == Head::Helm ? h.metal : h.skin;
     if (side) {
-        p.limb(cx + 1.0 * s + lean, g.shoulder + 1 * s, lhx, lhy, 1.0 * s * b, 0.85 * s * b).paint(dim(sleeve));
+        p.limb(cx + 1.0 * s + lean, g.shoulder + 1 * s, lhx, lhy, 1.0 * s * b, 0.85 * s * b)
+            .paint(dim(sleeve));
         p.circ(lhx, lhy, 0.95 * s * b).paint(dim(handM));
     }
     if (h.shield && side) {
@@ -456,7 +535,8 @@ void drawHumanoid(Raster& r, const Humanoid& h, const Pose& pose, double cx, int
         const Ramp torsoM = h.body == Body::Armor ? h.metal : (h.body == Body::Bare ? h.skin : h.cloth);
         p.paint(torsoM);
         if (h.body == Body::Armor && !back) {
-            seg(r, cx - g.ww + 1, tBot - 1.5 * s, cx + g.ww - 1, tBot - 1.5 * s, h.ornate ? h.trim.base : h.metal.shadow);
+            seg(r, cx - g.ww + 1, tBot - 1.5 * s, cx + g.ww - 1, tBot - 1.5 * s,
+                h.ornate ? h.trim.base : h.metal.shadow);
             if (h.ornate) {
                 px(r, cx - 0.5 + lean * 0.5, tTop + 2.5 * s, h.trim.light);
                 seg(r, cx - g.tw + 1 + lean, tTop + 0.5, cx + g.tw - 1 + lean, tTop + 0.5, h.trim.base);
@@ -473,8 +553,11 @@ void drawHumanoid(Raster& r, const Humanoid& h, const Pose& pose, double cx, int
         }
     }
     if (h.pauldrons) {
-        if (side) p.ell(cx + 0.5 * s + lean, tTop + 0.8 * s, 2.2 * s, 1.6 * s);
-        else p.ell(cx - g.tw + 0.3 * s, tTop + 0.8 * s, 1.9 * s, 1.5 * s).ell(cx + g.tw - 0.3 * s, tTop + 0.8 * s, 1.9 * s, 1.5 * s);
+        if (side)
+            p.ell(cx + 0.5 * s + lean, tTop + 0.8 * s, 2.2 * s, 1.6 * s);
+        else
+            p.ell(cx - g.tw + 0.3 * s, tTop + 0.8 * s, 1.9 * s, 1.5 * s)
+                .ell(cx + g.tw - 0.3 * s, tTop + 0.8 * s, 1.9 * s, 1.5 * s);
         p.paint(h.ornate ? h.trim : h.metal, true);
     }
     if (h.chains && !back) {

@@ -40,7 +40,7 @@ struct Humanoid {
     bool floating = false;
     bool longHair = false;
     bool hoodSkull = false; // a skull shows in the dark of the hood
-    bool hat = false; // a tall pointed hat in the cloth's colours
+    bool hat = false;       // a tall pointed hat in the cloth's colours
     // Act::Special: the weapon hand travels from low beside the body (phase 0) to high over the
     // head (phase 100), the weapon turning from swingFrom to swingTo (radians, 0 = pointing right);
     // the other hand rises with the pose's stage (0..100).
@@ -51,6 +51,8 @@ struct Humanoid {
 void drawHumanoid(Raster& r, const Humanoid& h, const Pose& pose, double cx, int footY);
 
 // Dims a ramp for the far side of a figure.
-inline Ramp dim(const Ramp& m) { return {m.shadow, m.shadow, m.base}; }
+inline Ramp dim(const Ramp& m) {
+    return {m.shadow, m.shadow, m.base};
+}
 
 } // namespace bestiary

@@ -42,7 +42,8 @@ Painter& Painter::poly(const std::vector<P>& pts) {
         std::vector<double> xs;
         for (std::size_t i = 0; i < pts.size(); ++i) {
             const P a = pts[i], b = pts[(i + 1) % pts.size()];
-            if ((a.y <= sy && b.y > sy) || (b.y <= sy && a.y > sy)) xs.push_back(a.x + (sy - a.y) / (b.y - a.y) * (b.x - a.x));
+            if ((a.y <= sy && b.y > sy) || (b.y <= sy && a.y > sy))
+                xs.push_back(a.x + (sy - a.y) / (b.y - a.y) * (b.x - a.x));
         }
         std::sort(xs.begin(), xs.end());
         for (std::size_t i = 0; i + 1 < xs.size(); i += 2)
@@ -55,8 +56,10 @@ Painter& Painter::poly(const std::vector<P>& pts) {
 Painter& Painter::limb(double x0, double y0, double x1, double y1, double r0, double r1) {
     const double dx = x1 - x0, dy = y1 - y0, len2 = dx * dx + dy * dy;
     const double rmax = std::max(r0, r1);
-    for (int y = int(std::floor(std::min(y0, y1) - rmax)) - 1; y <= int(std::ceil(std::max(y0, y1) + rmax)) + 1; ++y)
-        for (int x = int(std::floor(std::min(x0, x1) - rmax)) - 1; x <= int(std::ceil(std::max(x0, x1) + rmax)) + 1; ++x) {
+    for (int y = int(std::floor(std::min(y0, y1) - rmax)) - 1;
+         y <= int(std::ceil(std::max(y0, y1) + rmax)) + 1; ++y)
+        for (int x = int(std::floor(std::min(x0, x1) - rmax)) - 1;
+             x <= int(std::ceil(std::max(x0, x1) + rmax)) + 1; ++x) {
             const double px = x + 0.5, py = y + 0.5;
             double t = len2 > 0 ? ((px - x0) * dx + (py - y0) * dy) / len2 : 0;
             t = std::clamp(t, 0.0, 1.0);
@@ -67,19 +70,23 @@ Painter& Painter::limb(double x0, double y0, double x1, double y1, double r0, do
     return *this;
 }
 
-void Painter::clear() { mask.fill(art::CLEAR); }
+void Painter::clear() {
+    mask.fill(art::CLEAR);
+}
 
 void Painter::paint(const Ramp& m, bool sep) {
     int x0 = mask.w, y0 = mask.h, x1 = -1, y1 = -1;
     for (int y = 0; y < mask.h; ++y)
         for (int x = 0; x < mask.w; ++x)
-            if (mask.opaque(x, y)) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            if (mask.opaque(x, y))
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
     if (x1 < 0) return;
     if (sep)
         for (int y = y0 - 1; y <= y1 + 1; ++y)
             for (int x = x0 - 1; x <= x1 + 1; ++x) {
                 if (mask.opaque(x, y) || !dst.opaque(x, y)) continue;
-                if (mask.opaque(x - 1, y) || mask.opaque(x + 1, y) || mask.opaque(x, y - 1) || mask.opaque(x, y + 1))
+                if (mask.opaque(x - 1, y) || mask.opaque(x + 1, y) || mask.opaque(x, y - 1) ||
+                    mask.opaque(x, y + 1))
                     dst.set(x, y, art::OUTLINE);
             }
     const double cx = (x0 + x1 + 1) / 2.0, cy = (y0 + y1 + 1) / 2.0;
@@ -96,10 +103,14 @@ void Painter::paint(const Ramp& m, bool sep) {
             const bool tl = !mask.opaque(x - 1, y) || !mask.opaque(x, y - 1);
             Color col = m.base;
             const bool checker = ((x + y) & 1) != 0;
-            if (d > 1.22 || (br && !tl && d > 0.85)) col = m.shadow;
-            else if (d < 0.42 && !br) col = m.light;
-            else if (large && d > 1.08 && checker) col = m.shadow; // dithered edge of the shadow
-            else if (large && d < 0.56 && checker && !br) col = m.light;
+            if (d > 1.22 || (br && !tl && d > 0.85))
+                col = m.shadow;
+            else if (d < 0.42 && !br)
+                col = m.light;
+            else if (large && d > 1.08 && checker)
+                col = m.shadow; // dithered edge of the shadow
+            else if (large && d < 0.56 && checker && !br)
+                col = m.light;
             dst.set(x, y, col);
         }
     clear();
@@ -112,7 +123,9 @@ void Painter::flat(Color col) {
     clear();
 }
 
-void px(Raster& r, double x, double y, Color col) { r.set(int(std::floor(x)), int(std::floor(y)), col); }
+void px(Raster& r, double x, double y, Color col) {
+    r.set(int(std::floor(x)), int(std::floor(y)), col);
+}
 
 void seg(Raster& r, double x0, double y0, double x1, double y1, Color col) {
     r.line(int(std::floor(x0)), int(std::floor(y0)), int(std::floor(x1)), int(std::floor(y1)), col);
@@ -212,7 +225,8 @@ Raster frame(const SheetLayout& layout, const Pose& pose, const DrawFn& draw) {
         draw(standing, Pose{p.dir, Act::Stand, 0, 0, 3});
         const double t = double(p.stage + 1) / double(std::max(1, p.stages));
         if (layout.death == Death::Collapse) {
-            cell = collapse(standing, layout.footY, p.stage, p.stages, p.dir == Dir::Left ? 1 : (p.stage % 2 ? -1 : 1));
+            cell = collapse(standing, layout.footY, p.stage, p.stages,
+                            p.dir == Dir::Left ? 1 : (p.stage % 2 ? -1 : 1));
             alpha = 1.0 - 0.25 * t * t;
         } else {
             cell = dissolve(standing, p.stage, p.stages);

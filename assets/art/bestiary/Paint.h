@@ -53,7 +53,7 @@ struct P {
 // Builds a shape mask from primitives, then commits it to the target in one material, shaded so that
 // the light falls from the top left. Coordinates are in pixels (fractions allowed).
 class Painter {
-public:
+  public:
     explicit Painter(Raster& target);
 
     Painter& ell(double cx, double cy, double rx, double ry);
@@ -73,7 +73,7 @@ public:
     void clear();
     const Raster& shape() const { return mask; }
 
-private:
+  private:
     void plot(int x, int y);
     Raster& dst;
     Raster mask;
@@ -97,15 +97,33 @@ struct Pose {
     int stages = 3; // number of death frames
 };
 
-inline Pose stand(Dir d) { return {d, Act::Stand, 0, 0, 3}; }
-inline Pose walk(Dir d, int ph) { return {d, Act::Walk, ph, 0, 3}; }
-inline Pose windup(Dir d) { return {d, Act::Windup, 0, 0, 3}; }
-inline Pose strike(Dir d) { return {d, Act::Strike, 0, 0, 3}; }
-inline Pose cast(Dir d) { return {d, Act::Cast, 0, 0, 3}; }
-inline Pose release(Dir d) { return {d, Act::Release, 0, 0, 3}; }
-inline Pose dead(Dir d, int stage, int stages = 3) { return {d, Act::Dead, 0, stage, stages}; }
-inline Pose rise(Dir d, int depth) { return {d, Act::Rise, depth, 0, 3}; }
-inline Pose special(Dir d, int ph, int st = 0) { return {d, Act::Special, ph, st, 3}; }
+inline Pose stand(Dir d) {
+    return {d, Act::Stand, 0, 0, 3};
+}
+inline Pose walk(Dir d, int ph) {
+    return {d, Act::Walk, ph, 0, 3};
+}
+inline Pose windup(Dir d) {
+    return {d, Act::Windup, 0, 0, 3};
+}
+inline Pose strike(Dir d) {
+    return {d, Act::Strike, 0, 0, 3};
+}
+inline Pose cast(Dir d) {
+    return {d, Act::Cast, 0, 0, 3};
+}
+inline Pose release(Dir d) {
+    return {d, Act::Release, 0, 0, 3};
+}
+inline Pose dead(Dir d, int stage, int stages = 3) {
+    return {d, Act::Dead, 0, stage, stages};
+}
+inline Pose rise(Dir d, int depth) {
+    return {d, Act::Rise, depth, 0, 3};
+}
+inline Pose special(Dir d, int ph, int st = 0) {
+    return {d, Act::Special, ph, st, 3};
+}
 
 enum class Death {
     Collapse, // the standing figure topples and sinks toward the ground, fading
@@ -117,7 +135,7 @@ using DrawFn = std::function<void(Raster&, const Pose&)>;
 
 struct SheetLayout {
     int fw = 0, fh = 0;
-    int footY = 0;           // lowest row of the figure (outline goes one row lower)
+    int footY = 0; // lowest row of the figure (outline goes one row lower)
     Death death = Death::Collapse;
     bool outline = true;
     Color outlineColor = art::OUTLINE;

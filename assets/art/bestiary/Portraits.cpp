@@ -48,8 +48,10 @@ void brows(Raster& r, double cx, double y, double spread, Color col, int slant =
     for (int s = -1; s <= 1; s += 2) {
         const int x = int(std::floor(cx + s * spread));
         r.set(x - 1, int(y) + (s < 0 ? slant : 0), col), r.set(x, int(y) + (s > 0 ? slant : 0), col);
-        if (s < 0) r.set(x - 2, int(y), col);
-        else r.set(x + 1, int(y), col);
+        if (s < 0)
+            r.set(x - 2, int(y), col);
+        else
+            r.set(x + 1, int(y), col);
     }
 }
 
@@ -69,7 +71,8 @@ void mouth(Raster& r, double cx, double y, int w, bool open, Color lip = c::OILE
 void hornsCurled(Raster& r, double cx, double cy, const Ramp& m, double size) {
     Painter p(r);
     for (int s = -1; s <= 1; s += 2) {
-        p.limb(cx + s * 4, cy - 5, cx + s * (4 + size), cy - 9, 1.6, 1.2).limb(cx + s * (4 + size), cy - 9, cx + s * (6 + size * 1.3), cy - 3, 1.2, 0.5);
+        p.limb(cx + s * 4, cy - 5, cx + s * (4 + size), cy - 9, 1.6, 1.2)
+            .limb(cx + s * (4 + size), cy - 9, cx + s * (6 + size * 1.3), cy - 3, 1.2, 0.5);
     }
     p.paint(m);
 }
@@ -102,8 +105,10 @@ void faces() {
             // Blood run down from the brow and the eyes.
             seg(r, 10, 6, 11, 16, c::BROWN), seg(r, 18, 13, 19, 18, c::BROWN), seg(r, 14, 5, 16, 8, c::BROWN);
             px(r, 11, 17, c::OILED_CEDAR);
-            if (open) p.ell(15, 18, 2.5, 1.8).flat(c::VALHALLA), r.hline(14, 16, 19, c::BROWN);
-            else r.hline(13, 17, 18, c::OILED_CEDAR);
+            if (open)
+                p.ell(15, 18, 2.5, 1.8).flat(c::VALHALLA), r.hline(14, 16, 19, c::BROWN);
+            else
+                r.hline(13, 17, 18, c::OILED_CEDAR);
         });
     });
     art::addImage("GOLLUM_PORT", [] {
@@ -111,12 +116,16 @@ void faces() {
             Painter p(r);
             shoulders(r, mat::ice, 15);
             p.poly({{5, 6}, {25, 5}, {26, 20}, {20, 25}, {10, 25}, {4, 19}}).paint(mat::frost, true);
-            p.rect(6, 4, 18, 4).paint({c::CORNFLOWER, c::LIGHT_STEEL, c::WHITE}); // brow ridge of ice
-            seg(r, 8, 14, 12, 9, c::CORNFLOWER), seg(r, 21, 17, 24, 12, c::CORNFLOWER);   // cracks
+            p.rect(6, 4, 18, 4).paint({c::CORNFLOWER, c::LIGHT_STEEL, c::WHITE});       // brow ridge of ice
+            seg(r, 8, 14, 12, 9, c::CORNFLOWER), seg(r, 21, 17, 24, 12, c::CORNFLOWER); // cracks
             p.rect(9, 10, 4, 2).rect(17, 10, 4, 2).flat(c::VALHALLA);
-            px(r, 10, 10, c::WHITE), px(r, 11, 10, c::VIKING), px(r, 18, 10, c::VIKING), px(r, 19, 10, c::WHITE);
-            if (open) p.poly({{10, 17}, {20, 17}, {18, 22}, {12, 22}}).flat(c::VALHALLA), r.set(12, 17, c::WHITE), r.set(17, 17, c::WHITE);
-            else r.hline(10, 20, 18, c::VENICE_BLUE);
+            px(r, 10, 10, c::WHITE), px(r, 11, 10, c::VIKING), px(r, 18, 10, c::VIKING),
+                px(r, 19, 10, c::WHITE);
+            if (open)
+                p.poly({{10, 17}, {20, 17}, {18, 22}, {12, 22}}).flat(c::VALHALLA), r.set(12, 17, c::WHITE),
+                    r.set(17, 17, c::WHITE);
+            else
+                r.hline(10, 20, 18, c::VENICE_BLUE);
         });
     });
     art::addImage("WIZARD_PORT", [] {
@@ -125,7 +134,7 @@ void faces() {
             shoulders(r, mat::blue, 14);
             p.poly({{4, 11}, {26, 11}, {19, 0}, {13, 1}}).paint(mat::blue, true); // hat
             p.rect(3, 10, 24, 3).paint({c::VALHALLA, c::DEEP_KOAMARU, c::ROYAL_BLUE});
-            head(r, 15, 15, 6.5, 6.5, {c::TOPAZ, c::HEATHER, c::LIGHT_STEEL});    // pale, cursed skin
+            head(r, 15, 15, 6.5, 6.5, {c::TOPAZ, c::HEATHER, c::LIGHT_STEEL}); // pale, cursed skin
             eyes(r, 15, 14, 2.5, c::PLUM, false);
             brows(r, 15, 12, 2.5, c::DIM_GRAY, 1);
             p.poly({{9, 17}, {21, 17}, {18, 28}, {15, 30}, {12, 28}}).paint(mat::spectre, true); // beard
@@ -137,7 +146,11 @@ void faces() {
         return portrait([](Raster& r, bool open) {
             Painter p(r);
             const Ramp coat = {c::OILED_CEDAR, c::ROPE, c::TWINE};
-            p.limb(9, 7, 4, 1, 0.9).limb(6, 4, 3, 5, 0.7).limb(21, 7, 26, 1, 0.9).limb(24, 4, 27, 5, 0.7).paint(mat::boneWarm); // antlers
+            p.limb(9, 7, 4, 1, 0.9)
+                .limb(6, 4, 3, 5, 0.7)
+                .limb(21, 7, 26, 1, 0.9)
+                .limb(24, 4, 27, 5, 0.7)
+                .paint(mat::boneWarm); // antlers
             shoulders(r, coat, 11);
             p.ell(6, 10, 3.5, 1.8).ell(24, 10, 3.5, 1.8).paint(coat, true); // ears
             p.ell(15, 13, 6.5, 7.5).ell(15, 20, 4, 4).paint(coat, true);
@@ -145,8 +158,10 @@ void faces() {
             px(r, 14, 19, c::BLACK), px(r, 15, 19, c::BLACK); // nose
             eyes(r, 15, 13, 3.5, c::BLACK, false);
             px(r, 11, 12, c::WHITE);
-            if (open) r.hline(14, 16, 23, c::VALHALLA), r.hline(14, 15, 24, c::VALHALLA);
-            else r.hline(14, 16, 23, c::OILED_CEDAR);
+            if (open)
+                r.hline(14, 16, 23, c::VALHALLA), r.hline(14, 15, 24, c::VALHALLA);
+            else
+                r.hline(14, 16, 23, c::OILED_CEDAR);
         });
     });
     art::addImage("BLACKSMITH_PORT", [] {
@@ -175,7 +190,7 @@ void faces() {
             brows(r, 15, 10, 3, c::OILED_CEDAR, -1);
             mouth(r, 15, 17, 6, open, c::OILED_CEDAR, true);
             if (!open) r.set(12, 16, c::OILED_CEDAR), r.set(18, 16, c::OILED_CEDAR); // a grin
-            px(r, 12, 25, c::GOLDEN_FIZZ), px(r, 18, 25, c::GOLDEN_FIZZ); // gold collar studs
+            px(r, 12, 25, c::GOLDEN_FIZZ), px(r, 18, 25, c::GOLDEN_FIZZ);            // gold collar studs
         });
     });
     art::addImage("MERCHANT_01_PORT", [] {
@@ -219,15 +234,18 @@ void faces() {
         px(r, 12, 11, hair.shadow), px(r, 18, 11, hair.shadow);
         mouth(r, 15, 18, 3, open, ghost ? c::CORNFLOWER : c::MANDY);
         px(r, 15, 15, skin.shadow);
-        if (!ghost) px(r, 11, 16, c::PLUM), px(r, 19, 16, c::PLUM);
-        else px(r, 20, 21, c::WHITE);
+        if (!ghost)
+            px(r, 11, 16, c::PLUM), px(r, 19, 16, c::PLUM);
+        else
+            px(r, 20, 21, c::WHITE);
     };
     art::addImage("WIFE_01_PORT", [wife] {
         Raster r = portrait([wife](Raster& rr, bool open) { wife(rr, open, true); });
         r.fade(0.9);
         return r;
     });
-    art::addImage("WIFE_01_PORT_02", [wife] { return portrait([wife](Raster& rr, bool open) { wife(rr, open, false); }); });
+    art::addImage("WIFE_01_PORT_02",
+                  [wife] { return portrait([wife](Raster& rr, bool open) { wife(rr, open, false); }); });
     art::addImage("WIFE_BOSS_01_PORT", [] {
         return portrait([](Raster& r, bool open) {
             Painter p(r);
@@ -240,7 +258,7 @@ void faces() {
             px(r, 13, 22, c::BLACK), px(r, 17, 22, c::BLACK);
             mouth(r, 15, 24, 4, open, c::VALHALLA);
             p.poly({{13, 26}, {17, 26}, {15, 29}}).paint(mat::charred); // beard
-            p.poly({{13, 3}, {17, 3}, {15, 6}}).paint(mat::gold);          // the mark on the brow
+            p.poly({{13, 3}, {17, 3}, {15, 6}}).paint(mat::gold);       // the mark on the brow
         });
     });
     art::addImage("DEMIURGE_01_PORT", [] {
@@ -258,7 +276,8 @@ void faces() {
                 for (int x = 12; x <= 18; x += 2) r.set(x, 17, c::WHITE), r.set(x + 1, 21, c::WHITE);
             } else {
                 r.hline(11, 19, 19, c::BROWN);
-                for (int x = 12; x <= 18; x += 2) r.set(x, 18, c::OILED_CEDAR), r.set(x, 20, c::OILED_CEDAR); // stitched shut
+                for (int x = 12; x <= 18; x += 2)
+                    r.set(x, 18, c::OILED_CEDAR), r.set(x, 20, c::OILED_CEDAR); // stitched shut
             }
         });
     });
@@ -266,14 +285,19 @@ void faces() {
         return portrait([](Raster& r, bool open) {
             Painter p(r);
             shoulders(r, {c::BLACK, c::VALHALLA, c::DEEP_KOAMARU}, 15);
-            p.ell(15, 13, 11, 12.5).poly({{12, 2}, {18, 2}, {15, -2}}).paint({c::VALHALLA, c::DEEP_KOAMARU, c::VENICE_BLUE}, true);
+            p.ell(15, 13, 11, 12.5)
+                .poly({{12, 2}, {18, 2}, {15, -2}})
+                .paint({c::VALHALLA, c::DEEP_KOAMARU, c::VENICE_BLUE}, true);
             p.ell(15, 15, 7, 8.5).flat(c::BLACK);
             head(r, 15, 15, 5, 6, mat::boneCold); // skull in the dark of the hood
             p.ell(13, 14, 1.4, 1.5).ell(17.5, 14, 1.4, 1.5).flat(c::VALHALLA);
             px(r, 13, 14, c::VIKING), px(r, 17, 14, c::VIKING);
             px(r, 15, 17, c::VALHALLA);
-            if (open) r.hline(13, 17, 20, c::VALHALLA), r.hline(13, 17, 21, c::VALHALLA), r.hline(13, 17, 22, c::LIGHT_STEEL);
-            else for (int x = 13; x <= 17; x += 2) r.set(x, 20, c::HEATHER);
+            if (open)
+                r.hline(13, 17, 20, c::VALHALLA), r.hline(13, 17, 21, c::VALHALLA),
+                    r.hline(13, 17, 22, c::LIGHT_STEEL);
+            else
+                for (int x = 13; x <= 17; x += 2) r.set(x, 20, c::HEATHER);
             px(r, 5, 26, c::VIKING), px(r, 25, 25, c::VIKING); // soul wisps
         });
     });
@@ -304,15 +328,17 @@ void faces() {
             p.ell(15, 21, 9, 6).paint(mat::lava);
             eyes(r, 15, 15, 4, c::WHITE, false);
             px(r, 11, 14, c::GOLDEN_FIZZ), px(r, 19, 14, c::GOLDEN_FIZZ);
-            if (open) p.ell(15, 22, 5, 3).flat(c::VALHALLA), r.hline(12, 18, 24, c::GOLDEN_FIZZ);
-            else r.hline(10, 20, 21, c::OILED_CEDAR);
+            if (open)
+                p.ell(15, 22, 5, 3).flat(c::VALHALLA), r.hline(12, 18, 24, c::GOLDEN_FIZZ);
+            else
+                r.hline(10, 20, 21, c::OILED_CEDAR);
         });
     });
     art::addImage("LAVAHYDRA_01_PORT", [] {
         return portrait([](Raster& r, bool open) {
             Painter p(r);
             shoulders(r, mat::charred, 12);
-            p.ell(15, 11, 9, 7).paint(mat::ember, true);               // skull
+            p.ell(15, 11, 9, 7).paint(mat::ember, true);                    // skull
             p.ell(15, 19 + (open ? 1 : 0), 7, 4.5).paint(mat::ember, true); // snout
             for (int i = 0; i < 4; ++i) p.poly({{7.0 + i * 5, 5}, {9.0 + i * 5, 0}, {11.0 + i * 5, 5}});
             p.paint(mat::charred); // crest
@@ -344,8 +370,10 @@ void faces() {
             eyes(r, 15, 12, 3, c::GOLDEN_FIZZ, false);
             r.set(11, 12, c::BLACK), r.set(19, 12, c::BLACK);
             brows(r, 15, 10, 3, c::STINGER);
-            if (open) p.ell(15, 21, 2.8, 2).flat(c::VALHALLA), r.set(13, 20, c::WHITE), r.set(17, 20, c::WHITE);
-            else r.hline(13, 17, 21, c::OILED_CEDAR);
+            if (open)
+                p.ell(15, 21, 2.8, 2).flat(c::VALHALLA), r.set(13, 20, c::WHITE), r.set(17, 20, c::WHITE);
+            else
+                r.hline(13, 17, 21, c::OILED_CEDAR);
             (void)n;
         });
     });
@@ -376,5 +404,7 @@ void faces() {
 } // namespace
 } // namespace bestiary
 
-static void bestiaryPortraits() { bestiary::faces(); }
+static void bestiaryPortraits() {
+    bestiary::faces();
+}
 ART_FAMILY(bestiaryPortraits);

@@ -19,8 +19,8 @@ std::vector<Pose> fourWay() {
     return v;
 }
 
-Raster humanSheet(int fw, int fh, int footY, const Humanoid& h, const std::vector<Pose>& poses, double cx = -1,
-                  Death death = Death::Collapse) {
+Raster humanSheet(int fw, int fh, int footY, const Humanoid& h, const std::vector<Pose>& poses,
+                  double cx = -1, Death death = Death::Collapse) {
     SheetLayout layout{fw, fh, footY, death};
     const double x = cx < 0 ? fw / 2.0 : cx;
     return sheet(layout, poses, [&](Raster& r, const Pose& p) { drawHumanoid(r, h, p, x, footY); });
@@ -285,7 +285,8 @@ void walkers() {
         for (int k = 0; k < 3; ++k) v.push_back(dead(Dir::Down, k));
         return humanSheet(34, 50, 47, h, v);
     });
-    art::addImage("SPIRIT_01", [] { return humanSheet(18, 25, 22, spirit(1.0), fourWay(), -1, Death::Dissolve); });
+    art::addImage("SPIRIT_01",
+                  [] { return humanSheet(18, 25, 22, spirit(1.0), fourWay(), -1, Death::Dissolve); });
     art::addImage("BOSSSPIRIT", [] {
         Humanoid h = spirit(2.05);
         h.crown = true, h.trim = mat::gold, h.cape = true, h.capeM = mat::moss, h.eye = c::GOLDEN_FIZZ;
@@ -300,35 +301,38 @@ void walkers() {
     art::addImage("SLAVE", [] { return humanSheet(31, 29, 24, slave(1.1), fourWay()); });
     art::addImage("BOSSSLAVE", [] {
         Humanoid h = slave(2.35);
-        h.pauldrons = true, h.metal = mat::ironDark, h.horns = true, h.hornM = mat::ironDark, h.eye = c::MANDY;
+        h.pauldrons = true, h.metal = mat::ironDark, h.horns = true, h.hornM = mat::ironDark,
+        h.eye = c::MANDY;
         h.glowEyes = true, h.weapon = Weapon::Axe, h.weaponLen = 10, h.weaponMetal = mat::ironDark;
         return humanSheet(62, 58, 53, h, fourWay());
     });
     art::addImage("BOSSROGUE", [] {
-        V v{walk(Dir::Down, 1), walk(Dir::Up, 1), walk(Dir::Down, 2), walk(Dir::Up, 2), stand(Dir::Down), stand(Dir::Up),
-            dead(Dir::Down, 0), dead(Dir::Down, 1), dead(Dir::Down, 2), windup(Dir::Down), windup(Dir::Up),
-            strike(Dir::Down), strike(Dir::Up)};
+        V v{walk(Dir::Down, 1), walk(Dir::Up, 1),   walk(Dir::Down, 2), walk(Dir::Up, 2),   stand(Dir::Down),
+            stand(Dir::Up),     dead(Dir::Down, 0), dead(Dir::Down, 1), dead(Dir::Down, 2), windup(Dir::Down),
+            windup(Dir::Up),    strike(Dir::Down),  strike(Dir::Up)};
         return humanSheet(34, 52, 47, rogue(2.15), v);
     });
     art::addImage("DEMON_02", [] {
-        V v{walk(Dir::Down, 1), walk(Dir::Down, 0), walk(Dir::Down, 2), windup(Dir::Down), strike(Dir::Down),
-            walk(Dir::Up, 0),   walk(Dir::Up, 1),   walk(Dir::Up, 2),   windup(Dir::Up),   strike(Dir::Up),
-            dead(Dir::Down, 0, 3), dead(Dir::Down, 1, 3), dead(Dir::Down, 2, 3)};
+        V v{walk(Dir::Down, 1),   walk(Dir::Down, 0), walk(Dir::Down, 2),    windup(Dir::Down),
+            strike(Dir::Down),    walk(Dir::Up, 0),   walk(Dir::Up, 1),      walk(Dir::Up, 2),
+            windup(Dir::Up),      strike(Dir::Up),    dead(Dir::Down, 0, 3), dead(Dir::Down, 1, 3),
+            dead(Dir::Down, 2, 3)};
         return humanSheet(17, 34, 31, demonKnight(1.25), v);
     });
     art::addImage("BOSSDEMONKNIGHT", [] {
         Humanoid h = demonKnight(2.45);
         h.ornate = true, h.pauldrons = true, h.cape = true, h.capeM = mat::blood, h.trim = mat::gold;
-        V v{strike(Dir::Down), strike(Dir::Up), walk(Dir::Down, 1), walk(Dir::Up, 1), walk(Dir::Down, 2), walk(Dir::Up, 2),
-            windup(Dir::Down), windup(Dir::Up), stand(Dir::Down), stand(Dir::Up),
+        V v{strike(Dir::Down),  strike(Dir::Up),    walk(Dir::Down, 1), walk(Dir::Up, 1), walk(Dir::Down, 2),
+            walk(Dir::Up, 2),   windup(Dir::Down),  windup(Dir::Up),    stand(Dir::Down), stand(Dir::Up),
             dead(Dir::Down, 0), dead(Dir::Down, 1), dead(Dir::Down, 2)};
         return humanSheet(34, 68, 65, h, v);
     });
     art::addImage("SKELKNIGHT", [] {
         Humanoid h = skeleton(1.4, false);
-        h.shield = true, h.shieldM = mat::ironDark, h.pauldrons = true, h.metal = mat::ironDark, h.weaponLen = 8;
-        V v{stand(Dir::Left), windup(Dir::Left), strike(Dir::Left), walk(Dir::Left, 1), walk(Dir::Left, 2),
-            stand(Dir::Up),   windup(Dir::Up),   strike(Dir::Up),   walk(Dir::Up, 1),   walk(Dir::Up, 2),
+        h.shield = true, h.shieldM = mat::ironDark, h.pauldrons = true, h.metal = mat::ironDark,
+        h.weaponLen = 8;
+        V v{stand(Dir::Left),   windup(Dir::Left),  strike(Dir::Left), walk(Dir::Left, 1), walk(Dir::Left, 2),
+            stand(Dir::Up),     windup(Dir::Up),    strike(Dir::Up),   walk(Dir::Up, 1),   walk(Dir::Up, 2),
             dead(Dir::Left, 0), dead(Dir::Left, 1), dead(Dir::Left, 2)};
         return humanSheet(30, 35, 32, h, v, 24);
     });
@@ -336,17 +340,18 @@ void walkers() {
         Humanoid h = skeleton(2.45, false);
         h.legScale = 1.25, h.shield = true, h.shieldM = mat::blue, h.pauldrons = true, h.metal = mat::steel;
         h.crown = true, h.ornate = true, h.cape = true, h.capeM = mat::blue, h.weaponLen = 9;
-        V v{stand(Dir::Left), stand(Dir::Up), walk(Dir::Left, 1), walk(Dir::Up, 1), walk(Dir::Left, 2), walk(Dir::Up, 2),
-            strike(Dir::Left), strike(Dir::Up), dead(Dir::Left, 0), dead(Dir::Left, 1), dead(Dir::Left, 2),
-            windup(Dir::Left), windup(Dir::Up)};
+        V v{stand(Dir::Left),   stand(Dir::Up),    walk(Dir::Left, 1), walk(Dir::Up, 1),   walk(Dir::Left, 2),
+            walk(Dir::Up, 2),   strike(Dir::Left), strike(Dir::Up),    dead(Dir::Left, 0), dead(Dir::Left, 1),
+            dead(Dir::Left, 2), windup(Dir::Left), windup(Dir::Up)};
         return humanSheet(34, 67, 64, h, v);
     });
     // Risers: walk 0-2, strike 3 (also the last rise frame), rise 4 and 5 (deepest), fall 6-8, wind-up 9.
     auto minion = [](bool warm) {
         SheetLayout layout{17, 25, 22, Death::Collapse};
         const Humanoid h = skeleton(1.0, warm);
-        V v{walk(Dir::Left, 0), walk(Dir::Left, 1), walk(Dir::Left, 2), strike(Dir::Left), rise(Dir::Left, 7),
-            rise(Dir::Left, 14), dead(Dir::Left, 0), dead(Dir::Left, 1), dead(Dir::Left, 2), windup(Dir::Left)};
+        V v{walk(Dir::Left, 0), walk(Dir::Left, 1),  walk(Dir::Left, 2), strike(Dir::Left),
+            rise(Dir::Left, 7), rise(Dir::Left, 14), dead(Dir::Left, 0), dead(Dir::Left, 1),
+            dead(Dir::Left, 2), windup(Dir::Left)};
         return sheet(layout, v, [h, warm](Raster& r, const Pose& p) {
             if (p.act == Act::Rise) {
                 Raster fig(r.w, r.h);
@@ -360,8 +365,8 @@ void walkers() {
     art::addImage("SKELKMINION", [minion] { return minion(false); });
     art::addImage("SKELKMINION_02", [minion] { return minion(true); });
     auto archer = [](int fw, int fh, int footY, const Humanoid& h) {
-        V v{stand(Dir::Left), stand(Dir::Up), windup(Dir::Left), windup(Dir::Up), dead(Dir::Left, 0), dead(Dir::Left, 1),
-            dead(Dir::Left, 2)};
+        V v{stand(Dir::Left),   stand(Dir::Up),     windup(Dir::Left), windup(Dir::Up),
+            dead(Dir::Left, 0), dead(Dir::Left, 1), dead(Dir::Left, 2)};
         return humanSheet(fw, fh, footY, h, v);
     };
     art::addImage("SKELARCHER", [archer] {
@@ -371,36 +376,42 @@ void walkers() {
     });
     art::addImage("BOSSSKELARCHER", [archer] {
         Humanoid h = skeleton(2.05, false);
-        h.weapon = Weapon::Bow, h.haft = mat::gold, h.crown = true, h.cape = true, h.capeM = mat::teal, h.eye = c::ATLANTIS;
+        h.weapon = Weapon::Bow, h.haft = mat::gold, h.crown = true, h.cape = true, h.capeM = mat::teal,
+        h.eye = c::ATLANTIS;
         return archer(34, 50, 47, h);
     });
     auto necroMap = [] {
-        return V{walk(Dir::Left, 0), walk(Dir::Up, 0), walk(Dir::Left, 1), walk(Dir::Up, 1), walk(Dir::Left, 2),
-                 walk(Dir::Up, 2), cast(Dir::Left), cast(Dir::Up), release(Dir::Left), release(Dir::Up),
-                 dead(Dir::Left, 0), dead(Dir::Left, 1), dead(Dir::Left, 2)};
+        return V{walk(Dir::Left, 0), walk(Dir::Up, 0), walk(Dir::Left, 1), walk(Dir::Up, 1),
+                 walk(Dir::Left, 2), walk(Dir::Up, 2), cast(Dir::Left),    cast(Dir::Up),
+                 release(Dir::Left), release(Dir::Up), dead(Dir::Left, 0), dead(Dir::Left, 1),
+                 dead(Dir::Left, 2)};
     };
     art::addImage("NECRO", [necroMap] { return humanSheet(17, 27, 24, necro(1.05), necroMap()); });
     art::addImage("BOSSNECRO", [necroMap] {
         Humanoid h = necro(2.2);
-        h.head = Head::Skull, h.skin = mat::boneCold, h.crown = true, h.trim = mat::gold, h.cape = true, h.capeM = mat::night;
+        h.head = Head::Skull, h.skin = mat::boneCold, h.crown = true, h.trim = mat::gold, h.cape = true,
+        h.capeM = mat::night;
         return humanSheet(34, 54, 51, h, necroMap());
     });
     art::addImage("ICE_KNIGHT", [] {
-        V v{stand(Dir::Left), walk(Dir::Left, 1), walk(Dir::Left, 2), walk(Dir::Left, 0), windup(Dir::Left), strike(Dir::Left)};
+        V v{stand(Dir::Left),   walk(Dir::Left, 1), walk(Dir::Left, 2),
+            walk(Dir::Left, 0), windup(Dir::Left),  strike(Dir::Left)};
         for (int k = 0; k < 5; ++k) v.push_back(dead(Dir::Left, k, 5));
         return humanSheet(46, 52, 49, iceKnight(2.1), v, 28);
     });
     art::addImage("DEMON_MYSTIC", [] {
-        V v{walk(Dir::Down, 1), walk(Dir::Down, 0), walk(Dir::Down, 2), cast(Dir::Down), dead(Dir::Down, 0, 5),
-            walk(Dir::Up, 1),   walk(Dir::Up, 0),   walk(Dir::Up, 2),   cast(Dir::Up)};
+        V v{walk(Dir::Down, 1), walk(Dir::Down, 0),    walk(Dir::Down, 2),
+            cast(Dir::Down),    dead(Dir::Down, 0, 5), walk(Dir::Up, 1),
+            walk(Dir::Up, 0),   walk(Dir::Up, 2),      cast(Dir::Up)};
         for (int k = 1; k < 5; ++k) v.push_back(dead(Dir::Down, k, 5));
         return humanSheet(23, 35, 33, mystic(1.35), v);
     });
     auto beastMap = [] {
-        return V{walk(Dir::Left, 0),  walk(Dir::Left, 1),  walk(Dir::Left, 2), walk(Dir::Right, 0), walk(Dir::Right, 1),
-                 walk(Dir::Right, 2), windup(Dir::Left),   strike(Dir::Left), windup(Dir::Right),  strike(Dir::Right),
-                 walk(Dir::Up, 0),    walk(Dir::Up, 1),    walk(Dir::Up, 2),  windup(Dir::Up),     strike(Dir::Up),
-                 dead(Dir::Left, 0),  dead(Dir::Left, 1),  dead(Dir::Left, 2)};
+        return V{walk(Dir::Left, 0),  walk(Dir::Left, 1),  walk(Dir::Left, 2), walk(Dir::Right, 0),
+                 walk(Dir::Right, 1), walk(Dir::Right, 2), windup(Dir::Left),  strike(Dir::Left),
+                 windup(Dir::Right),  strike(Dir::Right),  walk(Dir::Up, 0),   walk(Dir::Up, 1),
+                 walk(Dir::Up, 2),    windup(Dir::Up),     strike(Dir::Up),    dead(Dir::Left, 0),
+                 dead(Dir::Left, 1),  dead(Dir::Left, 2)};
     };
     art::addImage("BEAST", [beastMap] { return humanSheet(22, 25, 22, beast(1.0), beastMap()); });
     art::addImage("BOSSSBEAST", [beastMap] {
@@ -410,10 +421,11 @@ void walkers() {
         return humanSheet(44, 50, 47, h, beastMap());
     });
     art::addImage("FIEND_02", [] {
-        V v{walk(Dir::Left, 0), walk(Dir::Left, 1), walk(Dir::Left, 2), walk(Dir::Down, 0), walk(Dir::Down, 1),
-            walk(Dir::Down, 2), walk(Dir::Up, 0),   walk(Dir::Up, 1),   walk(Dir::Up, 2),   windup(Dir::Left),
-            strike(Dir::Left),  windup(Dir::Down),  strike(Dir::Down),  windup(Dir::Up),    strike(Dir::Up),
-            dead(Dir::Down, 0, 2), dead(Dir::Down, 1, 2)};
+        V v{walk(Dir::Left, 0),   walk(Dir::Left, 1), walk(Dir::Left, 2), walk(Dir::Down, 0),
+            walk(Dir::Down, 1),   walk(Dir::Down, 2), walk(Dir::Up, 0),   walk(Dir::Up, 1),
+            walk(Dir::Up, 2),     windup(Dir::Left),  strike(Dir::Left),  windup(Dir::Down),
+            strike(Dir::Down),    windup(Dir::Up),    strike(Dir::Up),    dead(Dir::Down, 0, 2),
+            dead(Dir::Down, 1, 2)};
         return humanSheet(15, 25, 22, shade(0.95), v, -1, Death::Dissolve);
     });
     art::addImage("BLACKGHOST_01", [] {
@@ -424,8 +436,8 @@ void walkers() {
         h.eye = c::PLUM;
         h.weapon = Weapon::Claws;
         h.hornM = mat::purple;
-        V v{walk(Dir::Left, 0), walk(Dir::Left, 1), walk(Dir::Left, 2), walk(Dir::Left, 1), windup(Dir::Left), strike(Dir::Left),
-            dead(Dir::Left, 0), dead(Dir::Left, 1), dead(Dir::Left, 2)};
+        V v{walk(Dir::Left, 0), walk(Dir::Left, 1), walk(Dir::Left, 2), walk(Dir::Left, 1), windup(Dir::Left),
+            strike(Dir::Left),  dead(Dir::Left, 0), dead(Dir::Left, 1), dead(Dir::Left, 2)};
         return humanSheet(25, 35, 32, h, v, -1, Death::Dissolve);
     });
     art::addImage("DEMON_01", [] {
@@ -435,8 +447,9 @@ void walkers() {
         h.skin = mat::blood, h.legs = mat::blood, h.boots = mat::charred, h.weapon = Weapon::Claws;
         h.eye = c::GOLDEN_FIZZ, h.glowEyes = true, h.mouth = true, h.hunch = true;
         SheetLayout layout{29, 32, 29, Death::Collapse};
-        V v{stand(Dir::Left), windup(Dir::Left), walk(Dir::Left, 1), walk(Dir::Left, 2), strike(Dir::Left), walk(Dir::Left, 0),
-            dead(Dir::Left, 0), dead(Dir::Left, 1), dead(Dir::Left, 2), rise(Dir::Left, 22), rise(Dir::Left, 15), rise(Dir::Left, 8)};
+        V v{stand(Dir::Left),   windup(Dir::Left),   walk(Dir::Left, 1),  walk(Dir::Left, 2),
+            strike(Dir::Left),  walk(Dir::Left, 0),  dead(Dir::Left, 0),  dead(Dir::Left, 1),
+            dead(Dir::Left, 2), rise(Dir::Left, 22), rise(Dir::Left, 15), rise(Dir::Left, 8)};
         return sheet(layout, v, [h](Raster& r, const Pose& p) {
             if (p.act == Act::Rise) {
                 Raster fig(r.w, r.h);
@@ -448,8 +461,9 @@ void walkers() {
         });
     });
     art::addImage("FIEND_03", [] {
-        V v{walk(Dir::Left, 0), walk(Dir::Left, 1), walk(Dir::Left, 2), walk(Dir::Left, 1), walk(Dir::Left, 2),
-            windup(Dir::Left),  strike(Dir::Left),  dead(Dir::Left, 0), dead(Dir::Left, 1), dead(Dir::Left, 2)};
+        V v{walk(Dir::Left, 0), walk(Dir::Left, 1), walk(Dir::Left, 2), walk(Dir::Left, 1),
+            walk(Dir::Left, 2), windup(Dir::Left),  strike(Dir::Left),  dead(Dir::Left, 0),
+            dead(Dir::Left, 1), dead(Dir::Left, 2)};
         return humanSheet(31, 45, 42, phantom(1.85), v, 19, Death::Dissolve);
     });
 }
@@ -457,5 +471,7 @@ void walkers() {
 } // namespace
 } // namespace bestiary
 
-static void bestiaryWalkers() { bestiary::walkers(); }
+static void bestiaryWalkers() {
+    bestiary::walkers();
+}
 ART_FAMILY(bestiaryWalkers);

@@ -12,8 +12,10 @@ Raster bareTorso(Facing f) {
     const TorsoInks k = torso(p, f, look);
     (void)k;
     const int belt = p.ink(mat::LEATHER);
-    if (f == RIGHT || f == LEFT) p.rect(belt, -3, -6, 2, -6);
-    else p.rect(belt, -3, -6, 3, -6);
+    if (f == RIGHT || f == LEFT)
+        p.rect(belt, -3, -6, 2, -6);
+    else
+        p.rect(belt, -3, -6, 3, -6);
     return p.render();
 }
 
@@ -25,8 +27,10 @@ Raster bareLegs(Facing f, int step) {
     drawLegs(p, f, step, look);
     // Short breeches over the thighs.
     const int cloth = p.ink(mat::LEATHER);
-    if (f == DOWN || f == UP) p.rect(cloth, -3, -8, 3, -4);
-    else p.rect(cloth, -3, -8, 2, -4);
+    if (f == DOWN || f == UP)
+        p.rect(cloth, -3, -8, 3, -4);
+    else
+        p.rect(cloth, -3, -8, 2, -4);
     return p.render();
 }
 

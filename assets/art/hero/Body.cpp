@@ -11,7 +11,8 @@ Raster fitIcon(const Raster& r, int w, int h) {
     int x0 = r.w, y0 = r.h, x1 = -1, y1 = -1;
     for (int y = 0; y < r.h; ++y)
         for (int x = 0; x < r.w; ++x)
-            if (r.opaque(x, y)) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            if (r.opaque(x, y))
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
     Raster out(w, h);
     if (x1 < 0) return out;
     Raster c = r.sub(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
@@ -27,21 +28,38 @@ Raster fitIcon(const Raster& r, int w, int h) {
     return out;
 }
 
-Paint helmPaint(int w, int h) { return Paint(w, h, (w - 1) / 2, h); }
-Paint chestPaint(int h) { return Paint(17, h, 8, h + 3); }
-Paint bootsPaint() { return Paint(15, 9, 7, 9); }
-Paint capePaint(int h) { return Paint(17, h, 8, 13); }
-Paint flapPaint() { return Paint(15, 14, 15, 14); }
+Paint helmPaint(int w, int h) {
+    return Paint(w, h, (w - 1) / 2, h);
+}
+Paint chestPaint(int h) {
+    return Paint(17, h, 8, h + 3);
+}
+Paint bootsPaint() {
+    return Paint(15, 9, 7, 9);
+}
+Paint capePaint(int h) {
+    return Paint(17, h, 8, 13);
+}
+Paint flapPaint() {
+    return Paint(15, 14, 15, 14);
+}
 
 // ---- head ----------------------------------------------------------------------------------------------
 
 void eyes(Paint& p, Facing f, Color col) {
     if (iconMode) return;
     switch (f) {
-    case DOWN: p.dots(col, {{-2, -8}, {-2, -7}, {2, -8}, {2, -7}}); break;
-    case RIGHT: p.dots(col, {{2, -8}, {2, -7}}); break;
-    case LEFT: p.dots(col, {{-2, -8}, {-2, -7}}); break;
-    case UP: break;
+    case DOWN:
+        p.dots(col, {{-2, -8}, {-2, -7}, {2, -8}, {2, -7}});
+        break;
+    case RIGHT:
+        p.dots(col, {{2, -8}, {2, -7}});
+        break;
+    case LEFT:
+        p.dots(col, {{-2, -8}, {-2, -7}});
+        break;
+    case UP:
+        break;
     }
 }
 
@@ -70,7 +88,8 @@ HeadInks head(Paint& p, Facing f, const HeadLook& look) {
             p.px(k.hair, -4, -8);
             break;
         case RIGHT:
-            p.spans(k.hair, -12, {{-3, 3}, {-4, 4}, {-4, 2}, {-4, 0}, {-4, -1}, {-4, -1}, {-4, -2}, {-3, -2}});
+            p.spans(k.hair, -12,
+                    {{-3, 3}, {-4, 4}, {-4, 2}, {-4, 0}, {-4, -1}, {-4, -1}, {-4, -2}, {-3, -2}});
             p.px(k.hair, 1, -9), p.px(k.hair, 4, -10); // fringe
             break;
         default:

@@ -36,7 +36,7 @@ Paint flapPaint();
 struct HeadLook {
     Ramp skin = mat::SKIN;
     Ramp hair = mat::HAIR;
-    bool hair_ = true;      // false: a close cap or hood hides it
+    bool hair_ = true; // false: a close cap or hood hides it
     bool eyes = true;
     Color eye = pal::VALHALLA;
 };
@@ -52,9 +52,9 @@ struct TorsoLook {
     Ramp body = mat::SKIN;
     Ramp sleeve = mat::SKIN;
     Ramp hand = mat::SKIN;
-    int tall = 0;          // 1 on the 12-px chest frames
-    int sleeveEnd = -9;    // last row of the sleeve; the hand (skin) below it
-    Color seam = 0;        // line between arms and body (0: the sleeve's shadow)
+    int tall = 0;       // 1 on the 12-px chest frames
+    int sleeveEnd = -9; // last row of the sleeve; the hand (skin) below it
+    Color seam = 0;     // line between arms and body (0: the sleeve's shadow)
 };
 struct TorsoInks {
     int farArm = -1, body = -1, armL = -1, armR = -1, handL = -1, handR = -1;
@@ -68,18 +68,18 @@ int torsoHalfWidth(Facing f, int y);
 struct LegLook {
     Ramp leg = mat::LINEN;
     Ramp foot = mat::SKIN;
-    int footTop = -3;     // first row of the foot (shoe) colour
-    int wide = 0;         // 1: the foot flares a pixel outward (greaves, treads)
-    bool cuff = false;    // a band on the foot's first row
+    int footTop = -3;  // first row of the foot (shoe) colour
+    int wide = 0;      // 1: the foot flares a pixel outward (greaves, treads)
+    bool cuff = false; // a band on the foot's first row
     Ramp cuffRamp = mat::LEATHER;
     Color sole = 0;       // colour of the bottom row (0: the foot's own shading)
     bool pointed = false; // side views: the toe reaches a pixel further
 };
 struct Leg {
-    int x0, x1;   // columns of the leg
-    int bottom;   // last filled row (the sole)
-    bool far;     // behind the other leg (side views)
-    int toe;      // side views: extra columns of the foot toward the facing
+    int x0, x1; // columns of the leg
+    int bottom; // last filled row (the sole)
+    bool far;   // behind the other leg (side views)
+    int toe;    // side views: extra columns of the foot toward the facing
 };
 std::vector<Leg> legs(Facing f, int step);
 // Draws both legs and returns the two leg inks (left/near first).

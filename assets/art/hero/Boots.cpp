@@ -17,10 +17,10 @@ namespace {
 struct BootStyle {
     LegLook look;
     int rarity = GREY;
-    bool kneecap = false;  // a plate over the knee, just under the hem
+    bool kneecap = false; // a plate over the knee, just under the hem
     Ramp kneeRamp = mat::STEEL;
-    bool stud = false;     // a jewel or rivet on the cuff
-    bool wraps = false;    // cloth strips over bare shins
+    bool stud = false;  // a jewel or rivet on the cuff
+    bool wraps = false; // cloth strips over bare shins
     Ramp wrapRamp = mat::SACK;
 };
 
@@ -37,10 +37,13 @@ Raster bootFrame(const BootStyle& s, Facing f, int step) {
         };
         if (s.kneecap) {
             const int y = -5 - raised;
-            const int k = p.ink(l.far ? Ramp{s.kneeRamp.shadow, s.kneeRamp.shadow, s.kneeRamp.base} : s.kneeRamp);
+            const int k =
+                p.ink(l.far ? Ramp{s.kneeRamp.shadow, s.kneeRamp.shadow, s.kneeRamp.base} : s.kneeRamp);
             const int cx = colAt(y);
-            if (sideView) p.rect(k, cx, y, cx + dir, y);
-            else p.rect(k, cx - 1, y, cx + 1, y);
+            if (sideView)
+                p.rect(k, cx, y, cx + dir, y);
+            else
+                p.rect(k, cx - 1, y, cx + 1, y);
         }
         if (s.wraps) {
             for (int y = -4 - raised; y <= l.bottom - 1; y += 2) {

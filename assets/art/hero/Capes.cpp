@@ -91,7 +91,18 @@ Raster capeFrame(const CapeStyle& s, int frame) {
     const int c = p.ink(s.cloth);
     if (iconMode) {
         // Laid out as an item: narrow at the collar, flaring to the hem.
-        p.spans(c, -13, {{-2, 2}, {-3, 3}, {-4, 4}, {-4, 4}, {-5, 5}, {-5, 5}, {-5, 5}, {-6, 6}, {-6, 6}, {-6, 6}, {-6, 6}});
+        p.spans(c, -13,
+                {{-2, 2},
+                 {-3, 3},
+                 {-4, 4},
+                 {-4, 4},
+                 {-5, 5},
+                 {-5, 5},
+                 {-5, 5},
+                 {-6, 6},
+                 {-6, 6},
+                 {-6, 6},
+                 {-6, 6}});
     } else {
         p.hline(c, -5, 5, -12);
         p.rect(c, -6, -11, 6, -6);
@@ -204,8 +215,8 @@ CapeStyle tierCape(int rarity) {
 void capes() {
     {
         CapeStyle s;
-        s.cloth = {pal::VERDIGRIS, pal::RAIN_FOREST, pal::TWINE}, s.lining = {pal::OPAL, pal::VERDIGRIS, pal::STINGER}, s.ragged = true,
-        s.clasp = pal::TOPAZ;
+        s.cloth = {pal::VERDIGRIS, pal::RAIN_FOREST, pal::TWINE},
+        s.lining = {pal::OPAL, pal::VERDIGRIS, pal::STINGER}, s.ragged = true, s.clasp = pal::TOPAZ;
         capeSheets("CAPE_01", "CAPESIDE_01", 19, s);
     }
     capeSheets("CAPE_02", "CAPESIDE_02", 16, tierCape(BLUE));
@@ -218,12 +229,14 @@ void capes() {
     capeSheets("CAPE_08", "CAPESIDE_08", 16, tierCape(PINK));
     {
         CapeStyle s = tierCape(PURPLE);
-        s.cloth = mat::SHADE_CLOTH, s.lining = deepHue(PURPLE), s.trim = hue(PURPLE), s.fur = false, s.spikes = true;
+        s.cloth = mat::SHADE_CLOTH, s.lining = deepHue(PURPLE), s.trim = hue(PURPLE), s.fur = false,
+        s.spikes = true;
         capeSheets("CAPE_04_c", "CAPESIDE_04_c", 16, s);
     }
     {
         CapeStyle s = tierCape(RED);
-        s.cloth = deepHue(RED), s.lining = mat::SHADE_CLOTH, s.trim = mat::BONE, s.fur = false, s.spikes = true, s.ragged = true;
+        s.cloth = deepHue(RED), s.lining = mat::SHADE_CLOTH, s.trim = mat::BONE, s.fur = false,
+        s.spikes = true, s.ragged = true;
         capeSheets("CAPE_06_c", "CAPESIDE_06_c", 16, s);
     }
 }

@@ -22,17 +22,19 @@ struct SideView {
     ~SideView() { p.mirror = saved; }
 };
 
-bool side(Facing f) { return f == RIGHT || f == LEFT; }
+bool side(Facing f) {
+    return f == RIGHT || f == LEFT;
+}
 
 // ---- plate: cuirasses ----------------------------------------------------------------------------------
 struct Plate {
     Ramp metal = mat::STEEL;
-    Ramp cloth = hue(GREY);    // sleeves and the band under the plate
-    Ramp trim = mat::GOLD;     // rims of the better pieces
-    Ramp hand = mat::LEATHER;  // gloves
+    Ramp cloth = hue(GREY);   // sleeves and the band under the plate
+    Ramp trim = mat::GOLD;    // rims of the better pieces
+    Ramp hand = mat::LEATHER; // gloves
     int rarity = GREY;
-    int pauldron = 1;          // 0 none, 1 caps, 2 broad, 3 spiked
-    bool tabard = false;       // a cloth panel in the rarity's hue down the front
+    int pauldron = 1;    // 0 none, 1 caps, 2 broad, 3 spiked
+    bool tabard = false; // a cloth panel in the rarity's hue down the front
     bool gem = false;
     bool trimRims = false;
     bool faulds = true;
@@ -120,7 +122,7 @@ struct Robe {
     Ramp cloth = hue(GREY);
     Ramp lining = mat::WHITE_CLOTH;
     Ramp sash = mat::GOLD;
-    bool trim = false;     // a gold band down the front
+    bool trim = false; // a gold band down the front
     bool gem = false;
 };
 
@@ -275,7 +277,8 @@ void cloak(Paint& p, Facing f, int tall, int rarity) {
 
 void tunic(Paint& p, Facing f, int tall) {
     TorsoLook look;
-    look.body = mat::SACK, look.sleeve = mat::SACK, look.hand = mat::SKIN, look.tall = tall, look.sleeveEnd = -10;
+    look.body = mat::SACK, look.sleeve = mat::SACK, look.hand = mat::SKIN, look.tall = tall,
+    look.sleeveEnd = -10;
     look.seam = pal::VERDIGRIS;
     torso(p, f, look);
     const int top = -11 - tall;
@@ -357,22 +360,25 @@ void boneCuirass(Paint& p, Facing f) {
 // The close-fitting dark suit of the crit set, with glowing seams.
 void suit(Paint& p, Facing f, int tall) {
     Plate s;
-    s.metal = mat::DARK_IRON, s.cloth = deepHue(PURPLE), s.hand = mat::DARK_IRON, s.rarity = PURPLE, s.pauldron = 2,
-    s.trim = hue(PURPLE), s.trimRims = true;
+    s.metal = mat::DARK_IRON, s.cloth = deepHue(PURPLE), s.hand = mat::DARK_IRON, s.rarity = PURPLE,
+    s.pauldron = 2, s.trim = hue(PURPLE), s.trimRims = true;
     plate(p, f, tall, s);
     SideView sv(p, f);
     const Color g = glow(PURPLE);
     const int top = -11 - tall;
-    if (f == DOWN) p.dots(g, {{-2, top + 1}, {2, top + 1}, {-1, top + 3}, {1, top + 3}, {0, -6}});
-    else if (f == UP) p.dots(g, {{0, top + 1}, {0, top + 3}, {0, -8}});
-    else p.dots(g, {{1, top + 2}, {2, -9}, {-2, -5}});
+    if (f == DOWN)
+        p.dots(g, {{-2, top + 1}, {2, top + 1}, {-1, top + 3}, {1, top + 3}, {0, -6}});
+    else if (f == UP)
+        p.dots(g, {{0, top + 1}, {0, top + 3}, {0, -8}});
+    else
+        p.dots(g, {{1, top + 2}, {2, -9}, {-2, -5}});
 }
 
 // Blood-red plate with bone spikes.
 void fiendPlate(Paint& p, Facing f, int tall) {
     Plate s;
-    s.metal = {pal::LOULOU, pal::BROWN, pal::MANDY}, s.cloth = mat::SHADE_CLOTH, s.hand = mat::DARK_IRON, s.rarity = RED,
-    s.pauldron = 3, s.trim = mat::BONE, s.trimRims = true, s.gem = true;
+    s.metal = {pal::LOULOU, pal::BROWN, pal::MANDY}, s.cloth = mat::SHADE_CLOTH, s.hand = mat::DARK_IRON,
+    s.rarity = RED, s.pauldron = 3, s.trim = mat::BONE, s.trimRims = true, s.gem = true;
     plate(p, f, tall, s);
     SideView sv(p, f);
     const int top = -11 - tall;
@@ -380,8 +386,8 @@ void fiendPlate(Paint& p, Facing f, int tall) {
     if (!side(f)) {
         p.px(spike, -6, top - 3), p.px(spike, 6, top - 3);
         if (!iconMode) p.px(spike, -7, top - 2), p.px(spike, 7, top - 2);
-    }
-    else p.px(spike, -3, top - 1), p.px(spike, -4, top - 2);
+    } else
+        p.px(spike, -3, top - 1), p.px(spike, -4, top - 2);
 }
 
 // ---- the sheets ------------------------------------------------------------------------------------------
@@ -440,15 +446,18 @@ void chests() {
         plate(p, f, 0, s);
     });
     chestSheet("CHEST_06", 12, 12, [](Paint& p, Facing f) { plate(p, f, 1, cuirass(ORANGE)); });
-    chestSheet("CHEST_07", 12, 12, [](Paint& p, Facing f) {
-        Plate s = cuirass(HOLY);
-        s.metal = mat::BLACK_STEEL, s.cloth = mat::WHITE_CLOTH, s.hand = mat::BLACK_STEEL, s.pauldron = 2;
-        plate(p, f, 1, s);
-        if (f == DOWN) {
-            // A gold cross on the breast.
-            p.dots(pal::GOLDEN_FIZZ, {{0, -11}, {0, -10}, {0, -9}, {-1, -10}, {1, -10}});
-        }
-    }, pal::BLACK);
+    chestSheet(
+        "CHEST_07", 12, 12,
+        [](Paint& p, Facing f) {
+            Plate s = cuirass(HOLY);
+            s.metal = mat::BLACK_STEEL, s.cloth = mat::WHITE_CLOTH, s.hand = mat::BLACK_STEEL, s.pauldron = 2;
+            plate(p, f, 1, s);
+            if (f == DOWN) {
+                // A gold cross on the breast.
+                p.dots(pal::GOLDEN_FIZZ, {{0, -11}, {0, -10}, {0, -9}, {-1, -10}, {1, -10}});
+            }
+        },
+        pal::BLACK);
     chestSheet("CHEST_08", 12, 12, [](Paint& p, Facing f) {
         Plate s = cuirass(PURPLE);
         s.metal = bladeMetal(PURPLE);
@@ -456,7 +465,8 @@ void chests() {
     });
     chestSheet("CHEST_08_a", 12, 12, [](Paint& p, Facing f) {
         Jacket s;
-        s.rarity = PURPLE, s.coat = hue(PURPLE), s.shirt = mat::WHITE_CLOTH, s.bandolier = true, s.studs = true;
+        s.rarity = PURPLE, s.coat = hue(PURPLE), s.shirt = mat::WHITE_CLOTH, s.bandolier = true,
+        s.studs = true;
         jacket(p, f, 1, s);
     });
     chestSheet("CHEST_08_b", 12, 12, [](Paint& p, Facing f) {
@@ -473,13 +483,14 @@ void chests() {
     });
     chestSheet("CHEST_10_a", 12, 14, [](Paint& p, Facing f) {
         Jacket s;
-        s.rarity = RED, s.coat = hue(RED), s.shirt = mat::SHADE_CLOTH, s.belt = mat::SHADE_CLOTH, s.bandolier = true,
-        s.studs = true;
+        s.rarity = RED, s.coat = hue(RED), s.shirt = mat::SHADE_CLOTH, s.belt = mat::SHADE_CLOTH,
+        s.bandolier = true, s.studs = true;
         jacket(p, f, 1, s);
     });
     chestSheet("CHEST_10_b", 12, 12, [](Paint& p, Facing f) {
         Robe s;
-        s.rarity = RED, s.cloth = hue(RED), s.sash = mat::SHADE_CLOTH, s.lining = mat::SHADE_CLOTH, s.trim = true, s.gem = true;
+        s.rarity = RED, s.cloth = hue(RED), s.sash = mat::SHADE_CLOTH, s.lining = mat::SHADE_CLOTH,
+        s.trim = true, s.gem = true;
         robe(p, f, 1, s);
     });
     chestSheet("CHEST_10_c", 12, 14, [](Paint& p, Facing f) { fiendPlate(p, f, 1); });

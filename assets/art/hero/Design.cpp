@@ -14,7 +14,8 @@ void Design::box(int k, double v0, double v1, double u0, double u1) {
     Shape s;
     s.kind = Shape::BOX, s.ink = k;
     const double grow = cells ? 0.5 - 1e-3 : 0;
-    s.v0 = std::min(v0, v1) - grow, s.v1 = std::max(v0, v1) + grow, s.u0 = std::min(u0, u1) - grow, s.u1 = std::max(u0, u1) + grow;
+    s.v0 = std::min(v0, v1) - grow, s.v1 = std::max(v0, v1) + grow, s.u0 = std::min(u0, u1) - grow,
+    s.u1 = std::max(u0, u1) + grow;
     shapes.push_back(s);
 }
 
@@ -38,7 +39,9 @@ void Design::mirrored(int k, std::vector<std::pair<double, double>> pts) {
     poly(k, std::move(all));
 }
 
-void Design::dot(Color col, double v, double u) { dots.push_back({v, u, col}); }
+void Design::dot(Color col, double v, double u) {
+    dots.push_back({v, u, col});
+}
 
 void Design::thread(Color col, double v0, double v1, double u0, double u1) {
     const std::size_t n = shapes.size();
@@ -52,8 +55,10 @@ namespace {
 bool inside(const Design::Shape& s, double v, double u) {
     constexpr double e = 1e-6;
     switch (s.kind) {
-    case Design::Shape::BOX: return v >= s.v0 - e && v <= s.v1 + e && u >= s.u0 - e && u <= s.u1 + e;
-    case Design::Shape::DISC: return (v - s.v0) * (v - s.v0) + (u - s.u0) * (u - s.u0) <= s.r * s.r + e;
+    case Design::Shape::BOX:
+        return v >= s.v0 - e && v <= s.v1 + e && u >= s.u0 - e && u <= s.u1 + e;
+    case Design::Shape::DISC:
+        return (v - s.v0) * (v - s.v0) + (u - s.u0) * (u - s.u0) <= s.r * s.r + e;
     case Design::Shape::POLY: {
         bool in = false;
         const auto& p = s.pts;
@@ -122,7 +127,8 @@ Raster iconOf(const Design& d, int w, int h, double angle) {
         int x0 = big, y0 = big, x1 = -1, y1 = -1;
         for (int y = 0; y < big; ++y)
             for (int x = 0; x < big; ++x)
-                if (r.opaque(x, y)) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+                if (r.opaque(x, y))
+                    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
         if (x1 < 0) return Raster(w, h);
         const int bw = x1 - x0 + 1, bh = y1 - y0 + 1;
         if (bw <= w && bh <= h) {

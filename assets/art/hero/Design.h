@@ -46,10 +46,10 @@ struct Design {
 };
 
 struct Pose {
-    double gx, gy;        // where the grip (u = v = 0) sits in the frame, in pixels
-    double angle = 0;     // degrees the tip leans from straight up, positive toward the left
-    double scale = 1;     // design units per pixel: above 1 shrinks
-    bool flipV = false;   // mirror the design across its axis
+    double gx, gy;      // where the grip (u = v = 0) sits in the frame, in pixels
+    double angle = 0;   // degrees the tip leans from straight up, positive toward the left
+    double scale = 1;   // design units per pixel: above 1 shrinks
+    bool flipV = false; // mirror the design across its axis
 };
 
 Raster render(const Design& d, int w, int h, const Pose& pose);

@@ -21,10 +21,14 @@ Raster swoosh(int frame) {
             double phi = std::atan2(-ny, nx) * 180 / M_PI;
             double behind = std::fmod(lead - phi + 720, 360);
             Color col = 0;
-            if (behind < 50 && rho > 0.8 && rho < 1.1) col = pal::WHITE;
-            else if (behind < 50 && rho > 0.72 && rho < 0.8) col = pal::LIGHT_STEEL;
-            else if (behind < 140 && rho > 0.84 && rho < 1.06) col = pal::LIGHT_STEEL;
-            else if (behind < 220 && rho > 0.9 && rho < 1.02 && int(behind) % 24 < 18) col = pal::HEATHER;
+            if (behind < 50 && rho > 0.8 && rho < 1.1)
+                col = pal::WHITE;
+            else if (behind < 50 && rho > 0.72 && rho < 0.8)
+                col = pal::LIGHT_STEEL;
+            else if (behind < 140 && rho > 0.84 && rho < 1.06)
+                col = pal::LIGHT_STEEL;
+            else if (behind < 220 && rho > 0.9 && rho < 1.02 && int(behind) % 24 < 18)
+                col = pal::HEATHER;
             if (col) r.set(x, y, col);
         }
     // A glint on the leading edge.
@@ -47,13 +51,16 @@ Raster plume(const Ramp& feather, int frame) {
         p.rect(k, 3 + lean, 2, 6 + lean, 3);
         p.rect(k, 4 + lean, 1, 5 + lean, 1);
         p.rect(socket, 4, 8, 5, 8);
-        if (frame <= 2) p.dot(feather.light, 4 + lean, 2);
-        else p.dots(feather.shadow, {{4, 5}, {5, 3}});
+        if (frame <= 2)
+            p.dot(feather.light, 4 + lean, 2);
+        else
+            p.dots(feather.shadow, {{4, 5}, {5, 3}});
     } else {
         // Side view: streaming back from the crest, further with each step.
         const int s = frame - 3;
         p.rect(k, 6, 4, 7, 7);
-        p.spans(k, 1 + (s == 2 ? 1 : 0), {{5, 7}, {3, 7}, {1 - (s > 0 ? 1 : 0), 5}, {1 - (s > 0 ? 1 : 0), 3}});
+        p.spans(k, 1 + (s == 2 ? 1 : 0),
+                {{5, 7}, {3, 7}, {1 - (s > 0 ? 1 : 0), 5}, {1 - (s > 0 ? 1 : 0), 3}});
         if (s == 0) p.px(k, 1, 5 + 0), p.px(k, 2, 6);
         p.rect(socket, 6, 8, 7, 8);
         p.dot(feather.light, 6, 2 + (s == 2 ? 1 : 0));
@@ -70,7 +77,8 @@ Raster gloves() {
         p.rect(cuff, 1 + dx, 9, 5 + dx, 12);
         const int hand = p.ink(mat::LEATHER);
         p.rect(hand, 1 + dx, 4, 5 + dx, 8);
-        p.rect(hand, 1 + dx, 2, 1 + dx, 3), p.rect(hand, 3 + dx, 1, 3 + dx, 3), p.rect(hand, 5 + dx, 2, 5 + dx, 3);
+        p.rect(hand, 1 + dx, 2, 1 + dx, 3), p.rect(hand, 3 + dx, 1, 3 + dx, 3),
+            p.rect(hand, 5 + dx, 2, 5 + dx, 3);
         p.rect(hand, 6 + dx, 5, 6 + dx, 6);
         p.dot(pal::STINGER, 3 + dx, 10);
     }

@@ -25,7 +25,9 @@ struct SideView {
     ~SideView() { p.mirror = saved; }
 };
 
-bool side(Facing f) { return f == RIGHT || f == LEFT; }
+bool side(Facing f) {
+    return f == RIGHT || f == LEFT;
+}
 
 // ---- metal helms ------------------------------------------------------------------------------------------
 struct HelmStyle {
@@ -33,14 +35,14 @@ struct HelmStyle {
     Ramp metal = mat::STEEL;
     Ramp trim = mat::GOLD;
     bool trimmed = false;
-    int crest = 0;       // 0 none, 1 ridge, 2 tall fin, 3 cross, 4 plume socket
-    int horns = 0;       // 0 none, 1 nubs, 2 curved, 3 great
+    int crest = 0; // 0 none, 1 ridge, 2 tall fin, 3 cross, 4 plume socket
+    int horns = 0; // 0 none, 1 nubs, 2 curved, 3 great
     bool wings = false;
-    bool visor = false;  // closed face with an eye slit
+    bool visor = false; // closed face with an eye slit
     bool nasal = false;
     bool cheeks = true;
-    bool tight = false;  // sits on the head without adding a pixel (low frames)
-    Color slit = 0;      // glow in the eye slit (0: dark)
+    bool tight = false; // sits on the head without adding a pixel (low frames)
+    Color slit = 0;     // glow in the eye slit (0: dark)
     bool gem = false;
     Ramp crestRamp = hue(GREY);
 };
@@ -103,29 +105,38 @@ void metalHelm(Paint& p, Facing f, const HelmStyle& s) {
     switch (s.crest) {
     case 1: {
         const int c = p.ink(s.trimmed ? s.trim : s.metal);
-        if (side(f)) p.hline(c, -w + 1, w - 2, t - 1);
-        else p.rect(c, 0, t - 1, 0, t + 1);
+        if (side(f))
+            p.hline(c, -w + 1, w - 2, t - 1);
+        else
+            p.rect(c, 0, t - 1, 0, t + 1);
         break;
     }
     case 2: {
         const int c = p.ink(s.crestRamp);
-        if (side(f)) p.spans(c, t - 3, {{-2, 1}, {-4, 2}, {-5, 2}});
-        else p.rect(c, -1, t - 3, 1, t), p.rect(c, 0, t - 3, 0, t - 3);
+        if (side(f))
+            p.spans(c, t - 3, {{-2, 1}, {-4, 2}, {-5, 2}});
+        else
+            p.rect(c, -1, t - 3, 1, t), p.rect(c, 0, t - 3, 0, t - 3);
         break;
     }
     case 3: {
         const int c = p.ink(s.trim);
-        if (side(f)) p.rect(c, 0, t - 4, 0, t - 1), p.rect(c, -1, t - 3, 1, t - 3);
-        else p.rect(c, 0, t - 4, 0, t - 1), p.rect(c, -1, t - 3, 1, t - 3);
+        if (side(f))
+            p.rect(c, 0, t - 4, 0, t - 1), p.rect(c, -1, t - 3, 1, t - 3);
+        else
+            p.rect(c, 0, t - 4, 0, t - 1), p.rect(c, -1, t - 3, 1, t - 3);
         break;
     }
     case 4: {
         const int c = p.ink(s.trim);
-        if (side(f)) p.rect(c, -1, t - 1, 0, t - 1);
-        else p.px(c, 0, t - 1);
+        if (side(f))
+            p.rect(c, -1, t - 1, 0, t - 1);
+        else
+            p.px(c, 0, t - 1);
         break;
     }
-    default: break;
+    default:
+        break;
     }
     // Horns and wings grow from the dome's sides.
     const int horns = iconMode ? std::min(s.horns, 2) : s.horns;
@@ -134,9 +145,12 @@ void metalHelm(Paint& p, Facing f, const HelmStyle& s) {
         if (!side(f)) {
             for (int sd : {-1, 1}) {
                 if (horns == 1) p.px(hr, sd * (w + 1), t + 2), p.px(hr, sd * (w + 1), t + 1);
-                if (horns >= 2) p.px(hr, sd * (w + 1), t + 3), p.px(hr, sd * (w + 1), t + 2), p.px(hr, sd * (w + 2), t + 1),
-                    p.px(hr, sd * (w + 2), t);
-                if (horns == 3) p.px(hr, sd * (w + 2), t - 1), p.px(hr, sd * (w + 1), t - 2), p.px(hr, sd * (w + 3), t + 2);
+                if (horns >= 2)
+                    p.px(hr, sd * (w + 1), t + 3), p.px(hr, sd * (w + 1), t + 2),
+                        p.px(hr, sd * (w + 2), t + 1), p.px(hr, sd * (w + 2), t);
+                if (horns == 3)
+                    p.px(hr, sd * (w + 2), t - 1), p.px(hr, sd * (w + 1), t - 2),
+                        p.px(hr, sd * (w + 3), t + 2);
             }
         } else {
             if (horns == 1) p.px(hr, -1, t - 1), p.px(hr, -2, t - 1);
@@ -157,20 +171,21 @@ void metalHelm(Paint& p, Facing f, const HelmStyle& s) {
     }
 }
 
-// ---- hoods -------------------------------------------------------------------------------------------------
+// ---- hoods
+// -------------------------------------------------------------------------------------------------
 struct HoodStyle {
     int rarity = GREY;
     Ramp cloth = hue(GREY);
     Ramp lining = mat::SHADE_CLOTH;
-    int peak = 1;          // rows the point rises above the crown
-    int droop = 0;         // the peak hangs back this far (side views)
-    bool mask = false;     // a cloth over mouth and nose
+    int peak = 1;      // rows the point rises above the crown
+    int droop = 0;     // the peak hangs back this far (side views)
+    bool mask = false; // a cloth over mouth and nose
     Ramp maskRamp = mat::SHADE_CLOTH;
-    bool ragged = false;   // torn hem and patches
+    bool ragged = false; // torn hem and patches
     bool trimmed = false;
     Ramp trim = mat::GOLD;
     bool gem = false;
-    bool tall = false;     // a long hanging point (19 x 23 frames)
+    bool tall = false; // a long hanging point (19 x 23 frames)
     Color eyes = pal::VALHALLA;
     bool shadowFace = false; // the face lies in shadow under the rim
 };
@@ -183,8 +198,10 @@ void hood(Paint& p, Facing f, const HoodStyle& style) {
         // Darken the brow under the hood's rim.
         SideView sv(p, f);
         const int shade = p.ink({pal::TWINE, pal::TWINE, pal::TWINE}, Shade::Flat);
-        if (f == DOWN) p.hline(shade, -3, 3, -9);
-        else p.hline(shade, 1, 4, -9);
+        if (f == DOWN)
+            p.hline(shade, -3, 3, -9);
+        else
+            p.hline(shade, 1, 4, -9);
         eyes(p, f, s.eyes);
     }
     SideView sv(p, f);
@@ -257,8 +274,10 @@ void hood(Paint& p, Facing f, const HoodStyle& style) {
     }
     if (s.ragged) {
         // Patches and a frayed edge.
-        if (f != UP) p.dot(pal::STINGER, side(f) ? -3 : -3, -11), p.dot(pal::VERDIGRIS, side(f) ? -2 : 2, -12);
-        else p.dot(pal::STINGER, -2, -8), p.dot(pal::VERDIGRIS, 2, -11), p.dot(pal::STINGER, 3, -6);
+        if (f != UP)
+            p.dot(pal::STINGER, side(f) ? -3 : -3, -11), p.dot(pal::VERDIGRIS, side(f) ? -2 : 2, -12);
+        else
+            p.dot(pal::STINGER, -2, -8), p.dot(pal::VERDIGRIS, 2, -11), p.dot(pal::STINGER, 3, -6);
         p.erase(side(f) ? -6 : -6, -2);
         if (!side(f)) p.erase(6, -2);
     }
@@ -275,13 +294,15 @@ struct HatStyle {
     bool feather = false;
     Ramp featherRamp = hue(RED);
     bool gem = false;
-    bool straw = false;  // a conical straw hat
+    bool straw = false; // a conical straw hat
 };
 
 void hat(Paint& p, Facing f, const HatStyle& style) {
     HatStyle s = style;
-    if (iconMode) s.brim = std::min(s.brim, 6);
-    else head(p, f);
+    if (iconMode)
+        s.brim = std::min(s.brim, 6);
+    else
+        head(p, f);
     SideView sv(p, f);
     const int felt = p.ink(s.felt);
     const Color g = glow(s.rarity);
@@ -341,13 +362,17 @@ void hat(Paint& p, Facing f, const HatStyle& style) {
     }
     // Band.
     const int bd = p.ink(s.band);
-    if (!side(f)) p.hline(bd, -4, 4, -13);
-    else p.hline(bd, -4, 3, -13);
+    if (!side(f))
+        p.hline(bd, -4, 4, -13);
+    else
+        p.hline(bd, -4, 3, -13);
     if (s.gem && f != UP) p.dot(g, side(f) ? 2 : 0, -13);
     if (s.feather) {
         const int fe = p.ink(s.featherRamp);
-        if (!side(f)) p.rect(fe, 5, top - 1, 5, -13), p.px(fe, 6, top - 2), p.px(fe, 4, top);
-        else p.rect(fe, -5, top - 1, -5, -13), p.px(fe, -6, top - 2), p.px(fe, -4, top);
+        if (!side(f))
+            p.rect(fe, 5, top - 1, 5, -13), p.px(fe, 6, top - 2), p.px(fe, 4, top);
+        else
+            p.rect(fe, -5, top - 1, -5, -13), p.px(fe, -6, top - 2), p.px(fe, -4, top);
     }
 }
 
@@ -376,8 +401,10 @@ void guise(Paint& p, Facing f, int rarity) {
     if (side(f)) p.px(jewel, 3, -12);
     if (f != UP) {
         const int v = p.ink(veil, Shade::Soft);
-        if (f == DOWN) p.rect(v, -4, -6, 4, -4), p.hline(v, -3, 3, -3);
-        else p.rect(v, 0, -6, 5, -4), p.hline(v, 0, 4, -3);
+        if (f == DOWN)
+            p.rect(v, -4, -6, 4, -4), p.hline(v, -3, 3, -3);
+        else
+            p.rect(v, 0, -6, 5, -4), p.hline(v, 0, 4, -3);
     }
 }
 
@@ -486,14 +513,15 @@ void helms() {
     });
     helmSheet("HELM_06_a", 19, 23, 23, [](Paint& p, Facing f) {
         HoodStyle s;
-        s.rarity = ORANGE, s.cloth = deepHue(ORANGE), s.peak = 0, s.tall = true, s.trimmed = true, s.shadowFace = true;
+        s.rarity = ORANGE, s.cloth = deepHue(ORANGE), s.peak = 0, s.tall = true, s.trimmed = true,
+        s.shadowFace = true;
         hood(p, f, s);
     });
     helmSheet("HELM_06_b", 15, 15, 15, [](Paint& p, Facing f) { guise(p, f, ORANGE); });
     helmSheet("HELM_07", 15, 18, 18, [](Paint& p, Facing f) {
         HelmStyle s;
-        s.rarity = HOLY, s.metal = mat::BLACK_STEEL, s.trimmed = true, s.visor = true, s.crest = 3, s.wings = true,
-        s.slit = pal::GOLDEN_FIZZ;
+        s.rarity = HOLY, s.metal = mat::BLACK_STEEL, s.trimmed = true, s.visor = true, s.crest = 3,
+        s.wings = true, s.slit = pal::GOLDEN_FIZZ;
         metalHelm(p, f, s);
     });
     helmSheet("HELM_08", 15, 13, 14, [](Paint& p, Facing f) {
@@ -503,7 +531,8 @@ void helms() {
     });
     helmSheet("HELM_08_a", 15, 15, 15, [](Paint& p, Facing f) {
         HoodStyle s;
-        s.rarity = PURPLE, s.cloth = hue(PURPLE), s.peak = 1, s.mask = true, s.maskRamp = deepHue(PURPLE), s.shadowFace = true;
+        s.rarity = PURPLE, s.cloth = hue(PURPLE), s.peak = 1, s.mask = true, s.maskRamp = deepHue(PURPLE),
+        s.shadowFace = true;
         hood(p, f, s);
     });
     helmSheet("HELM_08_b", 19, 16, 16, [](Paint& p, Facing f) {
@@ -521,24 +550,28 @@ void helms() {
         SideView sv(p, f);
         if (iconMode) return;
         const int rod = p.ink(mat::IRON);
-        if (!side(f)) p.rect(rod, -2, -20, -2, -17), p.rect(rod, 2, -20, 2, -17), p.dot(pal::PLUM, -2, -20), p.dot(pal::PLUM, 2, -20);
-        else p.rect(rod, -1, -20, -1, -17), p.dot(pal::PLUM, -1, -20);
+        if (!side(f))
+            p.rect(rod, -2, -20, -2, -17), p.rect(rod, 2, -20, 2, -17), p.dot(pal::PLUM, -2, -20),
+                p.dot(pal::PLUM, 2, -20);
+        else
+            p.rect(rod, -1, -20, -1, -17), p.dot(pal::PLUM, -1, -20);
     });
     helmSheet("HELM_09", 15, 15, 15, [](Paint& p, Facing f) {
         HoodStyle s;
-        s.rarity = GREEN, s.cloth = hue(GREEN), s.lining = deepHue(GREEN), s.peak = 2, s.droop = 2, s.shadowFace = true;
+        s.rarity = GREEN, s.cloth = hue(GREEN), s.lining = deepHue(GREEN), s.peak = 2, s.droop = 2,
+        s.shadowFace = true;
         hood(p, f, s);
     });
     helmSheet("HELM_10", 15, 15, 15, [](Paint& p, Facing f) {
         HelmStyle s;
-        s.rarity = RED, s.metal = mat::DARK_IRON, s.trim = hue(RED), s.trimmed = true, s.horns = 2, s.visor = true,
-        s.slit = pal::MANDY;
+        s.rarity = RED, s.metal = mat::DARK_IRON, s.trim = hue(RED), s.trimmed = true, s.horns = 2,
+        s.visor = true, s.slit = pal::MANDY;
         metalHelm(p, f, s);
     });
     helmSheet("HELM_10_a", 15, 15, 15, [](Paint& p, Facing f) {
         HoodStyle s;
-        s.rarity = RED, s.cloth = hue(RED), s.lining = deepHue(RED), s.peak = 1, s.mask = true, s.maskRamp = mat::SHADE_CLOTH,
-        s.shadowFace = true, s.eyes = pal::VALHALLA;
+        s.rarity = RED, s.cloth = hue(RED), s.lining = deepHue(RED), s.peak = 1, s.mask = true,
+        s.maskRamp = mat::SHADE_CLOTH, s.shadowFace = true, s.eyes = pal::VALHALLA;
         hood(p, f, s);
     });
     helmSheet("HELM_10_b", 19, 16, 16, [](Paint& p, Facing f) {
@@ -550,14 +583,14 @@ void helms() {
     helmSheet("HELM_10_c", 13, 14, 14, bloodMask);
     helmSheet("HELM_11", 15, 16, 16, [](Paint& p, Facing f) {
         HelmStyle s;
-        s.rarity = PINK, s.metal = mat::STEEL, s.trim = mat::GOLD, s.trimmed = true, s.crest = 2, s.crestRamp = hue(PINK),
-        s.wings = true, s.gem = true, s.nasal = true;
+        s.rarity = PINK, s.metal = mat::STEEL, s.trim = mat::GOLD, s.trimmed = true, s.crest = 2,
+        s.crestRamp = hue(PINK), s.wings = true, s.gem = true, s.nasal = true;
         metalHelm(p, f, s);
     });
     helmSheet("HELM_11_a", 15, 16, 16, [](Paint& p, Facing f) {
         HoodStyle s;
-        s.rarity = PINK, s.cloth = hue(PINK), s.lining = deepHue(PINK), s.peak = 2, s.trimmed = true, s.gem = true,
-        s.shadowFace = true;
+        s.rarity = PINK, s.cloth = hue(PINK), s.lining = deepHue(PINK), s.peak = 2, s.trimmed = true,
+        s.gem = true, s.shadowFace = true;
         hood(p, f, s);
     });
     helmSheet("HELM_11_b", 19, 16, 16, [](Paint& p, Facing f) {
@@ -568,8 +601,8 @@ void helms() {
     });
     helmSheet("WIFEHELM", 15, 15, 15, [](Paint& p, Facing f) {
         HoodStyle s;
-        s.rarity = CYAN, s.cloth = hue(CYAN), s.lining = deepHue(CYAN), s.peak = 1, s.trimmed = true, s.gem = true,
-        s.shadowFace = true;
+        s.rarity = CYAN, s.cloth = hue(CYAN), s.lining = deepHue(CYAN), s.peak = 1, s.trimmed = true,
+        s.gem = true, s.shadowFace = true;
         hood(p, f, s);
     });
     helmSheet("RICEHELM", 15, 15, 15, [](Paint& p, Facing f) {

@@ -15,11 +15,14 @@ namespace {
 
 constexpr int CELL = 16;
 
-Raster grid(const std::vector<Raster>& cells, int columns) { return art::strip(cells, CELL, CELL, columns); }
+Raster grid(const std::vector<Raster>& cells, int columns) {
+    return art::strip(cells, CELL, CELL, columns);
+}
 
 // ---- weapons: frame = 10 x (tier - 1) + column for tiers 1 to 6, 10 x tier + column + 1 for 7 and 8 -----
 Raster weaponSheet() {
-    static const char* kinds[10] = {"AXE", "SWORD", "HAMMER", "DAGGER", "BLADE", "SPEAR", "BOW", "STAFF", "GREAT_AXE", "GREAT_SWORD"};
+    static const char* kinds[10] = {"AXE",   "SWORD", "HAMMER", "DAGGER",    "BLADE",
+                                    "SPEAR", "BOW",   "STAFF",  "GREAT_AXE", "GREAT_SWORD"};
     std::vector<Raster> cells(100, Raster(CELL, CELL));
     auto icon = [](const std::string& sheet) {
         const bool bowLike = sheet.rfind("BOW_0", 0) == 0;
@@ -78,15 +81,16 @@ Raster armourSheet() {
 
 Raster shieldSheet() {
     std::vector<Raster> cells;
-    for (const char* n : {"SHIELD_01", "SHIELD_02", "SHIELD_03", "SHIELD_04", "SHIELD_05", "SHIELD_01_a", "SHIELD_06", "SHIELD_07",
-                          "SHIELD_08"})
+    for (const char* n : {"SHIELD_01", "SHIELD_02", "SHIELD_03", "SHIELD_04", "SHIELD_05", "SHIELD_01_a",
+                          "SHIELD_06", "SHIELD_07", "SHIELD_08"})
         cells.push_back(shieldFace(n, CELL, CELL));
     return grid(cells, 0);
 }
 
 Raster bookSheet() {
     std::vector<Raster> cells;
-    for (const char* n : {"BOOK_01", "BOOK_02", "BOOK_03", "BOOK_04", "BOOK_06", "BOOK_05", "BOOK_07", "BOOK_08"})
+    for (const char* n :
+         {"BOOK_01", "BOOK_02", "BOOK_03", "BOOK_04", "BOOK_06", "BOOK_05", "BOOK_07", "BOOK_08"})
         cells.push_back(bookIcon(n));
     return grid(cells, 0);
 }
@@ -94,14 +98,16 @@ Raster bookSheet() {
 Raster capeSheet() {
     std::vector<Raster> cells;
     // cape_08 is worn as CAPE_07 and cape_07 as CAPE_08.
-    for (const char* n : {"CAPE_01", "CAPE_02", "CAPE_03", "CAPE_04", "CAPE_05", "CAPE_07", "CAPE_06", "CAPE_08", "CAPE_04_c",
-                          "CAPE_06_c"})
+    for (const char* n : {"CAPE_01", "CAPE_02", "CAPE_03", "CAPE_04", "CAPE_05", "CAPE_07", "CAPE_06",
+                          "CAPE_08", "CAPE_04_c", "CAPE_06_c"})
         cells.push_back(capeIcon(n));
     return grid(cells, 0);
 }
 
 // ---- rings and amulets ----------------------------------------------------------------------------------
-Ramp bandOf(int r) { return r == GREY ? mat::IRON : (r == BLUE || r == CYAN ? mat::STEEL : mat::GOLD); }
+Ramp bandOf(int r) {
+    return r == GREY ? mat::IRON : (r == BLUE || r == CYAN ? mat::STEEL : mat::GOLD);
+}
 
 Raster ring(int r) {
     Paint p(CELL, CELL);
@@ -149,7 +155,8 @@ Raster amulet(int r) {
     return p.render();
 }
 
-// ---- runes: f0 dexterity, f1 strength, f2 intelligence, f3 spirit ------------------------------------------
+// ---- runes: f0 dexterity, f1 strength, f2 intelligence, f3 spirit
+// ------------------------------------------
 Raster rune(int which) {
     Paint p(CELL, CELL);
     const int stone = p.ink({pal::DEEP_KOAMARU, pal::TOPAZ, pal::HEATHER});
@@ -161,10 +168,22 @@ Raster rune(int which) {
     const Color g = glowCol[which];
     std::vector<Pt> glyph;
     switch (which) {
-    case 0: glyph = {{7, 4}, {8, 4}, {6, 5}, {9, 5}, {5, 6}, {10, 6}, {7, 7}, {8, 7}, {7, 8}, {8, 8}, {7, 9}, {8, 9}, {7, 10}, {8, 10}}; break;
-    case 1: glyph = {{5, 5}, {6, 5}, {9, 5}, {10, 5}, {6, 6}, {9, 6}, {6, 7}, {7, 7}, {8, 7}, {9, 7}, {6, 8}, {9, 8}, {5, 10}, {6, 10}, {9, 10}, {10, 10}, {6, 9}, {9, 9}}; break;
-    case 2: glyph = {{7, 4}, {8, 4}, {6, 5}, {9, 5}, {5, 7}, {10, 7}, {5, 8}, {10, 8}, {6, 10}, {9, 10}, {7, 11}, {8, 11}, {7, 7}, {8, 8}}; break;
-    default: glyph = {{7, 4}, {8, 4}, {7, 5}, {8, 5}, {5, 6}, {6, 6}, {7, 6}, {8, 6}, {9, 6}, {10, 6}, {7, 7}, {8, 7}, {7, 8}, {8, 8}, {7, 9}, {8, 9}, {7, 10}, {8, 10}}; break;
+    case 0:
+        glyph = {{7, 4}, {8, 4}, {6, 5}, {9, 5}, {5, 6}, {10, 6}, {7, 7},
+                 {8, 7}, {7, 8}, {8, 8}, {7, 9}, {8, 9}, {7, 10}, {8, 10}};
+        break;
+    case 1:
+        glyph = {{5, 5}, {6, 5}, {9, 5}, {10, 5}, {6, 6},  {9, 6},  {6, 7},   {7, 7}, {8, 7},
+                 {9, 7}, {6, 8}, {9, 8}, {5, 10}, {6, 10}, {9, 10}, {10, 10}, {6, 9}, {9, 9}};
+        break;
+    case 2:
+        glyph = {{7, 4},  {8, 4},  {6, 5},  {9, 5},  {5, 7},  {10, 7}, {5, 8},
+                 {10, 8}, {6, 10}, {9, 10}, {7, 11}, {8, 11}, {7, 7},  {8, 8}};
+        break;
+    default:
+        glyph = {{7, 4},  {8, 4}, {7, 5}, {8, 5}, {5, 6}, {6, 6}, {7, 6}, {8, 6},  {9, 6},
+                 {10, 6}, {7, 7}, {8, 7}, {7, 8}, {8, 8}, {7, 9}, {8, 9}, {7, 10}, {8, 10}};
+        break;
     }
     p.dots(g, glyph);
     return p.render();

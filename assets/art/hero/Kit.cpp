@@ -7,62 +7,96 @@ namespace hero {
 
 Ramp hue(int rarity) {
     switch (rarity) {
-    case HOLY: return {pal::BLACK, pal::VALHALLA, pal::DEEP_KOAMARU};
-    case BLUE: return {pal::ROYAL_BLUE, pal::CORNFLOWER, pal::VIKING};
-    case ORANGE: return {pal::ROPE, pal::TAHITI_GOLD, pal::GOLDEN_FIZZ};
-    case PURPLE: return {pal::DEEP_KOAMARU, pal::CLAIRVOYANT, pal::PLUM};
-    case GREEN: return {pal::DELL, pal::CHRISTI, pal::ATLANTIS};
-    case RED: return {pal::LOULOU, pal::BROWN, pal::MANDY};
-    case PINK: return {pal::CLAIRVOYANT, pal::PLUM, pal::LIGHT_STEEL};
-    case CYAN: return {pal::VENICE_BLUE, pal::VIKING, pal::WHITE};
-    default: return {pal::DIM_GRAY, pal::HEATHER, pal::LIGHT_STEEL};
+    case HOLY:
+        return {pal::BLACK, pal::VALHALLA, pal::DEEP_KOAMARU};
+    case BLUE:
+        return {pal::ROYAL_BLUE, pal::CORNFLOWER, pal::VIKING};
+    case ORANGE:
+        return {pal::ROPE, pal::TAHITI_GOLD, pal::GOLDEN_FIZZ};
+    case PURPLE:
+        return {pal::DEEP_KOAMARU, pal::CLAIRVOYANT, pal::PLUM};
+    case GREEN:
+        return {pal::DELL, pal::CHRISTI, pal::ATLANTIS};
+    case RED:
+        return {pal::LOULOU, pal::BROWN, pal::MANDY};
+    case PINK:
+        return {pal::CLAIRVOYANT, pal::PLUM, pal::LIGHT_STEEL};
+    case CYAN:
+        return {pal::VENICE_BLUE, pal::VIKING, pal::WHITE};
+    default:
+        return {pal::DIM_GRAY, pal::HEATHER, pal::LIGHT_STEEL};
     }
 }
 
 Ramp deepHue(int rarity) {
     switch (rarity) {
-    case HOLY: return {pal::BLACK, pal::VALHALLA, pal::OPAL};
-    case BLUE: return {pal::DEEP_KOAMARU, pal::ROYAL_BLUE, pal::CORNFLOWER};
-    case ORANGE: return {pal::OILED_CEDAR, pal::ROPE, pal::TAHITI_GOLD};
-    case PURPLE: return {pal::VALHALLA, pal::DEEP_KOAMARU, pal::CLAIRVOYANT};
-    case GREEN: return {pal::OPAL, pal::DELL, pal::CHRISTI};
-    case RED: return {pal::LOULOU, pal::BROWN, pal::MANDY};
-    case PINK: return {pal::LOULOU, pal::CLAIRVOYANT, pal::PLUM};
-    case CYAN: return {pal::DEEP_KOAMARU, pal::VENICE_BLUE, pal::VIKING};
-    default: return {pal::SMOKEY_ASH, pal::DIM_GRAY, pal::TOPAZ};
+    case HOLY:
+        return {pal::BLACK, pal::VALHALLA, pal::OPAL};
+    case BLUE:
+        return {pal::DEEP_KOAMARU, pal::ROYAL_BLUE, pal::CORNFLOWER};
+    case ORANGE:
+        return {pal::OILED_CEDAR, pal::ROPE, pal::TAHITI_GOLD};
+    case PURPLE:
+        return {pal::VALHALLA, pal::DEEP_KOAMARU, pal::CLAIRVOYANT};
+    case GREEN:
+        return {pal::OPAL, pal::DELL, pal::CHRISTI};
+    case RED:
+        return {pal::LOULOU, pal::BROWN, pal::MANDY};
+    case PINK:
+        return {pal::LOULOU, pal::CLAIRVOYANT, pal::PLUM};
+    case CYAN:
+        return {pal::DEEP_KOAMARU, pal::VENICE_BLUE, pal::VIKING};
+    default:
+        return {pal::SMOKEY_ASH, pal::DIM_GRAY, pal::TOPAZ};
     }
 }
 
 Color glow(int rarity) {
     switch (rarity) {
-    case HOLY: return pal::GOLDEN_FIZZ;
-    case BLUE: return pal::VIKING;
-    case ORANGE: return pal::GOLDEN_FIZZ;
-    case PURPLE: return pal::PLUM;
-    case GREEN: return pal::ATLANTIS;
-    case RED: return pal::MANDY;
-    case PINK: return pal::PLUM;
-    case CYAN: return pal::WHITE;
-    default: return pal::LIGHT_STEEL;
+    case HOLY:
+        return pal::GOLDEN_FIZZ;
+    case BLUE:
+        return pal::VIKING;
+    case ORANGE:
+        return pal::GOLDEN_FIZZ;
+    case PURPLE:
+        return pal::PLUM;
+    case GREEN:
+        return pal::ATLANTIS;
+    case RED:
+        return pal::MANDY;
+    case PINK:
+        return pal::PLUM;
+    case CYAN:
+        return pal::WHITE;
+    default:
+        return pal::LIGHT_STEEL;
     }
 }
 
 int ornament(int rarity) {
     switch (rarity) {
-    case HOLY: return 3;
+    case HOLY:
+        return 3;
     case BLUE:
-    case ORANGE: return 1;
+    case ORANGE:
+        return 1;
     case PURPLE:
-    case GREEN: return 2;
+    case GREEN:
+        return 2;
     case RED:
-    case PINK: return 3;
-    case CYAN: return 4;
-    default: return 0;
+    case PINK:
+        return 3;
+    case CYAN:
+        return 4;
+    default:
+        return 0;
     }
 }
 
 Paint::Paint(int w_, int h_, int originX, int originY)
-    : w(w_), h(h_), ox(originX), oy(originY), cell_(std::size_t(w_) * h_, -1), dots_(std::size_t(w_) * h_, 0) {}
+    : w(w_), h(h_), ox(originX), oy(originY), cell_(std::size_t(w_) * h_, -1),
+      dots_(std::size_t(w_) * h_, 0) {}
 
 int Paint::ink(const Ramp& ramp, Shade shade) {
     inks_.push_back({ramp, shade});
@@ -74,14 +108,18 @@ int Paint::again(int inkId) {
     return ink(d.ramp, d.shade);
 }
 
-void Paint::seam(int inkId, Color col) { inks_.at(std::size_t(inkId)).seam = col; }
+void Paint::seam(int inkId, Color col) {
+    inks_.at(std::size_t(inkId)).seam = col;
+}
 
 void Paint::setCell(int k, int cx, int cy) {
     if (cx < 0 || cy < 0 || cx >= w || cy >= h) return;
     cell_[std::size_t(cy) * w + cx] = k;
 }
 
-void Paint::px(int k, int x, int y) { setCell(k, col(x), row(y)); }
+void Paint::px(int k, int x, int y) {
+    setCell(k, col(x), row(y));
+}
 
 void Paint::rect(int k, int x0, int y0, int x1, int y1) {
     if (x0 > x1) std::swap(x0, x1);
@@ -126,7 +164,8 @@ void Paint::poly(int k, const std::vector<Pt>& pts) {
         }
         std::sort(xs.begin(), xs.end());
         for (std::size_t i = 0; i + 1 < xs.size(); i += 2)
-            for (int x = int(std::ceil(xs[i] - 0.001)); x <= int(std::floor(xs[i + 1] + 0.001)); ++x) px(k, x, y);
+            for (int x = int(std::ceil(xs[i] - 0.001)); x <= int(std::floor(xs[i + 1] + 0.001)); ++x)
+                px(k, x, y);
     }
     for (std::size_t i = 0; i < pts.size(); ++i) {
         Pt a = pts[i], b = pts[(i + 1) % pts.size()];
@@ -163,7 +202,9 @@ void Paint::dots(Color colr, const std::vector<Pt>& pts) {
     for (auto p : pts) dot(colr, p.x, p.y);
 }
 
-bool Paint::filled(int x, int y) const { return inkAt(x, y) >= 0; }
+bool Paint::filled(int x, int y) const {
+    return inkAt(x, y) >= 0;
+}
 
 int Paint::inkAt(int x, int y) const {
     const int cx = col(x), cy = row(y);
@@ -181,7 +222,9 @@ void Paint::field(const std::function<int(double, double)>& f) {
 
 Raster Paint::render(Color outline, bool withOutline) const {
     Raster out(w, h);
-    auto at = [&](int x, int y) { return (x < 0 || y < 0 || x >= w || y >= h) ? -1 : cell_[std::size_t(y) * w + x]; };
+    auto at = [&](int x, int y) {
+        return (x < 0 || y < 0 || x >= w || y >= h) ? -1 : cell_[std::size_t(y) * w + x];
+    };
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const int k = at(x, y);
@@ -209,11 +252,21 @@ Raster Paint::render(Color outline, bool withOutline) const {
             }
             Color colr = d.ramp.base;
             switch (d.shade) {
-            case Shade::Auto: colr = score > 0 ? d.ramp.light : score < 0 ? d.ramp.shadow : d.ramp.base; break;
-            case Shade::Soft: colr = score > 0 ? d.ramp.light : d.ramp.base; break;
-            case Shade::Flat: colr = d.ramp.base; break;
-            case Shade::Light: colr = d.ramp.light; break;
-            case Shade::Dark: colr = d.ramp.shadow; break;
+            case Shade::Auto:
+                colr = score > 0 ? d.ramp.light : score < 0 ? d.ramp.shadow : d.ramp.base;
+                break;
+            case Shade::Soft:
+                colr = score > 0 ? d.ramp.light : d.ramp.base;
+                break;
+            case Shade::Flat:
+                colr = d.ramp.base;
+                break;
+            case Shade::Light:
+                colr = d.ramp.light;
+                break;
+            case Shade::Dark:
+                colr = d.ramp.shadow;
+                break;
             }
             out.set(x, y, seamCol ? seamCol : colr);
         }
@@ -224,6 +277,8 @@ Raster Paint::render(Color outline, bool withOutline) const {
     return out;
 }
 
-Raster row(const std::vector<Raster>& frames, int cellW, int cellH) { return art::strip(frames, cellW, cellH); }
+Raster row(const std::vector<Raster>& frames, int cellW, int cellH) {
+    return art::strip(frames, cellW, cellH);
+}
 
 } // namespace hero

@@ -44,7 +44,17 @@ constexpr Ramp WHITE_CLOTH{pal::HEATHER, pal::LIGHT_STEEL, pal::WHITE};
 
 // ---- rarity ----------------------------------------------------------------------------------------
 // Codes as the items carry them: -2 the holy set, -1 common, 1 to 7 rising.
-enum Rarity { HOLY = -2, GREY = -1, BLUE = 1, ORANGE = 2, PURPLE = 3, GREEN = 4, RED = 5, PINK = 6, CYAN = 7 };
+enum Rarity {
+    HOLY = -2,
+    GREY = -1,
+    BLUE = 1,
+    ORANGE = 2,
+    PURPLE = 3,
+    GREEN = 4,
+    RED = 5,
+    PINK = 6,
+    CYAN = 7
+};
 
 // The rarity's hue as a material (cloth, enamel, trims). Holy is black cloth.
 Ramp hue(int rarity);
@@ -59,7 +69,7 @@ int ornament(int rarity);
 enum class Shade { Auto, Flat, Light, Dark, Soft /* light rim only, no shadow rim */ };
 
 class Paint {
-public:
+  public:
     Paint(int w, int h, int originX = 0, int originY = 0);
 
     int w, h;
@@ -97,15 +107,15 @@ public:
 
     Raster render(Color outline = art::OUTLINE, bool withOutline = true) const;
 
-private:
+  private:
     struct InkDef {
         Ramp ramp;
         Shade shade;
         Color seam = 0;
     };
     std::vector<InkDef> inks_;
-    std::vector<int> cell_;    // ink per pixel, -1 empty
-    std::vector<Color> dots_;  // plain colours, 0 none
+    std::vector<int> cell_;   // ink per pixel, -1 empty
+    std::vector<Color> dots_; // plain colours, 0 none
     int col(int x) const { return mirror ? ox - x : ox + x; }
     int row(int y) const { return oy + y; }
     void setCell(int k, int cx, int cy);

@@ -33,7 +33,8 @@ bool onShield(const ShieldStyle& s, int x, int y) {
     }
     case Outline::HEATER: {
         if (t < 0.08 && dx > half - 1) return false;
-        const double w = t < 0.5 ? half : half * std::sqrt(std::max(0.0, 1 - (t - 0.5) / 0.5 * ((t - 0.5) / 0.5))) + 0.5;
+        const double w =
+            t < 0.5 ? half : half * std::sqrt(std::max(0.0, 1 - (t - 0.5) / 0.5 * ((t - 0.5) / 0.5))) + 0.5;
         return dx <= w;
     }
     case Outline::KITE: {
@@ -59,7 +60,9 @@ bool onShield(const ShieldStyle& s, int x, int y) {
 Raster shield(const ShieldStyle& s, bool back) {
     Paint p(s.w, s.h);
     auto on = [&](int x, int y) { return onShield(s, x, y); };
-    auto inner = [&](int x, int y) { return on(x, y) && on(x - 1, y) && on(x + 1, y) && on(x, y - 1) && on(x, y + 1); };
+    auto inner = [&](int x, int y) {
+        return on(x, y) && on(x - 1, y) && on(x + 1, y) && on(x, y - 1) && on(x, y + 1);
+    };
     const int rim = p.ink(s.rim);
     const int field = p.ink(back ? mat::WOOD : s.field);
     for (int y = 0; y < s.h; ++y)
@@ -146,7 +149,8 @@ Raster shield(const ShieldStyle& s, bool back) {
         p.dot(pal::WHITE, midX, midY - 1);
         break;
     }
-    default: break;
+    default:
+        break;
     }
     // Rivets on the rim of the better shields.
     if (ornament(s.rarity) >= 2) {
@@ -197,16 +201,24 @@ Raster book(const BookStyle& s, int turn) {
     const int pageR = p.ink(mat::WHITE_CLOTH);
     p.rect(pageR, 8, 5, 12, 9);
     // Lines of script.
-    for (int y = 6; y <= 8; ++y) p.dot(pal::HEATHER, 4 + (y % 2), y), p.dot(pal::HEATHER, 6, y), p.dot(pal::HEATHER, 9, y),
-        p.dot(pal::HEATHER, 10 + (y % 2), y);
+    for (int y = 6; y <= 8; ++y)
+        p.dot(pal::HEATHER, 4 + (y % 2), y), p.dot(pal::HEATHER, 6, y), p.dot(pal::HEATHER, 9, y),
+            p.dot(pal::HEATHER, 10 + (y % 2), y);
     p.dots(pal::OILED_CEDAR, {{7, 10}, {8, 10}});
     // The turning page.
     const int leaf = p.ink(mat::WHITE_CLOTH);
     switch (turn) {
-    case 1: p.rect(leaf, 9, 3, 12, 5), p.rect(leaf, 8, 4, 9, 8); break;
-    case 2: p.rect(leaf, 7, 1, 8, 8); break;
-    case 3: p.rect(leaf, 3, 3, 6, 5), p.rect(leaf, 6, 4, 7, 8); break;
-    default: break;
+    case 1:
+        p.rect(leaf, 9, 3, 12, 5), p.rect(leaf, 8, 4, 9, 8);
+        break;
+    case 2:
+        p.rect(leaf, 7, 1, 8, 8);
+        break;
+    case 3:
+        p.rect(leaf, 3, 3, 6, 5), p.rect(leaf, 6, 4, 7, 8);
+        break;
+    default:
+        break;
     }
     if (ornament(s.rarity) >= 1) p.dots(mat::GOLD.light, {{2, 11}, {13, 11}});
     // Sparks of the book's element rising from the pages.
@@ -280,21 +292,30 @@ Raster shard(const BookStyle& s, int f) {
 
 const std::vector<std::pair<std::string, BookStyle>>& books() {
     static const std::vector<std::pair<std::string, BookStyle>> all = {
-        {"BOOK_01", {GREY, mat::LEATHER, pal::LIGHT_STEEL, 0}}, {"BOOK_02", {BLUE, deepHue(BLUE), pal::VIKING, 0}},
-        {"BOOK_03", {ORANGE, deepHue(RED), pal::TAHITI_GOLD, 0}}, {"BOOK_04", {PURPLE, deepHue(PURPLE), pal::PLUM, 0}},
-        {"BOOK_05", {GREEN, mat::BONE, pal::ATLANTIS, 1}},       {"BOOK_06", {RED, hue(RED), pal::GOLDEN_FIZZ, 2}},
-        {"BOOK_07", {PINK, hue(PINK), pal::MANDY, 3}},           {"BOOK_08", {PINK, hue(PINK), pal::LIGHT_STEEL, 4}},
+        {"BOOK_01", {GREY, mat::LEATHER, pal::LIGHT_STEEL, 0}},
+        {"BOOK_02", {BLUE, deepHue(BLUE), pal::VIKING, 0}},
+        {"BOOK_03", {ORANGE, deepHue(RED), pal::TAHITI_GOLD, 0}},
+        {"BOOK_04", {PURPLE, deepHue(PURPLE), pal::PLUM, 0}},
+        {"BOOK_05", {GREEN, mat::BONE, pal::ATLANTIS, 1}},
+        {"BOOK_06", {RED, hue(RED), pal::GOLDEN_FIZZ, 2}},
+        {"BOOK_07", {PINK, hue(PINK), pal::MANDY, 3}},
+        {"BOOK_08", {PINK, hue(PINK), pal::LIGHT_STEEL, 4}},
     };
     return all;
 }
 
 Raster bookFrame(const BookStyle& s, int f) {
     switch (s.kind) {
-    case 1: return skull(s, f);
-    case 2: return heart(s, f);
-    case 3: return idol(s, f);
-    case 4: return shard(s, f);
-    default: return book(s, f);
+    case 1:
+        return skull(s, f);
+    case 2:
+        return heart(s, f);
+    case 3:
+        return idol(s, f);
+    case 4:
+        return shard(s, f);
+    default:
+        return book(s, f);
     }
 }
 
@@ -329,7 +350,9 @@ void offhand() {
     }
     for (const auto& [name, style] : books()) {
         const BookStyle s = style;
-        art::addImage(name, [s] { return row({bookFrame(s, 0), bookFrame(s, 1), bookFrame(s, 2), bookFrame(s, 3)}, 16, 16); });
+        art::addImage(name, [s] {
+            return row({bookFrame(s, 0), bookFrame(s, 1), bookFrame(s, 2), bookFrame(s, 3)}, 16, 16);
+        });
     }
 }
 

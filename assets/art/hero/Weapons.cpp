@@ -15,24 +15,36 @@ namespace hero {
 
 Ramp bladeMetal(int r) {
     switch (r) {
-    case BLUE: return {pal::VENICE_BLUE, pal::CORNFLOWER, pal::LIGHT_STEEL};
-    case PURPLE: return {pal::CLAIRVOYANT, pal::HEATHER, pal::LIGHT_STEEL};
-    case GREEN: return {pal::ELF_GREEN, pal::HEATHER, pal::WHITE};
-    case RED: return {pal::LOULOU, pal::DIM_GRAY, pal::HEATHER};
-    case PINK: return {pal::CLAIRVOYANT, pal::PLUM, pal::LIGHT_STEEL};
-    case CYAN: return {pal::VENICE_BLUE, pal::VIKING, pal::WHITE};
-    case HOLY: return {pal::BLACK, pal::OPAL, pal::HEATHER};
-    default: return mat::STEEL;
+    case BLUE:
+        return {pal::VENICE_BLUE, pal::CORNFLOWER, pal::LIGHT_STEEL};
+    case PURPLE:
+        return {pal::CLAIRVOYANT, pal::HEATHER, pal::LIGHT_STEEL};
+    case GREEN:
+        return {pal::ELF_GREEN, pal::HEATHER, pal::WHITE};
+    case RED:
+        return {pal::LOULOU, pal::DIM_GRAY, pal::HEATHER};
+    case PINK:
+        return {pal::CLAIRVOYANT, pal::PLUM, pal::LIGHT_STEEL};
+    case CYAN:
+        return {pal::VENICE_BLUE, pal::VIKING, pal::WHITE};
+    case HOLY:
+        return {pal::BLACK, pal::OPAL, pal::HEATHER};
+    default:
+        return mat::STEEL;
     }
 }
 
 Ramp hiltMetal(int r) {
     switch (r) {
-    case GREY: return mat::IRON;
+    case GREY:
+        return mat::IRON;
     case BLUE:
-    case PURPLE: return mat::STEEL;
-    case RED: return mat::DARK_IRON;
-    default: return mat::GOLD;
+    case PURPLE:
+        return mat::STEEL;
+    case RED:
+        return mat::DARK_IRON;
+    default:
+        return mat::GOLD;
     }
 }
 
@@ -40,11 +52,15 @@ namespace {
 
 Ramp gripOf(int r) {
     switch (r) {
-    case GREY: return mat::WOOD;
+    case GREY:
+        return mat::WOOD;
     case BLUE:
-    case ORANGE: return mat::LEATHER;
-    case HOLY: return mat::SHADE_CLOTH;
-    default: return deepHue(r);
+    case ORANGE:
+        return mat::LEATHER;
+    case HOLY:
+        return mat::SHADE_CLOTH;
+    default:
+        return deepHue(r);
     }
 }
 
@@ -55,10 +71,14 @@ struct Tier {
     Color glowCol;
 };
 
-Tier tierOf(int r) { return {r, ornament(r), bladeMetal(r), hiltMetal(r), gripOf(r), hue(r), glow(r)}; }
+Tier tierOf(int r) {
+    return {r, ornament(r), bladeMetal(r), hiltMetal(r), gripOf(r), hue(r), glow(r)};
+}
 
 // Rarity by the tier number of an item (01 common, then one step per tier).
-int rarityOfTier(int tier) { return tier <= 1 ? GREY : tier - 1; }
+int rarityOfTier(int tier) {
+    return tier <= 1 ? GREY : tier - 1;
+}
 
 // ---- one-handed blades ---------------------------------------------------------------------------------
 // Rows above the grip are u = 0.5, 1.5 ...; the grip row and the two below it u = -0.5, -1.5, -2.5.
@@ -82,11 +102,14 @@ void blade(Design& d, const Tier& t, double topU, const BladeStyle& s, bool dagg
     // Blade.
     const double base = 2.5, bw = s.bw;
     if (s.leaf) {
-        d.mirrored(steel, {{bw - 0.5, base}, {bw - 0.5, topU - 5}, {bw + 0.5, topU - 3}, {bw, topU - 1.5}, {0, topU}});
+        d.mirrored(
+            steel,
+            {{bw - 0.5, base}, {bw - 0.5, topU - 5}, {bw + 0.5, topU - 3}, {bw, topU - 1.5}, {0, topU}});
     } else {
         d.mirrored(steel, {{bw, base}, {bw, topU - 2}, {0, topU}});
     }
-    if (s.fuller) d.box(d.ink({t.blade.shadow, t.blade.shadow, t.blade.shadow}, Shade::Flat), 0, 0, base + 1, topU - 3);
+    if (s.fuller)
+        d.box(d.ink({t.blade.shadow, t.blade.shadow, t.blade.shadow}, Shade::Flat), 0, 0, base + 1, topU - 3);
     if (s.wavy)
         for (double u = base + 1; u < topU - 2; u += 2) d.dot(t.blade.shadow, bw, u);
     if (s.runes)
@@ -95,8 +118,9 @@ void blade(Design& d, const Tier& t, double topU, const BladeStyle& s, bool dagg
     const int guard = d.ink(t.hilt);
     d.box(guard, -s.gw, s.gw, 1.5, 1.5);
     if (s.curl) d.box(guard, -s.gw, -s.gw, 2.5, 2.5), d.box(guard, s.gw, s.gw, 2.5, 2.5);
-    if (s.wings) d.box(guard, -s.gw + 1, -s.gw + 1, 2.5, 2.5), d.box(guard, s.gw - 1, s.gw - 1, 2.5, 2.5),
-        d.box(guard, -s.gw, -s.gw, 2.5, 3.5), d.box(guard, s.gw, s.gw, 2.5, 3.5);
+    if (s.wings)
+        d.box(guard, -s.gw + 1, -s.gw + 1, 2.5, 2.5), d.box(guard, s.gw - 1, s.gw - 1, 2.5, 2.5),
+            d.box(guard, -s.gw, -s.gw, 2.5, 3.5), d.box(guard, s.gw, s.gw, 2.5, 3.5);
     if (!dagger && t.orn >= 1) d.box(guard, -0.01, 0.01, 2.5, 2.5); // ricasso collar
     // Jewels and glints.
     if (t.orn >= 2) d.dot(t.glowCol, 0, 1.5);
@@ -111,15 +135,32 @@ Design sword(int r, int w, int h, const std::string& variant) {
     s.gw = w >= 11 ? 4 : 3;
     s.pw = t.orn >= 1 ? 1 : 0;
     switch (r) {
-    case GREY: s.gw = 2; break;
-    case ORANGE: s.curl = true; break;
-    case PURPLE: s.runes = true, s.curl = true; break;
-    case GREEN: s.leaf = true; break;
-    case RED: s.wavy = true, s.fuller = true; break;
-    case PINK: s.wings = true, s.fuller = true; break;
-    case CYAN: s.wings = true, s.runes = true; break;
-    case HOLY: s.curl = true, s.runes = true; break;
-    default: break;
+    case GREY:
+        s.gw = 2;
+        break;
+    case ORANGE:
+        s.curl = true;
+        break;
+    case PURPLE:
+        s.runes = true, s.curl = true;
+        break;
+    case GREEN:
+        s.leaf = true;
+        break;
+    case RED:
+        s.wavy = true, s.fuller = true;
+        break;
+    case PINK:
+        s.wings = true, s.fuller = true;
+        break;
+    case CYAN:
+        s.wings = true, s.runes = true;
+        break;
+    case HOLY:
+        s.curl = true, s.runes = true;
+        break;
+    default:
+        break;
     }
     if (variant == "a" && r == PURPLE) s.runes = false, s.fuller = true, s.wings = true, s.curl = false;
     blade(d, t, h - 4.5, s, false);
@@ -166,20 +207,30 @@ Design axe(int r, int w, int h) {
     const Tier t = tierOf(r);
     const double hw = w % 2 == 0 ? 0.5 : 0;
     const double topU = h - 4.5;
-    const double reach = std::floor(w / 2.0 - 1.5) + (w % 2 == 0 ? 0.5 : 0); // leftmost v with room for the outline
+    const double reach =
+        std::floor(w / 2.0 - 1.5) + (w % 2 == 0 ? 0.5 : 0); // leftmost v with room for the outline
     haft(d, t, hw, topU - 1, -1.5, true);
     const int head = d.ink(t.blade);
     const double bl = -reach; // cutting edge
     const double tall = t.orn >= 2 ? 8 : 7;
     // The bit fans out from a short neck at the haft to a tall curved edge with a beard below.
-    d.poly(head, {{-hw, topU - 1.5}, {bl + 1.5, topU}, {bl, topU - 1}, {bl, topU - tall + 1.5}, {bl + 1.5, topU - tall},
+    d.poly(head, {{-hw, topU - 1.5},
+                  {bl + 1.5, topU},
+                  {bl, topU - 1},
+                  {bl, topU - tall + 1.5},
+                  {bl + 1.5, topU - tall},
                   {-hw, topU - 4.5}});
-    d.box(d.ink({t.blade.light, t.blade.light, pal::WHITE}, Shade::Flat), bl, bl, topU - tall + 1.5, topU - 1);
+    d.box(d.ink({t.blade.light, t.blade.light, pal::WHITE}, Shade::Flat), bl, bl, topU - tall + 1.5,
+          topU - 1);
     // The back: a spike, or a smaller second bit on the fiercest axes.
     const int back = d.ink(t.blade);
     if (t.orn >= 3 && t.r != HOLY) {
         const double b2 = std::min(reach - 1, 4.5 + hw);
-        d.poly(back, {{hw, topU - 1.5}, {b2 - 1, topU - 0.5}, {b2, topU - 1.5}, {b2, topU - 4.5}, {b2 - 1, topU - 5.5},
+        d.poly(back, {{hw, topU - 1.5},
+                      {b2 - 1, topU - 0.5},
+                      {b2, topU - 1.5},
+                      {b2, topU - 4.5},
+                      {b2 - 1, topU - 5.5},
                       {hw, topU - 4.5}});
     } else {
         d.poly(back, {{hw, topU - 2}, {hw + 2.2, topU - 3}, {hw, topU - 4}});
@@ -199,7 +250,8 @@ Design hammer(int r, int w, int h, int limitRight) {
     const double hw = w % 2 == 0 ? 0.5 : 0;
     const double topU = h - 4.5;
     double half = std::floor(w / 2.0 - 1.5) + (w % 2 == 0 ? 0.5 : 0);
-    if (limitRight > 0) half = std::min(half, limitRight - 0.5 - w / 2.0); // last column of art, outline included
+    if (limitRight > 0)
+        half = std::min(half, limitRight - 0.5 - w / 2.0); // last column of art, outline included
     haft(d, t, hw, topU - 3, -1.5, true);
     const int head = d.ink(t.orn >= 1 ? t.blade : mat::IRON);
     const double headH = h >= 16 ? 4 : 3;
@@ -216,14 +268,15 @@ Design hammer(int r, int w, int h, int limitRight) {
     }
     const int band = d.ink(t.hilt);
     d.box(band, -hw - 1, hw + 1, topU - headH + 1, topU);
-    if (t.orn >= 2) d.box(band, -hw, hw, topU + 1, topU + 1); // crown spike
+    if (t.orn >= 2) d.box(band, -hw, hw, topU + 1, topU + 1);             // crown spike
     if (t.orn >= 3) d.box(band, -half, half, topU - headH, topU - headH); // flange under the head
     if (t.orn >= 1) d.dot(t.glowCol, 0, topU - 1);
     if (t.orn >= 3) d.dot(t.glowCol, -half, topU - 1.5), d.dot(t.glowCol, half, topU - 1.5);
     return d;
 }
 
-// ---- spears and staves -------------------------------------------------------------------------------------
+// ---- spears and staves
+// -------------------------------------------------------------------------------------
 Design spear(int r, int w, int h) {
     Design d;
     const Tier t = tierOf(r);
@@ -240,7 +293,11 @@ Design spear(int r, int w, int h) {
         // Winged head: crescent blades either side.
         const int wing = d.ink(t.blade);
         const double reach = std::floor(w / 2.0 - 1.5);
-        d.mirrored(wing, {{1, topU - 5}, {reach - 1, topU - 3}, {reach, topU - 4}, {reach - 1, topU - 6}, {1, topU - 6.5}});
+        d.mirrored(wing, {{1, topU - 5},
+                          {reach - 1, topU - 3},
+                          {reach, topU - 4},
+                          {reach - 1, topU - 6},
+                          {1, topU - 6.5}});
         d.dot(t.glowCol, 0, topU - 5.5);
     } else if (w >= 11) {
         const int wing = d.ink(t.hilt);
@@ -290,8 +347,14 @@ Design staff(int r, int w, int h) {
         const int head = d.ink(t.hilt);
         const double pr = std::min(reach, r >= RED ? 3.5 + hw : 2.5 + hw);
         d.box(head, -hw, hw, topU - 5, topU - 3);
-        d.poly(head, {{-pr, topU - 3}, {pr, topU - 3}, {pr, topU}, {pr - 1, topU}, {pr - 1, topU - 2}, {-pr + 1, topU - 2},
-                      {-pr + 1, topU}, {-pr, topU}});
+        d.poly(head, {{-pr, topU - 3},
+                      {pr, topU - 3},
+                      {pr, topU},
+                      {pr - 1, topU},
+                      {pr - 1, topU - 2},
+                      {-pr + 1, topU - 2},
+                      {-pr + 1, topU},
+                      {-pr, topU}});
         const int jewel = d.ink(t.gem);
         d.disc(jewel, 0, topU - 0.5, 1.3);
         d.dot(pal::WHITE, -0.5, topU);
@@ -299,7 +362,8 @@ Design staff(int r, int w, int h) {
         if (r == GREEN) {
             // Leaves wound up the shaft.
             const int leaf = d.ink(hue(GREEN));
-            d.box(leaf, hw + 1, hw + 1, topU - 7, topU - 6), d.box(leaf, -hw - 1, -hw - 1, topU - 10, topU - 9);
+            d.box(leaf, hw + 1, hw + 1, topU - 7, topU - 6),
+                d.box(leaf, -hw - 1, -hw - 1, topU - 10, topU - 9);
         }
         break;
     }
@@ -351,7 +415,8 @@ Design greatSword(int r, double len) {
     d.disc(hilt, 0, -0.4, 1.1);
     const double bw = r >= ORANGE || r == HOLY ? 1.9 : 1.5;
     d.mirrored(steel, {{bw, 6}, {bw, len - 3}, {0, len}});
-    d.box(d.ink({t.blade.shadow, t.blade.shadow, t.blade.shadow}, Shade::Flat), -0.3, 0.3, 8, len - 5); // fuller
+    d.box(d.ink({t.blade.shadow, t.blade.shadow, t.blade.shadow}, Shade::Flat), -0.3, 0.3, 8,
+          len - 5); // fuller
     const int guard = d.ink(t.hilt);
     const double gw = t.orn >= 2 ? 5 : 4;
     d.box(guard, -gw, gw, 5, 6.2);
@@ -374,12 +439,23 @@ Design greatAxe(int r, double len) {
     const int head = d.ink(t.blade);
     const double top = len - 2, size = 6 + std::min(3, t.orn);
     // A broad crescent bit on the front.
-    d.poly(head, {{-0.6, top - 1}, {-3, top + 0.5}, {-size + 0.5, top + 1.5}, {-size, top - 1}, {-size, top - 6},
-                  {-size + 0.5, top - 8}, {-3, top - 7.5}, {-0.6, top - 5}});
-    d.box(d.ink({t.blade.light, t.blade.light, pal::WHITE}, Shade::Flat), -size, -size + 0.4, top - 6, top - 1);
+    d.poly(head, {{-0.6, top - 1},
+                  {-3, top + 0.5},
+                  {-size + 0.5, top + 1.5},
+                  {-size, top - 1},
+                  {-size, top - 6},
+                  {-size + 0.5, top - 8},
+                  {-3, top - 7.5},
+                  {-0.6, top - 5}});
+    d.box(d.ink({t.blade.light, t.blade.light, pal::WHITE}, Shade::Flat), -size, -size + 0.4, top - 6,
+          top - 1);
     const int back = d.ink(t.blade);
     if (t.orn >= 2)
-        d.poly(back, {{0.6, top - 1.5}, {size - 2.5, top}, {size - 2, top - 3}, {size - 2.5, top - 6}, {0.6, top - 4.5}});
+        d.poly(back, {{0.6, top - 1.5},
+                      {size - 2.5, top},
+                      {size - 2, top - 3},
+                      {size - 2.5, top - 6},
+                      {0.6, top - 4.5}});
     else
         d.poly(back, {{0.6, top - 2}, {3, top - 3}, {0.6, top - 4}});
     const int band = d.ink(t.hilt);
@@ -390,7 +466,9 @@ Design greatAxe(int r, double len) {
     return d;
 }
 
-double bendAt(double u) { return 0.0035 * (u - 7) * (u - 7); }
+double bendAt(double u) {
+    return 0.0035 * (u - 7) * (u - 7);
+}
 
 Design longBlade(int r, double len) {
     Design d;
@@ -447,7 +525,8 @@ const std::vector<Sheet>& sheets() {
         add("spear", {{9, 26}, {9, 27}, {11, 28}, {11, 28}, {9, 28}, {15, 27}, {15, 27}, {15, 27}}, 4);
         add("staff", {{6, 25}, {8, 26}, {10, 27}, {12, 27}, {12, 26}, {11, 27}, {10, 25}, {10, 25}}, 1);
         add("bow", {{9, 19}, {9, 19}, {9, 19}, {9, 19}, {9, 19}, {9, 19}, {9, 19}, {9, 19}}, 1);
-        add("great_sword", {{20, 26}, {20, 26}, {20, 28}, {20, 28}, {20, 28}, {20, 28}, {20, 28}, {20, 28}}, 3);
+        add("great_sword", {{20, 26}, {20, 26}, {20, 28}, {20, 28}, {20, 28}, {20, 28}, {20, 28}, {20, 28}},
+            3);
         add("great_axe", std::vector<std::pair<int, int>>(8, {20, 26}), 3);
         add("blade", std::vector<std::pair<int, int>>(8, {20, 26}), 3);
         v.push_back({"SWORD_01_a", "sword", 1, "a", 9, 17, 4});
@@ -473,13 +552,18 @@ int rarityOf(const Sheet& s) {
 }
 
 // Length of a two-handed design that reaches the frame's far corner from the grip.
-double reachLen(int h) { return h >= 28 ? 26 : 25; }
+double reachLen(int h) {
+    return h >= 28 ? 26 : 25;
+}
 constexpr double TWO_HAND_LEAN = 38;
 
 Design build(const Sheet& s, bool icon) {
     const int r = rarityOf(s);
     // Icons use shorter shafts so long weapons stay legible in 16 px.
-    const int h = icon ? std::min(s.h, s.kind == "spear" ? 21 + s.tier / 3 : s.kind == "staff" ? 20 + s.tier / 3 : s.h) : s.h;
+    const int h = icon ? std::min(s.h, s.kind == "spear"   ? 21 + s.tier / 3
+                                       : s.kind == "staff" ? 20 + s.tier / 3
+                                                           : s.h)
+                       : s.h;
     if (s.kind == "sword") return sword(r, s.w, h, s.variant);
     if (s.kind == "bronze") return bronzeSword(h);
     if (s.kind == "dagger") return dagger(r, s.w, h, s.variant == "a");

@@ -13,9 +13,9 @@ namespace {
 void body(Raster& r, int cx, int feet, Color col, double squash = 1.0) {
     auto Y = [&](double dy) { return int(std::lround(feet - dy * squash)); };
     r.fillCircle(cx + 0.5, Y(18.5), 3.2 * std::min(1.0, squash + 0.2), col); // head
-    r.fillRect(cx - 3, Y(15), 7, std::max(1, Y(8) - Y(15)), col);          // chest
-    r.fillRect(cx - 2, Y(8), 5, std::max(1, Y(6) - Y(8)), col);            // hips
-    r.fillRect(cx - 4, Y(14), 1, std::max(1, Y(8) - Y(14)), col);          // arms
+    r.fillRect(cx - 3, Y(15), 7, std::max(1, Y(8) - Y(15)), col);            // chest
+    r.fillRect(cx - 2, Y(8), 5, std::max(1, Y(6) - Y(8)), col);              // hips
+    r.fillRect(cx - 4, Y(14), 1, std::max(1, Y(8) - Y(14)), col);            // arms
     r.fillRect(cx + 4, Y(14), 1, std::max(1, Y(8) - Y(14)), col);
     r.fillRect(cx - 2, Y(6), 2, std::max(1, feet + 1 - Y(6)), col); // legs
     r.fillRect(cx + 1, Y(6), 2, std::max(1, feet + 1 - Y(6)), col);
@@ -115,7 +115,8 @@ Raster iceFrame(int f) {
                 if (b.opaque(x, y) && block.opaque(x, y) && (f == 2 || (x + y) % 2)) r.set(x, y, b.get(x, y));
         // shine and cracks
         r.line(4, 6, 4, 10, c::WHITE), r.set(5, 5, c::WHITE);
-        if (f == 3) r.line(9, 14, 12, 19, c::WHITE), r.line(12, 19, 11, 22, c::WHITE), r.line(3, 16, 5, 19, c::WHITE);
+        if (f == 3)
+            r.line(9, 14, 12, 19, c::WHITE), r.line(12, 19, 11, 22, c::WHITE), r.line(3, 16, 5, 19, c::WHITE);
         r.outline(c::VENICE_BLUE);
         return r;
     }
@@ -123,10 +124,10 @@ Raster iceFrame(int f) {
     struct Shard {
         int bx, by, tx, ty, half;
     };
-    const Shard shards0[] = {{2, 24, 1, 14, 1}, {13, 24, 14, 13, 1}, {5, 24, 4, 18, 1}, {10, 24, 11, 17, 1},
-                             {8, 24, 8, 20, 1}};
-    const Shard shards1[] = {{2, 24, 1, 8, 2}, {13, 24, 14, 7, 2}, {5, 24, 3, 14, 1}, {10, 24, 12, 13, 1},
-                             {8, 24, 8, 16, 1}, {3, 9, 6, 2, 1}, {12, 8, 9, 2, 1}};
+    const Shard shards0[] = {
+        {2, 24, 1, 14, 1}, {13, 24, 14, 13, 1}, {5, 24, 4, 18, 1}, {10, 24, 11, 17, 1}, {8, 24, 8, 20, 1}};
+    const Shard shards1[] = {{2, 24, 1, 8, 2},  {13, 24, 14, 7, 2}, {5, 24, 3, 14, 1}, {10, 24, 12, 13, 1},
+                             {8, 24, 8, 16, 1}, {3, 9, 6, 2, 1},    {12, 8, 9, 2, 1}};
     Raster ice(EW, EH);
     auto draw = [&](const Shard& s) {
         ice.fillPolygon({{s.bx - s.half, s.by}, {s.tx, s.ty}, {s.bx + s.half, s.by}}, c::LIGHT_STEEL);
@@ -226,8 +227,12 @@ enum class Energy { Magic, Lightning, Chaos };
 
 Raster energyFrame(Energy kind, int f) {
     constexpr int W = 25, H = 25, base = 22;
-    const Ramp rp = kind == Energy::Magic ? ramp::magic : kind == Energy::Lightning ? ramp::lightning : ramp::chaos;
-    const Color dark = kind == Energy::Magic ? c::DEEP_KOAMARU : kind == Energy::Lightning ? c::LOULOU : c::LOULOU;
+    const Ramp rp = kind == Energy::Magic       ? ramp::magic
+                    : kind == Energy::Lightning ? ramp::lightning
+                                                : ramp::chaos;
+    const Color dark = kind == Energy::Magic       ? c::DEEP_KOAMARU
+                       : kind == Energy::Lightning ? c::LOULOU
+                                                   : c::LOULOU;
     Raster r(W, H);
     const double cx = 12.5;
     const double cy = base - 2.5, rx = f == 4 ? 10.5 : 9.5, ry = f == 4 ? 3.6 : 3.2;
@@ -261,8 +266,10 @@ Raster energyFrame(Energy kind, int f) {
         // motes over the head
         sparkle(r, 6, 6 - (f == 4), 1, rp.light, rp.base);
         sparkle(r, 19, 8 + (f == 4), 1, rp.light, rp.base);
-        if (f == 4) sparkle(r, 12, 2, 2, rp.light, rp.base), r.set(3, 11, rp.light), r.set(22, 12, rp.light);
-        else r.set(12, 4, rp.base);
+        if (f == 4)
+            sparkle(r, 12, 2, 2, rp.light, rp.base), r.set(3, 11, rp.light), r.set(22, 12, rp.light);
+        else
+            r.set(12, 4, rp.base);
         (void)dark;
         return r;
     }
@@ -303,8 +310,11 @@ Raster gibsFrame(int f, std::uint32_t seed, bool bones) {
     std::vector<Chunk> chunks;
     const int count = bones ? 9 : 11;
     for (int i = 0; i < count; ++i)
-        chunks.push_back({n.span(0, 6.283), n.span(3, 11), n.span(1.6, 2.8), bones ? (i == 0 ? 1 : i == 1 ? 3 : 2)
-                                                                               : (i % 4 == 3 ? 2 : i % 2)});
+        chunks.push_back({n.span(0, 6.283), n.span(3, 11), n.span(1.6, 2.8),
+                          bones ? (i == 0   ? 1
+                                   : i == 1 ? 3
+                                            : 2)
+                                : (i % 4 == 3 ? 2 : i % 2)});
     // spray: flying drops that fall and vanish by the settled frame
     if (!bones) {
         const int drops = (3 - f) * 7;
@@ -336,7 +346,8 @@ Raster gibsFrame(int f, std::uint32_t seed, bool bones) {
     const double spread = f == 0 ? 1.45 : f == 1 ? 1.2 : f == 2 ? 1.05 : 1.0;
     Raster heap(S, S);
     for (const auto& ch : chunks) {
-        const double x = 16 + std::cos(ch.angle) * ch.dist * spread, y = 16 + std::sin(ch.angle) * ch.dist * spread;
+        const double x = 16 + std::cos(ch.angle) * ch.dist * spread,
+                     y = 16 + std::sin(ch.angle) * ch.dist * spread;
         Raster piece(S, S);
         if (ch.kind == 3) {
             // ribs: short curved bars side by side
@@ -367,7 +378,9 @@ Raster gibsFrame(int f, std::uint32_t seed, bool bones) {
             piece.fillEllipse(x, y, ch.size * 1.1, ch.size * sq, c::BROWN);
             bevel(piece, ch.kind == 0 ? ramp::blood : Ramp{c::LOULOU, c::OILED_CEDAR, c::BROWN});
             if (ch.kind == 0) ball(piece, x, y - 0.5, ch.size * 0.55, ramp::blood);
-            if (false) ball(piece, x, y, ch.size, ch.kind == 0 ? ramp::blood : Ramp{c::LOULOU, c::OILED_CEDAR, c::BROWN});
+            if (false)
+                ball(piece, x, y, ch.size,
+                     ch.kind == 0 ? ramp::blood : Ramp{c::LOULOU, c::OILED_CEDAR, c::BROWN});
         }
         heap.blit(piece, 0, 0);
     }
@@ -397,15 +410,16 @@ Raster bloodPuddle() {
     r.set(10, 10, c::LIGHT_STEEL), r.set(11, 10, c::LIGHT_STEEL), r.set(10, 11, c::LIGHT_STEEL);
     for (int y = 0; y < S; ++y)
         for (int x = 0; x < S; ++x)
-            if (r.get(x, y) == c::WHITE && valueNoise(x / 4.0, y / 4.0, 9) > 0.72) r.set(x, y, c::LIGHT_STEEL);
+            if (r.get(x, y) == c::WHITE && valueNoise(x / 4.0, y / 4.0, 9) > 0.72)
+                r.set(x, y, c::LIGHT_STEEL);
     return r;
 }
 
 Raster footprint(int f) {
     // toes up; white, multiplied by the puddle colour
-    Raster r = art::fromGrid({"  o o o ", " o      ", "  WWWW  ", " WWWWW  ", " WWWWW  ", "  WWW   ", "  WWW   ",
-                              "   W    "},
-                             {{'W', c::WHITE}, {'o', c::WHITE}});
+    Raster r = art::fromGrid(
+        {"  o o o ", " o      ", "  WWWW  ", " WWWWW  ", " WWWWW  ", "  WWW   ", "  WWW   ", "   W    "},
+        {{'W', c::WHITE}, {'o', c::WHITE}});
     if (f == 1) erode(r, 0.62, 5);
     if (f == 2) erode(r, 0.3, 6);
     return r;

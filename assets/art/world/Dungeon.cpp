@@ -89,7 +89,8 @@ Raster campfire(const Theme& t, int f) {
         r.blit(fl, 0, 0);
         // sparks
         Noise s(400 + f);
-        for (int i = 0; i < 3; ++i) r.set(s.range(7, 19), s.range(0, 6), i % 2 ? t.flame.light : t.flame.base);
+        for (int i = 0; i < 3; ++i)
+            r.set(s.range(7, 19), s.range(0, 6), i % 2 ? t.flame.light : t.flame.base);
     } else {
         // out: a wisp of smoke over the charred logs, two last embers
         for (int y = 16; y > 3; --y) {
@@ -131,7 +132,8 @@ Raster plankCrate(const Ramp& wood, const Ramp& band, int w, int h, bool snow) {
     if (snow) {
         r.fillRect(2, 1, w - 4, 3, c::WHITE);
         for (int xx = 3; xx < w - 3; xx += 3) r.set(xx, 4, c::LIGHT_STEEL);
-        for (int xx = 4; xx < w - 4; xx += 4) r.vline(xx, 1 + top + 1, 1 + top + 1 + (xx % 3) + 1, c::LIGHT_STEEL);
+        for (int xx = 4; xx < w - 4; xx += 4)
+            r.vline(xx, 1 + top + 1, 1 + top + 1 + (xx % 3) + 1, c::LIGHT_STEEL);
     }
     r.outline(c::VALHALLA);
     return r;
@@ -148,7 +150,8 @@ Raster urns(const Theme& t, int w, int h) {
         bevelColor(u, t.stone.base, t.stone);
         ball(u, cx, bottom - rad - 1, rad, t.stone);
         for (int x = 0; x < w; ++x)
-            if (u.opaque(x, int(bottom - rad - 1))) u.set(x, int(bottom - rad - 1), t.accent.base), u.set(x, int(bottom - rad), t.accent.shadow);
+            if (u.opaque(x, int(bottom - rad - 1)))
+                u.set(x, int(bottom - rad - 1), t.accent.base), u.set(x, int(bottom - rad), t.accent.shadow);
         u.set(int(cx - rad * 0.5), int(bottom - rad * 1.4), c::WHITE);
         (void)seed;
         u.outline(c::VALHALLA);
@@ -179,7 +182,8 @@ Raster coffer(const Theme& t, int w, int h) {
     // an ancient stone coffer with lava-lit runes
     Raster r(w, h);
     box34(r, 2, 1, w - 4, 7, h - 9, t.stone, t.stone);
-    for (int x = 5; x < w - 5; x += 4) r.set(x, 12, t.accent.light), r.set(x + 1, 13, t.accent.base), r.set(x, 14, t.accent.base);
+    for (int x = 5; x < w - 5; x += 4)
+        r.set(x, 12, t.accent.light), r.set(x + 1, 13, t.accent.base), r.set(x, 14, t.accent.base);
     r.hline(3, w - 4, 8, t.stone.shadow);
     r.outline(c::VALHALLA);
     return r;
@@ -197,7 +201,8 @@ Raster boneCage(const Theme& t, int w, int h) {
     r.hline(3, w - 4, 9, bone.light), r.hline(3, w - 4, h - 3, bone.shadow);
     r.fillRect(6, 3, 2, h - 6, t.accent.base), r.fillRect(w - 8, 3, 2, h - 6, t.accent.base);
     r.fillCircle(w / 2.0, 4, 3, bone.light);
-    r.set(w / 2 - 1, 4, c::VALHALLA), r.set(w / 2 + 1, 4, c::VALHALLA), r.hline(w / 2 - 1, w / 2 + 1, 6, bone.shadow);
+    r.set(w / 2 - 1, 4, c::VALHALLA), r.set(w / 2 + 1, 4, c::VALHALLA),
+        r.hline(w / 2 - 1, w / 2 + 1, 6, bone.shadow);
     r.outline(c::VALHALLA);
     return r;
 }
@@ -251,13 +256,27 @@ Raster crateSheet(int i) {
     const int w = 28, h = i == 5 ? 22 : i == 6 ? 27 : 21;
     Raster whole;
     switch (i) {
-    case 0: whole = plankCrate(t.wood, t.stone, w, h, false); break;
-    case 1: whole = urns(t, w, h); break;
-    case 2: whole = plankCrate(t.wood, t.accent, w, h, true); break;
-    case 3: whole = basket(t, w, h); break;
-    case 4: whole = coffer(t, w, h); break;
-    case 5: whole = boneCage(t, w, h); break;
-    default: whole = reliquary(t, w, h); break;
+    case 0:
+        whole = plankCrate(t.wood, t.stone, w, h, false);
+        break;
+    case 1:
+        whole = urns(t, w, h);
+        break;
+    case 2:
+        whole = plankCrate(t.wood, t.accent, w, h, true);
+        break;
+    case 3:
+        whole = basket(t, w, h);
+        break;
+    case 4:
+        whole = coffer(t, w, h);
+        break;
+    case 5:
+        whole = boneCage(t, w, h);
+        break;
+    default:
+        whole = reliquary(t, w, h);
+        break;
     }
     return row({whole, broken(whole, t, 50u + i)});
 }
@@ -287,7 +306,8 @@ Raster gate(GateKind kind, int f) {
         for (int x = 2; x < 31; x += 4) {
             // vertical bars with spiked feet
             int bottom = 15 - lift;
-            if (kind == GateKind::Broken && (x == 10 || x == 14 || x == 18)) bottom = std::min(bottom, 4 + (x % 3));
+            if (kind == GateKind::Broken && (x == 10 || x == 14 || x == 18))
+                bottom = std::min(bottom, 4 + (x % 3));
             if (bottom < 1) continue;
             g.vline(x, 0, bottom - 1, bar.base);
             g.vline(x + 1, 0, bottom - 1, bar.shadow);
@@ -325,7 +345,8 @@ Raster bossGate(int f) {
     for (int x = 3; x < 31; x += 4) d.vline(x, 0, 16, c::VALHALLA);
     d.hline(1, 30, 5, c::BROWN), d.hline(1, 30, 12, c::BROWN);
     for (int x = 2; x < 31; x += 4) d.set(x, 5, c::MANDY), d.set(x, 12, c::MANDY);
-    d.fillRect(14, 7, 4, 4, c::TAHITI_GOLD), d.set(15, 8, c::VALHALLA), d.set(16, 8, c::VALHALLA), d.vline(15, 9, 10, c::VALHALLA);
+    d.fillRect(14, 7, 4, 4, c::TAHITI_GOLD), d.set(15, 8, c::VALHALLA), d.set(16, 8, c::VALHALLA),
+        d.vline(15, 9, 10, c::VALHALLA);
     Raster door(32, 30);
     door.blit(d.sub(0, lift, 32, 17 - lift), 0, 13);
     door.outline(c::VALHALLA);
@@ -342,7 +363,8 @@ Raster bossGate(int f) {
     bevelColor(skull, c::LIGHT_STEEL, Ramp{c::HEATHER, c::LIGHT_STEEL, c::WHITE});
     skull.fillRect(13, 5, 2, 2, c::BROWN), skull.fillRect(18, 5, 2, 2, c::BROWN);
     skull.set(13, 5, c::MANDY), skull.set(18, 5, c::MANDY);
-    skull.set(16, 8, c::VALHALLA), skull.hline(14, 18, 11, c::HEATHER), skull.set(15, 11, c::VALHALLA), skull.set(17, 11, c::VALHALLA);
+    skull.set(16, 8, c::VALHALLA), skull.hline(14, 18, 11, c::HEATHER), skull.set(15, 11, c::VALHALLA),
+        skull.set(17, 11, c::VALHALLA);
     cr.blit(skull, 0, 0);
     cr.set(1, 11, c::GOLDEN_FIZZ), cr.set(30, 11, c::GOLDEN_FIZZ);
     cr.outline(c::VALHALLA);
@@ -363,7 +385,8 @@ Raster secretWall(bool open) {
             r.hline(0, 31, y, st.light);
         }
         // the crack
-        r.line(14, 1, 17, 5, c::VALHALLA), r.line(17, 5, 15, 9, c::VALHALLA), r.line(15, 9, 18, 14, c::VALHALLA);
+        r.line(14, 1, 17, 5, c::VALHALLA), r.line(17, 5, 15, 9, c::VALHALLA),
+            r.line(15, 9, 18, 14, c::VALHALLA);
         r.line(17, 5, 21, 7, c::VALHALLA), r.line(15, 9, 11, 11, c::VALHALLA);
         r.set(18, 6, c::BLACK), r.set(16, 8, c::BLACK);
         return r;
@@ -466,9 +489,15 @@ void family() {
         });
         addImage("CRATE_" + n, [i] { return crateSheet(i); });
     }
-    addImage("GATE", [] { return row({gate(GateKind::Plain, 0), gate(GateKind::Plain, 1), gate(GateKind::Plain, 2)}); });
-    addImage("GATEKEY", [] { return row({gate(GateKind::Key, 0), gate(GateKind::Key, 1), gate(GateKind::Key, 2)}); });
-    addImage("GATE03", [] { return row({gate(GateKind::Broken, 0), gate(GateKind::Broken, 1), gate(GateKind::Broken, 2)}); });
+    addImage("GATE", [] {
+        return row({gate(GateKind::Plain, 0), gate(GateKind::Plain, 1), gate(GateKind::Plain, 2)});
+    });
+    addImage("GATEKEY", [] {
+        return row({gate(GateKind::Key, 0), gate(GateKind::Key, 1), gate(GateKind::Key, 2)});
+    });
+    addImage("GATE03", [] {
+        return row({gate(GateKind::Broken, 0), gate(GateKind::Broken, 1), gate(GateKind::Broken, 2)});
+    });
     addImage("BOSSGATE", [] { return row({bossGate(0), bossGate(1), bossGate(2)}); });
     addImage("SECRETGATE01", [] { return row({secretWall(false), secretWall(true)}); });
     addImage("DOORLIGHT", [] { return row({doorLight(0), doorLight(1)}); });

@@ -68,9 +68,9 @@ Raster swordBuff(int f) {
 }
 
 Raster attackWarn(int f) {
-    Raster r = art::fromGrid({" oo ", "oYYo", "oYYo", "oYYo", "oYYo", "oYYo", " YY ", " oo ", "    ", " oo ",
-                              "oYYo", " oo "},
-                             {{'o', c::VALHALLA}, {'Y', f == 0 ? c::GOLDEN_FIZZ : c::TAHITI_GOLD}});
+    Raster r = art::fromGrid(
+        {" oo ", "oYYo", "oYYo", "oYYo", "oYYo", "oYYo", " YY ", " oo ", "    ", " oo ", "oYYo", " oo "},
+        {{'o', c::VALHALLA}, {'Y', f == 0 ? c::GOLDEN_FIZZ : c::TAHITI_GOLD}});
     if (f == 0) r.set(1, 1, c::WHITE);
     return r;
 }
@@ -97,34 +97,12 @@ Raster thiefShadow() {
     // the hero's hooded outline while sneaking: dark, a faint cool rim on the lit side
     Raster m = art::fromGrid(
         {
-            "     xxxxx     ",
-            "    xxxxxxx    ",
-            "   xxxxxxxxx   ",
-            "   xxxxxxxxx   ",
-            "   xxxxxxxxx   ",
-            "   xxxxxxxxx   ",
-            "    xxxxxxx    ",
-            "   xxxxxxxxx   ",
-            "  xxxxxxxxxxx  ",
-            " xxxxxxxxxxxxx ",
-            " xxxxxxxxxxxxx ",
-            " xxxxxxxxxxxxx ",
-            " xxxxxxxxxxxxx ",
-            "xxxxxxxxxxxxxxx",
-            "xxxxxxxxxxxxxxx",
-            "xxxxxxxxxxxxxxx",
-            "xx xxxxxxxxx xx",
-            "x  xxxxxxxxx  x",
-            "   xxxxxxxxx   ",
-            "   xxxxxxxxx   ",
-            "   xxxxxxxxx   ",
-            "   xxxxxxxxx   ",
-            "   xxxx xxxx   ",
-            "   xxxx xxxx   ",
-            "   xxxx xxxx   ",
-            "   xxx   xxx   ",
-            "  xxxx   xxxx  ",
-            "  xxxx   xxxx  ",
+            "     xxxxx     ", "    xxxxxxx    ", "   xxxxxxxxx   ", "   xxxxxxxxx   ", "   xxxxxxxxx   ",
+            "   xxxxxxxxx   ", "    xxxxxxx    ", "   xxxxxxxxx   ", "  xxxxxxxxxxx  ", " xxxxxxxxxxxxx ",
+            " xxxxxxxxxxxxx ", " xxxxxxxxxxxxx ", " xxxxxxxxxxxxx ", "xxxxxxxxxxxxxxx", "xxxxxxxxxxxxxxx",
+            "xxxxxxxxxxxxxxx", "xx xxxxxxxxx xx", "x  xxxxxxxxx  x", "   xxxxxxxxx   ", "   xxxxxxxxx   ",
+            "   xxxxxxxxx   ", "   xxxxxxxxx   ", "   xxxx xxxx   ", "   xxxx xxxx   ", "   xxxx xxxx   ",
+            "   xxx   xxx   ", "  xxxx   xxxx  ", "  xxxx   xxxx  ",
         },
         {{'x', c::VALHALLA}});
     Raster r = m;
@@ -153,7 +131,8 @@ Raster redPortal(int f) {
                 const double rr = 1 - t / 5.5;
                 const int x = int(std::floor(cx + std::cos(a) * (rx - 4) * rr));
                 const int y = int(std::floor(cy + std::sin(a) * (ry - 5) * rr));
-                if (r.get(x, y) == c::BLACK || r.get(x, y) == c::LOULOU) r.set(x, y, rr > 0.5 ? c::BROWN : c::LOULOU);
+                if (r.get(x, y) == c::BLACK || r.get(x, y) == c::LOULOU)
+                    r.set(x, y, rr > 0.5 ? c::BROWN : c::LOULOU);
             }
     // sparks at the rim
     Noise n(600 + f);
@@ -241,7 +220,9 @@ Raster spinWhirl(int f) {
 Raster hitSpark(int strength, bool fading) {
     // 0 charged (gold, biggest), 1 click or stun (cyan), 2 plain (white)
     Raster r(17, 17);
-    const Ramp rp = strength == 0 ? ramp::holy : strength == 1 ? ramp::magic : Ramp{c::HEATHER, c::LIGHT_STEEL, c::WHITE};
+    const Ramp rp = strength == 0   ? ramp::holy
+                    : strength == 1 ? ramp::magic
+                                    : Ramp{c::HEATHER, c::LIGHT_STEEL, c::WHITE};
     const double out = (strength == 0 ? 8.2 : strength == 1 ? 7.2 : 6.4) * (fading ? 0.75 : 1.0);
     const int points = strength == 0 ? 8 : 6;
     star(r, 8.5, 8.5, points, out * 0.35, out, fading ? 22 : 0, rp.shadow);
@@ -291,8 +272,10 @@ Raster parryFlash(int f) {
     blades.outline(c::VALHALLA);
     if (f == 1) erode(blades, 0.6, 17);
     r.blit(blades, 0, 0);
-    if (f == 0) star(r, 8.5, 7.5, 4, 1.2, 4.5, 45, c::GOLDEN_FIZZ), r.fillCircle(8.5, 7.5, 1.3, c::WHITE);
-    else sparkle(r, 8, 7, 2, c::WHITE, c::GOLDEN_FIZZ);
+    if (f == 0)
+        star(r, 8.5, 7.5, 4, 1.2, 4.5, 45, c::GOLDEN_FIZZ), r.fillCircle(8.5, 7.5, 1.3, c::WHITE);
+    else
+        sparkle(r, 8, 7, 2, c::WHITE, c::GOLDEN_FIZZ);
     return r;
 }
 
@@ -369,8 +352,10 @@ Raster phaseShimmer(int f) {
     for (int i = 0; i < count; ++i) {
         const int x = 8 + int(std::lround(n.span(-5.5, 5.5) * (0.5 + life * 0.5)));
         const int y = n.range(1, 14);
-        if (i % 3 == 0) sparkle(r, x, y, 1, c::WHITE, c::VIKING);
-        else r.vline(x, y, y + n.range(1, 3), i % 2 ? c::VIKING : c::CORNFLOWER);
+        if (i % 3 == 0)
+            sparkle(r, x, y, 1, c::WHITE, c::VIKING);
+        else
+            r.vline(x, y, y + n.range(1, 3), i % 2 ? c::VIKING : c::CORNFLOWER);
     }
     if (f == 3) r.ellipse(8, 8, 6, 7, c::VIKING), erode(r, 0.8, 44);
     return r;
@@ -392,7 +377,11 @@ Raster crown() {
             "  ddddddddddddd  ",
             "                 ",
         },
-        {{'Y', c::TAHITI_GOLD}, {'y', c::GOLDEN_FIZZ}, {'G', c::WHITE}, {'R', c::BROWN}, {'B', c::ROYAL_BLUE},
+        {{'Y', c::TAHITI_GOLD},
+         {'y', c::GOLDEN_FIZZ},
+         {'G', c::WHITE},
+         {'R', c::BROWN},
+         {'B', c::ROYAL_BLUE},
          {'d', c::STINGER}});
     Raster body = r;
     bevelColor(body, c::TAHITI_GOLD, ramp::gold);
@@ -427,7 +416,8 @@ Raster berserkMark() {
     // light the upper-left edge of each curve
     for (int y = 1; y < r.h; ++y)
         for (int x = 1; x < r.w; ++x)
-            if (r.get(x, y) == c::BROWN && (r.get(x - 1, y) == c::VALHALLA || r.get(x, y - 1) == c::VALHALLA)) r.set(x, y, c::MANDY);
+            if (r.get(x, y) == c::BROWN && (r.get(x - 1, y) == c::VALHALLA || r.get(x, y - 1) == c::VALHALLA))
+                r.set(x, y, c::MANDY);
     return r;
 }
 
@@ -466,7 +456,7 @@ Raster explosion(int f) {
         const double d = rad * n.span(0.45, 0.62);
         lobes.push_back({8 + std::cos(a) * d, 8 - 0.5 + std::sin(a) * d * 0.9});
     }
-    const Ramp fireR = f == 0 ? Ramp{c::GOLDEN_FIZZ, c::WHITE, c::WHITE}
+    const Ramp fireR = f == 0   ? Ramp{c::GOLDEN_FIZZ, c::WHITE, c::WHITE}
                        : f == 1 ? Ramp{c::TAHITI_GOLD, c::GOLDEN_FIZZ, c::WHITE}
                        : f == 2 ? Ramp{c::BROWN, c::TAHITI_GOLD, c::GOLDEN_FIZZ}
                        : f == 3 ? Ramp{c::OILED_CEDAR, c::BROWN, c::TAHITI_GOLD}
@@ -478,7 +468,8 @@ Raster explosion(int f) {
         // smoke breaks into puffs with holes
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x)
-                if (m.opaque(x, y) && valueNoise(x / 2.5, y / 2.5, 900 + f) < 0.2 + (f - 4) * 0.18) m.set(x, y, NONE);
+                if (m.opaque(x, y) && valueNoise(x / 2.5, y / 2.5, 900 + f) < 0.2 + (f - 4) * 0.18)
+                    m.set(x, y, NONE);
     }
     bevel(m, fireR, f >= 4 ? 1 : 2);
     if (f >= 1 && f <= 3) m.fillCircle(7.5, 7.5, rad * 0.3, f == 3 ? c::TAHITI_GOLD : c::GOLDEN_FIZZ);
@@ -586,7 +577,9 @@ void family() {
         for (int f = 0; f < 4; ++f) fr.push_back(dodgeStreak(f, true));
         return row(fr);
     });
-    addImage("EFFECT_REGEN", [] { return row({regenBurst(0), regenBurst(1), regenBurst(2), regenBurst(3)}); });
+    addImage("EFFECT_REGEN", [] {
+        return row({regenBurst(0), regenBurst(1), regenBurst(2), regenBurst(3)});
+    });
     addImage("EFFECT_PHASE", [] {
         std::vector<Raster> fr;
         for (int f = 0; f < 7; ++f) fr.push_back(phaseShimmer(f));

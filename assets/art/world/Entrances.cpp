@@ -18,14 +18,18 @@ void mouth(Raster& r, int cx, int bottom, int halfW, int height, const Ramp& fra
     const int top = bottom - height;
     for (int x = cx - halfW; x <= cx + halfW; ++x) {
         const double t = std::abs(x + 0.5 - cx) / (halfW + 0.5);
-        const double arc = pointed ? std::pow(1 - t, 0.8) * halfW * 0.9 : std::sqrt(std::max(0.0, 1 - t * t)) * halfW * 0.7;
+        const double arc =
+            pointed ? std::pow(1 - t, 0.8) * halfW * 0.9 : std::sqrt(std::max(0.0, 1 - t * t)) * halfW * 0.7;
         const int y0 = int(std::lround(top + halfW * 0.7 - arc));
         m.vline(x, std::max(0, y0), bottom, c::BLACK);
     }
     // steps: lighter lines near the bottom, narrowing into the dark
     for (int s = 0; s < 4; ++s) {
         const int y = bottom - 1 - s * 3, inset = 2 + s * 2;
-        m.hline(cx - halfW + inset, cx + halfW - inset, y, s == 0 ? frame.base : s == 1 ? frame.shadow : c::VALHALLA);
+        m.hline(cx - halfW + inset, cx + halfW - inset, y,
+                s == 0   ? frame.base
+                : s == 1 ? frame.shadow
+                         : c::VALHALLA);
     }
     // a frame of stones round the opening
     Raster f = m;
@@ -86,7 +90,8 @@ void rubble(Raster& r, int cx, int bottom, int halfW, int height, const Ramp& st
     Noise n(seed);
     Raster rb(r.w, r.h);
     for (int i = 0; i < 26; ++i) {
-        const double x = cx + n.span(-halfW, halfW), y = bottom - n.span(0, height) * (1 - std::abs(x - cx) / (halfW * 1.3));
+        const double x = cx + n.span(-halfW, halfW),
+                     y = bottom - n.span(0, height) * (1 - std::abs(x - cx) / (halfW * 1.3));
         rb.fillEllipse(x, y, n.span(2.5, 5.5), n.span(2, 4), st.base);
     }
     for (int y = 0; y < r.h; ++y)
@@ -127,7 +132,8 @@ Raster genericMouth(int look, bool destroyed) {
     h.fillRect(24, 62, 126, BOTTOM - 61, c::WHITE);
     for (int i = 0; i < 9; ++i) {
         const double a = PI * (0.1 + 0.8 * i / 8.0);
-        h.fillEllipse(86.5 + std::cos(a) * 58, 66 - std::sin(a) * 34, n.span(12, 20), n.span(10, 16), c::WHITE);
+        h.fillEllipse(86.5 + std::cos(a) * 58, 66 - std::sin(a) * 34, n.span(12, 20), n.span(10, 16),
+                      c::WHITE);
     }
     h.fillEllipse(22, BOTTOM - 10, 20, 12, c::WHITE), h.fillEllipse(151, BOTTOM - 10, 20, 12, c::WHITE);
     for (int y = BOTTOM + 1; y < H; ++y) h.hline(0, W - 1, y, NONE);
@@ -160,7 +166,8 @@ Raster genericMouth(int look, bool destroyed) {
         // violet glow in the dark-world mouth
         for (int y = BOTTOM - 30; y < BOTTOM - 12; ++y)
             for (int x = W / 2 - 10; x <= W / 2 + 10; ++x)
-                if (r.get(x, y) == c::BLACK && dither(x, y, 0.25 - (BOTTOM - 12 - y) * 0.01)) r.set(x, y, c::LOULOU);
+                if (r.get(x, y) == c::BLACK && dither(x, y, 0.25 - (BOTTOM - 12 - y) * 0.01))
+                    r.set(x, y, c::LOULOU);
     }
     if (destroyed) rubble(r, W / 2, BOTTOM, 15, 38, k.rockR, 650 + look);
     return r;
@@ -203,8 +210,10 @@ Raster wizardTemple() {
         tw.fillCircle(x0 + 18, top + 22, 4, c::BLACK);
         for (int k = 0; k < 4; ++k) {
             const int ry = top + 48 + k * 9;
-            tw.set(x0 + 8, ry, t.accent.light), tw.set(x0 + 9, ry + 1, t.accent.base), tw.set(x0 + 8, ry + 2, t.accent.base);
-            tw.set(x0 + 27, ry + 1, t.accent.light), tw.set(x0 + 28, ry, t.accent.base), tw.set(x0 + 27, ry + 2, t.accent.base);
+            tw.set(x0 + 8, ry, t.accent.light), tw.set(x0 + 9, ry + 1, t.accent.base),
+                tw.set(x0 + 8, ry + 2, t.accent.base);
+            tw.set(x0 + 27, ry + 1, t.accent.light), tw.set(x0 + 28, ry, t.accent.base),
+                tw.set(x0 + 27, ry + 2, t.accent.base);
         }
         r.blit(tw, 0, 0);
         // a blue crystal floating over each tower
@@ -237,7 +246,10 @@ Raster wizardTemple() {
         r.blit(b, 0, 0);
         for (int k = 0; k < 9; ++k) {
             const int w2 = std::max(0, 4 - k / 2);
-            r.hline(bx - w2, bx + w2, by - 11 - k, k < 3 ? c::ROYAL_BLUE : k < 6 ? c::CORNFLOWER : c::LIGHT_STEEL);
+            r.hline(bx - w2, bx + w2, by - 11 - k,
+                    k < 3   ? c::ROYAL_BLUE
+                    : k < 6 ? c::CORNFLOWER
+                            : c::LIGHT_STEEL);
         }
     }
     return r;
@@ -314,7 +326,8 @@ Raster snowCave() {
     // a mountain with two peaks
     Raster m(W, H);
     for (int x = 0; x < W; ++x) {
-        const double a = std::max(0.0, 1 - std::abs(x - 85.0) / 90.0), b = std::max(0.0, 1 - std::abs(x - 160.0) / 70.0);
+        const double a = std::max(0.0, 1 - std::abs(x - 85.0) / 90.0),
+                     b = std::max(0.0, 1 - std::abs(x - 160.0) / 70.0);
         const double hgt = std::max(a * 140, b * 118) + (fbm(x / 9.0, 0.2, 900, 3) - 0.5) * 12;
         m.vline(x, std::max(0, int(BOTTOM - hgt)), BOTTOM, c::WHITE);
     }
@@ -324,7 +337,8 @@ Raster snowCave() {
         for (int x = 0; x < W; ++x) {
             if (!m.opaque(x, y)) continue;
             const double v = fbm(x / 12.0, y / 7.0, 902, 3);
-            if (v > 0.5 + y / double(H) * 0.25) m.set(x, y, v > 0.62 + y / double(H) * 0.25 ? c::WHITE : c::LIGHT_STEEL);
+            if (v > 0.5 + y / double(H) * 0.25)
+                m.set(x, y, v > 0.62 + y / double(H) * 0.25 ? c::WHITE : c::LIGHT_STEEL);
         }
     capTop(m, m, 6, Ramp{c::LIGHT_STEEL, c::WHITE, c::WHITE}, 903);
     m.outline(c::VALHALLA);
@@ -370,7 +384,8 @@ Raster snakePit() {
     // scales
     for (int y = 24; y < 60; y += 4)
         for (int x = 74 + (y / 4 % 2) * 3; x < 150; x += 6)
-            if (head.opaque(x, y) && head.opaque(x + 2, y + 1)) head.set(x, y, c::VERDIGRIS), head.set(x + 1, y + 1, c::VERDIGRIS);
+            if (head.opaque(x, y) && head.opaque(x + 2, y + 1))
+                head.set(x, y, c::VERDIGRIS), head.set(x + 1, y + 1, c::VERDIGRIS);
     // eyes
     for (int side = 0; side < 2; ++side) {
         const int ex = side ? 138 : 84;
@@ -394,7 +409,8 @@ Raster snakePit() {
         const int len = 6 + (i * 5) % 12;
         int top = 0;
         while (top < H && !r.opaque(x, top)) ++top;
-        for (int y = top; y < top + len && y < BOTTOM; ++y) r.set(x + int(std::lround(std::sin(y * 0.6) * 0.8)), y, y % 3 ? c::CHRISTI : c::DELL);
+        for (int y = top; y < top + len && y < BOTTOM; ++y)
+            r.set(x + int(std::lround(std::sin(y * 0.6) * 0.8)), y, y % 3 ? c::CHRISTI : c::DELL);
     }
     return r;
 }
@@ -437,7 +453,8 @@ Raster blackChurch() {
     for (int side = 0; side < 2; ++side)
         for (int k = 0; k < 2; ++k) {
             const int x = side ? 136 + k * 12 : 17 + k * 12;
-            r.fillRect(x, 104, 4, 16, c::BLACK), r.fillRect(x + 1, 106, 2, 12, c::BROWN), r.set(x + 1, 106, c::MANDY);
+            r.fillRect(x, 104, 4, 16, c::BLACK), r.fillRect(x + 1, 106, 2, 12, c::BROWN),
+                r.set(x + 1, 106, c::MANDY);
         }
     // buttress pinnacles
     for (int x : {36, 128}) {
@@ -453,7 +470,8 @@ Raster blackChurch() {
     for (int side = 0; side < 2; ++side) {
         const int x = side ? 106 : 62;
         r.fillRect(x, BOTTOM - 8, 2, 7, c::PANCHO);
-        r.set(x, BOTTOM - 10, c::GOLDEN_FIZZ), r.set(x, BOTTOM - 9, c::TAHITI_GOLD), r.set(x + 1, BOTTOM - 9, c::BROWN);
+        r.set(x, BOTTOM - 10, c::GOLDEN_FIZZ), r.set(x, BOTTOM - 9, c::TAHITI_GOLD),
+            r.set(x + 1, BOTTOM - 9, c::BROWN);
     }
     return r;
 }
@@ -471,7 +489,8 @@ Raster lavaMouth() {
         int x = n.range(20, 148), y = n.range(20, 80);
         for (int s = 0; s < 8; ++s) {
             const int nx = x + n.range(-4, 4), ny = y + n.range(1, 4);
-            if (h.opaque(nx, ny) && h.opaque(x, y)) h.line(x, y, nx, ny, s % 3 ? t.accent.base : t.accent.light);
+            if (h.opaque(nx, ny) && h.opaque(x, y))
+                h.line(x, y, nx, ny, s % 3 ? t.accent.base : t.accent.light);
             x = nx, y = ny;
         }
     }

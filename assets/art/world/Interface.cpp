@@ -31,7 +31,8 @@ void panel(Raster& r, int x, int y, int w, int h, bool bands = true) {
     r.hline(x + 1, x + w - 2, y + h - 2, RIM_DARK);
     r.vline(x + w - 2, y + 2, y + h - 2, RIM_DARK);
     // rounded corners
-    r.set(x, y, NONE), r.set(x + w - 1, y, NONE), r.set(x, y + h - 1, NONE), r.set(x + w - 1, y + h - 1, NONE);
+    r.set(x, y, NONE), r.set(x + w - 1, y, NONE), r.set(x, y + h - 1, NONE),
+        r.set(x + w - 1, y + h - 1, NONE);
 }
 
 // A square sunk into a panel (an empty slot).
@@ -58,17 +59,25 @@ void slotGlyph(Raster& r, int x, int y, int kind) {
         r.ellipse(x + 8, y + 6, 4, 4, g), r.fillCircle(x + 8, y + 11, 2, g);
         break;
     case 1: // sword
-        r.line(x + 4, y + 12, x + 12, y + 4, g), r.line(x + 3, y + 10, x + 6, y + 13, g), r.set(x + 3, y + 13, g);
+        r.line(x + 4, y + 12, x + 12, y + 4, g), r.line(x + 3, y + 10, x + 6, y + 13, g),
+            r.set(x + 3, y + 13, g);
         break;
     case 2: // ring
         r.ellipse(x + 8, y + 9, 4, 3.5, g), r.fillRect(x + 7, y + 4, 3, 2, g);
         break;
     case 3: // helm
-        r.fillPolygon({{x + 4, y + 12}, {x + 4, y + 6}, {x + 8, y + 3}, {x + 12, y + 6}, {x + 12, y + 12}}, g);
+        r.fillPolygon({{x + 4, y + 12}, {x + 4, y + 6}, {x + 8, y + 3}, {x + 12, y + 6}, {x + 12, y + 12}},
+                      g);
         r.hline(x + 6, x + 10, y + 8, c::VALHALLA), r.vline(x + 8, y + 8, y + 12, c::VALHALLA);
         break;
     case 4: // chest
-        r.fillPolygon({{x + 3, y + 4}, {x + 6, y + 3}, {x + 10, y + 3}, {x + 13, y + 4}, {x + 12, y + 13}, {x + 4, y + 13}}, g);
+        r.fillPolygon({{x + 3, y + 4},
+                       {x + 6, y + 3},
+                       {x + 10, y + 3},
+                       {x + 13, y + 4},
+                       {x + 12, y + 13},
+                       {x + 4, y + 13}},
+                      g);
         r.vline(x + 8, y + 4, y + 12, c::VALHALLA);
         break;
     case 5: // boots
@@ -104,15 +113,22 @@ Raster orbHalf(int frame, bool health) {
             if (d > GLASS) {
                 // the iron frame, lit from the top left
                 const double l = (-dx - dy) / d;
-                r.set(x, y, d > OUT - 0.9 ? EDGE : l > 0.45 ? c::TOPAZ : l > -0.35 ? c::DIM_GRAY : c::SMOKEY_ASH);
+                r.set(x, y,
+                      d > OUT - 0.9 ? EDGE
+                      : l > 0.45    ? c::TOPAZ
+                      : l > -0.35   ? c::DIM_GRAY
+                                    : c::SMOKEY_ASH);
                 continue;
             }
             Color col;
             if (y + 0.5 >= top) {
                 const double depth = (y + 0.5 - top);
-                col = depth < 1.0 && frame < 28 ? liquid.light : d > GLASS - 2.2 ? liquid.shadow : liquid.base;
+                col = depth < 1.0 && frame < 28 ? liquid.light
+                      : d > GLASS - 2.2         ? liquid.shadow
+                                                : liquid.base;
                 // a darker swirl low in the liquid
-                if (col == liquid.base && valueNoise(x / 3.0, y / 3.0, health ? 5 : 6) > 0.77) col = liquid.shadow;
+                if (col == liquid.base && valueNoise(x / 3.0, y / 3.0, health ? 5 : 6) > 0.77)
+                    col = liquid.shadow;
             } else {
                 col = d > GLASS - 1.5 ? c::BLACK : c::VALHALLA;
             }
@@ -149,8 +165,8 @@ Raster keyIcon(bool boss) {
             k.outline(c::VALHALLA);
             return k;
         }();
-    Raster r = art::fromGrid({"  YYY  ", " YRRRY ", "YRrRRRY", "YRRRRRY", " YRRRY ", "  YYY  ", "   Y   ", "   Y   ",
-                              "   YY  ", "   Y   ", "   YYY ", "   Y   ", "   Y   ", "       "},
+    Raster r = art::fromGrid({"  YYY  ", " YRRRY ", "YRrRRRY", "YRRRRRY", " YRRRY ", "  YYY  ", "   Y   ",
+                              "   Y   ", "   YY  ", "   Y   ", "   YYY ", "   Y   ", "   Y   ", "       "},
                              {{'Y', c::TAHITI_GOLD}, {'R', c::BROWN}, {'r', c::MANDY}});
     Raster k(9, 14);
     k.blit(r, 1, 0);
@@ -247,7 +263,8 @@ Raster inventoryIcon() {
     b.fillPolygon({{4, 8}, {16, 8}, {15, 12}, {5, 12}}, c::OILED_CEDAR);
     b.hline(5, 15, 8, c::TWINE);
     b.fillRect(9, 11, 3, 3, c::GOLDEN_FIZZ), b.set(10, 12, c::STINGER);
-    b.line(7, 5, 8, 2, c::OILED_CEDAR), b.line(8, 2, 12, 2, c::OILED_CEDAR), b.line(12, 2, 13, 5, c::OILED_CEDAR);
+    b.line(7, 5, 8, 2, c::OILED_CEDAR), b.line(8, 2, 12, 2, c::OILED_CEDAR),
+        b.line(12, 2, 13, 5, c::OILED_CEDAR);
     b.outline(c::VALHALLA);
     r.blit(b, 0, 0);
     return r;
@@ -391,7 +408,8 @@ Raster selecter(bool flash) {
     for (int sx = 0; sx < 2; ++sx)
         for (int sy = 0; sy < 2; ++sy) {
             const int x = sx ? 22 : 3, y = sy ? 22 : 3, dx = sx ? -1 : 1, dy = sy ? -1 : 1;
-            for (int k = 0; k < 6; ++k) r.set(x + dx * k, y, k < 3 ? a : b), r.set(x, y + dy * k, k < 3 ? a : b);
+            for (int k = 0; k < 6; ++k)
+                r.set(x + dx * k, y, k < 3 ? a : b), r.set(x, y + dy * k, k < 3 ? a : b);
             r.set(x + dx, y + dy, b);
         }
     if (flash) {
@@ -427,10 +445,11 @@ Raster infoPanel() {
 Raster dialogueBand() {
     // stretched ten times across the screen: every column is the same
     Raster r(174, 38);
-    const Color rows[38] = {EDGE, RIM, PANEL_LOW, PANEL, PANEL, PANEL, PANEL, PANEL, PANEL, PANEL,
-                            PANEL, PANEL, PANEL, PANEL, PANEL, PANEL, PANEL, PANEL, PANEL, PANEL,
-                            PANEL, PANEL, PANEL, PANEL, PANEL, PANEL, PANEL, PANEL, PANEL_LOW, PANEL,
-                            PANEL_LOW, PANEL_LOW, PANEL_LOW, PANEL_LOW, PANEL_LOW, RIM_DARK, c::OPAL, EDGE};
+    const Color rows[38] = {EDGE,      RIM,       PANEL_LOW, PANEL,    PANEL,     PANEL, PANEL,     PANEL,
+                            PANEL,     PANEL,     PANEL,     PANEL,    PANEL,     PANEL, PANEL,     PANEL,
+                            PANEL,     PANEL,     PANEL,     PANEL,    PANEL,     PANEL, PANEL,     PANEL,
+                            PANEL,     PANEL,     PANEL,     PANEL,    PANEL_LOW, PANEL, PANEL_LOW, PANEL_LOW,
+                            PANEL_LOW, PANEL_LOW, PANEL_LOW, RIM_DARK, c::OPAL,   EDGE};
     for (int y = 0; y < 38; ++y) r.hline(0, 173, y, rows[y]);
     return r;
 }
@@ -449,7 +468,8 @@ Raster mapOutline() {
             r.set(x, y, c::GOLDEN_FIZZ), r.set(x + 2, y + 2, c::STINGER);
         }
     // north mark
-    r.set(23, 0, c::GOLDEN_FIZZ), r.set(24, 0, c::GOLDEN_FIZZ), r.set(23, 1, c::TAHITI_GOLD), r.set(24, 1, c::TAHITI_GOLD);
+    r.set(23, 0, c::GOLDEN_FIZZ), r.set(24, 0, c::GOLDEN_FIZZ), r.set(23, 1, c::TAHITI_GOLD),
+        r.set(24, 1, c::TAHITI_GOLD);
     return r;
 }
 

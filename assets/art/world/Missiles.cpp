@@ -46,7 +46,8 @@ Raster quiver() {
     body.line(5, 8, 9, 6, c::OILED_CEDAR), body.line(8, 12, 11, 10, c::OILED_CEDAR);
     // fletchings poking out of the top
     Raster tips(16, 16);
-    tips.line(4, 4, 2, 1, c::TWINE), tips.set(1, 0, c::MANDY), tips.set(2, 0, c::BROWN), tips.set(1, 1, c::BROWN);
+    tips.line(4, 4, 2, 1, c::TWINE), tips.set(1, 0, c::MANDY), tips.set(2, 0, c::BROWN),
+        tips.set(1, 1, c::BROWN);
     tips.line(6, 3, 5, 0, c::TWINE), tips.set(4, 0, c::MANDY), tips.set(6, 0, c::BROWN);
     tips.line(8, 3, 8, 1, c::TWINE), tips.set(8, 0, c::WHITE), tips.set(9, 1, c::LIGHT_STEEL);
     r.blit(tips, 0, 0);
@@ -135,8 +136,8 @@ Raster projectile(int kind) {
 }
 
 Raster projectileBurst(int kind) {
-    const Ramp rps[] = {ramp::holy, ramp::magic, Ramp{c::HEATHER, c::LIGHT_STEEL, c::WHITE}, ramp::fire, ramp::fire,
-                        Ramp{c::LOULOU, c::CLAIRVOYANT, c::MANDY}};
+    const Ramp rps[] = {ramp::holy, ramp::magic, Ramp{c::HEATHER, c::LIGHT_STEEL, c::WHITE},
+                        ramp::fire, ramp::fire,  Ramp{c::LOULOU, c::CLAIRVOYANT, c::MANDY}};
     return burstStar(rps[kind], kind == 2 ? 5 : 8, 40 + kind);
 }
 
@@ -158,10 +159,10 @@ Raster beam(bool fire, bool burst) {
 
 // --- magic bolts (16 x 16) ---------------------------------------------------------------------------
 struct BoltLook {
-    Ramp core;    // the orb
-    Color glow;   // the halo round it
-    Color spark;  // orbiting motes
-    Color edge;   // outline of the orb
+    Ramp core;   // the orb
+    Color glow;  // the halo round it
+    Color spark; // orbiting motes
+    Color edge;  // outline of the orb
 };
 
 // A flying orb: the halo breathes and three motes circle it.
@@ -180,7 +181,8 @@ Raster orb(const BoltLook& k, int f, int frames, double rad = 3.6) {
     r.blit(o, 0, 0);
     for (int i = 0; i < 3; ++i) {
         const double a = (f / double(frames) + i / 3.0) * 2 * PI;
-        const int x = int(std::lround(8 + std::cos(a) * (rad + 2.8))), y = int(std::lround(8 - std::sin(a) * (rad + 2.8)));
+        const int x = int(std::lround(8 + std::cos(a) * (rad + 2.8))),
+                  y = int(std::lround(8 - std::sin(a) * (rad + 2.8)));
         r.set(x, y, k.spark);
         if (i == 0) r.set(x, y + 1, k.glow);
     }
@@ -211,7 +213,8 @@ Raster orbBurst(const BoltLook& k, int stage, std::uint32_t seed) {
 Raster boltSheet(const BoltLook& k, int flight, std::uint32_t seed,
                  Raster (*flightFrame)(const BoltLook&, int, int) = nullptr) {
     std::vector<Raster> fr;
-    for (int f = 0; f < flight; ++f) fr.push_back(flightFrame ? flightFrame(k, f, flight) : orb(k, f, flight));
+    for (int f = 0; f < flight; ++f)
+        fr.push_back(flightFrame ? flightFrame(k, f, flight) : orb(k, f, flight));
     for (int s = 0; fr.size() < 7; ++s) fr.push_back(orbBurst(k, s, seed));
     return row(fr);
 }
@@ -256,7 +259,8 @@ Raster gemFlight(const BoltLook& k, int f, int frames) {
     const double a = f * PI / frames;
     const double half = std::max(1.0, std::abs(std::cos(a)) * 5.0);
     Raster g(16, 16);
-    g.fillPolygon({{8, 1}, {int(std::lround(8 + half)), 7}, {8, 14}, {int(std::lround(8 - half)), 7}}, c::CLAIRVOYANT);
+    g.fillPolygon({{8, 1}, {int(std::lround(8 + half)), 7}, {8, 14}, {int(std::lround(8 - half)), 7}},
+                  c::CLAIRVOYANT);
     // the lit facet slides across
     const int edge = int(std::lround(8 - half + (2 * half) * (f / double(frames))));
     for (int y = 0; y < 16; ++y)
@@ -279,7 +283,8 @@ Raster lightningFlight(const BoltLook& k, int f, int frames) {
     for (int i = 0; i < 2; ++i) {
         double a = n.span(0, 2 * PI), x = 8 + std::cos(a) * 4, y = 8 - std::sin(a) * 4;
         for (int s = 0; s < 3; ++s) {
-            const double nx = x + std::cos(a) * 1.6 + n.span(-1.2, 1.2), ny = y - std::sin(a) * 1.6 + n.span(-1.2, 1.2);
+            const double nx = x + std::cos(a) * 1.6 + n.span(-1.2, 1.2),
+                         ny = y - std::sin(a) * 1.6 + n.span(-1.2, 1.2);
             r.line(int(x), int(y), int(nx), int(ny), s == 2 ? c::WHITE : c::MANDY);
             x = nx, y = ny;
         }
@@ -294,7 +299,8 @@ Raster chaosFlight(const BoltLook& k, int f, int frames) {
         for (double t = 0; t < 1.0; t += 0.08) {
             const double a = t * 4 + f * 2 * PI / frames + arm * PI;
             const double d = 1 + t * 6;
-            r.set(int(std::floor(8 + std::cos(a) * d)), int(std::floor(8 - std::sin(a) * d)), t > 0.6 ? c::PLUM : c::CLAIRVOYANT);
+            r.set(int(std::floor(8 + std::cos(a) * d)), int(std::floor(8 - std::sin(a) * d)),
+                  t > 0.6 ? c::PLUM : c::CLAIRVOYANT);
         }
     r.set(8, 8, c::WHITE);
     return r;
@@ -330,7 +336,9 @@ Raster holyFlight(const BoltLook& k, int f, int frames) {
     Raster r = orb(k, f, frames, 3.4);
     // a cross glint that grows and shrinks
     const int len = 5 + (f == 1 ? 2 : 0);
-    for (int i = 4; i <= len; ++i) r.set(8 + i, 8, c::WHITE), r.set(8 - i, 8, c::WHITE), r.set(8, 8 - i, c::WHITE), r.set(8, 8 + i, c::WHITE);
+    for (int i = 4; i <= len; ++i)
+        r.set(8 + i, 8, c::WHITE), r.set(8 - i, 8, c::WHITE), r.set(8, 8 - i, c::WHITE),
+            r.set(8, 8 + i, c::WHITE);
     return r;
 }
 
@@ -348,7 +356,8 @@ Raster magicGem(int f) {
         // brighter pulse: a halo
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x)
-                if (!g.opaque(x, y) && std::hypot(x - 7.5, y - 8) < 8 && dither(x, y, 0.35)) r.set(x, y, c::VIKING);
+                if (!g.opaque(x, y) && std::hypot(x - 7.5, y - 8) < 8 && dither(x, y, 0.35))
+                    r.set(x, y, c::VIKING);
     }
     r.blit(g, 0, 0);
     if (f >= 2) {
@@ -503,8 +512,8 @@ void family() {
     using art::addImage;
     addImage("ARROW", [] { return row({arrow(false), arrow(true)}); });
     addImage("ARROWS_01", quiver);
-    const char* names[] = {"PROJECTILE", "PROJECTILE_02", "PROJECTILE_03", "PROJECTILE_04", "PROJECTILE_05",
-                           "PROJECTILE_06"};
+    const char* names[] = {"PROJECTILE",    "PROJECTILE_02", "PROJECTILE_03",
+                           "PROJECTILE_04", "PROJECTILE_05", "PROJECTILE_06"};
     // the order of the kinds above: holy shard, soul, bone, lance, fireball, demon orb
     for (int k = 0; k < 6; ++k) addImage(names[k], [k] { return row({projectile(k), projectileBurst(k)}); });
     addImage("BEAM_01", [] { return row({beam(false, false), beam(false, true)}); });

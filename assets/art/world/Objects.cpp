@@ -14,11 +14,14 @@ constexpr double PI = 3.14159265358979323846;
 
 // Shades a mask (any opaque pixels) as stone or foliage: lit toward the top left, with clumps of
 // texture from value noise, and an outline.
-void shadeMass(Raster& m, const Ramp& rp, Color dark, std::uint32_t seed, double scale = 3.0, bool outline = true) {
+void shadeMass(Raster& m, const Ramp& rp, Color dark, std::uint32_t seed, double scale = 3.0,
+               bool outline = true) {
     int minX = m.w, minY = m.h, maxX = 0, maxY = 0;
     for (int y = 0; y < m.h; ++y)
         for (int x = 0; x < m.w; ++x)
-            if (m.opaque(x, y)) minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+            if (m.opaque(x, y))
+                minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y),
+                maxY = std::max(maxY, y);
     if (maxX < minX) return;
     const double cx = (minX + maxX) / 2.0, cy = (minY + maxY) / 2.0;
     const double rx = std::max(1.0, (maxX - minX) / 2.0), ry = std::max(1.0, (maxY - minY) / 2.0);
@@ -37,7 +40,6 @@ void shadeMass(Raster& m, const Ramp& rp, Color dark, std::uint32_t seed, double
     if (outline) m.outline(c::VALHALLA);
 }
 
-
 // --- trees (37 x 37, trunk at the bottom centre) -----------------------------------------------------
 // Frames: 0 oak, 1 round bush tree, 2 pine, 3 snowy pine, 4 dead tree, 5 palm, 6 dark-world tree,
 // 7 autumn oak. The level file picks the frame.
@@ -47,9 +49,13 @@ Raster trunk(int w, int h, int topY, int width, const Ramp& bark) {
     Raster t(w, h);
     const int cx = w / 2;
     t.fillRect(cx - width / 2, topY, width, h - topY - 1, bark.base);
-    t.fillPolygon({{cx - width / 2 - 2, h - 1}, {cx - width / 2, h - 4}, {cx + width / 2 + 1, h - 4}, {cx + width / 2 + 3, h - 1}},
+    t.fillPolygon({{cx - width / 2 - 2, h - 1},
+                   {cx - width / 2, h - 4},
+                   {cx + width / 2 + 1, h - 4},
+                   {cx + width / 2 + 3, h - 1}},
                   bark.base);
-    for (int y = topY; y < h; ++y) t.set(cx - width / 2, y, bark.light), t.set(cx + (width - 1) / 2, y, bark.shadow);
+    for (int y = topY; y < h; ++y)
+        t.set(cx - width / 2, y, bark.light), t.set(cx + (width - 1) / 2, y, bark.shadow);
     t.outline(c::VALHALLA);
     return t;
 }
@@ -58,7 +64,8 @@ Raster tree(int f) {
     constexpr int S = 37;
     Raster r(S, S);
     const Ramp bark = ramp::wood;
-    auto canopy = [&](std::vector<std::array<double, 3>> blobs, const Ramp& leaf, Color dark, std::uint32_t seed) {
+    auto canopy = [&](std::vector<std::array<double, 3>> blobs, const Ramp& leaf, Color dark,
+                      std::uint32_t seed) {
         Raster m(S, S);
         for (auto& b : blobs) m.fillCircle(b[0], b[1], b[2], leaf.base);
         shadeMass(m, leaf, dark, seed, 2.2);
@@ -75,8 +82,8 @@ Raster tree(int f) {
     }
     case 1: {
         r.blit(trunk(S, S, 26, 3, bark), 0, 0);
-        canopy({{18.5, 22, 10}, {12, 25, 6}, {25, 25, 6}, {18.5, 16, 7}}, Ramp{c::ELF_GREEN, c::CHRISTI, c::ATLANTIS},
-               c::DELL, 21);
+        canopy({{18.5, 22, 10}, {12, 25, 6}, {25, 25, 6}, {18.5, 16, 7}},
+               Ramp{c::ELF_GREEN, c::CHRISTI, c::ATLANTIS}, c::DELL, 21);
         // berries
         r.set(14, 20, c::MANDY), r.set(22, 18, c::MANDY), r.set(19, 25, c::MANDY), r.set(25, 23, c::MANDY);
         break;
@@ -93,7 +100,8 @@ Raster tree(int f) {
         if (f == 3)
             for (int y = 1; y < S; ++y)
                 for (int x = 0; x < S; ++x)
-                    if (m.opaque(x, y) && m.get(x, y) != c::VALHALLA && !m.opaque(x, y - 2) && y < 33) m.set(x, y, c::WHITE);
+                    if (m.opaque(x, y) && m.get(x, y) != c::VALHALLA && !m.opaque(x, y - 2) && y < 33)
+                        m.set(x, y, c::WHITE);
         if (f == 3)
             for (int y = 1; y < S; ++y)
                 for (int x = 0; x < S; ++x)
@@ -151,7 +159,8 @@ Raster tree(int f) {
         bevelColor(t, c::LOULOU, Ramp{c::VALHALLA, c::LOULOU, c::CLAIRVOYANT});
         t.outline(c::BLACK);
         r.blit(t, 0, 0);
-        canopy({{9, 8, 6}, {28, 7, 6}, {18.5, 6, 6}, {14, 12, 4}, {23, 11, 4}}, ramp::purple, c::VALHALLA, 61);
+        canopy({{9, 8, 6}, {28, 7, 6}, {18.5, 6, 6}, {14, 12, 4}, {23, 11, 4}}, ramp::purple, c::VALHALLA,
+               61);
         r.set(9, 6, c::PLUM), r.set(27, 5, c::WHITE);
         break;
     }
@@ -182,19 +191,21 @@ Raster desertStatue() {
     const Ramp st = ramp::sand;
     plinth(r, 12, 80, 42, st, 1);
     Raster b(SW, SH);
-    b.fillEllipse(52, 34, 24, 9, st.base);          // body
-    b.fillEllipse(72, 32, 8, 10, st.base);          // haunch
-    b.fillRect(14, 36, 26, 6, st.base);             // fore legs and paws
+    b.fillEllipse(52, 34, 24, 9, st.base); // body
+    b.fillEllipse(72, 32, 8, 10, st.base); // haunch
+    b.fillRect(14, 36, 26, 6, st.base);    // fore legs and paws
     b.fillEllipse(18, 39, 5, 3, st.base);
     b.fillEllipse(27, 39, 5, 3, st.base);
     b.fillPolygon({{79, 30}, {86, 22}, {87, 25}, {81, 33}}, st.base); // tail
     shadeMass(b, st, c::STINGER, 2);
     r.blit(b, 0, 0);
     Raster h(SW, SH);
-    h.fillPolygon({{22, 30}, {24, 14}, {33, 9}, {42, 14}, {44, 32}, {38, 36}, {28, 36}}, st.base); // head-dress
+    h.fillPolygon({{22, 30}, {24, 14}, {33, 9}, {42, 14}, {44, 32}, {38, 36}, {28, 36}},
+                  st.base); // head-dress
     shadeMass(h, st, c::STINGER, 3);
     // stripes of the head-dress and a face
-    for (int y = 16; y < 34; y += 3) h.line(23, y, 27, y + 1, c::STINGER), h.line(39, y + 1, 43, y, c::STINGER);
+    for (int y = 16; y < 34; y += 3)
+        h.line(23, y, 27, y + 1, c::STINGER), h.line(39, y + 1, 43, y, c::STINGER);
     Raster face(SW, SH);
     face.fillRect(28, 17, 10, 14, c::PANCHO);
     shadeMass(face, Ramp{c::TWINE, c::PANCHO, c::PANCHO}, c::STINGER, 4, 2.5, false);
@@ -213,7 +224,8 @@ Raster desertStatueAlt() {
     auto column = [&](int x, int top, std::uint32_t seed) {
         Raster c(SW, SH);
         c.fillRect(x, top, 10, BASE + 2 - top, st.base);
-        c.fillPolygon({{x, top}, {x + 3, top - 4}, {x + 6, top - 1}, {x + 10, top - 3}, {x + 10, top}}, st.base);
+        c.fillPolygon({{x, top}, {x + 3, top - 4}, {x + 6, top - 1}, {x + 10, top - 3}, {x + 10, top}},
+                      st.base);
         c.fillRect(x - 2, BASE - 1, 14, 4, st.base);
         shadeMass(c, st, c::STINGER, seed, 3.0);
         for (int y = top + 2; y < BASE - 2; ++y) c.set(x + 3, y, st.shadow), c.set(x + 7, y, st.shadow);
@@ -251,7 +263,7 @@ Raster forestStatue() {
     plinth(r, 22, 70, 46, st, 11);
     Raster k(SW, SH);
     k.fillPolygon({{34, 46}, {36, 24}, {45, 18}, {54, 24}, {56, 46}}, st.base); // cloak and body
-    k.fillCircle(45, 14, 6.5, st.base);                                       // helm
+    k.fillCircle(45, 14, 6.5, st.base);                                         // helm
     k.fillRect(41, 7, 8, 4, st.base);
     k.fillPolygon({{28, 46}, {34, 34}, {40, 46}}, st.base); // knee
     k.fillPolygon({{56, 46}, {60, 36}, {64, 46}}, st.base);
@@ -268,8 +280,8 @@ Raster forestStatue() {
     // moss on the tops
     for (int y = 1; y < SH; ++y)
         for (int x = 0; x < SW; ++x)
-            if (r.opaque(x, y) && r.get(x, y) != c::VALHALLA && !r.opaque(x, y - 1 - int(hash2(x, y, 5) * 2)) &&
-                hash2(x / 3, y, 13) > 0.35)
+            if (r.opaque(x, y) && r.get(x, y) != c::VALHALLA &&
+                !r.opaque(x, y - 1 - int(hash2(x, y, 5) * 2)) && hash2(x / 3, y, 13) > 0.35)
                 r.set(x, y, hash2(x, y, 14) > 0.5 ? c::CHRISTI : c::DELL);
     return r;
 }
@@ -280,7 +292,12 @@ Raster standingStones() {
     const Ramp st{c::OPAL, c::SMOKEY_ASH, c::DIM_GRAY};
     auto stone = [&](int x, int w, int top, std::uint32_t seed) {
         Raster s(SW, SH);
-        s.fillPolygon({{x, BASE + 1}, {x + 1, top + 3}, {x + 3, top}, {x + w - 3, top + 1}, {x + w, top + 4}, {x + w + 1, BASE + 1}},
+        s.fillPolygon({{x, BASE + 1},
+                       {x + 1, top + 3},
+                       {x + 3, top},
+                       {x + w - 3, top + 1},
+                       {x + w, top + 4},
+                       {x + w + 1, BASE + 1}},
                       st.base);
         shadeMass(s, st, c::VALHALLA, seed, 3.0);
         r.blit(s, 0, 0);
@@ -298,7 +315,8 @@ Raster standingStones() {
     arc(r, 59, 36, 2, 3, 60, 360, c::VALHALLA);
     for (int y = 1; y < SH; ++y)
         for (int x = 0; x < SW; ++x)
-            if (r.opaque(x, y) && r.get(x, y) != c::VALHALLA && hash2(x / 2, y / 2, 27) > 0.7 && valueNoise(x / 6.0, y / 6.0, 28) > 0.45)
+            if (r.opaque(x, y) && r.get(x, y) != c::VALHALLA && hash2(x / 2, y / 2, 27) > 0.7 &&
+                valueNoise(x / 6.0, y / 6.0, 28) > 0.45)
                 r.set(x, y, hash2(x, y, 29) > 0.5 ? c::CHRISTI : c::DELL);
     // grass at the foot
     for (int x = 2; x < SW - 2; x += 2)
@@ -347,13 +365,16 @@ Raster iceStatue() {
     fig.fillPolygon({{40, 24}, {24, 8}, {28, 26}, {38, 40}}, c::LIGHT_STEEL);
     fig.fillPolygon({{50, 24}, {66, 8}, {62, 26}, {52, 40}}, c::LIGHT_STEEL);
     shadeMass(fig, ramp::ice, c::CORNFLOWER, 42, 3.0);
-    for (int i = 0; i < 5; ++i) fig.line(26 + i * 2, 12 + i * 3, 36, 26 + i * 2, c::CORNFLOWER), fig.line(64 - i * 2, 12 + i * 3, 54, 26 + i * 2, c::CORNFLOWER);
+    for (int i = 0; i < 5; ++i)
+        fig.line(26 + i * 2, 12 + i * 3, 36, 26 + i * 2, c::CORNFLOWER),
+            fig.line(64 - i * 2, 12 + i * 3, 54, 26 + i * 2, c::CORNFLOWER);
     r.blit(fig, 0, 0);
     // crystals at its feet
     Raster cr(SW, SH);
     const int xs[] = {24, 30, 60, 66, 36, 55};
     const int hs[] = {14, 20, 18, 12, 9, 10};
-    for (int i = 0; i < 6; ++i) cr.fillPolygon({{xs[i] - 3, 47}, {xs[i], 47 - hs[i]}, {xs[i] + 3, 47}}, c::VIKING);
+    for (int i = 0; i < 6; ++i)
+        cr.fillPolygon({{xs[i] - 3, 47}, {xs[i], 47 - hs[i]}, {xs[i] + 3, 47}}, c::VIKING);
     bevelColor(cr, c::VIKING, Ramp{c::VENICE_BLUE, c::VIKING, c::WHITE});
     cr.outline(c::VENICE_BLUE);
     r.blit(cr, 0, 0);
@@ -410,7 +431,8 @@ Raster debris(int f) {
     Noise n(80 + f);
     if (f == 0) {
         // rubble
-        for (int i = 0; i < 6; ++i) d.fillEllipse(n.span(3, 13), n.span(10, 14), n.span(1.2, 2.8), n.span(1, 2), c::DIM_GRAY);
+        for (int i = 0; i < 6; ++i)
+            d.fillEllipse(n.span(3, 13), n.span(10, 14), n.span(1.2, 2.8), n.span(1, 2), c::DIM_GRAY);
         shadeMass(d, ramp::stone, c::SMOKEY_ASH, 81, 2.0);
     } else if (f == 1) {
         // bones and a skull
@@ -440,12 +462,14 @@ Raster triggerPlate(bool down) {
         r.fillRect(2, 13, 12, 2, st.shadow);
         r.vline(13, 3, 14, st.shadow);
         // a rune
-        r.line(6, 5, 9, 5, c::SMOKEY_ASH), r.line(8, 5, 6, 10, c::SMOKEY_ASH), r.line(7, 8, 10, 8, c::SMOKEY_ASH);
+        r.line(6, 5, 9, 5, c::SMOKEY_ASH), r.line(8, 5, 6, 10, c::SMOKEY_ASH),
+            r.line(7, 8, 10, 8, c::SMOKEY_ASH);
     } else {
         r.fillRect(2, 4, 12, 11, st.shadow);
         r.hline(2, 13, 4, c::SMOKEY_ASH), r.vline(2, 4, 14, c::SMOKEY_ASH);
         r.hline(2, 13, 14, st.base);
-        r.line(6, 7, 9, 7, c::CORNFLOWER), r.line(8, 7, 6, 12, c::CORNFLOWER), r.line(7, 10, 10, 10, c::CORNFLOWER);
+        r.line(6, 7, 9, 7, c::CORNFLOWER), r.line(8, 7, 6, 12, c::CORNFLOWER),
+            r.line(7, 10, 10, 10, c::CORNFLOWER);
     }
     r.outline(c::VALHALLA);
     return r;
@@ -464,8 +488,10 @@ Raster pushBlock(int h) {
     r.hline(1, w - 2, h - 2, st.shadow), r.vline(w - 2, 1 + top, h - 2, st.shadow);
     for (int y = 3 + top; y < h - 2; y += 4) r.hline(2, w - 3, y, st.shadow);
     const int cx = w / 2, cy = 1 + top / 2;
-    r.hline(cx - 3, cx + 3, cy, c::SMOKEY_ASH), r.vline(cx, cy - (top / 2 - 1), cy + (top / 2 - 1), c::SMOKEY_ASH);
-    r.set(cx - 2, cy - 1, c::SMOKEY_ASH), r.set(cx - 2, cy + 1, c::SMOKEY_ASH), r.set(cx + 2, cy - 1, c::SMOKEY_ASH), r.set(cx + 2, cy + 1, c::SMOKEY_ASH);
+    r.hline(cx - 3, cx + 3, cy, c::SMOKEY_ASH),
+        r.vline(cx, cy - (top / 2 - 1), cy + (top / 2 - 1), c::SMOKEY_ASH);
+    r.set(cx - 2, cy - 1, c::SMOKEY_ASH), r.set(cx - 2, cy + 1, c::SMOKEY_ASH),
+        r.set(cx + 2, cy - 1, c::SMOKEY_ASH), r.set(cx + 2, cy + 1, c::SMOKEY_ASH);
     r.outline(c::VALHALLA);
     return r;
 }
@@ -473,19 +499,17 @@ Raster pushBlock(int h) {
 // Eye colours by boss: 1 Wizard, 2 Soul Collector, 3 King Skeleton, 4 Fire Nob Glob, 5 Lava Hydra,
 // 6 Yaldabaoth (0 is never shown).
 Raster bossEye(int f) {
-    const Ramp looks[7] = {ramp::stone,
-                           ramp::blue,
-                           ramp::magic,
-                           Ramp{c::CORNFLOWER, c::LIGHT_STEEL, c::WHITE},
-                           ramp::fire,
-                           Ramp{c::LOULOU, c::BROWN, c::MANDY},
+    const Ramp looks[7] = {ramp::stone, ramp::blue,
+                           ramp::magic, Ramp{c::CORNFLOWER, c::LIGHT_STEEL, c::WHITE},
+                           ramp::fire,  Ramp{c::LOULOU, c::BROWN, c::MANDY},
                            ramp::purple};
     const Ramp& k = looks[f];
     Raster r(16, 16);
     // glow round the eye
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
-            if (std::hypot((x + 0.5 - 8) / 1.3, y + 0.5 - 8) < 6.2 && dither(x, y, 0.45)) r.set(x, y, k.shadow);
+            if (std::hypot((x + 0.5 - 8) / 1.3, y + 0.5 - 8) < 6.2 && dither(x, y, 0.45))
+                r.set(x, y, k.shadow);
     Raster e(16, 16);
     e.fillEllipse(8, 8, 6, 3.2, k.base);
     e.fillEllipse(8, 8, 3, 2.5, k.light);
@@ -503,8 +527,12 @@ Raster starGate(bool open) {
     Raster r(W, H);
     const Ramp st{c::BLACK, c::VALHALLA, c::DEEP_KOAMARU};
     const Color rim = c::ROYAL_BLUE;
-    auto outerY = [](int x) { return 52.0 - 48.0 * std::pow(std::max(0.0, 1.0 - std::abs(x + 0.5 - 93) / 56.0), 0.7); };
-    auto innerY = [](int x) { return 52.0 - 34.0 * std::pow(std::max(0.0, 1.0 - std::abs(x + 0.5 - 93) / 42.0), 0.7); };
+    auto outerY = [](int x) {
+        return 52.0 - 48.0 * std::pow(std::max(0.0, 1.0 - std::abs(x + 0.5 - 93) / 56.0), 0.7);
+    };
+    auto innerY = [](int x) {
+        return 52.0 - 34.0 * std::pow(std::max(0.0, 1.0 - std::abs(x + 0.5 - 93) / 42.0), 0.7);
+    };
     // wings
     Raster wings(W, H);
     wings.fillPolygon({{8, 104}, {8, 88}, {38, 78}, {38, 104}}, st.base);
@@ -538,7 +566,8 @@ Raster starGate(bool open) {
     }
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x)
-            if (!arch.opaque(x, y) && arch.opaque(x - 1, y) && arch.opaque(x + 1, y)) arch.set(x, y, c::BLACK);
+            if (!arch.opaque(x, y) && arch.opaque(x - 1, y) && arch.opaque(x + 1, y))
+                arch.set(x, y, c::BLACK);
     for (int x = 37; x < 150; ++x) arch.set(x, int(outerY(x)), rim);
     arch.outline(c::BLACK);
     r.blit(arch, 0, 0);
@@ -554,7 +583,8 @@ Raster starGate(bool open) {
         const int x0 = side ? 114 : 38;
         Raster p(W, H);
         p.fillRect(x0, 54, 34, 46, st.base);
-        for (int k = 0; k < 4; ++k) p.vline(x0 + 5 + k * 8, 56, 97, st.shadow), p.vline(x0 + 6 + k * 8, 56, 97, st.light);
+        for (int k = 0; k < 4; ++k)
+            p.vline(x0 + 5 + k * 8, 56, 97, st.shadow), p.vline(x0 + 6 + k * 8, 56, 97, st.light);
         p.fillRect(x0 - 3, 48, 40, 6, st.light);
         p.hline(x0 - 3, x0 + 36, 48, rim), p.hline(x0 - 3, x0 + 36, 53, st.shadow);
         p.fillRect(x0 - 3, 98, 40, 6, st.base);
@@ -630,7 +660,8 @@ Raster potion(int f) {
         for (int x = 0; x < 16; ++x)
             if (p.get(x, y) == c::LIGHT_STEEL) {
                 const bool wet = y >= surface && y > 5;
-                p.set(x, y, wet ? (x > 9 || y > 13 ? c::BROWN : (y == surface ? c::MANDY : c::BROWN)) : c::HEATHER);
+                p.set(x, y,
+                      wet ? (x > 9 || y > 13 ? c::BROWN : (y == surface ? c::MANDY : c::BROWN)) : c::HEATHER);
                 if (wet && x <= 9 && y < 13 && y > surface) p.set(x, y, c::BROWN);
                 if (wet && x < 7 && y > surface + 1 && y < 12) p.set(x, y, c::MANDY);
             }
@@ -645,7 +676,8 @@ Raster potion(int f) {
 
 // Shrine runes: 0 strength, 1 dexterity, 2 intelligence, 3 spirit, 4 constitution.
 Raster shrineRune(int f) {
-    const Ramp glows[5] = {Ramp{c::LOULOU, c::BROWN, c::MANDY}, ramp::poison, ramp::blue, ramp::magic, ramp::fire};
+    const Ramp glows[5] = {Ramp{c::LOULOU, c::BROWN, c::MANDY}, ramp::poison, ramp::blue, ramp::magic,
+                           ramp::fire};
     const Ramp& g = glows[f];
     Raster r(16, 16);
     Raster s(16, 16);
@@ -691,7 +723,8 @@ Raster metatronCube(int f) {
     Raster cube(15, 22);
     const int oy = f == 0 ? 3 : 2;
     // hexagon outline of an upright cube seen corner-on
-    const Pt top{7, oy}, tr{13, oy + 3}, br{13, oy + 10}, bot{7, oy + 13}, bl{1, oy + 10}, tl{1, oy + 3}, mid{7, oy + 6};
+    const Pt top{7, oy}, tr{13, oy + 3}, br{13, oy + 10}, bot{7, oy + 13}, bl{1, oy + 10}, tl{1, oy + 3},
+        mid{7, oy + 6};
     cube.fillPolygon({top, tr, mid, tl}, c::GOLDEN_FIZZ);
     cube.fillPolygon({tl, mid, bot, bl}, f == 0 ? c::TAHITI_GOLD : c::STINGER);
     cube.fillPolygon({mid, tr, br, bot}, f == 0 ? c::STINGER : c::TAHITI_GOLD);
@@ -715,7 +748,9 @@ Raster blackCoin(int f) {
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 8; ++x)
             if (c.get(x, y) == c::LOULOU && (x < 4 && y < 5)) c.set(x, y, c::CLAIRVOYANT);
-    if (half > 3) c.set(4, 4, c::CLAIRVOYANT), c.set(4, 5, c::PLUM), c.set(3, 5, c::CLAIRVOYANT), c.set(5, 5, c::CLAIRVOYANT), c.set(4, 6, c::CLAIRVOYANT);
+    if (half > 3)
+        c.set(4, 4, c::CLAIRVOYANT), c.set(4, 5, c::PLUM), c.set(3, 5, c::CLAIRVOYANT),
+            c.set(5, 5, c::CLAIRVOYANT), c.set(4, 6, c::CLAIRVOYANT);
     c.outline(c::BLACK);
     r.blit(c, 0, 0);
     if (f == 4) r.set(2, 2, c::WHITE), r.set(1, 2, c::PLUM), r.set(2, 1, c::PLUM);

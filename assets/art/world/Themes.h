@@ -5,12 +5,13 @@
 //
 //   theme     title                 stone ramp (shadow/base/light)   accent ramp (shadow/base/light)   flame
 //   TILES_01  Grief Dungeon         595652 696a6a 847e87  grey       3f3f74 5b6ee1 639bff  blue        orange
-//   TILES_02  Tomb of Souls         8a6f30 d9a066 eec39a  sandstone  306082 37946e 5fcde4  teal        ghost cyan
-//   TILES_03  Fortress of Frost     9badb7 cbdbfc ffffff  ice        306082 639bff 5fcde4  frost blue  pale blue
-//   TILES_04  The Snake Pit         323c39 4b692f 8f974a  moss       663931 8f563b d9a066  earth wood  orange
-//   TILES_05  The Ancient Depths    45283c 663931 8f563b  basalt     ac3232 df7126 fbf236  lava        yellow-hot
-//   TILES_06  Demonic Oubliette     222034 45283c 76428a  violet     45283c ac3232 d95763  blood       violet
-//   TILES_07  Black Church          000000 323c39 595652  black      8a6f30 df7126 fbf236  gold        crimson
+//   TILES_02  Tomb of Souls         8a6f30 d9a066 eec39a  sandstone  306082 37946e 5fcde4  teal        ghost
+//   cyan TILES_03  Fortress of Frost     9badb7 cbdbfc ffffff  ice        306082 639bff 5fcde4  frost blue
+//   pale blue TILES_04  The Snake Pit         323c39 4b692f 8f974a  moss       663931 8f563b d9a066  earth
+//   wood  orange TILES_05  The Ancient Depths    45283c 663931 8f563b  basalt     ac3232 df7126 fbf236  lava
+//   yellow-hot TILES_06  Demonic Oubliette     222034 45283c 76428a  violet     45283c ac3232 d95763  blood
+//   violet TILES_07  Black Church          000000 323c39 595652  black      8a6f30 df7126 fbf236  gold
+//   crimson
 #include <string>
 
 #include "WorldArt.h"
@@ -71,6 +72,8 @@ inline const Theme THEMES[7] = {
 };
 
 // "01" .. "07" for theme index 0 .. 6.
-inline std::string themeNumber(int i) { return std::string("0") + char('1' + i); }
+inline std::string themeNumber(int i) {
+    return std::string("0") + char('1' + i);
+}
 
 } // namespace vhworld

@@ -26,22 +26,29 @@ Raster sky() {
         for (int x = 0; x < S; ++x) {
             const double t = y / double(S);
             // near black at the top, lighter toward the horizon
-            Color col = t < 0.16 ? c::BLACK : t < 0.4 ? c::VALHALLA : t < 0.7 ? c::DEEP_KOAMARU : c::VENICE_BLUE;
+            Color col = t < 0.16  ? c::BLACK
+                        : t < 0.4 ? c::VALHALLA
+                        : t < 0.7 ? c::DEEP_KOAMARU
+                                  : c::VENICE_BLUE;
             if (t >= 0.13 && t < 0.19 && dither(x, y, (t - 0.13) / 0.06)) col = c::VALHALLA;
             if (t >= 0.36 && t < 0.44 && dither(x, y, (t - 0.36) / 0.08)) col = c::DEEP_KOAMARU;
             if (t >= 0.66 && t < 0.74 && !dither(x, y, (t - 0.66) / 0.08)) col = c::DEEP_KOAMARU;
             // the moon in rings of its own light
             const double dm = std::hypot((x - mx) * 1.5, (y - my) * 1.0);
-            if (dm < 22) col = dm < 11 ? c::LIGHT_STEEL : dm < 14 ? c::HEATHER : dm < 18 ? c::TOPAZ : c::DEEP_KOAMARU;
+            if (dm < 22)
+                col = dm < 11 ? c::LIGHT_STEEL : dm < 14 ? c::HEATHER : dm < 18 ? c::TOPAZ : c::DEEP_KOAMARU;
             if (dm < 11 && (x - mx) > 1 && (y - my) > -3 && (x - mx) * 1.5 + (y - my) > 6) col = c::HEATHER;
             // long storm clouds, lit along their tops where the moon is near
             const double n = fbm(x / 22.0, y / 5.0, 1300, 4);
             const double bank = n + 0.16 * std::sin(y / 8.0 + 1.0);
             if (bank > 0.6) {
-                const double above = fbm(x / 22.0, (y - 1) / 5.0, 1300, 4) + 0.16 * std::sin((y - 1) / 8.0 + 1.0);
+                const double above =
+                    fbm(x / 22.0, (y - 1) / 5.0, 1300, 4) + 0.16 * std::sin((y - 1) / 8.0 + 1.0);
                 const double near = std::hypot((x - mx) * 1.5, y - my);
-                if (above <= 0.6) col = near < 50 ? c::HEATHER : near < 90 ? c::TOPAZ : c::DEEP_KOAMARU;
-                else col = bank > 0.7 ? c::BLACK : (t < 0.4 ? c::VALHALLA : c::DEEP_KOAMARU);
+                if (above <= 0.6)
+                    col = near < 50 ? c::HEATHER : near < 90 ? c::TOPAZ : c::DEEP_KOAMARU;
+                else
+                    col = bank > 0.7 ? c::BLACK : (t < 0.4 ? c::VALHALLA : c::DEEP_KOAMARU);
                 if (bank > 0.7 && t > 0.55) col = c::VALHALLA;
             }
             r.set(x, y, col);
@@ -60,7 +67,8 @@ void bolt(Raster& r, int x0, std::uint32_t seed, int branches) {
         x += n.range(-4, 4);
     }
     const int drift = pts.back().x - x0;
-    for (std::size_t i = 0; i < pts.size(); ++i) pts[i].x -= int(std::lround(drift * double(i) / (pts.size() - 1)));
+    for (std::size_t i = 0; i < pts.size(); ++i)
+        pts[i].x -= int(std::lround(drift * double(i) / (pts.size() - 1)));
     auto draw = [&](const std::vector<Pt>& p, Color core, Color glow) {
         for (std::size_t i = 0; i + 1 < p.size(); ++i) {
             const int steps = std::max(std::abs(p[i + 1].x - p[i].x), std::abs(p[i + 1].y - p[i].y));
@@ -118,7 +126,10 @@ Raster flashLand() {
         for (int x = 0; x < W; ++x) {
             const double t = y / 88.0; // the half that shows
             // distant fields fade from lit blue at the horizon to dark near the viewer
-            Color col = t < 0.08 ? c::CORNFLOWER : t < 0.3 ? c::ROYAL_BLUE : t < 0.6 ? c::DEEP_KOAMARU : c::VALHALLA;
+            Color col = t < 0.08  ? c::CORNFLOWER
+                        : t < 0.3 ? c::ROYAL_BLUE
+                        : t < 0.6 ? c::DEEP_KOAMARU
+                                  : c::VALHALLA;
             if (t >= 0.06 && t < 0.1 && dither(x, y, (t - 0.06) / 0.04)) col = c::ROYAL_BLUE;
             if (t >= 0.26 && t < 0.34 && dither(x, y, (t - 0.26) / 0.08)) col = c::DEEP_KOAMARU;
             if (t >= 0.55 && t < 0.65 && dither(x, y, (t - 0.55) / 0.1)) col = c::VALHALLA;
@@ -177,11 +188,15 @@ Raster landscape() {
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x)
             if (castle.opaque(x, y)) {
-                if (!castle.opaque(x - 1, y) || !castle.opaque(x, y - 1)) castle.set(x, y, c::ROYAL_BLUE);
-                else if (!castle.opaque(x + 1, y)) castle.set(x, y, c::VALHALLA);
+                if (!castle.opaque(x - 1, y) || !castle.opaque(x, y - 1))
+                    castle.set(x, y, c::ROYAL_BLUE);
+                else if (!castle.opaque(x + 1, y))
+                    castle.set(x, y, c::VALHALLA);
             }
-    const int win[][2] = {{-3, 18}, {1, 18}, {-31, 24}, {25, 26}, {-20, 32}, {-10, 32}, {10, 32}, {0, 38}, {-1, 27}};
-    for (auto& w : win) castle.set(cx + w[0], w[1], c::GOLDEN_FIZZ), castle.set(cx + w[0], w[1] + 1, c::TAHITI_GOLD);
+    const int win[][2] = {{-3, 18},  {1, 18},  {-31, 24}, {25, 26}, {-20, 32},
+                          {-10, 32}, {10, 32}, {0, 38},   {-1, 27}};
+    for (auto& w : win)
+        castle.set(cx + w[0], w[1], c::GOLDEN_FIZZ), castle.set(cx + w[0], w[1] + 1, c::TAHITI_GOLD);
     r.blit(castle, 0, 0);
     // a wood of pines on the middle hills
     Noise n(1600);
@@ -201,7 +216,8 @@ Raster landscape() {
     // the near hills, darker, at the bottom
     for (int x = 0; x < W; ++x) {
         const int top = int(wave(x, 132, 14, 9));
-        for (int y = std::max(0, top); y < H; ++y) r.set(x, y, y == top ? c::DEEP_KOAMARU : y < top + 2 ? c::VALHALLA : c::BLACK);
+        for (int y = std::max(0, top); y < H; ++y)
+            r.set(x, y, y == top ? c::DEEP_KOAMARU : y < top + 2 ? c::VALHALLA : c::BLACK);
     }
     for (int i = 0; i < 26; ++i) {
         const int x = n.range(0, W - 1);
@@ -211,7 +227,8 @@ Raster landscape() {
         const int hgt = n.range(14, 30);
         for (int j = 0; j < hgt; ++j) {
             const int half = (j * 6) / hgt + (j % 5 == 4 ? 1 : 0);
-            for (int dx = -half; dx <= half; ++dx) setWrap(r, x + dx, top + 2 - hgt + j, dx == -half ? c::VALHALLA : c::BLACK);
+            for (int dx = -half; dx <= half; ++dx)
+                setWrap(r, x + dx, top + 2 - hgt + j, dx == -half ? c::VALHALLA : c::BLACK);
         }
     }
     return r;
@@ -235,21 +252,37 @@ void pen(Raster& r, double x0, double y0, double x1, double y1, int ox, int oy) 
 int glyph(Raster& r, char ch, int ox, int oy) {
     auto s = [&](double a, double b, double c2, double d) { pen(r, a, b, c2, d, ox, oy); };
     switch (ch) {
-    case 'V': s(0, 0, 4, 15), s(8, 0, 4, 15); return 11;
-    case 'A': s(0, 15, 4, 0), s(4, 0, 8, 15), s(2, 10, 6, 10); return 11;
+    case 'V':
+        s(0, 0, 4, 15), s(8, 0, 4, 15);
+        return 11;
+    case 'A':
+        s(0, 15, 4, 0), s(4, 0, 8, 15), s(2, 10, 6, 10);
+        return 11;
     case 'R':
-        s(0, 0, 0, 15), s(0, 0, 6, 0), s(6, 0, 8, 2), s(8, 2, 8, 5), s(8, 5, 6, 7), s(0, 7, 6, 7), s(5, 7, 8, 15);
+        s(0, 0, 0, 15), s(0, 0, 6, 0), s(6, 0, 8, 2), s(8, 2, 8, 5), s(8, 5, 6, 7), s(0, 7, 6, 7),
+            s(5, 7, 8, 15);
         return 11;
-    case 'N': s(0, 15, 0, 0), s(0, 0, 8, 15), s(8, 15, 8, 0); return 11;
-    case 'H': s(0, 0, 0, 15), s(8, 0, 8, 15), s(0, 7, 8, 7); return 11;
+    case 'N':
+        s(0, 15, 0, 0), s(0, 0, 8, 15), s(8, 15, 8, 0);
+        return 11;
+    case 'H':
+        s(0, 0, 0, 15), s(8, 0, 8, 15), s(0, 7, 8, 7);
+        return 11;
     case 'O':
-        s(2, 0, 6, 0), s(6, 0, 8, 2), s(8, 2, 8, 13), s(8, 13, 6, 15), s(6, 15, 2, 15), s(2, 15, 0, 13), s(0, 13, 0, 2),
-            s(0, 2, 2, 0);
+        s(2, 0, 6, 0), s(6, 0, 8, 2), s(8, 2, 8, 13), s(8, 13, 6, 15), s(6, 15, 2, 15), s(2, 15, 0, 13),
+            s(0, 13, 0, 2), s(0, 2, 2, 0);
         return 11;
-    case 'L': s(0, 0, 0, 15), s(0, 15, 7, 15); return 10;
-    case 'W': s(0, 0, 2.5, 15), s(2.5, 15, 5.5, 5), s(5.5, 5, 8.5, 15), s(8.5, 15, 11, 0); return 14;
-    case 'I': s(0, 0, 0, 15); return 3;
-    default: return 6;
+    case 'L':
+        s(0, 0, 0, 15), s(0, 15, 7, 15);
+        return 10;
+    case 'W':
+        s(0, 0, 2.5, 15), s(2.5, 15, 5.5, 5), s(5.5, 5, 8.5, 15), s(8.5, 15, 11, 0);
+        return 14;
+    case 'I':
+        s(0, 0, 0, 15);
+        return 3;
+    default:
+        return 6;
     }
 }
 
@@ -297,7 +330,10 @@ Raster logo() {
             if (letters.opaque(x, y)) {
                 const bool edgeTop = !m.opaque(x, y - 1) || !m.opaque(x - 1, y);
                 const bool edgeLow = !m.opaque(x, y + 1) || !m.opaque(x + 1, y);
-                letters.set(x, y, edgeTop ? c::GOLDEN_FIZZ : edgeLow ? c::OILED_CEDAR : (y < 10 ? c::TAHITI_GOLD : c::STINGER));
+                letters.set(x, y,
+                            edgeTop   ? c::GOLDEN_FIZZ
+                            : edgeLow ? c::OILED_CEDAR
+                                      : (y < 10 ? c::TAHITI_GOLD : c::STINGER));
             }
     letters.outline(c::VALHALLA);
     r.blit(letters, 0, 0);
@@ -314,8 +350,10 @@ Raster logoColors() {
             const bool edgeTop = !m.opaque(x, y - 1) || !m.opaque(x - 1, y);
             const bool edgeLow = !m.opaque(x, y + 1) || !m.opaque(x + 1, y);
             Color col = y < 7 ? c::PLUM : y < 13 ? c::CLAIRVOYANT : c::LOULOU;
-            if (edgeTop) col = y < 9 ? c::WHITE : c::PLUM;
-            else if (edgeLow) col = c::LOULOU;
+            if (edgeTop)
+                col = y < 9 ? c::WHITE : c::PLUM;
+            else if (edgeLow)
+                col = c::LOULOU;
             r.set(x, y, col);
         }
     return r;
@@ -338,10 +376,14 @@ Raster ending() {
             // rays: alternate wedges round the sun are a shade lighter, fading outward
             const double a = std::atan2(sy - y, x - sx) * 180 / PI, d = std::hypot(x - sx, y - sy);
             if (a > 0 && int(std::floor(a / 9.0)) % 2 == 0 && d > 22 && dither(x, y, 0.8 - d / 170)) {
-                if (col == c::DEEP_KOAMARU) col = c::CLAIRVOYANT;
-                else if (col == c::CLAIRVOYANT) col = c::PLUM;
-                else if (col == c::MANDY) col = c::PANCHO;
-                else if (col == c::TAHITI_GOLD) col = c::GOLDEN_FIZZ;
+                if (col == c::DEEP_KOAMARU)
+                    col = c::CLAIRVOYANT;
+                else if (col == c::CLAIRVOYANT)
+                    col = c::PLUM;
+                else if (col == c::MANDY)
+                    col = c::PANCHO;
+                else if (col == c::TAHITI_GOLD)
+                    col = c::GOLDEN_FIZZ;
             }
             r.set(x, y, col);
         }
@@ -365,13 +407,15 @@ Raster ending() {
         const int x = int(sx + std::sin(y / 9.0) * 10 * t - t * 40);
         const int half = 1 + int(t * 6);
         for (int dx = -half; dx <= half; ++dx)
-            if (r.get(x + dx, y) == c::LOULOU) r.set(x + dx, y, std::abs(dx) < half / 2 + 1 ? c::GOLDEN_FIZZ : c::TAHITI_GOLD);
+            if (r.get(x + dx, y) == c::LOULOU)
+                r.set(x + dx, y, std::abs(dx) < half / 2 + 1 ? c::GOLDEN_FIZZ : c::TAHITI_GOLD);
     }
     // the castle on its hill at the left, windows lit
     const int cx = 52, base = 104;
     Raster castle(W, H);
     castle.fillRect(cx - 11, base - 14, 22, 14, c::LOULOU);
-    castle.fillRect(cx - 15, base - 22, 7, 22, c::LOULOU), castle.fillRect(cx + 8, base - 20, 7, 20, c::LOULOU);
+    castle.fillRect(cx - 15, base - 22, 7, 22, c::LOULOU),
+        castle.fillRect(cx + 8, base - 20, 7, 20, c::LOULOU);
     castle.fillRect(cx - 3, base - 30, 7, 18, c::LOULOU);
     castle.fillPolygon({{cx - 16, base - 22}, {cx - 12, base - 30}, {cx - 8, base - 22}}, c::LOULOU);
     castle.fillPolygon({{cx - 4, base - 30}, {cx, base - 39}, {cx + 4, base - 30}}, c::LOULOU);
@@ -379,14 +423,17 @@ Raster ending() {
     castle.vline(cx, base - 46, base - 39, c::LOULOU), castle.fillRect(cx + 1, base - 46, 5, 3, c::BROWN);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x)
-            if (castle.get(x, y) == c::LOULOU && !castle.opaque(x + 1, y) && x > cx - 16) castle.set(x, y, c::BROWN);
-    castle.set(cx, base - 25, c::GOLDEN_FIZZ), castle.set(cx - 12, base - 17, c::GOLDEN_FIZZ), castle.set(cx + 11, base - 15, c::GOLDEN_FIZZ);
+            if (castle.get(x, y) == c::LOULOU && !castle.opaque(x + 1, y) && x > cx - 16)
+                castle.set(x, y, c::BROWN);
+    castle.set(cx, base - 25, c::GOLDEN_FIZZ), castle.set(cx - 12, base - 17, c::GOLDEN_FIZZ),
+        castle.set(cx + 11, base - 15, c::GOLDEN_FIZZ);
     castle.set(cx - 5, base - 8, c::GOLDEN_FIZZ), castle.set(cx + 4, base - 8, c::GOLDEN_FIZZ);
     r.blit(castle, 0, 0);
     // the near hill, dark against the dawn, rising to the right
     for (int x = 0; x < W; ++x) {
         const int top = int(160 - 34 * std::exp(-std::pow((x - 196) / 58.0, 2)) - 3 * std::sin(x / 7.0));
-        for (int y = top; y < H; ++y) r.set(x, y, y == top ? c::BROWN : y < top + 2 ? c::OILED_CEDAR : c::VALHALLA);
+        for (int y = top; y < H; ++y)
+            r.set(x, y, y == top ? c::BROWN : y < top + 2 ? c::OILED_CEDAR : c::VALHALLA);
         if (hash2(x, 0, 1702) > 0.55) r.set(x, top - 1, c::OILED_CEDAR);
     }
     // the hero, cape and sword, and his wife beside him
@@ -395,13 +442,16 @@ Raster ending() {
     f.fillCircle(hx + 0.5, feet - 21.5, 3, c::VALHALLA);
     f.fillRect(hx - 3, feet - 18, 7, 10, c::VALHALLA);
     f.fillRect(hx - 3, feet - 8, 3, 8, c::VALHALLA), f.fillRect(hx + 1, feet - 8, 3, 8, c::VALHALLA);
-    f.fillPolygon({{hx + 3, feet - 18}, {hx + 8, feet - 3}, {hx + 3, feet - 6}}, c::VALHALLA); // cape in the wind
-    f.line(hx - 5, feet - 12, hx - 7, feet - 1, c::VALHALLA), f.line(hx - 6, feet - 9, hx - 4, feet - 9, c::VALHALLA);
+    f.fillPolygon({{hx + 3, feet - 18}, {hx + 8, feet - 3}, {hx + 3, feet - 6}},
+                  c::VALHALLA); // cape in the wind
+    f.line(hx - 5, feet - 12, hx - 7, feet - 1, c::VALHALLA),
+        f.line(hx - 6, feet - 9, hx - 4, feet - 9, c::VALHALLA);
     const int wx = 200;
     f.fillCircle(wx + 0.5, feet - 19.5, 2.7, c::VALHALLA);
     f.fillPolygon({{wx - 2, feet - 17}, {wx + 2, feet - 17}, {wx + 6, feet}, {wx - 5, feet}}, c::VALHALLA);
-    f.fillPolygon({{wx + 1, feet - 21}, {wx + 7, feet - 16}, {wx + 3, feet - 14}}, c::VALHALLA); // hair in the wind
-    f.line(hx + 4, feet - 13, wx - 3, feet - 12, c::VALHALLA);                                 // hand in hand
+    f.fillPolygon({{wx + 1, feet - 21}, {wx + 7, feet - 16}, {wx + 3, feet - 14}},
+                  c::VALHALLA);                                // hair in the wind
+    f.line(hx + 4, feet - 13, wx - 3, feet - 12, c::VALHALLA); // hand in hand
     // the sun rims their left sides
     for (int y = 0; y < H; ++y)
         for (int x = 1; x < W; ++x)

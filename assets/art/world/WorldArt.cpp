@@ -16,14 +16,18 @@ std::uint32_t Noise::next() {
     return s;
 }
 
-double Noise::unit() { return double(next() >> 8) / double(1u << 24); }
+double Noise::unit() {
+    return double(next() >> 8) / double(1u << 24);
+}
 
 int Noise::range(int lo, int hi) {
     if (hi <= lo) return lo;
     return lo + int(next() % std::uint32_t(hi - lo + 1));
 }
 
-double Noise::span(double lo, double hi) { return lo + (hi - lo) * unit(); }
+double Noise::span(double lo, double hi) {
+    return lo + (hi - lo) * unit();
+}
 
 double hash2(int x, int y, std::uint32_t seed) {
     std::uint32_t h = std::uint32_t(x) * 374761393u + std::uint32_t(y) * 668265263u + seed * 2246822519u;
@@ -79,8 +83,12 @@ static void bevelImpl(Raster& r, const Ramp& ramp, int depth, bool limit, Color 
         }
 }
 
-void bevel(Raster& r, const Ramp& ramp, int depth) { bevelImpl(r, ramp, depth, false, NONE); }
-void bevelColor(Raster& r, Color only, const Ramp& ramp, int depth) { bevelImpl(r, ramp, depth, true, only); }
+void bevel(Raster& r, const Ramp& ramp, int depth) {
+    bevelImpl(r, ramp, depth, false, NONE);
+}
+void bevelColor(Raster& r, Color only, const Ramp& ramp, int depth) {
+    bevelImpl(r, ramp, depth, true, only);
+}
 
 void ball(Raster& r, double cx, double cy, double rad, const Ramp& ramp, Color highlight) {
     for (int y = int(std::floor(cy - rad)); y <= int(std::ceil(cy + rad)); ++y)
@@ -199,7 +207,8 @@ void outlineExcept(Raster& r, Color outlineColor, Color skip) {
     for (int y = 0; y < r.h; ++y)
         for (int x = 0; x < r.w; ++x) {
             if (before.opaque(x, y)) continue;
-            if (solid(x - 1, y) || solid(x + 1, y) || solid(x, y - 1) || solid(x, y + 1)) r.set(x, y, outlineColor);
+            if (solid(x - 1, y) || solid(x + 1, y) || solid(x, y - 1) || solid(x, y + 1))
+                r.set(x, y, outlineColor);
         }
 }
 
@@ -207,7 +216,8 @@ void outlineExcept(Raster& r, Color outlineColor, Color skip) {
 
 namespace vhworld {
 
-void masonry(Raster& m, const Ramp& rp, Color mortar, int courseH, int blockW, std::uint32_t seed, int ox, int oy) {
+void masonry(Raster& m, const Ramp& rp, Color mortar, int courseH, int blockW, std::uint32_t seed, int ox,
+             int oy) {
     const Raster before = m;
     for (int y = 0; y < m.h; ++y)
         for (int x = 0; x < m.w; ++x) {
@@ -217,10 +227,14 @@ void masonry(Raster& m, const Ramp& rp, Color mortar, int courseH, int blockW, s
             const int xx = x + ox + shift, cx = ((xx % blockW) + blockW) % blockW;
             const int block = (xx >= 0 ? xx / blockW : (xx + 1) / blockW - 1);
             Color col = rp.base;
-            if (cy == courseH - 1 || cx == blockW - 1) col = mortar;
-            else if (cy == 0 || cx == 0) col = rp.light;
-            else if (cy == courseH - 2 || cx == blockW - 2) col = rp.shadow;
-            else if (hash2(x, y, seed) > 0.93) col = rp.shadow;
+            if (cy == courseH - 1 || cx == blockW - 1)
+                col = mortar;
+            else if (cy == 0 || cx == 0)
+                col = rp.light;
+            else if (cy == courseH - 2 || cx == blockW - 2)
+                col = rp.shadow;
+            else if (hash2(x, y, seed) > 0.93)
+                col = rp.shadow;
             // some blocks are a shade darker
             if (col == rp.base && hash2(block, course, seed + 1) > 0.75) col = rp.shadow;
             if (!before.opaque(x - 1, y) || !before.opaque(x, y - 1)) col = col == mortar ? mortar : rp.light;

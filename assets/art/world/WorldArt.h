@@ -47,15 +47,15 @@ constexpr Ramp panel{c::VALHALLA, c::VALHALLA, c::LOULOU};
 
 // A small fixed-seed generator for texture noise and scatter (xorshift32).
 class Noise {
-public:
+  public:
     explicit Noise(std::uint32_t seed) : s(seed ? seed : 0x9e3779b9u) {}
     std::uint32_t next();
-    double unit();                // 0 <= u < 1
-    int range(int lo, int hi);    // lo..hi inclusive
+    double unit();             // 0 <= u < 1
+    int range(int lo, int hi); // lo..hi inclusive
     double span(double lo, double hi);
     bool chance(double p) { return unit() < p; }
 
-private:
+  private:
     std::uint32_t s;
 };
 

@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "../../tiles/TileLayout.h"
-#include "Registry.h"
 #include "Blueprint.h"
+#include "Registry.h"
 
 namespace world {
 namespace {

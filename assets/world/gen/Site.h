@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Level.h"
 #include "Blueprint.h"
+#include "Level.h"
 
 namespace world {
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Canvas {
-public:
+  public:
     Canvas() = default;
     Canvas(int width, int height, std::uint32_t fill = 0) { resize(width, height, fill); }
 
@@ -28,7 +28,7 @@ public:
         if (contains(x, y)) pixels_[index(x, y)] = argb;
     }
 
-private:
+  private:
     std::size_t index(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
     }

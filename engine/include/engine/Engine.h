@@ -14,7 +14,7 @@ class Canvas;
 class Scene;
 
 class Engine {
-public:
+  public:
     static constexpr int updatesPerSecond = 60;
     static constexpr int maxCatchUp = 5; // updates per render in a window
 
@@ -23,13 +23,13 @@ public:
     // Logical screen (the framebuffer size) and its halves, which may end in .5.
     int width = 384, height = 288;
     double halfWidth = 192, halfHeight = 144;
-    int screenScale = 1;    // the window's integer zoom
-    Point camera;           // level point drawn at the screen's top-left
-    Point screenOffset;     // shake: where the picture sits in the window, in logical pixels
-    double screenZoom = 1;  // shake: the picture's extra zoom about the screen centre
+    int screenScale = 1;     // the window's integer zoom
+    Point camera;            // level point drawn at the screen's top-left
+    Point screenOffset;      // shake: where the picture sits in the window, in logical pixels
+    double screenZoom = 1;   // shake: the picture's extra zoom about the screen centre
     std::uint64_t frame = 0; // updates run so far
     double masterVolume = 1;
-    bool paused = false;    // the shell stops calling step() (the window is not yet active)
+    bool paused = false; // the shell stops calling step() (the window is not yet active)
 
     void setSize(int w, int h); // sides below 1 are ignored
 
@@ -57,12 +57,14 @@ public:
     // Back to the start-up state (tests).
     void reset();
 
-private:
+  private:
     std::shared_ptr<Scene> scene_;
     std::shared_ptr<Scene> requested_;
     double accumulator_ = 0;
 };
 
-inline Engine& engine() { return Engine::get(); }
+inline Engine& engine() {
+    return Engine::get();
+}
 
 } // namespace engine

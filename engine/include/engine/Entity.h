@@ -20,7 +20,7 @@ class Tween;
 using TypeList = std::vector<std::string>;
 
 class Entity : public std::enable_shared_from_this<Entity> {
-public:
+  public:
     Entity(double x = 0, double y = 0, std::shared_ptr<Graphic> graphic = nullptr,
            std::shared_ptr<Mask> mask = nullptr);
     virtual ~Entity();
@@ -35,9 +35,11 @@ public:
 
     // --- Placement -----------------------------------------------------------------------------------
     double x = 0, y = 0;
-    int width = 0, height = 0;   // hitbox size
+    int width = 0, height = 0;    // hitbox size
     int originX = 0, originY = 0; // hitbox origin: the box's top-left is (x - originX, y - originY)
-    void setHitbox(int w, int h, int ox = 0, int oy = 0) { width = w, height = h, originX = ox, originY = oy; }
+    void setHitbox(int w, int h, int ox = 0, int oy = 0) {
+        width = w, height = h, originX = ox, originY = oy;
+    }
     void setOrigin(int ox, int oy) { originX = ox, originY = oy; }
     void centerOrigin() { originX = width / 2, originY = height / 2; }
     double left() const { return x - originX; }
@@ -110,10 +112,10 @@ public:
     // The insertion stamp that breaks ties between equal layers (internal to the scene).
     std::uint64_t renderOrder() const { return renderOrder_; }
 
-private:
+  private:
     friend class Scene;
-    template <typename F> Entity* firstOverlap(const std::vector<Entity*>& candidates, double px, double py,
-                                               F&& accept) const;
+    template <typename F>
+    Entity* firstOverlap(const std::vector<Entity*>& candidates, double px, double py, F&& accept) const;
 
     std::string type_;
     std::int32_t layer_ = 0;

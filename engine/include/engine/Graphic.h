@@ -8,7 +8,7 @@ namespace engine {
 class Canvas;
 
 class Graphic {
-public:
+  public:
     virtual ~Graphic() = default;
 
     // Offset from the owner's position.

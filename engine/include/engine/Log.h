@@ -31,9 +31,17 @@ template <typename... Args> std::string concat(const Args&... args) {
     return out.str();
 }
 
-template <typename... Args> void debug(const Args&... args) { write(Level::Debug, concat(args...)); }
-template <typename... Args> void info(const Args&... args) { write(Level::Info, concat(args...)); }
-template <typename... Args> void warn(const Args&... args) { write(Level::Warn, concat(args...)); }
-template <typename... Args> void error(const Args&... args) { write(Level::Error, concat(args...)); }
+template <typename... Args> void debug(const Args&... args) {
+    write(Level::Debug, concat(args...));
+}
+template <typename... Args> void info(const Args&... args) {
+    write(Level::Info, concat(args...));
+}
+template <typename... Args> void warn(const Args&... args) {
+    write(Level::Warn, concat(args...));
+}
+template <typename... Args> void error(const Args&... args) {
+    write(Level::Error, concat(args...));
+}
 
 } // namespace engine::log

@@ -19,7 +19,7 @@ struct Box {
 };
 
 class Mask {
-public:
+  public:
     virtual ~Mask() = default;
     // Every query places the mask for an owner standing at (px, py).
     virtual Box bounds(double px, double py) const = 0;
@@ -31,7 +31,7 @@ public:
 
 // A rectangle offset from the owner's position.
 class Hitbox final : public Mask {
-public:
+  public:
     Hitbox(int width, int height, int x = 0, int y = 0) : width(width), height(height), x(x), y(y) {}
     int width, height, x, y;
 
@@ -52,7 +52,7 @@ public:
 // A grid of solid and clear cells (8x8 by default), its top-left corner at the owner's position plus
 // (x, y). Cells outside the grid are clear.
 class Grid final : public Mask {
-public:
+  public:
     Grid(int width, int height, int cellWidth = 8, int cellHeight = 8, int x = 0, int y = 0);
 
     int columns() const { return columns_; }
@@ -78,14 +78,14 @@ public:
     bool containsPoint(double px, double py, double qx, double qy) const override;
     bool overlapsMask(double px, double py, const Mask& other, double ox, double oy) const override;
 
-private:
+  private:
     int columns_ = 0, rows_ = 0, cellW_ = 8, cellH_ = 8;
     std::vector<std::uint8_t> cells_;
 };
 
 // Several masks acting as one: overlaps when any member does.
 class MaskList final : public Mask {
-public:
+  public:
     MaskList() = default;
     explicit MaskList(std::vector<std::shared_ptr<Mask>> masks) : masks(std::move(masks)) {}
     std::vector<std::shared_ptr<Mask>> masks;

@@ -11,7 +11,9 @@ struct Point {
 };
 
 // Nearest integer, halves upward: 2.5 -> 3, -2.5 -> -2.
-inline double roundHalfUp(double v) { return std::floor(v + 0.5); }
+inline double roundHalfUp(double v) {
+    return std::floor(v + 0.5);
+}
 
 // A store into a 32-bit integer: the fraction is cut toward zero; out-of-range and NaN saturate / give 0
 // instead of being undefined.
@@ -22,9 +24,15 @@ inline std::int32_t toInt32(double v) {
     return static_cast<std::int32_t>(v);
 }
 
-inline double clamp(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
-inline double sign(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
-inline double distance(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
+inline double clamp(double v, double lo, double hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+inline double sign(double v) {
+    return v > 0 ? 1 : (v < 0 ? -1 : 0);
+}
+inline double distance(double x1, double y1, double x2, double y2) {
+    return std::hypot(x2 - x1, y2 - y1);
+}
 
 // Angle in degrees of the vector from (x1,y1) to (x2,y2): 0 right, 90 up on screen (y grows downward),
 // in [0, 360).

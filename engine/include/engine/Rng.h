@@ -8,24 +8,30 @@
 namespace engine {
 
 class Rng {
-public:
+  public:
     explicit Rng(std::uint64_t seed = 0x5eed) { reseed(seed); }
     void reseed(std::uint64_t seed);
-    std::uint64_t next();           // raw 64 bits
-    int rand(int n);                // uniform in 0..n-1; 0 when n <= 0
-    double random();                // uniform in [0, 1)
+    std::uint64_t next(); // raw 64 bits
+    int rand(int n);      // uniform in 0..n-1; 0 when n <= 0
+    double random();      // uniform in [0, 1)
     bool chance(int percent) { return percent > rand(100); }
 
-private:
+  private:
     std::uint64_t s_[4]{};
 };
 
 // The shared generator every game system draws from.
 Rng& rng();
-inline int rand(int n) { return rng().rand(n); }
-inline double random() { return rng().random(); }
+inline int rand(int n) {
+    return rng().rand(n);
+}
+inline double random() {
+    return rng().random();
+}
 // A chance c in whole percent succeeds when c > rand(100): certain from 100, never at 0 or below.
-inline bool chance(int percent) { return rng().chance(percent); }
+inline bool chance(int percent) {
+    return rng().chance(percent);
+}
 
 // Uniform choice among the given values.
 template <typename T> T choose(std::initializer_list<T> values) {

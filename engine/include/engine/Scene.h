@@ -17,7 +17,7 @@ namespace engine {
 class Canvas;
 
 class Scene {
-public:
+  public:
     Scene();
     virtual ~Scene();
     Scene(const Scene&) = delete;
@@ -86,7 +86,7 @@ public:
     void addTween(std::shared_ptr<Tween> tween, bool start = false);
     void clearTweens() { tweens_.clear(); }
 
-private:
+  private:
     friend class Entity;
     void queueAdd(std::shared_ptr<Entity> entity);
     void changeType(Entity& e, const std::string& from, const std::string& to);

@@ -35,7 +35,7 @@ enum class TweenType {
 };
 
 class Tween {
-public:
+  public:
     explicit Tween(double frames, TweenType type = TweenType::Persist, std::function<void()> complete = {},
                    Ease ease = nullptr);
     virtual ~Tween() = default;
@@ -54,13 +54,13 @@ public:
     double percent() const { return frames_ > 0 ? time_ / frames_ : 1; } // linear progress
     double scale() const { return t_; }                                  // eased progress
 
-protected:
+  protected:
     virtual void started() {}
     virtual void updated() {} // after t_ changed
     void setFrames(double frames) { frames_ = frames; }
     Ease ease_ = nullptr;
 
-private:
+  private:
     double frames_ = 1;
     double time_ = 0;
     double t_ = 0;
@@ -68,21 +68,21 @@ private:
 
 // A number from `from` to `to`; read value().
 class NumTween : public Tween {
-public:
+  public:
     using Tween::Tween;
     void tween(double from, double to, double frames, Ease ease = nullptr);
     double value = 0;
 
-protected:
+  protected:
     void updated() override;
 
-private:
+  private:
     double from_ = 0, range_ = 0;
 };
 
 // Drives one or several doubles owned by someone else (who must outlive the tween: attach it to them).
 class MultiVarTween : public Tween {
-public:
+  public:
     using Tween::Tween;
     struct Target {
         double* value;
@@ -93,11 +93,11 @@ public:
         tween(std::vector<Target>{{&value, to}}, frames, ease);
     }
 
-protected:
+  protected:
     void started() override;
     void updated() override;
 
-private:
+  private:
     struct Track {
         double* value;
         double from, range, to;
@@ -109,7 +109,7 @@ using VarTween = MultiVarTween;
 
 // Motion around a circle. Angles in degrees; clockwise as seen on screen (y grows downward).
 class CircularMotion : public Tween {
-public:
+  public:
     CircularMotion(TweenType type = TweenType::Persist, std::function<void()> complete = {})
         : Tween(1, type, std::move(complete)) {}
     // Once around in `frames` updates.
@@ -118,28 +118,28 @@ public:
     // Once around at `speed` pixels per update (at least one update).
     void setMotionSpeed(double centerX, double centerY, double radius, double angle, bool clockwise,
                         double speed, Ease ease = nullptr);
-    double x = 0, y = 0;            // the current point
+    double x = 0, y = 0;                    // the current point
     double angle() const { return angle_; } // current angle in degrees
 
-protected:
+  protected:
     void started() override { updated(); }
     void updated() override;
 
-private:
+  private:
     double cx_ = 0, cy_ = 0, radius_ = 0, startRad_ = 0, sweepRad_ = 0, angle_ = 0;
 };
 
 // Straight-line motion from one point to another.
 class LinearMotion : public Tween {
-public:
+  public:
     using Tween::Tween;
     void setMotion(double fromX, double fromY, double toX, double toY, double frames, Ease ease = nullptr);
     double x = 0, y = 0;
 
-protected:
+  protected:
     void updated() override;
 
-private:
+  private:
     double fx_ = 0, fy_ = 0, dx_ = 0, dy_ = 0;
 };
 

@@ -11,6 +11,8 @@ void Canvas::resize(int width, int height, std::uint32_t fill) {
     pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
 }
 
-void Canvas::clear(std::uint32_t argb) { std::fill(pixels_.begin(), pixels_.end(), argb); }
+void Canvas::clear(std::uint32_t argb) {
+    std::fill(pixels_.begin(), pixels_.end(), argb);
+}
 
 } // namespace engine

@@ -20,7 +20,9 @@ void Engine::setSize(int w, int h) {
     halfHeight = h / 2.0;
 }
 
-void Engine::setScene(std::shared_ptr<Scene> next) { requested_ = std::move(next); }
+void Engine::setScene(std::shared_ptr<Scene> next) {
+    requested_ = std::move(next);
+}
 
 void Engine::step() {
     for (auto& hook : beforeUpdate) hook();

@@ -151,8 +151,12 @@ void Entity::removeTween(const Tween* tween) {
     std::erase_if(tweens_, [tween](const auto& t) { return t.get() == tween; });
 }
 
-void Entity::clearTweens() { tweens_.clear(); }
+void Entity::clearTweens() {
+    tweens_.clear();
+}
 
-void Entity::updateTweens() { stepTweens(tweens_); }
+void Entity::updateTweens() {
+    stepTweens(tweens_);
+}
 
 } // namespace engine

@@ -23,10 +23,14 @@ State& state() {
 
 const char* tag(Level level) {
     switch (level) {
-    case Level::Debug: return "debug";
-    case Level::Info: return "info";
-    case Level::Warn: return "warn";
-    case Level::Error: return "error";
+    case Level::Debug:
+        return "debug";
+    case Level::Info:
+        return "info";
+    case Level::Warn:
+        return "warn";
+    case Level::Error:
+        return "error";
     }
     return "?";
 }
@@ -52,7 +56,9 @@ std::vector<std::string> recent() {
     return {state().ring.begin(), state().ring.end()};
 }
 
-std::size_t ringSize() { return kRing; }
+std::size_t ringSize() {
+    return kRing;
+}
 
 void clearRecent() {
     std::lock_guard lock(state().mutex);

@@ -29,9 +29,13 @@ void Grid::setCell(int column, int row, bool solid) {
     cells_[static_cast<std::size_t>(row) * columns_ + column] = solid ? 1 : 0;
 }
 
-void Grid::clear() { std::fill(cells_.begin(), cells_.end(), 0); }
+void Grid::clear() {
+    std::fill(cells_.begin(), cells_.end(), 0);
+}
 
-int Grid::solidCount() const { return static_cast<int>(std::count(cells_.begin(), cells_.end(), 1)); }
+int Grid::solidCount() const {
+    return static_cast<int>(std::count(cells_.begin(), cells_.end(), 1));
+}
 
 void Grid::loadFromString(std::string_view text) {
     clear();
@@ -85,7 +89,8 @@ bool Grid::overlapsBox(double px, double py, const Box& box) const {
 
 bool Grid::containsPoint(double px, double py, double qx, double qy) const {
     const double gx = px + x, gy = py + y;
-    return cell(static_cast<int>(std::floor((qx - gx) / cellW_)), static_cast<int>(std::floor((qy - gy) / cellH_)));
+    return cell(static_cast<int>(std::floor((qx - gx) / cellW_)),
+                static_cast<int>(std::floor((qy - gy) / cellH_)));
 }
 
 bool Grid::overlapsMask(double px, double py, const Mask& other, double ox, double oy) const {
@@ -129,7 +134,8 @@ Box MaskList::bounds(double px, double py) const {
 }
 
 bool MaskList::overlapsBox(double px, double py, const Box& box) const {
-    return std::any_of(masks.begin(), masks.end(), [&](const auto& m) { return m && m->overlapsBox(px, py, box); });
+    return std::any_of(masks.begin(), masks.end(),
+                       [&](const auto& m) { return m && m->overlapsBox(px, py, box); });
 }
 
 bool MaskList::containsPoint(double px, double py, double qx, double qy) const {

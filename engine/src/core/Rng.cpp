@@ -10,7 +10,9 @@ std::uint64_t splitmix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 } // namespace
 
@@ -42,7 +44,9 @@ int Rng::rand(int n) {
     return static_cast<int>(v % bound);
 }
 
-double Rng::random() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
+double Rng::random() {
+    return static_cast<double>(next() >> 11) * 0x1.0p-53;
+}
 
 Rng& rng() {
     static Rng shared;

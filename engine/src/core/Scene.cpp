@@ -105,7 +105,9 @@ void Scene::changeType(Entity& e, const std::string& from, const std::string& to
     types_[to].push_back(&e);
 }
 
-void Scene::changeLayer(Entity& e) { e.renderOrder_ = nextRenderOrder(); }
+void Scene::changeLayer(Entity& e) {
+    e.renderOrder_ = nextRenderOrder();
+}
 
 // --- Frame ---------------------------------------------------------------------------------------------
 

@@ -5,18 +5,32 @@
 namespace engine {
 
 namespace ease {
-double linear(double t) { return t; }
-double sineIn(double t) { return 1 - std::cos(t * M_PI / 2); }
-double sineOut(double t) { return std::sin(t * M_PI / 2); }
-double sineInOut(double t) { return -(std::cos(M_PI * t) - 1) / 2; }
-double quadIn(double t) { return t * t; }
-double quadOut(double t) { return -t * (t - 2); }
+double linear(double t) {
+    return t;
+}
+double sineIn(double t) {
+    return 1 - std::cos(t * M_PI / 2);
+}
+double sineOut(double t) {
+    return std::sin(t * M_PI / 2);
+}
+double sineInOut(double t) {
+    return -(std::cos(M_PI * t) - 1) / 2;
+}
+double quadIn(double t) {
+    return t * t;
+}
+double quadOut(double t) {
+    return -t * (t - 2);
+}
 double quadInOut(double t) {
     if (t <= .5) return t * t * 2;
     const double u = t - 1;
     return 1 - u * u * 2;
 }
-double cubeIn(double t) { return t * t * t; }
+double cubeIn(double t) {
+    return t * t * t;
+}
 double cubeOut(double t) {
     const double u = t - 1;
     return 1 + u * u * u;
@@ -26,9 +40,15 @@ double cubeInOut(double t) {
     const double u = t - 1;
     return 1 + u * u * u * 4;
 }
-double expoIn(double t) { return t == 0 ? 0 : std::pow(2, 10 * (t - 1)); }
-double expoOut(double t) { return t == 1 ? 1 : 1 - std::pow(2, -10 * t); }
-double backIn(double t) { return t * t * (2.70158 * t - 1.70158); }
+double expoIn(double t) {
+    return t == 0 ? 0 : std::pow(2, 10 * (t - 1));
+}
+double expoOut(double t) {
+    return t == 1 ? 1 : 1 - std::pow(2, -10 * t);
+}
+double backIn(double t) {
+    return t * t * (2.70158 * t - 1.70158);
+}
 double backOut(double t) {
     const double u = t - 1;
     return 1 - u * u * (-2.70158 * u - 1.70158);
@@ -85,7 +105,9 @@ void NumTween::tween(double from, double to, double frames, Ease ease) {
     start();
 }
 
-void NumTween::updated() { value = from_ + range_ * scale(); }
+void NumTween::updated() {
+    value = from_ + range_ * scale();
+}
 
 void MultiVarTween::tween(std::vector<Target> targets, double frames, Ease ease) {
     targets_ = std::move(targets);
@@ -117,8 +139,8 @@ void CircularMotion::setMotion(double centerX, double centerY, double radius, do
     start();
 }
 
-void CircularMotion::setMotionSpeed(double centerX, double centerY, double radius, double angle, bool clockwise,
-                                    double speed, Ease ease) {
+void CircularMotion::setMotionSpeed(double centerX, double centerY, double radius, double angle,
+                                    bool clockwise, double speed, Ease ease) {
     double frames = speed > 0 ? (radius * 2 * M_PI) / speed : 1;
     setMotion(centerX, centerY, radius, angle, clockwise, frames > 0 ? frames : 1, ease);
 }

@@ -357,8 +357,8 @@ int build(const BuildOptions& opt) {
     cache.prune();
     using ms = std::chrono::milliseconds;
     const auto done = std::chrono::steady_clock::now();
-    std::printf("assetgen: %zu entries, %zu bytes, in %lld ms (sources %lld ms)\n", present.size(), blob.size(),
-                (long long)std::chrono::duration_cast<ms>(done - started).count(),
+    std::printf("assetgen: %zu entries, %zu bytes, in %lld ms (sources %lld ms)\n", present.size(),
+                blob.size(), (long long)std::chrono::duration_cast<ms>(done - started).count(),
                 (long long)std::chrono::duration_cast<ms>(made - started).count());
     return 0;
 }

@@ -29,7 +29,9 @@ void Raster::blend(int x, int y, Color c) {
     d = (outA << 24) | (mix(16) << 16) | (mix(8) << 8) | mix(0);
 }
 
-void Raster::fill(Color c) { std::fill(px.begin(), px.end(), c); }
+void Raster::fill(Color c) {
+    std::fill(px.begin(), px.end(), c);
+}
 
 void Raster::fillRect(int x, int y, int rw, int rh, Color c) {
     for (int j = y; j < y + rh; ++j)
@@ -82,8 +84,8 @@ void Raster::ellipse(double cx, double cy, double rx, double ry, Color c) {
     mask.fillEllipse(cx, cy, rx, ry, db32::WHITE);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            if (mask.opaque(x, y) &&
-                (!mask.opaque(x - 1, y) || !mask.opaque(x + 1, y) || !mask.opaque(x, y - 1) || !mask.opaque(x, y + 1)))
+            if (mask.opaque(x, y) && (!mask.opaque(x - 1, y) || !mask.opaque(x + 1, y) ||
+                                      !mask.opaque(x, y - 1) || !mask.opaque(x, y + 1)))
                 set(x, y, c);
 }
 
@@ -101,7 +103,8 @@ void Raster::fillPolygon(const std::vector<Pt>& points, Color c) {
         }
         std::sort(xs.begin(), xs.end());
         for (std::size_t i = 0; i + 1 < xs.size(); i += 2)
-            for (int x = int(std::ceil(xs[i] - 0.5)); x <= int(std::floor(xs[i + 1] - 0.5)); ++x) set(x, y, c);
+            for (int x = int(std::ceil(xs[i] - 0.5)); x <= int(std::floor(xs[i + 1] - 0.5)); ++x)
+                set(x, y, c);
     }
     // Edges too, so thin shapes stay visible.
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -179,8 +182,8 @@ void Raster::outline(Color c, bool diagonals) {
             bool near = before.opaque(x - 1, y) || before.opaque(x + 1, y) || before.opaque(x, y - 1) ||
                         before.opaque(x, y + 1);
             if (!near && diagonals)
-                near = before.opaque(x - 1, y - 1) || before.opaque(x + 1, y - 1) || before.opaque(x - 1, y + 1) ||
-                       before.opaque(x + 1, y + 1);
+                near = before.opaque(x - 1, y - 1) || before.opaque(x + 1, y - 1) ||
+                       before.opaque(x - 1, y + 1) || before.opaque(x + 1, y + 1);
             if (near) set(x, y, c);
         }
 }
@@ -256,8 +259,8 @@ bool savePng(const Raster& r, const std::string& path) {
         return false;
     }
     png_init_io(png, f);
-    png_set_IHDR(png, info, r.w, r.h, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, r.w, r.h, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     std::vector<png_byte> row(std::size_t(r.w) * 4);
     for (int y = 0; y < r.h; ++y) {

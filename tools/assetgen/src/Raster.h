@@ -11,9 +11,15 @@
 namespace art {
 
 using Color = std::uint32_t;
-constexpr Color rgb(std::uint32_t hex) { return 0xFF000000u | (hex & 0xFFFFFFu); }
-constexpr Color withAlpha(Color c, std::uint8_t a) { return (c & 0xFFFFFFu) | (std::uint32_t(a) << 24); }
-constexpr std::uint8_t alphaOf(Color c) { return std::uint8_t(c >> 24); }
+constexpr Color rgb(std::uint32_t hex) {
+    return 0xFF000000u | (hex & 0xFFFFFFu);
+}
+constexpr Color withAlpha(Color c, std::uint8_t a) {
+    return (c & 0xFFFFFFu) | (std::uint32_t(a) << 24);
+}
+constexpr std::uint8_t alphaOf(Color c) {
+    return std::uint8_t(c >> 24);
+}
 constexpr Color CLEAR = 0;
 
 // The 32-colour palette every sprite, icon and tile uses, in its usual order.
@@ -25,15 +31,15 @@ constexpr Color BLACK = rgb(0x000000), VALHALLA = rgb(0x222034), LOULOU = rgb(0x
                 DELL = rgb(0x4b692f), VERDIGRIS = rgb(0x524b24), OPAL = rgb(0x323c39),
                 DEEP_KOAMARU = rgb(0x3f3f74), VENICE_BLUE = rgb(0x306082), ROYAL_BLUE = rgb(0x5b6ee1),
                 CORNFLOWER = rgb(0x639bff), VIKING = rgb(0x5fcde4), LIGHT_STEEL = rgb(0xcbdbfc),
-                WHITE = rgb(0xffffff), HEATHER = rgb(0x9badb7), TOPAZ = rgb(0x847e87), DIM_GRAY = rgb(0x696a6a),
-                SMOKEY_ASH = rgb(0x595652), CLAIRVOYANT = rgb(0x76428a), BROWN = rgb(0xac3232),
-                MANDY = rgb(0xd95763), PLUM = rgb(0xd77bba), RAIN_FOREST = rgb(0x8f974a),
-                STINGER = rgb(0x8a6f30);
-constexpr Color ALL[32] = {BLACK,      VALHALLA,    LOULOU,      OILED_CEDAR, ROPE,        TAHITI_GOLD, TWINE,
-                           PANCHO,     GOLDEN_FIZZ, ATLANTIS,    CHRISTI,     ELF_GREEN,   DELL,        VERDIGRIS,
-                           OPAL,       DEEP_KOAMARU, VENICE_BLUE, ROYAL_BLUE, CORNFLOWER,  VIKING,      LIGHT_STEEL,
-                           WHITE,      HEATHER,     TOPAZ,       DIM_GRAY,    SMOKEY_ASH,  CLAIRVOYANT, BROWN,
-                           MANDY,      PLUM,        RAIN_FOREST, STINGER};
+                WHITE = rgb(0xffffff), HEATHER = rgb(0x9badb7), TOPAZ = rgb(0x847e87),
+                DIM_GRAY = rgb(0x696a6a), SMOKEY_ASH = rgb(0x595652), CLAIRVOYANT = rgb(0x76428a),
+                BROWN = rgb(0xac3232), MANDY = rgb(0xd95763), PLUM = rgb(0xd77bba),
+                RAIN_FOREST = rgb(0x8f974a), STINGER = rgb(0x8a6f30);
+constexpr Color ALL[32] = {
+    BLACK,       VALHALLA,   LOULOU,      OILED_CEDAR, ROPE,        TAHITI_GOLD, TWINE,       PANCHO,
+    GOLDEN_FIZZ, ATLANTIS,   CHRISTI,     ELF_GREEN,   DELL,        VERDIGRIS,   OPAL,        DEEP_KOAMARU,
+    VENICE_BLUE, ROYAL_BLUE, CORNFLOWER,  VIKING,      LIGHT_STEEL, WHITE,       HEATHER,     TOPAZ,
+    DIM_GRAY,    SMOKEY_ASH, CLAIRVOYANT, BROWN,       MANDY,       PLUM,        RAIN_FOREST, STINGER};
 } // namespace db32
 
 // The outline colour of figures and objects.
@@ -49,7 +55,7 @@ struct Pt {
 };
 
 class Raster {
-public:
+  public:
     Raster() = default;
     Raster(int w, int h, Color fill = CLEAR);
 

@@ -17,9 +17,17 @@ std::vector<LevelSource>& levels() {
     return list;
 }
 
-void addImage(std::string name, ImageFn make) { images().push_back({std::move(name), std::move(make)}); }
-void addSound(std::string name, WaveFn make) { waves().push_back({std::move(name), std::move(make), false}); }
-void addMusic(std::string name, WaveFn make) { waves().push_back({std::move(name), std::move(make), true}); }
-void addLevel(std::string name, LevelFn make) { levels().push_back({std::move(name), std::move(make)}); }
+void addImage(std::string name, ImageFn make) {
+    images().push_back({std::move(name), std::move(make)});
+}
+void addSound(std::string name, WaveFn make) {
+    waves().push_back({std::move(name), std::move(make), false});
+}
+void addMusic(std::string name, WaveFn make) {
+    waves().push_back({std::move(name), std::move(make), true});
+}
+void addLevel(std::string name, LevelFn make) {
+    levels().push_back({std::move(name), std::move(make)});
+}
 
 } // namespace art

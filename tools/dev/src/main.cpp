@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vh2dev: unknown command '%s'\n", args[0].c_str());
     }
     std::fprintf(stderr, "usage: vh2dev COMMAND [ARGS]\n");
-    for (const auto& c : vh2dev::commands()) std::fprintf(stderr, "  %-14s %s\n", c.name.c_str(), c.help.c_str());
+    for (const auto& c : vh2dev::commands())
+        std::fprintf(stderr, "  %-14s %s\n", c.name.c_str(), c.help.c_str());
     return 2;
 }
