@@ -108,6 +108,7 @@ const std::uint8_t* blob();
 // The registry's names by family, in registry order: I image (sheets, pictures, tile sets), S sound
 // (effects and music), F font, X level document, J JSON text.
 // Weapon sheets (86)
+// clang-format off
 #define VH2_ASSETS_WEAPONS(I, S, F, X, J)                                                                    \
     I(SWORD_01)                                                                                              \
     I(SWORD_02) I(SWORD_03) I(SWORD_04) I(SWORD_05) I(SWORD_06) I(SWORD_07) I(SWORD_08) I(AXE_01) I(AXE_02)  \
@@ -371,6 +372,7 @@ const std::uint8_t* blob();
 
 class Assets {
   public:
+// clang-format on
 #define VH2_ASSET_I_(n) static constexpr assets::ImageRef n{#n};
 #define VH2_ASSET_S_(n) static constexpr assets::SoundRef n{#n};
 #define VH2_ASSET_F_(n) static constexpr assets::FontRef n{#n};

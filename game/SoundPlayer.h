@@ -20,6 +20,7 @@
 
 // The bank's fields in declaration order, each with the entry it is made from
 // (the two music slots with the tracks they start with).
+// clang-format off
 #define VH2_SOUND_BANK(X)                                                                                    \
     X(attackWarn, ATTACKWARN)                                                                                \
     X(oldOverworld, SONGSNOWWORLD)                                                                           \
@@ -45,6 +46,7 @@ class SoundPlayer {
   public:
     using SoundPtr = std::shared_ptr<engine::Sound>;
 
+// clang-format on
 #define VH2_SOUND_FIELD_(field, entry) static SoundPtr field;
     VH2_SOUND_BANK(VH2_SOUND_FIELD_)
 #undef VH2_SOUND_FIELD_

@@ -9,7 +9,7 @@ packages=(
   libsqlite3-dev libpugixml-dev nlohmann-json3-dev
   libcurl4-openssl-dev libssl-dev libpng-dev zlib1g-dev libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth clang-format
 )
 
 missing=()
