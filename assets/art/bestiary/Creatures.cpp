@@ -13,12 +13,12 @@ using V = std::vector<Pose>;
 // A mini-boss edition is the same creature scaled up with a golden crown of spikes and violet eyes.
 void crownSpikes(Raster& r, double cx, double top, double w, double s) {
     Painter p(r);
-    p.rect(cx - w, top, w * 2, std::max(1.0, 1.2 * s)).paint(mat::gold);
+    p.rect(cx - w, top, w * 2, std::max(1.0, 1.2 * s)).paint(mat::paleGold);
     for (int i = -1; i <= 1; ++i)
         p.poly({{cx + i * w * 0.7 - 0.9 * s, top + 0.5},
                 {cx + i * w * 0.7, top - 2.2 * s},
                 {cx + i * w * 0.7 + 0.9 * s, top + 0.5}});
-    p.paint(mat::gold);
+    p.paint(mat::paleGold);
     px(r, cx - 0.5, top + 0.2 * s, c::MANDY);
 }
 
@@ -84,7 +84,7 @@ void drawFiend(Raster& r, const Pose& p, double s, bool boss) {
             pt.poly({{bx - 3 * s + i * 3 * s, by - 2.6 * s},
                      {bx - 2.2 * s + i * 3 * s, by - 5 * s},
                      {bx - 1.2 * s + i * 3 * s, by - 2.8 * s}});
-        pt.paint(mat::gold);
+        pt.paint(mat::paleGold);
     }
 }
 
@@ -484,7 +484,7 @@ Raster shroomSheet() {
         const double cx = 6.5, foot = 13;
         pt.ell(cx - 2 + (ph == 2 ? -0.5 : 0), foot - 0.7, 1.3, 0.8)
             .ell(cx + 2 + (ph == 2 ? 0.5 : 0), foot - 0.7, 1.3, 0.8)
-            .paint(mat::leather);
+            .paint(mat::hide);
         pt.ell(cx, foot - 3.5 + sq * 0.5, 2.6, 3.0).paint(mat::boneWarm);
         pt.ell(cx, foot - 7.5 + sq, 5.6 + sq * 0.6, 3.6 - sq * 0.5)
             .erase()
@@ -743,9 +743,9 @@ Raster sandGhostSheet() {
             seg(r, cx - 7 + i * 2, foot - 4 - i * 3, cx + 5 - i, foot - 5 - i * 3, c::STINGER);
         // Robed torso and a skull-like head under a hood.
         const double tx = cx - 1 + lurch, ty = foot - 22;
-        pt.ell(tx, ty, 8, 9).paint(mat::leather, true);
+        pt.ell(tx, ty, 8, 9).paint(mat::hide, true);
         const double hx = tx - 6 + lurch * 0.5 + reach * 0.3, hy = ty - 9 - (f == 3 ? 1 : 0);
-        pt.circ(hx + 1, hy, 5.6).paint(mat::leather, true);
+        pt.circ(hx + 1, hy, 5.6).paint(mat::hide, true);
         pt.ell(hx - 1.5, hy + 0.8, 3.4, 3.6).flat(c::VALHALLA);
         px(r, hx - 2.5, hy, c::GOLDEN_FIZZ), px(r, hx - 0.5, hy, c::GOLDEN_FIZZ);
         // Long arms with claws.
@@ -837,11 +837,11 @@ Raster slimeSheet() {
 Raster corpsePicture() {
     Raster r(21, 13);
     Painter pt(r);
-    pt.ell(10, 9.5, 9, 2.4).paint(mat::blood);                                             // dried blood
-    pt.limb(4, 8, 14, 8, 2.6, 2.3).paint(mat::rags, true);                                 // torso
-    pt.limb(13, 7.5, 18.5, 6.5, 1.3).limb(13, 9, 18.5, 10, 1.3).paint(mat::leather, true); // legs
-    pt.limb(5, 6, 9, 4, 0.9).paint(mat::skin, true);                                       // arm flung up
-    pt.circ(3.5, 8, 2.4).paint(mat::wood, true);                                           // head, hair
+    pt.ell(10, 9.5, 9, 2.4).paint(mat::blood);                                          // dried blood
+    pt.limb(4, 8, 14, 8, 2.6, 2.3).paint(mat::rags, true);                              // torso
+    pt.limb(13, 7.5, 18.5, 6.5, 1.3).limb(13, 9, 18.5, 10, 1.3).paint(mat::hide, true); // legs
+    pt.limb(5, 6, 9, 4, 0.9).paint(mat::skin, true);                                    // arm flung up
+    pt.circ(3.5, 8, 2.4).paint(mat::oldWood, true);                                     // head, hair
     px(r, 9, 4, c::PANCHO);
     r.outline();
     return r;

@@ -201,7 +201,7 @@ void faces() {
             p.ell(15, 15, 7, 8).flat(c::OPAL);
             head(r, 15, 15, 6, 6.8, mat::skin);
             eyes(r, 15, 14, 2.5, c::ROPE);
-            p.ell(15, 18, 3.5, 1.1).paint(mat::leather); // moustache
+            p.ell(15, 18, 3.5, 1.1).paint(mat::hide); // moustache
             mouth(r, 15, 20, 3, open, c::ROPE);
             px(r, 15, 16, c::ROPE);
             px(r, 11, 3, c::CHRISTI);
@@ -224,7 +224,7 @@ void faces() {
     });
     auto wife = [](Raster& r, bool open, bool ghost) {
         Painter p(r);
-        const Ramp hair = ghost ? Ramp{c::VENICE_BLUE, c::VIKING, c::LIGHT_STEEL} : mat::wood;
+        const Ramp hair = ghost ? Ramp{c::VENICE_BLUE, c::VIKING, c::LIGHT_STEEL} : mat::oldWood;
         const Ramp skin = ghost ? mat::spectre : mat::skin;
         p.ell(15, 15, 10, 13).paint(hair); // hair falls behind
         shoulders(r, ghost ? Ramp{c::CORNFLOWER, c::VIKING, c::LIGHT_STEEL} : mat::blood, 12);
@@ -258,7 +258,7 @@ void faces() {
             px(r, 13, 22, c::BLACK), px(r, 17, 22, c::BLACK);
             mouth(r, 15, 24, 4, open, c::VALHALLA);
             p.poly({{13, 26}, {17, 26}, {15, 29}}).paint(mat::charred); // beard
-            p.poly({{13, 3}, {17, 3}, {15, 6}}).paint(mat::gold);       // the mark on the brow
+            p.poly({{13, 3}, {17, 3}, {15, 6}}).paint(mat::paleGold);   // the mark on the brow
         });
     });
     art::addImage("DEMIURGE_01_PORT", [] {
@@ -305,7 +305,7 @@ void faces() {
         return portrait([](Raster& r, bool open) {
             Painter p(r);
             shoulders(r, mat::blue, 14);
-            p.ell(6, 25, 4, 3).ell(24, 25, 4, 3).paint(mat::gold, true); // pauldrons
+            p.ell(6, 25, 4, 3).ell(24, 25, 4, 3).paint(mat::paleGold, true); // pauldrons
             head(r, 15, 13, 7.5, 7.5, mat::boneCold);
             p.rect(10, 17, 10, 4 + (open ? 3 : 0)).paint(mat::boneCold, true); // jaw
             p.ell(12, 13, 2, 2.2).ell(18.5, 13, 2, 2.2).flat(c::VALHALLA);
@@ -313,7 +313,7 @@ void faces() {
             px(r, 15, 16, c::VALHALLA), px(r, 14, 16, c::VALHALLA);
             for (int x = 11; x <= 19; x += 2) r.set(x, 19 + (open ? 3 : 0), c::HEATHER);
             if (open) r.hline(11, 19, 19, c::VALHALLA), r.hline(11, 19, 20, c::VALHALLA);
-            p.rect(7, 3, 16, 3).paint(mat::gold);
+            p.rect(7, 3, 16, 3).paint(mat::paleGold);
             for (int x = 7; x <= 22; x += 3) r.set(x, 2, c::GOLDEN_FIZZ), r.set(x, 1, c::GOLDEN_FIZZ);
             px(r, 15, 4, c::MANDY);
         });
@@ -385,7 +385,7 @@ void faces() {
             shoulders(r, mat::night, 14);
             p.ell(15, 14, 8, 9).paint({c::VERDIGRIS, c::DELL, c::RAIN_FOREST}, true); // serpent head
             p.ell(15, 20, 5, 4).paint({c::VERDIGRIS, c::DELL, c::RAIN_FOREST});
-            p.rect(8, 5, 14, 3).paint(mat::gold); // crown
+            p.rect(8, 5, 14, 3).paint(mat::paleGold); // crown
             for (int x = 8; x <= 21; x += 4) r.set(x, 4, c::GOLDEN_FIZZ);
             eyes(r, 15, 13, 4, c::MANDY, false);
             p.ell(15, 10, 1.2, 1.0).flat(c::GOLDEN_FIZZ); // third eye

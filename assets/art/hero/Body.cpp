@@ -124,7 +124,7 @@ TorsoInks torso(Paint& p, Facing f, const TorsoLook& look) {
         p.px(k.armL, -4, top), p.rect(k.armL, -5, top + 1, -4, look.sleeveEnd);
         k.armR = p.ink(look.sleeve);
         p.px(k.armR, 4, top), p.rect(k.armR, 4, top + 1, 5, look.sleeveEnd);
-        const bool bare = look.hand.base == mat::SKIN.base && look.hand.shadow == mat::SKIN.shadow;
+        const bool bare = look.hand.base == mat::skinFair.base && look.hand.shadow == mat::skinFair.shadow;
         if (!(iconMode && bare)) {
             k.handL = p.ink(look.hand);
             p.rect(k.handL, -5, look.sleeveEnd + 1, -4, -7);
