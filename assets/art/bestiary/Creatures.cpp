@@ -243,32 +243,47 @@ void drawEvilSpirit(Raster& r, const Pose& p, double s, bool boss) {
     const Ramp wing = {c::VALHALLA, c::VENICE_BLUE, c::ELF_GREEN};
     const double span = (r.w / 2.0 - 1.5) * (p.act == Act::Cast ? 1.0 : (ph == 1 ? 0.85 : 0.92));
     const double flap = (p.act == Act::Cast ? -3 : (ph == 1 ? 1.5 : ph == 2 ? -1.5 : 0)) * s;
-    for (int side = -1; side <= 1; side += 2) {
-        std::vector<P> w{{cx + side * 2 * s, cy - 3 * s},
-                         {cx + side * span, cy - 6 * s + flap},
-                         {cx + side * span * 0.95, cy + 1 * s + flap},
-                         {cx + side * span * 0.7, cy - 0.5 * s + flap * 0.5},
-                         {cx + side * span * 0.55, cy + 4 * s},
-                         {cx + side * span * 0.35, cy + 2 * s},
-                         {cx + side * 2 * s, cy + 5 * s}};
-        pt.poly(w);
-    }
-    pt.paint(wing);
-    for (int side = -1; side <= 1; side += 2)
-        seg(r, cx + side * 2 * s, cy - 3 * s, cx + side * span, cy - 6 * s + flap, mat::ice.base);
-    // Body and tail.
-    pt.poly({{cx - 3.2 * s, cy - 2 * s},
-             {cx + 3.2 * s, cy - 2 * s},
-             {cx + 1.5 * s, cy + 8 * s},
-             {cx + 0.5 * s * (ph - 1), r.h - 3.0},
-             {cx - 1.5 * s, cy + 8 * s}})
-        .paint(body, true);
+    auto wings = [&] {
+        for (int side = -1; side <= 1; side += 2) {
+            std::vector<P> w{{cx + side * 2 * s, cy - 3 * s},
+                             {cx + side * span, cy - 6 * s + flap},
+                             {cx + side * span * 0.95, cy + 1 * s + flap},
+                             {cx + side * span * 0.7, cy - 0.5 * s + flap * 0.5},
+                             {cx + side * span * 0.55, cy + 4 * s},
+                             {cx + side * span * 0.35, cy + 2 * s},
+                             {cx + side * 2 * s, cy + 5 * s}};
+            pt.poly(w);
+        }
+        pt.paint(wing);
+        for (int side = -1; side <= 1; side += 2) {
+            seg(r, cx + side * 2 * s, cy - 3 * s, cx + side * span, cy - 6 * s + flap, mat::ice.base);
+            // Seen from behind, the wings' ribs run across them.
+            if (back)
+                seg(r, cx + side * 2 * s, cy, cx + side * span * 0.7, cy - 0.5 * s + flap * 0.5, c::VALHALLA);
+        }
+    };
     const double hy = cy - 4.5 * s;
-    pt.limb(cx - 1.5 * s, hy - 2 * s, cx - 3.5 * s, hy - 5.5 * s, 0.8 * s, 0.2 * s)
-        .limb(cx + 1.5 * s, hy - 2 * s, cx + 3.5 * s, hy - 5.5 * s, 0.8 * s, 0.2 * s)
-        .paint(mat::boneCold);
-    pt.circ(cx, hy, 3 * s).paint(body, true);
-    if (!back) {
+    auto bodyAndHead = [&] {
+        pt.poly({{cx - 3.2 * s, cy - 2 * s},
+                 {cx + 3.2 * s, cy - 2 * s},
+                 {cx + 1.5 * s, cy + 8 * s},
+                 {cx + 0.5 * s * (ph - 1), r.h - 3.0},
+                 {cx - 1.5 * s, cy + 8 * s}})
+            .paint(body, true);
+        pt.limb(cx - 1.5 * s, hy - 2 * s, cx - 3.5 * s, hy - 5.5 * s, 0.8 * s, 0.2 * s)
+            .limb(cx + 1.5 * s, hy - 2 * s, cx + 3.5 * s, hy - 5.5 * s, 0.8 * s, 0.2 * s)
+            .paint(mat::boneCold);
+        pt.circ(cx, hy, 3 * s).paint(body, true);
+    };
+    if (back) {
+        // The back: body and head behind the wings, which fold over the shoulders; a ridge down the spine.
+        bodyAndHead();
+        seg(r, cx, hy + 1.5 * s, cx, cy + 7 * s, body.shadow);
+        pt.ell(cx, hy - 0.5 * s, 1.8 * s, 1.4 * s).flat(body.shadow);
+        wings();
+    } else {
+        wings();
+        bodyAndHead();
         eyePair(r, cx - 1.2 * s, cx + 1.2 * s, hy, s * 0.55, c::VIKING);
         if (p.act == Act::Cast) pt.ell(cx, hy + 1.6 * s, 0.9 * s, 0.7 * s).flat(c::VALHALLA);
     }
@@ -844,6 +859,7 @@ Raster corpsePicture() {
     pt.circ(3.5, 8, 2.4).paint(mat::oldWood, true);                                     // head, hair
     px(r, 9, 4, c::PANCHO);
     r.outline();
+    standOnGround(r, r.h - 2);
     return r;
 }
 

@@ -117,8 +117,17 @@ struct SheetLayout {
 // it and lays the cells out in one strip.
 Raster sheet(const SheetLayout& layout, const std::vector<Pose>& poses, const DrawFn& draw);
 
-// One rendered frame, outlined, as the sheet builder would make it.
+// Moves a frame up or down so that its lowest opaque row lies on `ground`: a figure's feet (or its base,
+// tail or mound) stay on the origin row through every pose, so it neither bobs nor sinks as it turns,
+// strikes or dies.
+void standOnGround(Raster& cell, int ground);
+
+// One rendered frame, outlined and standing on the layout's ground row (the outline under `footY`), as
+// the sheet builder would make it.
 Raster frame(const SheetLayout& layout, const Pose& pose, const DrawFn& draw);
+
+// The palette colour nearest to `c` darkened by a quarter (alpha kept): shading that stays on the palette.
+Color darker(Color c);
 
 // Death transforms of a standing figure (without its outline).
 Raster collapse(const Raster& fig, int footY, int stage, int stages, int leanDir = 1);

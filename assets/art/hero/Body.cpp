@@ -77,6 +77,9 @@ HeadInks head(Paint& p, Facing f, const HeadLook& look) {
     k.skin = p.ink(look.skin);
     // A rounded block, a touch wider at the cheeks.
     p.spans(k.skin, -12, {{-3, 3}, {-4, 4}, {-4, 4}, {-4, 4}, {-4, 4}, {-4, 4}, {-4, 4}, {-3, 3}});
+    // The neck runs down to the frame's bottom edge, where every helm meets the shoulders, so the head
+    // stands at one height whatever is worn on it.
+    p.rect(k.skin, -1, -4, 1, -1);
     if (g == RIGHT) p.px(k.skin, 5, -7); // nose
     if (look.hair_) {
         k.hair = p.ink(look.hair);
