@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GameFixture.h"
 #include "engine/Log.h"
 #include "engine/platform/Group.h"
 #include "engine/platform/Network.h"
@@ -358,6 +359,63 @@ TEST_F(TransportTest, AWrongDeveloperKeyNeverJoins) {
     EXPECT_TRUE(cm.client().open());
     spin([&] { return cm.connected; }, 300);
     EXPECT_FALSE(cm.connected);
+}
+
+// --- The play scene's connection
+// --------------------------------------------------------------------------
+
+struct OnlinePlayScene : GameFixture {
+    engine::group::Service service;
+    online::Settings saved = online::settings();
+    void SetUp() override {
+        GameFixture::SetUp();
+        ConnectionManager::Instance().reset();
+        ASSERT_TRUE(service.open(0));
+        online::settings().rendezvous = "127.0.0.1:" + std::to_string(service.port());
+        addLevel("ow_c09", LevelXml().str());
+        Global::connected = false;
+    }
+    void TearDown() override {
+        ConnectionManager::Instance().reset();
+        online::settings() = saved;
+        Global::connected = false;
+        PlayerStats::MultiPlayer = false;
+        GameFixture::TearDown();
+    }
+};
+
+TEST_F(OnlinePlayScene, ThePlaySceneConnectsOnceWithAUserNameAndTheOnlineOption) {
+    const struct {
+        const char* what;
+        bool multiPlayer;
+        const char* userName;
+        bool connects;
+    } cases[] = {
+        {"the option off", false, "hero", false},
+        {"no user name", true, "", false},
+        {"both", true, "hero", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ConnectionManager::Instance().reset();
+        Global::connected = false;
+        PlayerStats::MultiPlayer = c.multiPlayer;
+        enter("ow_c09", c.userName);
+        EXPECT_EQ(Global::connected, c.connects);
+        EXPECT_EQ(ConnectionManager::Instance().client().open(), c.connects);
+    }
+    // Joined through the service; the next play scene finds the same client and does not connect again.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!ConnectionManager::Instance().connected && std::chrono::steady_clock::now() < deadline) {
+        service.pump(0);
+        frames(1);
+    }
+    EXPECT_TRUE(ConnectionManager::Instance().connected);
+    EXPECT_EQ(ConnectionManager::Instance().groupName, "level");
+    const std::uint32_t member = ConnectionManager::Instance().client().member();
+    enter("ow_c09", "hero");
+    EXPECT_EQ(ConnectionManager::Instance().client().member(), member);
+    EXPECT_EQ(service.members(), 1u);
 }
 
 } // namespace
