@@ -15,6 +15,7 @@
 #include "engine/platform/Shell.h"
 #include "mechanics/Achievements.h"
 #include "mechanics/PlayerStats.h"
+#include "network/ConnectionManager.h"
 #include "scripts/Global.h"
 #include "scripts/SlideTransition.h"
 #include "scripts/StoreKeys.h"
@@ -97,10 +98,15 @@ GameWorld::GameWorld(std::string levelName, std::string userName) : userName(std
     level = create<Level>(document.value_or(std::string_view()), name_);
     cursor = create<Cursor>(0, 0);
 
-    // Not part of the game yet, so nothing stands in for them: the online connection (with a user name
-    // and the online option), the HUD buttons and the two spawners.
-    engine::log::debug("GameWorld ", name_,
-                       ": still to come: online connection, HUD buttons, enemy and debris spawners");
+    // The online connection starts once, from the first play scene that has a user name while the online
+    // option is on; later scenes find the same client.
+    if (!this->userName.empty() && !Global::connected && PlayerStats::MultiPlayer) {
+        ConnectionManager::Instance().connect("level");
+        Global::connected = true;
+    }
+
+    // Not part of the game yet, so nothing stands in for them: the HUD buttons and the two spawners.
+    engine::log::debug("GameWorld ", name_, ": still to come: HUD buttons, enemy and debris spawners");
 }
 
 GameWorld::Point GameWorld::arrivalPoint() {

@@ -12,7 +12,9 @@
 namespace vh2dev {
 
 struct RunRequest {
-    std::string level; // "": from start-up; else straight into the play scene of that level
+    std::string level;        // "": from start-up; else straight into the play scene of that level
+    bool online = false;      // the online option is on from the first scene
+    bool accountForm = false; // the title shows the account form
 };
 
 struct RunTarget {

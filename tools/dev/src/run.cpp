@@ -15,6 +15,7 @@
 #include "Assets.h"
 #include "Command.h"
 #include "GameWorld.h"
+#include "LoginPage.h"
 #include "Main.h"
 #include "RunTarget.h"
 #include "engine/Engine.h"
@@ -22,8 +23,11 @@
 #include "engine/Rng.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/platform/Group.h"
 #include "engine/platform/HeadlessShell.h"
+#include "engine/platform/Http.h"
 #include "mechanics/PlayerStats.h"
+#include "network/OnlineSettings.h"
 #include "scripts/LevelDocument.h"
 #include "scripts/StoreKeys.h"
 #include "scripts/saveGame.h"
@@ -42,7 +46,8 @@ using engine::ShellHooks;
 constexpr const char* kUsage =
     "usage: vh2dev run [--frames N] [--seed S] [--input FILE] [--window WxH] [--data-dir DIR]\n"
     "                  [--level NAME] [--levels DIR] [--shots DIR] [--shot-every K] [--store-dump FILE]\n"
-    "                  [--log FILE]\n";
+    "                  [--log FILE] [--realtime] [--rendezvous HOST:PORT] [--account-form]\n"
+    "                  [--account-server URL] [--ca FILE]\n";
 
 struct Options {
     std::uint64_t frames = 600;
@@ -50,6 +55,9 @@ struct Options {
     std::string input, dataDir, level, levels, shots, storeDump, logFile;
     int windowW = 1280, windowH = 720;
     std::uint64_t shotEvery = 0;
+    bool realtime = false;    // 60 frames a second, as a window would run them
+    bool accountForm = false; // the title shows the account form
+    std::string rendezvous, accountServer, caFile;
 };
 
 bool number(const std::string& s, std::uint64_t& out) {
@@ -76,6 +84,10 @@ bool parse(const std::vector<std::string>& args, Options& o) {
         if (a == "-h" || a == "--help") {
             std::fputs(kUsage, stdout);
             std::exit(0);
+        }
+        if (a == "--realtime" || a == "--account-form") {
+            (a == "--realtime" ? o.realtime : o.accountForm) = true;
+            continue;
         }
         if (i + 1 >= args.size()) {
             std::fprintf(stderr, "vh2dev run: %s needs a value\n", a.c_str());
@@ -112,6 +124,14 @@ bool parse(const std::vector<std::string>& args, Options& o) {
             o.storeDump = v;
         } else if (a == "--log") {
             o.logFile = v;
+        } else if (a == "--rendezvous") {
+            if (!engine::group::parseAddress(v)) return bad();
+            o.rendezvous = v;
+        } else if (a == "--account-server") {
+            if (v.rfind("https://", 0) != 0) return bad();
+            o.accountServer = v;
+        } else if (a == "--ca") {
+            o.caFile = v;
         } else {
             std::fprintf(stderr, "vh2dev run: unknown option '%s'\n%s", a.c_str(), kUsage);
             return false;
@@ -129,8 +149,13 @@ bool parse(const std::vector<std::string>& args, Options& o) {
 ShellHooks gameHooks(const RunRequest& request) {
     auto game = std::make_shared<Main>();
     ShellHooks h = game->hooks();
-    h.boot = [game, level = request.level] {
+    h.boot = [game, request] {
+        const std::string& level = request.level;
         game->init();
+        // Online from the first scene on: "Play Game" reads the stored option only after it has built
+        // the play scene, which is too late for that scene.
+        if (request.online) PlayerStats::MultiPlayer = true;
+        if (request.accountForm) engine::engine().setScene(std::make_shared<LoginPage>(true));
         if (level.empty()) return;
         engine::engine().setScene(std::make_shared<GameWorld>(level, PlayerStats::userCharacter));
         saveGame::load();
@@ -139,7 +164,7 @@ ShellHooks gameHooks(const RunRequest& request) {
             if (v.isBoolean()) field = v.boolean();
         };
         stored(storekeys::Music, PlayerStats::Music);
-        stored(storekeys::MultiPlayer, PlayerStats::MultiPlayer);
+        if (!request.online) stored(storekeys::MultiPlayer, PlayerStats::MultiPlayer);
         // A developer's look at a level shows its lighting unless the store says shadows are off.
         PlayerStats::Shadows = true;
         stored(storekeys::Shadows, PlayerStats::Shadows);
@@ -230,6 +255,10 @@ int run(const std::vector<std::string>& args) {
         };
     }
 
+    if (!o.rendezvous.empty()) online::settings().rendezvous = o.rendezvous;
+    if (!o.accountServer.empty()) online::settings().accountServer = o.accountServer;
+    if (!o.caFile.empty()) engine::http::Client::get().setCaFile(o.caFile);
+
     engine::engine().reset();
     engine::input().reset();
     if (o.seed) engine::rng().reseed(*o.seed);
@@ -238,10 +267,11 @@ int run(const std::vector<std::string>& args) {
     ho.windowWidth = o.windowW;
     ho.windowHeight = o.windowH;
     ho.frames = o.frames;
+    ho.realtime = o.realtime;
     engine::HeadlessShell shell(ho);
     if (!o.input.empty()) shell.setScript(&script);
     if (!o.shots.empty()) shell.setShots(o.shots, o.shotEvery);
-    const int rc = shell.run(t->hooks(RunRequest{o.level}));
+    const int rc = shell.run(t->hooks(RunRequest{o.level, !o.rendezvous.empty(), o.accountForm}));
 
     int result = rc;
     if (!o.storeDump.empty() && !t->dumpStore(o.storeDump)) {
