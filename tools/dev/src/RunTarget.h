@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "engine/platform/Shell.h"
+#include "testing/TestFoe.h"
 
 namespace vh2dev {
 
 struct RunRequest {
-    std::string level; // "": from start-up; else straight into the play scene of that level
+    std::string level;         // "": from start-up; else straight into the play scene of that level
+    std::vector<FoeSpec> foes; // test opponents put into that play scene once it has begun
 };
 
 struct RunTarget {
