@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/platform/Shell.h"
+#include "testing/TestFoe.h"
 
 namespace vh2dev {
 
@@ -15,6 +16,7 @@ struct RunRequest {
     std::string level;        // "": from start-up; else straight into the play scene of that level
     bool online = false;      // the online option is on from the first scene
     bool accountForm = false; // the title shows the account form
+    std::vector<FoeSpec> foes; // test opponents put into that play scene once it has begun
 };
 
 struct RunTarget {

@@ -1,6 +1,7 @@
 // vh2dev run: the game in the headless shell, driven by an input script, with screenshots, a store dump
 // and the log to a file. `--level NAME` goes straight into the play scene of that level after start-up;
-// `--levels DIR` reads level documents from DIR/NAME.xml ahead of the registry's.
+// `--levels DIR` reads level documents from DIR/NAME.xml ahead of the registry's; `--foe X,Y[,HP[,ARMOR]]`
+// (repeatable) puts a test opponent there once the play scene has begun.
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -31,6 +32,7 @@
 #include "scripts/LevelDocument.h"
 #include "scripts/StoreKeys.h"
 #include "scripts/saveGame.h"
+#include "testing/TestFoe.h"
 
 namespace vh2dev {
 
@@ -47,7 +49,7 @@ constexpr const char* kUsage =
     "usage: vh2dev run [--frames N] [--seed S] [--input FILE] [--window WxH] [--data-dir DIR]\n"
     "                  [--level NAME] [--levels DIR] [--shots DIR] [--shot-every K] [--store-dump FILE]\n"
     "                  [--log FILE] [--realtime] [--rendezvous HOST:PORT] [--account-form]\n"
-    "                  [--account-server URL] [--ca FILE]\n";
+    "                  [--account-server URL] [--ca FILE] [--foe X,Y[,HP[,ARMOR]]]...\n";
 
 struct Options {
     std::uint64_t frames = 600;
@@ -58,6 +60,7 @@ struct Options {
     bool realtime = false;    // 60 frames a second, as a window would run them
     bool accountForm = false; // the title shows the account form
     std::string rendezvous, accountServer, caFile;
+    std::vector<FoeSpec> foes;
 };
 
 bool number(const std::string& s, std::uint64_t& out) {
@@ -132,16 +135,39 @@ bool parse(const std::vector<std::string>& args, Options& o) {
             o.accountServer = v;
         } else if (a == "--ca") {
             o.caFile = v;
+        } else if (a == "--foe") {
+            FoeSpec foe;
+            if (!parseFoeSpec(v, foe)) return bad();
+            o.foes.push_back(foe);
         } else {
             std::fprintf(stderr, "vh2dev run: unknown option '%s'\n%s", a.c_str(), kUsage);
             return false;
         }
+    }
+    if (!o.foes.empty() && o.level.empty()) {
+        std::fprintf(stderr, "vh2dev run: --foe needs --level NAME\n");
+        return false;
     }
     if (o.shotEvery > 0 && o.shots.empty()) {
         std::fprintf(stderr, "vh2dev run: --shot-every needs --shots DIR\n");
         return false;
     }
     return true;
+}
+
+// The test opponents enter the play scene after its begin: they are added in the first frame that ends
+// with a play scene current, and take part from the next.
+void placeFoes(const std::vector<FoeSpec>& foes) {
+    auto placed = std::make_shared<bool>(false);
+    engine::engine().afterUpdate.push_back([foes, placed] {
+        auto* world = dynamic_cast<GameWorld*>(engine::engine().scene());
+        if (*placed || !world) return;
+        *placed = true;
+        for (const FoeSpec& f : foes) {
+            world->create<TestFoe>(f.x, f.y, f.hp, f.armor);
+            engine::log::info("foe at ", f.x, ",", f.y, " HP ", f.hp, " armour ", f.armor);
+        }
+    });
 }
 
 // The real game: Main's start-up, then (with --level) the play scene of that level, entered the way
@@ -168,6 +194,7 @@ ShellHooks gameHooks(const RunRequest& request) {
         // A developer's look at a level shows its lighting unless the store says shadows are off.
         PlayerStats::Shadows = true;
         stored(storekeys::Shadows, PlayerStats::Shadows);
+        if (!request.foes.empty()) placeFoes(request.foes);
     };
     return h;
 }
@@ -271,7 +298,7 @@ int run(const std::vector<std::string>& args) {
     engine::HeadlessShell shell(ho);
     if (!o.input.empty()) shell.setScript(&script);
     if (!o.shots.empty()) shell.setShots(o.shots, o.shotEvery);
-    const int rc = shell.run(t->hooks(RunRequest{o.level, !o.rendezvous.empty(), o.accountForm}));
+    const int rc = shell.run(t->hooks(RunRequest{o.level, !o.rendezvous.empty(), o.accountForm, o.foes}));
 
     int result = rc;
     if (!o.storeDump.empty() && !t->dumpStore(o.storeDump)) {
