@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "RunSpawns.h"
 #include "engine/platform/Shell.h"
 
 namespace vh2dev {
 
 struct RunRequest {
-    std::string level; // "": from start-up; else straight into the play scene of that level
+    std::string level;         // "": from start-up; else straight into the play scene of that level
+    std::vector<Spawn> spawns; // laid into that play scene once it has begun
 };
 
 struct RunTarget {

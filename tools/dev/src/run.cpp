@@ -42,7 +42,8 @@ using engine::ShellHooks;
 constexpr const char* kUsage =
     "usage: vh2dev run [--frames N] [--seed S] [--input FILE] [--window WxH] [--data-dir DIR]\n"
     "                  [--level NAME] [--levels DIR] [--shots DIR] [--shot-every K] [--store-dump FILE]\n"
-    "                  [--log FILE]\n";
+    "                  [--log FILE] [--loot X,Y,ID[,LEVEL[,PREFIX[,SUFFIX[,store]]]]]...\n"
+    "                  [--pickup potion|blackcoin|coin|stats,X,Y]...\n";
 
 struct Options {
     std::uint64_t frames = 600;
@@ -50,6 +51,7 @@ struct Options {
     std::string input, dataDir, level, levels, shots, storeDump, logFile;
     int windowW = 1280, windowH = 720;
     std::uint64_t shotEvery = 0;
+    std::vector<Spawn> spawns;
 };
 
 bool number(const std::string& s, std::uint64_t& out) {
@@ -112,10 +114,23 @@ bool parse(const std::vector<std::string>& args, Options& o) {
             o.storeDump = v;
         } else if (a == "--log") {
             o.logFile = v;
+        } else if (a == "--loot" || a == "--pickup") {
+            std::string why;
+            auto s = a == "--loot" ? parseLoot(v, why) : parsePickup(v, why);
+            if (!s) {
+                std::fprintf(stderr, "vh2dev run: bad value '%s' for %s: %s\n", v.c_str(), a.c_str(),
+                             why.c_str());
+                return false;
+            }
+            o.spawns.push_back(*s);
         } else {
             std::fprintf(stderr, "vh2dev run: unknown option '%s'\n%s", a.c_str(), kUsage);
             return false;
         }
+    }
+    if (!o.spawns.empty() && o.level.empty()) {
+        std::fprintf(stderr, "vh2dev run: --loot and --pickup need --level NAME\n");
+        return false;
     }
     if (o.shotEvery > 0 && o.shots.empty()) {
         std::fprintf(stderr, "vh2dev run: --shot-every needs --shots DIR\n");
@@ -129,10 +144,12 @@ bool parse(const std::vector<std::string>& args, Options& o) {
 ShellHooks gameHooks(const RunRequest& request) {
     auto game = std::make_shared<Main>();
     ShellHooks h = game->hooks();
-    h.boot = [game, level = request.level] {
+    h.boot = [game, level = request.level, spawns = request.spawns] {
         game->init();
         if (level.empty()) return;
-        engine::engine().setScene(std::make_shared<GameWorld>(level, PlayerStats::userCharacter));
+        auto world = std::make_shared<GameWorld>(level, PlayerStats::userCharacter);
+        engine::engine().setScene(world);
+        addSpawner(*world, spawns);
         saveGame::load();
         auto stored = [](const char* key, bool& field) {
             const engine::StoreValue v = saveGame::loadVar(key);
@@ -241,7 +258,7 @@ int run(const std::vector<std::string>& args) {
     engine::HeadlessShell shell(ho);
     if (!o.input.empty()) shell.setScript(&script);
     if (!o.shots.empty()) shell.setShots(o.shots, o.shotEvery);
-    const int rc = shell.run(t->hooks(RunRequest{o.level}));
+    const int rc = shell.run(t->hooks(RunRequest{o.level, o.spawns}));
 
     int result = rc;
     if (!o.storeDump.empty() && !t->dumpStore(o.storeDump)) {
