@@ -147,6 +147,7 @@ bool Treasure::wallOrOutside() const {
 }
 
 void Treasure::update() {
+    if (!icon) return; // an empty loot, on its way out
     // The boxes and texts follow the tooltip's visibility (setVisible keeps them together).
     tooltip.setVisible(tooltipShown);
 

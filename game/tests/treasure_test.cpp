@@ -145,6 +145,18 @@ TEST(Equip, HandsAndSlots) {
         EXPECT_EQ(out[0].itemID, c.dropped[0]);
         EXPECT_EQ(out[1].itemID, c.dropped[1]);
     }
+    // The one ring slot: a ring replaces the ring, which is pushed out with its record.
+    PS::statsReset();
+    Equipment eq = Equipment::of(0);
+    const ItemRecord first{"ring_02", 4, 5, -1}, second{"ring_03", 1, 0, 2};
+    eq.put(itemList::generate(first), first);
+    const auto out = eq.put(itemList::generate(second), second);
+    EXPECT_EQ(PS::slotRing_ID, "ring_03");
+    EXPECT_EQ(PS::slotRingLevel, 1);
+    EXPECT_EQ(out[0].itemID, "ring_02");
+    EXPECT_EQ(out[0].Level, 4);
+    EXPECT_EQ(out[0].prefix, 5);
+    EXPECT_EQ(out[1].itemID, "");
 }
 
 TEST(Equip, HandValues) {

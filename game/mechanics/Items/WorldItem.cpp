@@ -45,6 +45,7 @@ void WorldItem::added() {
 }
 
 void WorldItem::update() {
+    if (!generated()) return; // on its way out
     setLayer(static_cast<std::int32_t>(-y - 16));
     animationStep();
     if (collide("treasure", x, y)) {
