@@ -4,6 +4,7 @@
 
 #include "GUI/Menu.h"
 #include "GUI/Mute.h"
+#include "GUI/Treasure.h"
 #include "SoundPlayer.h"
 #include "character/Cursor.h"
 #include "engine/Engine.h"
@@ -14,6 +15,7 @@
 #include "engine/platform/Console.h"
 #include "engine/platform/Shell.h"
 #include "mechanics/Achievements.h"
+#include "mechanics/Items/WorldItem.h"
 #include "mechanics/PlayerStats.h"
 #include "network/ConnectionManager.h"
 #include "scripts/Global.h"
@@ -260,6 +262,14 @@ void GameWorld::cheats() {
     if (in.keyPressed(engine::Key::Y)) go("dw_c09");
     if (in.keyPressed(engine::Key::I)) go("dw_e07");
     if (in.keyPressed(engine::Key::O)) go("ow_a1");
-    if (in.keyPressed(engine::Key::P) || in.keyPressed(engine::Key::Z) || in.keyPressed(engine::Key::F3))
-        engine::log::debug("GameWorld: the loot debug keys need the loot classes, which are still to come");
+    const bool op = in.keyPressed(engine::Key::Z);
+    if (in.keyPressed(engine::Key::P) || op) {
+        auto loot = std::make_shared<Treasure>(Global::PlayerX, Global::PlayerY,
+                                               engine::choose(itemList::level07Drop), 5, false, false, false,
+                                               false, "", false, engine::rand(6), engine::rand(6));
+        if (op) loot->makeOP(); // gone again when the loot regenerates on entering
+        add(loot);
+    }
+    if (in.keyPressed(engine::Key::F3))
+        add(std::make_shared<WorldItem>(Global::PlayerX, Global::PlayerY, "enemy"));
 }

@@ -49,7 +49,9 @@ constexpr const char* kUsage =
     "usage: vh2dev run [--frames N] [--seed S] [--input FILE] [--window WxH] [--data-dir DIR]\n"
     "                  [--level NAME] [--levels DIR] [--shots DIR] [--shot-every K] [--store-dump FILE]\n"
     "                  [--log FILE] [--realtime] [--rendezvous HOST:PORT] [--account-form]\n"
-    "                  [--account-server URL] [--ca FILE] [--foe X,Y[,HP[,ARMOR]]]...\n";
+    "                  [--account-server URL] [--ca FILE] [--foe X,Y[,HP[,ARMOR]]]...\n"
+    "                  [--loot X,Y,ID[,LEVEL[,PREFIX[,SUFFIX[,store]]]]]...\n"
+    "                  [--pickup potion|blackcoin|coin|stats,X,Y]...\n";
 
 struct Options {
     std::uint64_t frames = 600;
@@ -61,6 +63,7 @@ struct Options {
     bool accountForm = false; // the title shows the account form
     std::string rendezvous, accountServer, caFile;
     std::vector<FoeSpec> foes;
+    std::vector<Spawn> spawns;
 };
 
 bool number(const std::string& s, std::uint64_t& out) {
@@ -139,6 +142,15 @@ bool parse(const std::vector<std::string>& args, Options& o) {
             FoeSpec foe;
             if (!parseFoeSpec(v, foe)) return bad();
             o.foes.push_back(foe);
+        } else if (a == "--loot" || a == "--pickup") {
+            std::string why;
+            auto s = a == "--loot" ? parseLoot(v, why) : parsePickup(v, why);
+            if (!s) {
+                std::fprintf(stderr, "vh2dev run: bad value '%s' for %s: %s\n", v.c_str(), a.c_str(),
+                             why.c_str());
+                return false;
+            }
+            o.spawns.push_back(*s);
         } else {
             std::fprintf(stderr, "vh2dev run: unknown option '%s'\n%s", a.c_str(), kUsage);
             return false;
@@ -146,6 +158,10 @@ bool parse(const std::vector<std::string>& args, Options& o) {
     }
     if (!o.foes.empty() && o.level.empty()) {
         std::fprintf(stderr, "vh2dev run: --foe needs --level NAME\n");
+        return false;
+    }
+    if (!o.spawns.empty() && o.level.empty()) {
+        std::fprintf(stderr, "vh2dev run: --loot and --pickup need --level NAME\n");
         return false;
     }
     if (o.shotEvery > 0 && o.shots.empty()) {
@@ -183,7 +199,9 @@ ShellHooks gameHooks(const RunRequest& request) {
         if (request.online) PlayerStats::MultiPlayer = true;
         if (request.accountForm) engine::engine().setScene(std::make_shared<LoginPage>(true));
         if (level.empty()) return;
-        engine::engine().setScene(std::make_shared<GameWorld>(level, PlayerStats::userCharacter));
+        auto world = std::make_shared<GameWorld>(level, PlayerStats::userCharacter);
+        engine::engine().setScene(world);
+        addSpawner(*world, request.spawns);
         saveGame::load();
         auto stored = [](const char* key, bool& field) {
             const engine::StoreValue v = saveGame::loadVar(key);
@@ -298,7 +316,8 @@ int run(const std::vector<std::string>& args) {
     engine::HeadlessShell shell(ho);
     if (!o.input.empty()) shell.setScript(&script);
     if (!o.shots.empty()) shell.setShots(o.shots, o.shotEvery);
-    const int rc = shell.run(t->hooks(RunRequest{o.level, !o.rendezvous.empty(), o.accountForm, o.foes}));
+    const int rc =
+        shell.run(t->hooks(RunRequest{o.level, !o.rendezvous.empty(), o.accountForm, o.foes, o.spawns}));
 
     int result = rc;
     if (!o.storeDump.empty() && !t->dumpStore(o.storeDump)) {
