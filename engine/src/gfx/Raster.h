@@ -200,15 +200,21 @@ inline void blendRow(std::uint32_t* d, const std::uint32_t* s, int n, std::uint3
     for (; i + 4 <= n; i += 4) {
         __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
         if constexpr (ScaleAlpha) sv = simd::scaleAlpha(sv, mul);
-        if (simd::clearMask(sv) == 15) continue;
+        const int clear = simd::clearMask(sv);
+        if (clear == 15) continue;
         auto* dp = reinterpret_cast<__m128i*>(d + i);
         if constexpr (B == BlendMode::Normal) {
-            if (simd::opaqueMask(sv) == 15) {
+            const int opaque = simd::opaqueMask(sv);
+            if (opaque == 15) {
                 _mm_storeu_si128(dp, sv);
                 continue;
             }
             const __m128i dv = _mm_loadu_si128(dp);
-            if (simd::opaqueMask(dv) == 15) {
+            if ((opaque | clear) == 15) {
+                // Only opaque and clear texels (a picture with holes): each pixel is the one or the other.
+                const __m128i keep = _mm_cmpeq_epi32(_mm_srli_epi32(sv, 24), _mm_set1_epi32(255));
+                _mm_storeu_si128(dp, _mm_or_si128(_mm_and_si128(keep, sv), _mm_andnot_si128(keep, dv)));
+            } else if (simd::opaqueMask(dv) == 15) {
                 _mm_storeu_si128(dp, simd::overOpaque(sv, dv));
             } else {
                 // A target that is not opaque everywhere takes the exact straight-alpha form per pixel.
