@@ -1,17 +1,21 @@
 // vh2dev run: the game in the headless shell, driven by an input script, with screenshots, a store dump
 // and the log to a file. `--level NAME` goes straight into the play scene of that level after start-up;
 // `--levels DIR` reads level documents from DIR/NAME.xml ahead of the registry's; `--foe X,Y[,HP[,ARMOR]]`
-// (repeatable) puts a test opponent there once the play scene has begun.
+// (repeatable) puts a test opponent there once the play scene has begun; `--profile` times every
+// frame's update and render.
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 #include "Assets.h"
 #include "Command.h"
@@ -51,7 +55,8 @@ constexpr const char* kUsage =
     "                  [--log FILE] [--realtime] [--rendezvous HOST:PORT] [--account-form]\n"
     "                  [--account-server URL] [--ca FILE] [--foe X,Y[,HP[,ARMOR]]]...\n"
     "                  [--loot X,Y,ID[,LEVEL[,PREFIX[,SUFFIX[,store]]]]]...\n"
-    "                  [--pickup potion|blackcoin|coin|stats,X,Y]...\n";
+    "                  [--pickup potion|blackcoin|coin|stats,X,Y]...\n"
+    "                  [--profile]\n";
 
 struct Options {
     std::uint64_t frames = 600;
@@ -64,6 +69,79 @@ struct Options {
     std::string rendezvous, accountServer, caFile;
     std::vector<FoeSpec> foes;
     std::vector<Spawn> spawns;
+    bool profile = false;
+};
+
+// Per-frame wall times of the update (the whole Engine::step, its hooks included) and of the render
+// (from the end of the update to the end of the frame: the drawing and the console over it). Marks at
+// the two ends of the engine's update hooks take the times; frames that wrote a screenshot are left out
+// of the render times, which would otherwise show the PNG encoder.
+class FrameProfile {
+  public:
+    using Clock = std::chrono::steady_clock;
+
+    // Puts the marks first among the before-update hooks and last among the after-update ones, where a
+    // hook added since (the store adds its own on its first change) may have pushed them.
+    void placeMarks() {
+        auto& e = engine::engine();
+        take(e.beforeUpdate);
+        take(e.afterUpdate);
+        e.beforeUpdate.insert(e.beforeUpdate.begin(), Mark{this, true});
+        e.afterUpdate.push_back(Mark{this, false});
+    }
+    void removeMarks() {
+        take(engine::engine().beforeUpdate);
+        take(engine::engine().afterUpdate);
+    }
+
+    void frame(engine::HeadlessShell& shell) {
+        placeMarks();
+        updated_ = false;
+        const std::size_t shots = shell.shotsWritten().size();
+        const Clock::time_point start = Clock::now();
+        shell.frame();
+        const Clock::time_point end = Clock::now();
+        if (updated_) update_.push_back(ms(updateStart_, updateEnd_));
+        if (shell.shotsWritten().size() == shots) render_.push_back(ms(updated_ ? updateEnd_ : start, end));
+    }
+
+    // "profile update: median 0.412 ms, p99 1.207 ms over 600 frames", and the same for render.
+    void print(std::FILE* out) const {
+        line(out, "update", update_);
+        line(out, "render", render_);
+    }
+
+  private:
+    struct Mark {
+        FrameProfile* profile;
+        bool start;
+        void operator()() const {
+            (start ? profile->updateStart_ : profile->updateEnd_) = Clock::now();
+            profile->updated_ = true;
+        }
+    };
+    static void take(std::vector<std::function<void()>>& hooks) {
+        std::erase_if(hooks, [](const std::function<void()>& h) { return h.target<Mark>() != nullptr; });
+    }
+    static double ms(Clock::time_point a, Clock::time_point b) {
+        return std::chrono::duration<double, std::milli>(b - a).count();
+    }
+    // The median (the middle two averaged for an even count) and the nearest-rank 99th percentile.
+    static void line(std::FILE* out, const char* what, std::vector<double> t) {
+        if (t.empty()) {
+            std::fprintf(out, "profile %s: no frames\n", what);
+            return;
+        }
+        std::sort(t.begin(), t.end());
+        const std::size_t n = t.size();
+        const double median = n % 2 ? t[n / 2] : (t[n / 2 - 1] + t[n / 2]) / 2;
+        const double p99 = t[(99 * n + 99) / 100 - 1];
+        std::fprintf(out, "profile %s: median %.3f ms, p99 %.3f ms over %zu frames\n", what, median, p99, n);
+    }
+
+    std::vector<double> update_, render_;
+    Clock::time_point updateStart_, updateEnd_;
+    bool updated_ = false;
 };
 
 bool number(const std::string& s, std::uint64_t& out) {
@@ -91,8 +169,8 @@ bool parse(const std::vector<std::string>& args, Options& o) {
             std::fputs(kUsage, stdout);
             std::exit(0);
         }
-        if (a == "--realtime" || a == "--account-form") {
-            (a == "--realtime" ? o.realtime : o.accountForm) = true;
+        if (a == "--realtime" || a == "--account-form" || a == "--profile") {
+            (a == "--realtime" ? o.realtime : a == "--profile" ? o.profile : o.accountForm) = true;
             continue;
         }
         if (i + 1 >= args.size()) {
@@ -316,8 +394,20 @@ int run(const std::vector<std::string>& args) {
     engine::HeadlessShell shell(ho);
     if (!o.input.empty()) shell.setScript(&script);
     if (!o.shots.empty()) shell.setShots(o.shots, o.shotEvery);
-    const int rc =
-        shell.run(t->hooks(RunRequest{o.level, !o.rendezvous.empty(), o.accountForm, o.foes, o.spawns}));
+    const RunRequest request{o.level, !o.rendezvous.empty(), o.accountForm, o.foes, o.spawns};
+    int rc = 0;
+    if (o.profile) {
+        // The shell's own loop, a frame at a time so each can be timed.
+        FrameProfile profile;
+        shell.start(t->hooks(request));
+        while (!shell.quitRequested() && (o.frames == 0 || shell.framesRun() < o.frames))
+            profile.frame(shell);
+        profile.removeMarks();
+        shell.finish();
+        profile.print(stdout);
+    } else {
+        rc = shell.run(t->hooks(request));
+    }
 
     int result = rc;
     if (!o.storeDump.empty() && !t->dumpStore(o.storeDump)) {
