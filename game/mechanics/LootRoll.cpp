@@ -9,7 +9,7 @@ namespace loot {
 // reported with the list and the level range it would draw from.
 void drop(std::string_view who, const LootRoll& roll, double x, double y) {
     const int low = PlayerStats::itemLevel;
-    world::pending(who, "Treasure", x, y, std::string("one of ") + roll.list,
+    world::pending(who, "Treasure", x, y, "one of " + std::string(roll.list),
                    "item level " + std::to_string(low) + ".." + std::to_string(low + roll.levelSpan),
                    roll.suffix ? "prefix 0..5, sufix 0..5" : "prefix 0..5, sufix -1");
 }
