@@ -16,6 +16,7 @@
 #include "NPC/Wife.h"
 #include "NPC/WifeStatue.h"
 #include "NPC/Wife_02.h"
+#include "character/Camera.h"
 #include "character/RestingHero.h"
 #include "engine/Log.h"
 #include "environment/BossGaurd.h"
@@ -24,6 +25,7 @@
 #include "environment/Metatrons_Cube_01.h"
 #include "environment/MoveableBlock.h"
 #include "environment/MoveableBlock_02.h"
+#include "environment/Portal.h"
 #include "environment/Tree.h"
 #include "environment/TriggerPlate.h"
 #include "environment/TriggerPlate_Key.h"
@@ -210,6 +212,37 @@ TEST_F(WorldObjects, SceneryStandsWhereItsElementSays) {
     const auto* tree = make<Tree>(40, 40, 1);
     EXPECT_EQ(tree->type(), "");
     EXPECT_EQ(tree->layer(), -56);
+}
+
+TEST_F(WorldObjects, PortalClosingPutsTheHeroDownOpeningOneInvades) {
+    play("ow_b03");
+    Global::invaded = true;
+    const int cameras = static_cast<int>(all<Camera>().size());
+    Portal* closing = make<Portal>(100, 100, true);
+    int frame = 0;
+    while (inScene(closing) && frame < 400) {
+        frames(1);
+        ++frame;
+    }
+    EXPECT_FALSE(Global::invaded);
+    EXPECT_EQ(static_cast<int>(all<Camera>().size()), cameras + 1);
+    EXPECT_EQ(frame, 33 * 5 + 1); // "end" runs 33 frames at 0.2; the portal sees it complete after
+
+    Portal* enemyPortal = make<Portal>(100, 100, true, true);
+    Global::invaded = true;
+    frames(40);
+    EXPECT_TRUE(Global::invaded); // an enemy's portal puts nobody down
+    EXPECT_TRUE(enemyPortal->playerAdd);
+
+    PlayerStats::savedLevelName = "ow_b03";
+    Global::invaded = false;
+    Portal* opening = make<Portal>(100, 100);
+    frames(25);
+    EXPECT_EQ(opening->spr->currentAnim(), "play");
+    opening->mouseClick = true;
+    body(92, 60);
+    frames(1);
+    EXPECT_TRUE(Global::invaded);
 }
 
 // --- Keys and gates --------------------------------------------------------------------------------
