@@ -49,25 +49,33 @@ std::string randomStartArea() {
 } // namespace
 
 std::string GameWorld::resolveLevelName(const std::string& levelName) {
-    const std::optional<std::string> stored = storedLevel(storekeys::LevelName);
+    const engine::StoreValue storedValue = saveGame::loadVar(storekeys::LevelName);
+    const std::optional<std::string> rest = storedLevel(storekeys::campfire);
+    const bool restUsable = rest && LevelDocument::exists(*rest);
     std::string name;
-    if (!stored && levelName.empty()) {
+    if (levelName == "campfire") {
+        name = rest.value_or("");
+    } else if (!levelName.empty()) {
+        name = levelName;
+    } else if (storedValue.isText() && !storedValue.text().empty()) {
+        name = storedValue.text();
+    } else if (!storedValue.isText() && restUsable) {
+        // Absent, null or a value of another kind, yet a rest level is stored: a damaged store, not a new
+        // save. Resume at the rest level rather than start anew over it.
+        engine::log::warn("GameWorld: the stored \"", storekeys::LevelName,
+                          "\" is not a level name; resuming at the rest level \"", *rest, "\"");
+        return *rest;
+    } else {
+        // A new save, or the empty name new game plus leaves: a start area, which becomes the rest level.
         name = randomStartArea();
         saveGame::saveVar(storekeys::campfire, name);
         saveGame::saveVar("LevelStartX", Global::StartX);
         saveGame::saveVar("LevelStartY", Global::StartY);
-    } else if (levelName == "campfire") {
-        name = storedLevel(storekeys::campfire).value_or("");
-    } else if (levelName.empty()) {
-        name = *stored;
-    } else {
-        name = levelName;
     }
     if (LevelDocument::exists(name)) return name;
 
     // A damaged store or a broken link: never load nothing; go where a rest or a new game would.
-    const std::optional<std::string> rest = storedLevel(storekeys::campfire);
-    std::string fallback = rest && *rest != name && LevelDocument::exists(*rest) ? *rest : randomStartArea();
+    std::string fallback = restUsable && *rest != name ? *rest : randomStartArea();
     engine::log::error("GameWorld: there is no level \"", name, "\" (asked for \"", levelName,
                        "\"); going to \"", fallback, "\" instead");
     return fallback;
@@ -95,8 +103,19 @@ GameWorld::GameWorld(std::string levelName, std::string userName) : userName(std
                        ": still to come: online connection, HUD buttons, enemy and debris spawners");
 }
 
+GameWorld::Point GameWorld::arrivalPoint() {
+    if (Global::LevelChange) return {Global::LevelStartX + 16, Global::LevelStartY + 16};
+    return {Global::StartX, Global::StartY};
+}
+
 void GameWorld::begin() {
     const std::string& name = level->source;
+
+    // The slide and the camera place the first view on player 1's published position: until the hero
+    // publishes its own, that is where it arrives, not where it stood in the previous level.
+    const Point arrival = arrivalPoint();
+    Global::PlayerX = arrival.x;
+    Global::PlayerY = arrival.y;
 
     if (Global::secret) {
         Global::secret = false;

@@ -185,7 +185,7 @@ void LoginPage::begin() {
 
     if (createAcountPage)
         engine::log::warn("title: the account form is not part of this game; showing the title menu");
-    add(loginFields);
+    addWithButtons(*this, loginFields);
 
     if (SoundPlayer::overworld && SoundPlayer::overworld->playing()) SoundPlayer::overworld->stop();
     eng.masterVolume = 0.5;

@@ -5,9 +5,11 @@
 // itself.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Assets.h"
 #include "engine/Entity.h"
+#include "engine/Scene.h"
 #include "engine/gfx/Spritemap.h"
 #include "engine/gfx/Text.h"
 
@@ -32,3 +34,11 @@ class Button : public engine::Entity {
 
     void update() override;
 };
+
+// Entities update in the order they entered, and an owner reads its buttons' `mouseClick`: its buttons
+// enter before it, so a click reaches the owner in the frame of the press. `Owner::buttons()` lists them.
+template <typename Owner>
+std::shared_ptr<Owner> addWithButtons(engine::Scene& scene, std::shared_ptr<Owner> owner) {
+    for (const std::shared_ptr<Button>& b : owner->buttons()) scene.add(b);
+    return scene.add(std::move(owner));
+}

@@ -27,11 +27,6 @@ LoginFields::LoginFields() {
     optionsButton = std::make_shared<Button>(Assets::BUTTON01, "Options");
 }
 
-void LoginFields::added() {
-    scene()->add(playButton);
-    scene()->add(optionsButton);
-}
-
 void LoginFields::startGame() {
     saveGame::load();
     // A stored layout rotation means a run is under way: the hero appears at the stored start point.

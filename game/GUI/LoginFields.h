@@ -18,6 +18,8 @@ class LoginFields : public engine::Entity {
     // Builds the play scene (resuming the stored level, or a new save's start area) and runs startGame.
     static void startPlay();
 
-    void added() override;
+    // Added before the menu itself (addWithButtons).
+    std::vector<std::shared_ptr<Button>> buttons() const { return {playButton, optionsButton}; }
+
     void update() override;
 };

@@ -67,16 +67,16 @@ OptionsButtons::OptionsButtons() {
     graphic = notice;
 }
 
+std::vector<std::shared_ptr<Button>> OptionsButtons::buttons() const {
+    std::vector<std::shared_ptr<Button>> rows{creditsButton, mainMenuButton, fullScreenButton, musicButton,
+                                              shadowsButton};
+    if (!Global::flash) rows.push_back(onlineButton);
+    rows.push_back(deleteButton);
+    return rows;
+}
+
 void OptionsButtons::added() {
     Global::itemSelectedY = 0;
-    engine::Scene* s = scene();
-    s->add(creditsButton);
-    s->add(mainMenuButton);
-    s->add(fullScreenButton);
-    s->add(musicButton);
-    s->add(shadowsButton);
-    if (!Global::flash) s->add(onlineButton);
-    s->add(deleteButton);
 }
 
 void OptionsButtons::deleteSave() {

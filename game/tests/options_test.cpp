@@ -81,8 +81,7 @@ TEST_F(OptionsTest, FullScreenTogglesFromTheWindowsRealMode) {
     // A click works as well as the keys.
     frame();
     clickAt(menu->fullScreenButton->x, menu->fullScreenButton->y);
-    frame();
-    EXPECT_TRUE(shell->fullScreen());
+    EXPECT_TRUE(shell->fullScreen()) << "in the frame of the press";
     EXPECT_TRUE(saveGame::loadVar("FullScreen").boolean(false));
     frame();
     EXPECT_EQ(menu->fullScreenButton->buttonText->text(), "FullScreen: On");
