@@ -10,6 +10,7 @@
 
 #include "LightingSystem/Lighting.h"
 #include "character/Camera.h"
+#include "character/Player.h"
 #include "engine/Scene.h"
 #include "scripts/Level.h"
 
@@ -28,6 +29,8 @@ class GameWorld : public engine::Scene {
 
     std::string userName;
     std::shared_ptr<Level> level;
+    // Player 1's hero, and player 2's, which is built and never added.
+    std::shared_ptr<Player> player, player2;
     std::shared_ptr<Camera> playerCam;
     // The pause menu the current pause added (a new one every pause), and the pointer.
     std::shared_ptr<engine::Entity> menu;

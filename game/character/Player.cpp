@@ -47,16 +47,16 @@ Player::Player(std::int32_t x, std::int32_t y, bool enemy, std::string userName,
     if (enemy) {
         this->x = x;
         this->y = y;
-    } else if (Global::LevelChange) {
-        this->x = Global::LevelStartX + 16;
-        this->y = Global::LevelStartY + 16;
-        rested = resting = false;
-        restTimer = 1;
-        start = true;
     } else {
-        this->x = Global::StartX;
-        this->y = Global::StartY;
-        start = false;
+        const GameWorld::Point at = GameWorld::arrivalPoint();
+        this->x = at.x;
+        this->y = at.y;
+        // Through an exit or a fall the hero is up at once; at the start point it stands up first.
+        start = Global::LevelChange;
+        if (start) {
+            rested = resting = false;
+            restTimer = 1;
+        }
     }
 
     // 4. Arrival facing: the side it slid in from, else by the level.
