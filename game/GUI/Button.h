@@ -29,6 +29,8 @@ class Button : public engine::Entity {
 
     // Replaces the caption and centres it on the button again.
     void setCaption(const std::string& caption);
+    // Draws the caption in another font (null: the default one), centred again.
+    void setCaptionFont(std::shared_ptr<const engine::Font> font);
     // Whether the pointer (in scene coordinates) is inside the box.
     bool pointerInside() const;
 

@@ -1,28 +1,30 @@
 #pragma once
-// The hit-receiving companion of every fighter: it stands on its owner's feet with a hitbox of its own and
-// holds the owner's hit points, armour and defensive chances. The owner makes it, adds it when it enters
-// the scene, copies its stats into it, polls its flags every frame and removes it when it leaves.
-//
-// What is built so far is what the hero reads and writes: the fields, the pictures, following the owner
-// and the hero's health mirrored into the character sheet. Hit reception, the death flag, the defensive
-// rolls, the status timers and the texts come with combat.
+// The hit-receiving companion of every fighter: an entity that stands on its owner's feet with a hitbox
+// of its own and holds the owner's hit points, armour and defensive chances. Every update it looks for
+// one hostile damage source overlapping it (arrow, then bolt, then hit line, area hit, boss projectile),
+// resolves armour and magic armour, asks the defensive roll whether the blow lands, takes the damage,
+// bursts the owner on a finishing special attack, applies the on-hit rules of the blow's name and
+// element, and shows texts and effects. When the hit points are gone it only raises `death`: the owner
+// does its own dying.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "Assets.h"
 #include "engine/Entity.h"
 #include "engine/gfx/GraphicList.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/Spritemap.h"
+#include "mechanics/OwnerRef.h"
+
+class DamageSource;
 
 class Heart : public engine::Entity {
   public:
     // The hitbox (width by height, fractions cut) stands on the feet at (x, y); `health` becomes HP and
     // MaxHP. A replica's heart is made with `network` true.
-    // `owner` is held weakly; a fighter that makes its heart in its own constructor (before it is shared)
-    // passes itself and the heart binds to it when it enters the scene.
-    Heart(std::int32_t x = 0, std::int32_t y = 0, engine::Entity* owner = nullptr, std::int32_t width = 16,
+    Heart(std::int32_t x = 0, std::int32_t y = 0, OwnerRef owner = {}, std::int32_t width = 16,
           std::int32_t height = 16, double health = 10, std::optional<std::string> ownerType = std::nullopt,
           std::int32_t armor = 0, bool network = false, std::int32_t magicArmor = 0);
 
@@ -50,7 +52,8 @@ class Heart : public engine::Entity {
     bool hit = false; // the hit window is open
     double hitCounter = 0.25;
     bool magichit = false;
-    std::int32_t meleeCounter = 0;
+    // The identity of the last accepted source. A new heart starts with one no source carries.
+    std::int32_t meleeCounter = -1;
     bool noDamage = false;
     std::optional<std::string> collidedDir;
     double distanceMove = 0;
@@ -62,9 +65,9 @@ class Heart : public engine::Entity {
     bool visibleCounterStart = false;
 
     // --- Looks ---
-    std::uint32_t color = 0xFFFFFF; // the tint the owner takes while hit
-    std::string gibType;
-    std::optional<std::string> dir; // the owner's facing, set by the owner every frame
+    std::uint32_t color = 0xFFFFFF;          // the tint the owner takes while hit
+    std::optional<std::string> gibType = ""; // unset after a magic finish of an unset element
+    std::optional<std::string> dir;          // the owner's facing, set by the owner every frame
     std::int32_t effectDistance = 24;
 
     // --- Footprints ---
@@ -82,9 +85,35 @@ class Heart : public engine::Entity {
     void added() override;
     void update() override;
 
-  private:
-    // Only player 1's own hero writes the sheet's health: not a replica, not player 2.
-    bool mirrorsSheet() const;
+    void passiveActive();
+    void passives();
+    void stunResist() { stunned = false; }
+    void gibs();
 
-    engine::Entity* ownerHint_ = nullptr;
+    // The fighter's live entity, or null once it is gone.
+    engine::Entity* fighter() const { return owner.lock().get(); }
+
+  private:
+    void receive();
+    void landed(DamageSource& src, double d, double c);
+    void nameRules(DamageSource& src, double d, double c);
+    void elementRules(DamageSource& src, double d);
+    void rootRule(DamageSource& src);
+    void setRoot(assets::ImageRef sheet, int frameWidth, bool animated);
+    void timers();
+    void blink();
+    void footprints();
+    void auraStep();
+    void showOwner(bool shown);
+    bool ownerHidden() const;
+    bool mirrorsSheet() const;
+    // Effects, texts and bolts made at a point of the level.
+    void effect(double px, double py, const char* kind);
+    void text(double px, double py, const std::string& words, std::int32_t kind);
+    void bolt(double px, double py, double angle, double speed, const DamageSource& src, std::string proc,
+              std::optional<std::string> element, std::uint32_t colour, bool combo);
+    double headY() const;
+
+    OwnerRef ownerHint_;
+    bool auraGrowing_ = true;
 };

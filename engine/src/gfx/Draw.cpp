@@ -193,13 +193,11 @@ void drawImage(Canvas& target, const Canvas& source, const Rect& frame, const Pl
             for (int y = d.y; y < d.bottom(); ++y) {
                 const std::uint32_t* row = src + static_cast<std::size_t>(fr.y + y - placed.y) * sw + fr.x;
                 std::uint32_t* out = dst + static_cast<std::size_t>(y) * tw + d.x;
-                int col = d.x - placed.x;
-                if (!p.flipped) {
-                    for (int i = 0; i < d.w; ++i) paint(out[i], row[col + i]);
-                } else {
-                    col = fw - 1 - col;
-                    for (int i = 0; i < d.w; ++i) paint(out[i], row[col - i]);
-                }
+                const int col = d.x - placed.x;
+                if (!p.flipped)
+                    paint.row(out, row + col, d.w);
+                else
+                    paint.rowReversed(out, row + (fw - 1 - col), d.w);
             }
         });
         return;
@@ -243,12 +241,21 @@ void drawImage(Canvas& target, const Canvas& source, const Rect& frame, const Pl
         }
         if (cx1 <= cx0 || ry1 <= ry0) return;
         const int* colAt = cols.data() - x0;
+        // A texel row is fetched and tinted once for all the target rows it covers.
+        static thread_local std::vector<std::uint32_t> line;
+        line.resize(static_cast<std::size_t>(cx1 - cx0));
         raster::dispatch(blend, fx, area, [&](auto paint) {
+            int lineRow = -1;
             for (int y = ry0; y < ry1; ++y) {
-                const std::uint32_t* texels =
-                    base + static_cast<std::size_t>(rows[static_cast<std::size_t>(y - y0)]) * sw;
-                std::uint32_t* out = dst + static_cast<std::size_t>(y) * tw;
-                for (int x = cx0; x < cx1; ++x) paint(out[x], texels[colAt[x]]);
+                const int v = rows[static_cast<std::size_t>(y - y0)];
+                if (v != lineRow) {
+                    const std::uint32_t* texels = base + static_cast<std::size_t>(v) * sw;
+                    for (int x = cx0; x < cx1; ++x)
+                        line[static_cast<std::size_t>(x - cx0)] = texels[colAt[x]];
+                    paint.shade(line.data(), cx1 - cx0);
+                    lineRow = v;
+                }
+                paint.blend(dst + static_cast<std::size_t>(y) * tw + cx0, line.data(), cx1 - cx0);
             }
         });
         return;
@@ -288,10 +295,12 @@ void blendRect(Canvas& target, const Rect& rect, std::uint32_t rgb, double alpha
     const std::uint32_t a = raster::clamp255(std::llround(std::min(alpha, 1.0) * 255));
     const std::uint32_t s = a << 24 | (rgb & 0xFFFFFFu);
     const raster::Fixed none{ColorTransform{}};
+    std::uint32_t run[64];
+    std::fill_n(run, 64, s);
     raster::dispatch(blend, none, static_cast<long long>(d.w) * d.h, [&](auto paint) {
         for (int y = d.y; y < d.bottom(); ++y) {
             std::uint32_t* row = target.data() + static_cast<std::size_t>(y) * target.width() + d.x;
-            for (int i = 0; i < d.w; ++i) paint(row[i], s);
+            for (int i = 0; i < d.w; i += 64) paint.row(row + i, run, std::min(64, d.w - i));
         }
     });
 }
@@ -324,7 +333,10 @@ void copyPixels(Canvas& target, int x, int y, const Canvas& source, const Rect& 
             }
             break;
         case CopyMode::Blend:
-            for (int i = 0; i < d.w; ++i) raster::blendNormal(out[i], in[i]);
+            if (&target == &source) // a run may read what it has just written: pixel by pixel, in order
+                for (int k = 0; k < d.w; ++k) raster::blendNormal(out[k], in[k]);
+            else
+                raster::blendRow<BlendMode::Normal, false>(out, in, d.w, 65536);
             break;
         }
     }

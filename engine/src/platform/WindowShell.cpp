@@ -14,6 +14,7 @@
 #include "engine/gfx/Present.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Mixer.h"
+#include "engine/platform/Network.h"
 
 namespace engine {
 
@@ -41,6 +42,7 @@ struct WindowShell::Impl {
     const Canvas* shown = &framebuffer;
     bool quit = false;
     bool pointerHidden = false;
+    bool textInput = false; // SDL's text input, on while a text field holds the keyboard
     bool sdlUp = false;
     bool mixerOpen = false;
     SDL_FingerID finger = 0;
@@ -128,6 +130,8 @@ bool WindowShell::Impl::open() {
         return false;
     }
     SDL_RaiseWindow(window);
+    // Desktop SDL starts with text input on; it runs only while a text field holds the keyboard.
+    SDL_StopTextInput();
 
     if (options.audio) {
         std::string why;
@@ -251,6 +255,9 @@ void WindowShell::Impl::pollEvents() {
             if (!ev.key.repeat)
                 input().keyEvent(static_cast<Key>(ev.key.keysym.scancode), ev.type == SDL_KEYDOWN);
             break;
+        case SDL_TEXTINPUT:
+            input().textEvent(ev.text.text);
+            break;
         case SDL_MOUSEMOTION:
             mouseAt(ev.motion.x, ev.motion.y);
             break;
@@ -348,6 +355,13 @@ void WindowShell::Impl::render() {
         pointerHidden = input().pointerHidden;
         SDL_ShowCursor(pointerHidden ? SDL_DISABLE : SDL_ENABLE);
     }
+    if (input().keyboardCaptured() != textInput) {
+        textInput = input().keyboardCaptured();
+        if (textInput)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    }
 }
 
 // --- WindowShell ---------------------------------------------------------------------------------------
@@ -379,6 +393,7 @@ int WindowShell::run(const ShellHooks& hooks) {
     while (!s.quit) {
         s.pollEvents();
         if (s.quit) break;
+        net::pump();
         const Uint64 now = SDL_GetPerformanceCounter();
         const int due = e.updatesDue(static_cast<double>(now - last) / tick);
         last = now;

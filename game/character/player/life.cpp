@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "mechanics/Achievements.h"
 #include "mechanics/PlayerStats.h"
+#include "mechanics/healthMod.h"
 #include "scripts/Global.h"
 #include "scripts/StoreKeys.h"
 #include "scripts/saveGame.h"
@@ -60,7 +61,11 @@ void Player::healOverTime() {
 }
 
 void Player::takeLifeStealOrb() {
-    // The life-steal orb is not part of the game yet; nothing of type "HealthMod" can lie here.
+    auto* orb = dynamic_cast<healthMod*>(collide("HealthMod", x, y));
+    if (!orb) return;
+    // Up to the cap and no further; a berserk surplus above it is not taken away.
+    heart->HP = std::max(heart->HP, std::min(heart->HP + orb->Damage, heart->MaxHP));
+    orb->setType(""); // spent
 }
 
 void Player::dying(bool overPit) {

@@ -200,7 +200,9 @@ void Player::equipment() {
     for (const auto& l : {helm, chest, boots}) pivotFeet(*l);
     if (spinboots) pivotFeet(*spinboots);
 
-    // (10 to 12, the bolt and the weapon placements, come with the equipment rig.)
+    // 10. The bolt shows only while a staff draws (its pivot on the weapon comes with the equipment rig).
+    magicBolt->visible = false;
+    // (11 and 12, the weapon placements, come with the equipment rig.)
 
     // 13. Standing heights.
     chestPos = -3;

@@ -1,6 +1,8 @@
 // vh2dev run: the game in the headless shell, driven by an input script, with screenshots, a store dump
 // and the log to a file. `--level NAME` goes straight into the play scene of that level after start-up;
-// `--levels DIR` reads level documents from DIR/NAME.xml ahead of the registry's.
+// `--levels DIR` reads level documents from DIR/NAME.xml ahead of the registry's. `--store-load FILE`
+// writes a store dump's keys into the store before start-up (to prepare a save); `--trace FILE` writes
+// one JSON line per frame (run_trace.cpp).
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -14,6 +16,7 @@
 
 #include "Assets.h"
 #include "Command.h"
+#include "GUI/LoginFields.h"
 #include "GameWorld.h"
 #include "Main.h"
 #include "RunTarget.h"
@@ -25,8 +28,6 @@
 #include "engine/platform/HeadlessShell.h"
 #include "mechanics/PlayerStats.h"
 #include "scripts/LevelDocument.h"
-#include "scripts/StoreKeys.h"
-#include "scripts/saveGame.h"
 
 namespace vh2dev {
 
@@ -42,12 +43,12 @@ using engine::ShellHooks;
 constexpr const char* kUsage =
     "usage: vh2dev run [--frames N] [--seed S] [--input FILE] [--window WxH] [--data-dir DIR]\n"
     "                  [--level NAME] [--levels DIR] [--shots DIR] [--shot-every K] [--store-dump FILE]\n"
-    "                  [--log FILE]\n";
+    "                  [--log FILE] [--store-load FILE] [--trace FILE]\n";
 
 struct Options {
     std::uint64_t frames = 600;
     std::optional<std::uint64_t> seed;
-    std::string input, dataDir, level, levels, shots, storeDump, logFile;
+    std::string input, dataDir, level, levels, shots, storeDump, storeLoad, trace, logFile;
     int windowW = 1280, windowH = 720;
     std::uint64_t shotEvery = 0;
 };
@@ -112,6 +113,10 @@ bool parse(const std::vector<std::string>& args, Options& o) {
             o.storeDump = v;
         } else if (a == "--log") {
             o.logFile = v;
+        } else if (a == "--store-load") {
+            o.storeLoad = v;
+        } else if (a == "--trace") {
+            o.trace = v;
         } else {
             std::fprintf(stderr, "vh2dev run: unknown option '%s'\n%s", a.c_str(), kUsage);
             return false;
@@ -125,29 +130,23 @@ bool parse(const std::vector<std::string>& args, Options& o) {
 }
 
 // The real game: Main's start-up, then (with --level) the play scene of that level, entered the way
-// "Play Game" enters one: the store loaded, and the options that are stored applied.
+// "Play Game" enters one: the store loaded, the stored options applied, and the hero's health and
+// stamina set as a game start sets them.
 ShellHooks gameHooks(const RunRequest& request) {
     auto game = std::make_shared<Main>();
     ShellHooks h = game->hooks();
     h.boot = [game, level = request.level] {
         game->init();
         if (level.empty()) return;
-        engine::engine().setScene(std::make_shared<GameWorld>(level, PlayerStats::userCharacter));
-        saveGame::load();
-        auto stored = [](const char* key, bool& field) {
-            const engine::StoreValue v = saveGame::loadVar(key);
-            if (v.isBoolean()) field = v.boolean();
-        };
-        stored(storekeys::Music, PlayerStats::Music);
-        stored(storekeys::MultiPlayer, PlayerStats::MultiPlayer);
         // A developer's look at a level shows its lighting unless the store says shadows are off.
         PlayerStats::Shadows = true;
-        stored(storekeys::Shadows, PlayerStats::Shadows);
+        engine::engine().setScene(std::make_shared<GameWorld>(level, PlayerStats::userCharacter));
+        LoginFields::startGame();
     };
     return h;
 }
 
-RunTargetRegistrar game_({"game", 10, gameHooks, true, dumpSaveStore});
+RunTargetRegistrar game_({"game", 10, gameHooks, true, dumpSaveStore, loadSaveStore, gameTraceLine});
 
 const RunTarget* target() {
     const RunTarget* best = nullptr;
@@ -173,11 +172,16 @@ int run(const std::vector<std::string>& args) {
         std::fprintf(stderr, "vh2dev run: --levels %s is no directory\n", o.levels.c_str());
         return 2;
     }
-    if (!o.storeDump.empty() && !t->dumpStore) {
-        std::fprintf(stderr, "vh2dev run: the store is not available yet (--store-dump): the %s has none\n",
+    auto unavailable = [&](bool asked, bool offered, const char* what, const char* option) {
+        if (!asked || offered) return false;
+        std::fprintf(stderr, "vh2dev run: %s is not available yet (%s): the %s has none\n", what, option,
                      t->name.c_str());
+        return true;
+    };
+    if (unavailable(!o.storeDump.empty(), bool(t->dumpStore), "the store", "--store-dump") ||
+        unavailable(!o.storeLoad.empty(), bool(t->loadStore), "the store", "--store-load") ||
+        unavailable(!o.trace.empty(), bool(t->trace), "a trace", "--trace"))
         return 2;
-    }
 
     // The script is checked before anything starts: a typo must not become a silent no-op run.
     engine::InputScript script;
@@ -199,6 +203,18 @@ int run(const std::vector<std::string>& args) {
         }
         // The store lives under the XDG data directory.
         setenv("XDG_DATA_HOME", std::filesystem::absolute(o.dataDir).c_str(), 1);
+    }
+
+    // The prepared save is in the store before anything of the game reads it.
+    if (!o.storeLoad.empty() && !t->loadStore(o.storeLoad)) return 2;
+
+    std::ofstream traceOut;
+    if (!o.trace.empty()) {
+        traceOut.open(o.trace, std::ios::trunc);
+        if (!traceOut) {
+            std::fprintf(stderr, "vh2dev run: cannot write %s\n", o.trace.c_str());
+            return 2;
+        }
     }
 
     std::shared_ptr<std::ofstream> logOut;
@@ -241,9 +257,23 @@ int run(const std::vector<std::string>& args) {
     engine::HeadlessShell shell(ho);
     if (!o.input.empty()) shell.setScript(&script);
     if (!o.shots.empty()) shell.setShots(o.shots, o.shotEvery);
-    const int rc = shell.run(t->hooks(RunRequest{o.level}));
+    int result = 0;
+    if (o.trace.empty()) {
+        result = shell.run(t->hooks(RunRequest{o.level}));
+    } else {
+        // Frame by frame, to write each frame's line after its update.
+        shell.start(t->hooks(RunRequest{o.level}));
+        while (!shell.quitRequested() && (o.frames == 0 || shell.framesRun() < o.frames)) {
+            shell.frame();
+            traceOut << t->trace(shell.framesRun() - 1) << '\n';
+        }
+        shell.finish();
+        if (!traceOut.flush()) {
+            std::fprintf(stderr, "vh2dev run: could not write the trace to %s\n", o.trace.c_str());
+            result = 1;
+        }
+    }
 
-    int result = rc;
     if (!o.storeDump.empty() && !t->dumpStore(o.storeDump)) {
         std::fprintf(stderr, "vh2dev run: could not write the store to %s\n", o.storeDump.c_str());
         result = 1;
