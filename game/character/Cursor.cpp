@@ -84,6 +84,7 @@ void Cursor::update() {
     }
 
     // A pointer hidden in the last frame is parked out of every query.
+    const bool atMouse = visible;
     if (visible) {
         x = in.mouseX() + cam.x;
         y = in.mouseY() + cam.y;
@@ -104,9 +105,9 @@ void Cursor::update() {
     }
 
     if (in.mousePressed()) created = true;
-    // Only a pointer shown this frame sets the points: a click while it is hidden would send the hero to
-    // where a hidden pointer sits, the level's corner.
-    if (created && visible && !Global::mouseCheck) {
+    // Only a pointer shown this frame at the mouse sets the points: a click while it is hidden, or in the
+    // frame the press brings it back (it still sits parked), would send the hero to the level's corner.
+    if (created && atMouse && visible && !Global::mouseCheck) {
         if (in.mouseDown()) setMousePoints(x, y);
         if (in.mouseReleased()) {
             if (engine::Scene* s = scene())

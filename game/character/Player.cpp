@@ -166,6 +166,7 @@ void Player::removed() {
 
 void Player::update() {
     move = Move::stand;
+    speed = 0;
     if (!debugText->text().empty()) debugText->setText("");
 
     if (local()) pulseSpinLayers();                             // 1

@@ -116,6 +116,7 @@ class Player : public engine::Entity, public PlayerRig {
     // What the walk did this frame, for traces and tests.
     enum class Move { stand, walk, run, creep, wall, exhausted };
     Move move = Move::stand;
+    double speed = 0; // the step the walk asked for this frame, px
     static const char* moveName(Move m);
     // "not started", "active", "resting", "rested", "dying" or "falling".
     const char* state() const;
@@ -208,6 +209,7 @@ class Player : public engine::Entity, public PlayerRig {
 
     // Walk helpers.
     bool wallAhead() const;
+    void step(double tx, double ty, double speed);
     void saveStop();
     void walkToTarget();
     // Level-up helpers.

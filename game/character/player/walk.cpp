@@ -41,7 +41,7 @@ void Player::controls(double tx, double ty) {
     if (wallAhead()) {
         walk = true;
         move = Move::wall;
-        moveTowards(tx, ty, 0.4, gridArray);
+        step(tx, ty, 0.4);
     } else if (!still && !GmouseCheck) {
         walk = quickMove = true;
         if (combat->STAM > 0) {
@@ -59,18 +59,18 @@ void Player::controls(double tx, double ty) {
                 if (runIncrease < 0.5) runIncrease += 0.005;
                 combat->chargedAttack = true; // a running hero's next strike is a charged one
                 move = Move::run;
-                moveTowards(tx, ty, 1.5 + runSpeed + runIncrease, gridArray);
+                step(tx, ty, 1.5 + runSpeed + runIncrease);
                 startIfIdle(SoundPlayer::run, 1);
             } else {
                 if (runIncrease < 0.5) runIncrease += 0.01;
                 move = Move::walk;
                 startIfIdle(SoundPlayer::walk, 1);
-                moveTowards(tx, ty, 1 + runSpeed + runIncrease, gridArray);
+                step(tx, ty, 1 + runSpeed + runIncrease);
             }
         } else {
             runIncrease = runTimer = 0;
             move = Move::exhausted;
-            moveTowards(tx, ty, 0.75 + runSpeed, gridArray);
+            step(tx, ty, 0.75 + runSpeed);
         }
     } else {
         runIncrease = runTimer = 0;
@@ -78,10 +78,15 @@ void Player::controls(double tx, double ty) {
         const bool buttonUp = enemy ? !mouseDown : !engine::input().mouseDown();
         if (buttonUp) {
             move = Move::creep;
-            moveTowards(tx, ty, slowDown, gridArray);
+            step(tx, ty, slowDown);
         }
     }
     updateDirection = true;
+}
+
+void Player::step(double tx, double ty, double s) {
+    speed = s;
+    moveTowards(tx, ty, s, gridArray);
 }
 
 bool Player::wallAhead() const {
