@@ -1,6 +1,6 @@
 // Play-scene budgets: a level change (parse the document and build the scene up to the end of begin) of
 // a level as large and as full as the world's largest, and one full frame (update and render at 384 x 288)
-// of a lit dungeon floor.
+// of a lit dungeon floor, with and without the hero.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -145,12 +145,17 @@ void BM_LevelChange(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelChange)->Unit(benchmark::kMicrosecond);
 
+// Argument 1: with the hero, as a level is played; 0: the same floor with the hero taken out, the
+// yardstick the hero's share of a frame is read against (budget: within 10 %).
 void BM_LitDungeonFrame(benchmark::State& state) {
     setup();
     PlayerStats::Shadows = true;
+    PlayerStats::Health = 80, PlayerStats::Stam = 100;
     Global::PlayerX = 200, Global::PlayerY = 200;
-    engine::engine().setScene(std::make_shared<GameWorld>("l01_02"));
+    auto world = std::make_shared<GameWorld>("l01_02");
+    engine::engine().setScene(world);
     engine::engine().switchScene();
+    if (state.range(0) == 0) world->remove(world->player); // its Heart and Combat leave with it
     GameWorld::lighting->light->setSource(lightImage());
     GameWorld::lighting->light->centerOrigin();
     engine::Canvas frame(384, 288);
@@ -162,6 +167,6 @@ void BM_LitDungeonFrame(benchmark::State& state) {
     }
     state.counters["lights"] = static_cast<double>(GameWorld::lighting->lights.size());
 }
-BENCHMARK(BM_LitDungeonFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LitDungeonFrame)->ArgName("hero")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "FX/Effect.h"
+#include "GUI/CombatText.h"
 #include "GUI/Menu.h"
 #include "GameFixture.h"
 #include "character/Cursor.h"
@@ -322,6 +323,20 @@ TEST_F(HeroTest, BridgeLevelDrawLayerAndStops) {
     }
 }
 
+TEST_F(HeroTest, LevelChangeScreenshotHidesTheHeroThenCopiesTheScreenTwice) {
+    play();
+    Player& p = hero();
+    p.screengrab = true;
+    frames(1);
+    EXPECT_FALSE(Global::visibleScreenShot);
+    EXPECT_EQ(p.graphic, nullptr);
+    EXPECT_EQ(p.heart->graphic, nullptr);
+    EXPECT_TRUE(p.playerlight->removed);
+    EXPECT_DOUBLE_EQ(p.screencountdown, 1);
+    frames(2);
+    EXPECT_DOUBLE_EQ(p.screencountdown, -1) << "two copies: an exit switches once it is below 0";
+}
+
 // --- Level-up ---------------------------------------------------------------------------------------------
 
 TEST_F(HeroTest, LevelUpAtTheClassCost) {
@@ -389,6 +404,36 @@ TEST_F(HeroTest, LevelUpEdgeCases) {
 
 // --- Healing
 // ------------------------------------------------------------------------------------------------
+
+TEST_F(HeroTest, HitFlashAndHealOverTime) {
+    play();
+    Player& p = hero();
+    // A hit holds the chest's flash at 0.75; once it is over the flash fades by 0.1 a frame.
+    p.heart->hit = true;
+    frames(1);
+    EXPECT_DOUBLE_EQ(p.chest->tintAmount, 0.75);
+    p.heart->hit = false;
+    int fading = 0;
+    while (p.chest->tintAmount > 0 && fading < 20) {
+        frames(1);
+        ++fading;
+    }
+    EXPECT_EQ(fading, 8);
+
+    // A potion's 200 frames: 0.2 % of the cap a frame, a "+" every 20 frames, never past the cap.
+    p.heart->HP = p.heart->MaxHP * 0.9;
+    p.healTimer = 2;
+    frames(1);
+    EXPECT_NEAR(p.heart->HP, p.heart->MaxHP * 0.902, 1e-9);
+    EXPECT_EQ(p.chest->color, Global::colorgreenitem);
+    frames(19);
+    EXPECT_EQ(world()->classCount<CombatText>(), 0);
+    frames(1);
+    EXPECT_EQ(world()->classCount<CombatText>(), 1) << "the first \"+\", on the 21st frame";
+    frames(179);
+    EXPECT_LT(p.healTimer, 0.01);
+    EXPECT_DOUBLE_EQ(p.heart->HP, p.heart->MaxHP) << "the last step stops at the cap";
+}
 
 TEST_F(HeroTest, LifeStealOrbFillsToTheCapAndIsSpent) {
     play();
