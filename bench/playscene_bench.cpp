@@ -11,6 +11,7 @@
 
 #include "BenchStore.h"
 #include "GameWorld.h"
+#include "character/Player.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -155,6 +156,16 @@ void BM_LitDungeonFrame(benchmark::State& state) {
     auto world = std::make_shared<GameWorld>("l01_02");
     engine::engine().setScene(world);
     engine::engine().switchScene();
+    // The hero stands where the floor is clear, so it neither falls nor drops nor is pushed out of a wall.
+    Player& hero = *world->player;
+    for (double y = 40; y < kSide - 40; y += 8)
+        for (double x = 40; x < kSide - 40; x += 8)
+            if (!hero.collideTypes({"solid", "solid2", "pit", "jumpdown", "exit", "enemy"}, x, y)) {
+                hero.x = x, hero.y = y;
+                Global::MouseX = x, Global::MouseY = y;
+                y = kSide;
+                break;
+            }
     if (state.range(0) == 0) world->remove(world->player); // its Heart and Combat leave with it
     GameWorld::lighting->light->setSource(lightImage());
     GameWorld::lighting->light->centerOrigin();
@@ -166,6 +177,7 @@ void BM_LitDungeonFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(frame.data());
     }
     state.counters["lights"] = static_cast<double>(GameWorld::lighting->lights.size());
+    state.counters["same scene"] = engine::engine().scene() == world.get();
 }
 BENCHMARK(BM_LitDungeonFrame)->ArgName("hero")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
