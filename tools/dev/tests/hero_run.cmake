@@ -39,3 +39,19 @@ foreach(pattern "\"marker\": {\"kind\": \"text\", \"value\": \"kept\"}" "\"Healt
     message(FATAL_ERROR "no match for ${pattern} in ${WORK}/store.json")
   endif()
 endforeach()
+
+# A dump with one bad entry fails the run before it starts and writes none of its keys.
+file(WRITE "${WORK}/bad.json" "{\"good\": {\"kind\": \"boolean\", \"value\": true}, \"bad\": {\"kind\": \"number\", \"value\": \"ten\"}}\n")
+execute_process(
+  COMMAND "${VH2DEV}" run --frames 1 --data-dir "${WORK}/data" --store-load "${WORK}/bad.json"
+          --store-dump "${WORK}/after.json"
+  RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 2 OR NOT err MATCHES "\"bad\"")
+  message(FATAL_ERROR "a bad store file: exit ${rc}, ${err}")
+endif()
+execute_process(COMMAND "${VH2DEV}" run --frames 1 --data-dir "${WORK}/data" --store-dump "${WORK}/after.json"
+                RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+file(READ "${WORK}/after.json" after)
+if(NOT rc EQUAL 0 OR after MATCHES "\"good\"")
+  message(FATAL_ERROR "the bad file's good key was written (exit ${rc})")
+endif()
