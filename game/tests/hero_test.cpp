@@ -21,6 +21,7 @@
 #include "engine/Log.h"
 #include "mechanics/Combat.h"
 #include "mechanics/Heart.h"
+#include "mechanics/PotionPickup.h"
 #include "mechanics/healthMod.h"
 #include "network/GameServices.h"
 #include "network/Steam.h"
@@ -405,7 +406,7 @@ TEST_F(HeroTest, LevelUpEdgeCases) {
 // --- Healing
 // ------------------------------------------------------------------------------------------------
 
-TEST_F(HeroTest, HitFlashAndHealOverTime) {
+TEST_F(HeroTest, HitFlashAndAPotionsHealOverTime) {
     play();
     Player& p = hero();
     // A hit holds the chest's flash at 0.75; once it is over the flash fades by 0.1 a frame.
@@ -420,10 +421,14 @@ TEST_F(HeroTest, HitFlashAndHealOverTime) {
     }
     EXPECT_EQ(fading, 8);
 
-    // A potion's 200 frames: 0.2 % of the cap a frame, a "+" every 20 frames, never past the cap.
+    // A potion taken: 200 frames of 0.2 % of the cap a frame, a "+" every 20 frames, never past the cap.
     p.heart->HP = p.heart->MaxHP * 0.9;
-    p.healTimer = 2;
-    frames(1);
+    auto potion = world()->add(std::make_shared<Potion>(engine::toInt32(p.x), engine::toInt32(p.y)));
+    frames(2); // it enters, then the hero takes it and heals once
+    EXPECT_TRUE(potion->get);
+    EXPECT_EQ(potion->type(), "");
+    EXPECT_EQ(potion->playerNumber, 0);
+    EXPECT_NEAR(p.healTimer, 1.99, 1e-12);
     EXPECT_NEAR(p.heart->HP, p.heart->MaxHP * 0.902, 1e-9);
     EXPECT_EQ(p.chest->color, Global::colorgreenitem);
     frames(19);

@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "mechanics/Achievements.h"
 #include "mechanics/PlayerStats.h"
+#include "mechanics/PotionPickup.h"
 #include "mechanics/healthMod.h"
 #include "scripts/Global.h"
 #include "scripts/StoreKeys.h"
@@ -40,8 +41,13 @@ void Player::status() {
 }
 
 void Player::takePotion() {
-    // Taking a potion needs the potion pickup, which is not part of the game yet: healing over time
-    // (healTimer) is ready for it.
+    auto* potion = dynamic_cast<Potion*>(collide("potion", x, y));
+    if (!potion) return;
+    // The potion shows itself over this player and goes; the heal is the hero's.
+    potion->playerNumber = playerNumber;
+    potion->get = true;
+    potion->setType("");
+    healTimer = 2;
 }
 
 void Player::healOverTime() {
