@@ -1,6 +1,7 @@
 #include "scripts/EnemyTable.h"
 
 #include "engine/Rng.h"
+#include "scripts/Factory.h"
 
 namespace enemytable {
 namespace {
@@ -90,10 +91,7 @@ std::vector<EnemyKind> kinds(int theme, int b, int e) {
 }
 
 std::shared_ptr<engine::Entity> make(const EnemyKind& kind, int x, int y) {
-    // Each kind is built here, with (x, y) (a Humanoid also with its name), once its class is part of
-    // the game; until then the caller is told there is nothing to add.
-    (void)kind, (void)x, (void)y;
-    return nullptr;
+    return factory::make(kind.cls, {x, y, {}, kind.name});
 }
 
 } // namespace enemytable
