@@ -19,6 +19,7 @@
 #include "scripts/Global.h"
 #include "scripts/Level.h"
 #include "scripts/LevelDocument.h"
+#include "scripts/TileSheets.h"
 #include "scripts/saveGame.h"
 
 namespace {
@@ -120,7 +121,7 @@ struct Setup {
             if (name == "l01_02" || name == "l01_03") return std::string_view(doc);
             return std::nullopt;
         };
-        Level::sheets = [this](const std::string&) { return sheet; };
+        tilesheets::source = [this](const std::string&) { return sheet; };
         PlayerStats::statsReset();
         PlayerStats::tileMap = "TILES_03";
         engine::engine().setSize(384, 288);
@@ -151,8 +152,9 @@ void BM_LitDungeonFrame(benchmark::State& state) {
     Global::PlayerX = 200, Global::PlayerY = 200;
     engine::engine().setScene(std::make_shared<GameWorld>("l01_02"));
     engine::engine().switchScene();
-    GameWorld::lighting->light->setSource(lightImage());
-    GameWorld::lighting->light->centerOrigin();
+    Lighting& lighting = *static_cast<GameWorld*>(engine::engine().scene())->lighting;
+    lighting.light->setSource(lightImage());
+    lighting.light->centerOrigin();
     engine::Canvas frame(384, 288);
     for (int i = 0; i < 10; ++i) engine::engine().step(); // the torches register their lights
     for (auto _ : state) {
@@ -160,7 +162,7 @@ void BM_LitDungeonFrame(benchmark::State& state) {
         engine::engine().render(frame);
         benchmark::DoNotOptimize(frame.data());
     }
-    state.counters["lights"] = static_cast<double>(GameWorld::lighting->lights.size());
+    state.counters["lights"] = static_cast<double>(lighting.lights.size());
 }
 BENCHMARK(BM_LitDungeonFrame)->Unit(benchmark::kMicrosecond);
 

@@ -5,7 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "Assets.h"
+#include "CreditsPage.h"
+#include "EndScreen.h"
+#include "GameWorld.h"
 #include "LoginPage.h"
+#include "OptionsPage.h"
 #include "SoundPlayer.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -14,6 +18,7 @@
 #include "engine/input/Input.h"
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
+#include "scripts/Scenes.h"
 #include "scripts/saveGame.h"
 
 namespace {
@@ -47,7 +52,20 @@ Main::Zoom Main::zoomFor(int windowWidth, int windowHeight, std::int32_t current
     return {zoom, up(windowWidth), up(windowHeight)};
 }
 
+void Main::installScenes() {
+    scenes::install({
+        [] { return std::make_shared<LoginPage>(); },
+        [] { return std::make_shared<OptionsPage>(); },
+        [] { return std::make_shared<CreditsPage>(); },
+        [] { return std::make_shared<EndScreen>(); },
+        [](const std::string& levelName, const std::string& userName) {
+            return std::make_shared<GameWorld>(levelName, userName);
+        },
+    });
+}
+
 Main::Main() {
+    installScenes();
     // Touch already arrives as the mouse (engine/input).
     auto& e = engine::engine();
     scaleSize = 1;
@@ -90,7 +108,7 @@ void Main::init() {
     Global::ItemAffixList = std::make_shared<nlohmann::json>(Assets::json(Assets::ItemAffixFile));
     SoundPlayer::init(); // the sound bank, before the first scene
 
-    e.setScene(std::make_shared<LoginPage>());
+    scenes::title();
 }
 
 void Main::resizeScreen() {

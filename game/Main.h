@@ -41,6 +41,9 @@ class Main {
     // The hooks a shell runs this start-up with.
     engine::ShellHooks hooks();
 
+    // Tells the scene switches (scripts/Scenes.h) how to make each scene; the constructor does it.
+    static void installScenes();
+
     // Binds the input actions into Global::binder (made on the engine's input when null).
     static void bindActions();
 };

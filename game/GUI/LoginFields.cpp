@@ -2,13 +2,12 @@
 
 #include <cmath>
 
-#include "GameWorld.h"
-#include "OptionsPage.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/input/Actions.h"
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
+#include "scripts/Scenes.h"
 #include "scripts/StoreKeys.h"
 #include "scripts/saveGame.h"
 
@@ -50,7 +49,7 @@ void LoginFields::startGame() {
 }
 
 void LoginFields::startPlay() {
-    engine::engine().setScene(std::make_shared<GameWorld>("", PlayerStats::userCharacter));
+    scenes::play("", PlayerStats::userCharacter);
     startGame();
 }
 
@@ -63,11 +62,11 @@ void LoginFields::update() {
     optionsButton->x = playButton->x;
     optionsButton->y = playButton->y + 18;
 
-    if (optionsButton->mouseClick) engine::engine().setScene(std::make_shared<OptionsPage>());
+    if (optionsButton->mouseClick) scenes::options();
 
     if (Global::binder && Global::binder->isActive("action")) {
         if (playButton->seleceted) startPlay();
-        if (optionsButton->seleceted) engine::engine().setScene(std::make_shared<OptionsPage>());
+        if (optionsButton->seleceted) scenes::options();
         Global::binder->consume("action");
     }
 

@@ -1,13 +1,13 @@
 #include "GUI/Menu.h"
 
 #include "Assets.h"
-#include "LoginPage.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/gfx/GraphicList.h"
 #include "engine/input/Actions.h"
 #include "engine/input/Input.h"
 #include "scripts/Global.h"
+#include "scripts/Scenes.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ void Menu::update() {
     }
     if (sprite->alpha < 0.01) {
         Global::paused = false;
-        eng.setScene(std::make_shared<LoginPage>());
+        scenes::title();
         return;
     }
 

@@ -1,13 +1,12 @@
 #include "GUI/OptionsButtons.h"
 
-#include "CreditsPage.h"
-#include "LoginPage.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/input/Actions.h"
 #include "engine/platform/Shell.h"
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
+#include "scripts/Scenes.h"
 #include "scripts/StoreKeys.h"
 #include "scripts/saveGame.h"
 
@@ -146,8 +145,8 @@ void OptionsButtons::update() {
     if (mainMenuButton->mouseClick || actionActive("back") || (actionActive("action") && row == 1)) {
         consume("back");
         consume("action");
-        eng.setScene(std::make_shared<LoginPage>());
+        scenes::title();
     }
 
-    if (creditsButton->mouseClick) eng.setScene(std::make_shared<CreditsPage>());
+    if (creditsButton->mouseClick) scenes::credits();
 }

@@ -6,7 +6,7 @@
 #include "engine/Math.h"
 #include "engine/Rng.h"
 #include "scripts/Global.h"
-#include "scripts/saveGame.h"
+#include "scripts/SaveStore.h"
 
 namespace {
 
@@ -756,9 +756,10 @@ void PlayerStats::bonusReset() {
 
 void PlayerStats::statsReset() {
     // The layout rotation is drawn once per save.
-    if (!saveGame::loadVar("path").truthy()) {
+    engine::Store& store = savestore::store();
+    if (!store.get("path").truthy()) {
         path = engine::rand(7) + 1;
-        saveGame::saveVar("path", path);
+        store.set("path", path);
     }
     Global::StartX = Global::LevelStartX = 128;
     Global::StartY = Global::LevelStartY = 164;

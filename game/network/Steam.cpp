@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "network/GameServicesLocal.h"
-#include "scripts/saveGame.h"
+#include "scripts/SaveStore.h"
 
 GameServices* Steam::api = nullptr;
 std::deque<Steam::LeaderboardEntry> Steam::_lbScores;
@@ -136,7 +136,7 @@ void Steam::hook() {
 GameServices& Steam::connection() {
     if (!api) {
         // Beside the save store, so that clearVar never reaches it.
-        std::string dir = saveGame::dataDirectory();
+        std::string dir = savestore::dataDirectory();
         std::string path = dir.empty() ? std::string() : dir + GameServicesLocal::fileName;
         api = new GameServicesLocal(path);
         engine::log::info("game services: local file at ", path.empty() ? "(memory)" : path);

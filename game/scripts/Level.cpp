@@ -18,15 +18,11 @@
 #include "scripts/Level_Pits.h"
 #include "scripts/Level_Under.h"
 #include "scripts/StoreKeys.h"
+#include "scripts/TileSheets.h"
 
 std::function<void(const Level::Skipped&)> Level::onSkipped;
-Level::SheetSource Level::sheets;
 
 namespace {
-
-bool startsWith(std::string_view s, std::string_view prefix) {
-    return s.substr(0, prefix.size()) == prefix;
-}
 
 // What an element says besides its point: its other attributes in document order.
 std::string describe(const pugi::xml_node& node) {
@@ -70,11 +66,6 @@ bool sheetFieldSet(const std::string& name) {
     return false;
 }
 
-constexpr std::string_view kTileSets[] = {"TILES_01",        "TILES_02",  "TILES_03",      "TILES_04",
-                                          "TILES_05",        "TILES_06",  "TILES_07",      "TILES_04_A",
-                                          "TILES_OW",        "TILES_OW2", "TILES_OW3",     "TILES_OW4",
-                                          "TILES_OW_SECRET", "TILES_DW",  "TILES_HOUSE_01"};
-
 } // namespace
 
 const std::string_view Level::bosses[7] = {"Wizard",    "SoulCollector",   "SkeletonKing", "FireNobGlob",
@@ -84,21 +75,6 @@ Level::Level(std::string_view document, std::string source)
     : xml(std::make_shared<LevelDocument>(document, source)), source(std::move(source)) {
     setType("solid");
     setLayer(drawLayer);
-}
-
-std::shared_ptr<const engine::Canvas> Level::tileSheet(const std::string& name) {
-    if (sheets) return sheets(name);
-    return Assets::image(name);
-}
-
-std::string Level::sheetFor(std::string_view levelName, const std::string& tileSet) {
-    const bool own = startsWith(levelName, "ow") || startsWith(levelName, "dw") ||
-                     startsWith(levelName, "house") || startsWith(levelName, "secret");
-    const std::string name = own ? tileSet : PlayerStats::tileMap;
-    for (std::string_view known : kTileSets)
-        if (name == known) return name;
-    engine::log::warn("Level ", levelName, ": \"", name, "\" is no tile sheet; drawing with TILES_01");
-    return "TILES_01";
 }
 
 const std::vector<Level::Rule>& Level::rules() {
@@ -196,9 +172,9 @@ void Level::added() {
 
     // The hand-over values first: objects read them while they are built.
     Global::levelName = source;
-    tileMap = sheetFor(source, xml->text("TileSet"));
+    tileMap = tilesheets::forLevel(source, xml->text("TileSet"));
     Global::pitLevelName = xml->text("PitLevel");
-    Global::Lightalpha = startsWith(source, "dw") ? 0.16 : 0.08;
+    Global::Lightalpha = source.starts_with("dw") ? 0.16 : 0.08;
     Global::blendmode = "subtract";
     Global::levelWidth = xml->width();
     Global::levelHeight = xml->height();
@@ -353,7 +329,7 @@ void Level::themeBoss(const pugi::xml_node& node, std::string_view) {
 }
 
 void Level::spawnBoss(int x, int y) {
-    const int theme = enemytable::themeIndex(PlayerStats::tileMap);
+    const int theme = tilesheets::themeIndex(PlayerStats::tileMap);
     if (theme == 0) return;
     place(bosses[theme - 1], {x, y});
     // The boss-room guard of the sixth theme is scenery beside the boss.

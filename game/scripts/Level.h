@@ -59,15 +59,6 @@ class Level : public engine::Entity, public EnemyTable {
     // Called for every skipped object as it is met, while the pass runs (tools, tests).
     static std::function<void(const Skipped&)> onSkipped;
 
-    // The tile sheet of a name from the registry; null (draws nothing) when missing. Tools and tests may
-    // install their own sheets.
-    using SheetSource = std::function<std::shared_ptr<const engine::Canvas>(const std::string& name)>;
-    static SheetSource sheets;
-    static std::shared_ptr<const engine::Canvas> tileSheet(const std::string& name);
-    // The sheet a level of this name draws with: its own `TileSet` for names beginning "ow", "dw",
-    // "house" or "secret", else the current dungeon theme; a name that is no tile sheet gives "TILES_01".
-    static std::string sheetFor(std::string_view levelName, const std::string& tileSet);
-
     // One row of the load pass: the elements of one name in one container, what they make (the class the
     // factory builds; "" where the rule decides), and the rule that handles each.
     using Handler = void (Level::*)(const pugi::xml_node& node, std::string_view cls);

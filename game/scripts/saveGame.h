@@ -41,7 +41,4 @@ class saveGame {
     // Where the store file and the game-services file live.
     static std::string dataDirectory();
     static std::string storePath();
-
-  private:
-    static engine::Store* savegame; // never closed: the exit paths flush it
 };

@@ -30,6 +30,7 @@
 #include "scripts/Global.h"
 #include "scripts/Level.h"
 #include "scripts/LevelDocument.h"
+#include "scripts/TileSheets.h"
 #include "scripts/saveGame.h"
 
 // A level document built in a test: the root's attributes, the layers by element name, and the object
@@ -114,8 +115,7 @@ class GameFixture : public ::testing::Test {
         engine::engine().reset();
         LevelDocument::source = nullptr;
         Level::onSkipped = nullptr;
-        Level::sheets = nullptr;
-        GameWorld::lighting.reset();
+        tilesheets::source = nullptr;
         // Leave the shared state as a process starts, for the tests that run after in this process.
         resetSharedState();
         Global::ItemList.reset();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "LoginPage.h"
+#include "Main.h"
 #include "SoundPlayer.h"
 #include "engine/Engine.h"
 #include "engine/Rng.h"
@@ -51,6 +52,7 @@ struct FrontEndTest : SaveStoreTest {
         engine::audio::stopAll();
         SoundPlayer::init();
         engine::rng().reseed(7);
+        Main::installScenes(); // the pages switch through it, as after start-up
         auto& eng = engine::engine();
         eng.setSize(384, 288);
         eng.masterVolume = 0;
