@@ -13,12 +13,14 @@
 #include "SoundPlayer.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Rng.h"
 #include "engine/Scene.h"
 #include "engine/input/Actions.h"
 #include "engine/input/Input.h"
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
 #include "scripts/Scenes.h"
+#include "scripts/StartState.h"
 #include "scripts/saveGame.h"
 
 namespace {
@@ -50,6 +52,13 @@ Main::Zoom Main::zoomFor(int windowWidth, int windowHeight, std::int32_t current
     const std::int32_t z = zoom < 1 ? 1 : zoom;
     auto up = [z](int side) { return static_cast<std::int32_t>((side + z - 1) / z); };
     return {zoom, up(windowWidth), up(windowHeight)};
+}
+
+void Main::startUp(std::optional<std::uint64_t> seed) {
+    const std::uint64_t s = seed.value_or(engine::entropySeed());
+    engine::rng().reseed(s);
+    engine::log::info("random seed ", s, seed ? "" : " (from the system)");
+    startstate::reset();
 }
 
 void Main::installScenes() {

@@ -114,6 +114,11 @@ class Global {
     static constexpr std::uint32_t colorBlackItems = 0xFF7DF6;
     static constexpr std::uint32_t ColorFireOrange = 0xFF4E00;
 
+    // Every field back to the value it has when the program starts (scripts/StartState.h runs it).
+    static void restoreStart();
+    // Every field as "name=value" lines, in declaration order (tests compare states with it).
+    static std::string describeState();
+
     // Kept for their callers-to-be; they do nothing.
     static void initGlobals() {}
     static void resetNewgameGlobals() {}

@@ -19,6 +19,7 @@
 #include "engine/platform/HeadlessShell.h"
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
+#include "scripts/StartState.h"
 #include "store_fixture.h"
 
 // The bindings the front end reads, as start-up makes them.
@@ -50,29 +51,16 @@ struct FrontEndTest : SaveStoreTest {
         SaveStoreTest::SetUp();
         engine::input().reset();
         engine::audio::stopAll();
+        Main::startUp(7);
         SoundPlayer::init();
-        engine::rng().reseed(7);
         Main::installScenes(); // the pages switch through it, as after start-up
         auto& eng = engine::engine();
         eng.setSize(384, 288);
         eng.masterVolume = 0;
 
+        // A window at zoom 1, as start-up leaves it.
         Global::screenScale = 1;
-        Global::reSize = false;
-        Global::itemSelectedX = Global::itemSelectedY = 0;
-        Global::ShowCursor = false;
-        Global::visibleScreenShot = true;
-        Global::mouseCheck = false;
-        Global::paused = false;
-        Global::flash = false;
-        Global::LevelChange = false;
-        Global::musicVolume = 0.25;
         PlayerStats::statsReset();
-        PlayerStats::FullScreen = true;
-        PlayerStats::Music = true;
-        PlayerStats::Shadows = false;
-        PlayerStats::MultiPlayer = false;
-        PlayerStats::Mute = false;
 
         Global::binder = frontEndBindings();
 
@@ -87,9 +75,9 @@ struct FrontEndTest : SaveStoreTest {
     void TearDown() override {
         shell.reset();
         engine::audio::stopAll();
-        Global::binder.reset();
         engine::Engine::get().reset();
         engine::input().reset();
+        startstate::reset();
     }
 
     // Makes `scene` current at once: its next update is the next frame's.

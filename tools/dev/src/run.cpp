@@ -217,6 +217,10 @@ int run(const std::vector<std::string>& args) {
 
     // Documents on disk come first, each read once (the level keeps views into the text); a name with no
     // file there is the registry's.
+    engine::engine().reset();
+    engine::input().reset();
+    // Without --seed the run draws its seed as the game does, and logs it for a replay.
+    Main::startUp(o.seed);
     if (!o.levels.empty()) {
         auto read = std::make_shared<std::map<std::string, std::string, std::less<>>>();
         LevelDocument::source = [dir = o.levels,
@@ -229,10 +233,6 @@ int run(const std::vector<std::string>& args) {
             return std::string_view(read->emplace(std::string(name), text.str()).first->second);
         };
     }
-
-    engine::engine().reset();
-    engine::input().reset();
-    if (o.seed) engine::rng().reseed(*o.seed);
 
     engine::HeadlessOptions ho;
     ho.windowWidth = o.windowW;

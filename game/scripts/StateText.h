@@ -1,0 +1,57 @@
+#pragma once
+// "name=value" lines for the describeState() of the classes of static state, so two states can be
+// compared field by field in a test.
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Canvas.h"
+
+namespace statetext {
+
+inline std::string value(bool v) {
+    return v ? "true" : "false";
+}
+inline std::string value(std::int32_t v) {
+    return std::to_string(v);
+}
+inline std::string value(std::uint32_t v) {
+    return std::to_string(v);
+}
+inline std::string value(double v) {
+    std::ostringstream s;
+    s.precision(17);
+    s << v;
+    return s.str();
+}
+inline std::string value(const std::string& v) {
+    return "\"" + v + "\"";
+}
+inline std::string value(const std::optional<std::string>& v) {
+    return v ? value(*v) : "unset";
+}
+inline std::string value(const std::vector<std::string>& v) {
+    std::string out = "[";
+    for (const std::string& s : v) out += (out.size() > 1 ? ", " : "") + value(s);
+    return out + "]";
+}
+inline std::string value(const engine::Canvas& v) {
+    return std::to_string(v.width()) + "x" + std::to_string(v.height());
+}
+template <typename T> std::string value(const std::shared_ptr<T>& v) {
+    return v ? "set" : "null";
+}
+
+template <typename T> void add(std::string& out, std::string_view name, const T& v) {
+    out.append(name);
+    out += '=';
+    out += value(v);
+    out += '\n';
+}
+
+} // namespace statetext
