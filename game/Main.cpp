@@ -18,6 +18,7 @@
 #include "engine/input/Actions.h"
 #include "engine/input/Input.h"
 #include "mechanics/PlayerStats.h"
+#include "network/Steam.h"
 #include "scripts/Global.h"
 #include "scripts/Scenes.h"
 #include "scripts/StartState.h"
@@ -59,6 +60,12 @@ void Main::startUp(std::optional<std::uint64_t> seed) {
     engine::rng().reseed(s);
     engine::log::info("random seed ", s, seed ? "" : " (from the system)");
     startstate::reset();
+}
+
+void Main::registerFrameServices() {
+    auto& e = engine::engine();
+    e.beforeUpdate.set("game services", [] { Steam::runCallbacks(); });
+    e.afterUpdate.set("store", [] { saveGame::store().commit(); });
 }
 
 void Main::installScenes() {
@@ -111,6 +118,7 @@ void Main::init() {
     e.screenScale = scaleSize; // the renderer clears to black
     resizeScreen();
 
+    registerFrameServices();
     bindActions();
 
     Global::ItemList = std::make_shared<nlohmann::json>(Assets::json(Assets::ItemListFile));

@@ -94,10 +94,6 @@ constexpr std::array<const char*, 79> kResults = {nullptr,
                                                   "ValueOutOfRange"};
 
 // Pumps the responses once per update; found again after an engine reset.
-struct Callbacks {
-    void operator()() const { Steam::runCallbacks(); }
-};
-
 } // namespace
 
 std::string Steam::responseName(int type) {
@@ -126,13 +122,6 @@ std::string Steam::resultName(int code) {
     return "Result" + std::to_string(code);
 }
 
-void Steam::hook() {
-    auto& hooks = engine::Engine::get().beforeUpdate;
-    for (auto& h : hooks)
-        if (h.target<Callbacks>()) return;
-    hooks.push_back(Callbacks{});
-}
-
 GameServices& Steam::connection() {
     if (!api) {
         // Beside the save store, so that clearVar never reaches it.
@@ -141,7 +130,6 @@ GameServices& Steam::connection() {
         api = new GameServicesLocal(path);
         engine::log::info("game services: local file at ", path.empty() ? "(memory)" : path);
     }
-    hook();
     return *api;
 }
 
@@ -149,7 +137,6 @@ void Steam::useConnection(std::unique_ptr<GameServices> services) {
     delete api;
     api = services.release();
     _lbScores.clear();
-    if (api) hook();
 }
 
 bool Steam::ready() {

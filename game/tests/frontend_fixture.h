@@ -44,16 +44,14 @@ struct FrontEndTest : SaveStoreTest {
     std::unique_ptr<engine::HeadlessShell> shell;
 
     void SetUp() override {
-        // The engine's reset drops the store's end-of-frame hook, which the store puts back at its next
-        // change only when nothing is waiting: commit first, then start from an empty store.
         engine::Engine::get().reset();
-        saveGame::store().commit();
         SaveStoreTest::SetUp();
         engine::input().reset();
         engine::audio::stopAll();
         Main::startUp(7);
         SoundPlayer::init();
-        Main::installScenes(); // the pages switch through it, as after start-up
+        Main::registerFrameServices(); // as start-up does: the store commits at the end of each frame
+        Main::installScenes();         // the pages switch through it, as after start-up
         auto& eng = engine::engine();
         eng.setSize(384, 288);
         eng.masterVolume = 0;
