@@ -11,16 +11,6 @@
 #include "scripts/StoreKeys.h"
 #include "scripts/saveGame.h"
 
-namespace {
-
-// A stored option, also when it is false; anything but a Boolean leaves it as it is.
-void applyStored(const char* key, bool& option) {
-    const engine::StoreValue v = saveGame::loadVar(key);
-    if (v.isBoolean()) option = v.boolean();
-}
-
-} // namespace
-
 LoginFields::LoginFields() {
     playButton = std::make_shared<Button>(Assets::BUTTON01, "Play Game");
     optionsButton = std::make_shared<Button>(Assets::BUTTON01, "Options");
@@ -35,9 +25,9 @@ void LoginFields::startGame() {
     saveGame::load();
     // A stored layout rotation means a run is under way: the hero appears at the stored start point.
     if (saveGame::loadVar(storekeys::path).truthy()) Global::LevelChange = true;
-    applyStored(storekeys::Shadows, PlayerStats::Shadows);
-    applyStored(storekeys::MultiPlayer, PlayerStats::MultiPlayer);
-    applyStored(storekeys::Music, PlayerStats::Music);
+    saveGame::loadOption(storekeys::Shadows, PlayerStats::Shadows);
+    saveGame::loadOption(storekeys::MultiPlayer, PlayerStats::MultiPlayer);
+    saveGame::loadOption(storekeys::Music, PlayerStats::Music);
 
     const engine::StoreValue health = saveGame::loadVar(storekeys::Health);
     if (health.isNumber() && std::isfinite(health.number()) && health.number() != 0)

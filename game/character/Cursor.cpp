@@ -18,13 +18,9 @@ namespace {
 
 constexpr double stickStep = 0.5;
 
-bool actionActive(const char* action) {
-    return Global::binder && Global::binder->isActive(action);
-}
-
 // A key step: one press moves one step, since the step consumes the action.
 bool step(const char* action) {
-    if (!actionActive(action)) return false;
+    if (!Global::actionActive(action)) return false;
     Global::binder->consume(action);
     return true;
 }
@@ -70,7 +66,7 @@ void Cursor::update() {
     const auto& cam = engine::engine().camera;
 
     // Shown and hidden: "action" hides the pointer; a press or a move of the mouse brings it back.
-    if (actionActive("action")) {
+    if (Global::actionActive("action")) {
         Global::ShowCursor = false;
         lastWindowX_ = in.mouseWindowX();
         lastWindowY_ = in.mouseWindowY();

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Rng.h"
+#include "engine/input/Actions.h"
 #include "scripts/StateText.h"
 
 // Every field with the value it starts with. The definitions below and restoreStart() are written from
@@ -117,6 +118,14 @@
 #define VH2_DEFINE_(type, field, start) type Global::field = start;
 VH2_GLOBALS(VH2_DEFINE_)
 #undef VH2_DEFINE_
+
+bool Global::actionActive(const char* action) {
+    return binder && binder->isActive(action);
+}
+
+void Global::consumeAction(const char* action) {
+    if (binder) binder->consume(action);
+}
 
 void Global::restoreStart() {
 #define VH2_RESTORE_(type, field, start) field = start;

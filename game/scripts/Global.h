@@ -114,6 +114,11 @@ class Global {
     static constexpr std::uint32_t colorBlackItems = 0xFF7DF6;
     static constexpr std::uint32_t ColorFireOrange = 0xFF4E00;
 
+    // Whether the input action is active (false before start-up binds the actions), and the same with
+    // the action consumed for the rest of the frame.
+    static bool actionActive(const char* action);
+    static void consumeAction(const char* action);
+
     // Every field back to the value it has when the program starts (scripts/StartState.h runs it).
     static void restoreStart();
     // Every field as "name=value" lines, in declaration order (tests compare states with it).

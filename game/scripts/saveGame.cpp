@@ -111,6 +111,14 @@ void saveGame::load() {
     }
 }
 
+void saveGame::loadOption(std::string_view key, bool& option) {
+    const engine::StoreValue v = loadVar(key);
+    if (v.isBoolean())
+        option = v.boolean();
+    else if (!v.isAbsent())
+        engine::log::warn("saveGame: stored \"", key, "\" is not a Boolean; keeping ", option ? "on" : "off");
+}
+
 void saveGame::saveStats() {
     write(storekeys::SaveStats);
 }

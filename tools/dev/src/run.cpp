@@ -134,15 +134,11 @@ ShellHooks gameHooks(const RunRequest& request) {
         if (level.empty()) return;
         engine::engine().setScene(std::make_shared<GameWorld>(level, PlayerStats::userCharacter));
         saveGame::load();
-        auto stored = [](const char* key, bool& field) {
-            const engine::StoreValue v = saveGame::loadVar(key);
-            if (v.isBoolean()) field = v.boolean();
-        };
-        stored(storekeys::Music, PlayerStats::Music);
-        stored(storekeys::MultiPlayer, PlayerStats::MultiPlayer);
+        saveGame::loadOption(storekeys::Music, PlayerStats::Music);
+        saveGame::loadOption(storekeys::MultiPlayer, PlayerStats::MultiPlayer);
         // A developer's look at a level shows its lighting unless the store says shadows are off.
         PlayerStats::Shadows = true;
-        stored(storekeys::Shadows, PlayerStats::Shadows);
+        saveGame::loadOption(storekeys::Shadows, PlayerStats::Shadows);
     };
     return h;
 }
