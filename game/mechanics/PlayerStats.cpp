@@ -20,511 +20,495 @@ std::string makeUserName() {
 
 } // namespace
 
-// Every field with the value it starts with. The definitions below and restoreStart() are written from
-// this one list, so a reset can never drift from a fresh start.
-#define VH2_PLAYER_STATS(F)                                                                                      \
+// Every field with the value it starts with. The definitions, restoreStart() and describeState() are all
+// written from this one list (scripts/StateText.h), so a reset can never drift from a fresh start.
+#define VH2_PLAYER_STATS(F, C)                                                                                   \
     /* Run progress, hand-over and options (one copy for both players) */                                        \
-    F(std::int32_t, dificultyLevel, 1)                                                                           \
-    F(std::int32_t, newGameLevel, 1)                                                                             \
-    F(std::int32_t, itemLevel, 1)                                                                                \
-    F(std::int32_t, dungeonLevel, 0)                                                                             \
-    F(std::int32_t, wifeDificulty, 256)                                                                          \
-    F(std::string, tileMap, "TILES_01")                                                                          \
-    F(std::string, randomDungeonName, "ow_e05")                                                                  \
-    F(std::int32_t, path, 0)                                                                                     \
-    F(std::optional<std::string>, TILES_01, {})                                                                  \
-    F(std::optional<std::string>, TILES_02, {})                                                                  \
-    F(std::optional<std::string>, TILES_03, {})                                                                  \
-    F(std::optional<std::string>, TILES_04, {})                                                                  \
-    F(std::optional<std::string>, TILES_05, {})                                                                  \
-    F(std::optional<std::string>, TILES_06, {})                                                                  \
-    F(std::optional<std::string>, TILES_07, {})                                                                  \
-    F(std::string, LEVEL_CHOICE_01, "l01_01")                                                                    \
-    F(std::string, LEVEL_CHOICE_02, "l02_01")                                                                    \
-    F(std::string, LEVEL_CHOICE_03, "l03_01")                                                                    \
-    F(std::string, LEVEL_CHOICE_04, "l04_01")                                                                    \
-    F(std::string, LEVEL_CHOICE_05, "l05_01")                                                                    \
-    F(std::string, LEVEL_CHOICE_06, "l06_01")                                                                    \
-    F(std::string, LEVEL_CHOICE_07, "l07_01")                                                                    \
-    F(std::optional<std::string>, currentLevelName, {})                                                          \
-    F(std::optional<std::string>, savedLevelName, {})                                                            \
-    F(std::int32_t, deathX, 0)                                                                                   \
-    F(std::int32_t, deathY, 0)                                                                                   \
-    F(std::optional<std::string>, deathLevel, {})                                                                \
-    F(bool, newCharacter, false)                                                                                 \
-    F(bool, Encounter, false)                                                                                    \
-    F(bool, Crown, false)                                                                                        \
-    F(std::string, userCharacter, makeUserName())                                                                \
-    F(bool, online, false)                                                                                       \
-    F(bool, RespawnOnline, false)                                                                                \
-    F(bool, pvp, true)                                                                                           \
-    F(bool, FullScreen, true)                                                                                    \
-    F(bool, Music, true)                                                                                         \
-    F(bool, Shadows, false)                                                                                      \
-    F(bool, MultiPlayer, false)                                                                                  \
-    F(bool, Mute, false)                                                                                         \
-    F(double, volume, kNaN)                                                                                      \
+    F(C, std::int32_t, dificultyLevel, 1)                                                                        \
+    F(C, std::int32_t, newGameLevel, 1)                                                                          \
+    F(C, std::int32_t, itemLevel, 1)                                                                             \
+    F(C, std::int32_t, dungeonLevel, 0)                                                                          \
+    F(C, std::int32_t, wifeDificulty, 256)                                                                       \
+    F(C, std::string, tileMap, "TILES_01")                                                                       \
+    F(C, std::string, randomDungeonName, "ow_e05")                                                               \
+    F(C, std::int32_t, path, 0)                                                                                  \
+    F(C, std::optional<std::string>, TILES_01, {})                                                               \
+    F(C, std::optional<std::string>, TILES_02, {})                                                               \
+    F(C, std::optional<std::string>, TILES_03, {})                                                               \
+    F(C, std::optional<std::string>, TILES_04, {})                                                               \
+    F(C, std::optional<std::string>, TILES_05, {})                                                               \
+    F(C, std::optional<std::string>, TILES_06, {})                                                               \
+    F(C, std::optional<std::string>, TILES_07, {})                                                               \
+    F(C, std::string, LEVEL_CHOICE_01, "l01_01")                                                                 \
+    F(C, std::string, LEVEL_CHOICE_02, "l02_01")                                                                 \
+    F(C, std::string, LEVEL_CHOICE_03, "l03_01")                                                                 \
+    F(C, std::string, LEVEL_CHOICE_04, "l04_01")                                                                 \
+    F(C, std::string, LEVEL_CHOICE_05, "l05_01")                                                                 \
+    F(C, std::string, LEVEL_CHOICE_06, "l06_01")                                                                 \
+    F(C, std::string, LEVEL_CHOICE_07, "l07_01")                                                                 \
+    F(C, std::optional<std::string>, currentLevelName, {})                                                       \
+    F(C, std::optional<std::string>, savedLevelName, {})                                                         \
+    F(C, std::int32_t, deathX, 0)                                                                                \
+    F(C, std::int32_t, deathY, 0)                                                                                \
+    F(C, std::optional<std::string>, deathLevel, {})                                                             \
+    F(C, bool, newCharacter, false)                                                                              \
+    F(C, bool, Encounter, false)                                                                                 \
+    F(C, bool, Crown, false)                                                                                     \
+    F(C, std::string, userCharacter, makeUserName())                                                             \
+    F(C, bool, online, false)                                                                                    \
+    F(C, bool, RespawnOnline, false)                                                                             \
+    F(C, bool, pvp, true)                                                                                        \
+    F(C, bool, FullScreen, true)                                                                                 \
+    F(C, bool, Music, true)                                                                                      \
+    F(C, bool, Shadows, false)                                                                                   \
+    F(C, bool, MultiPlayer, false)                                                                               \
+    F(C, bool, Mute, false)                                                                                      \
+    F(C, double, volume, kNaN)                                                                                   \
     /* Counters and levels */                                                                                    \
-    F(double, playerLevel, 1)                                                                                    \
-    F(std::int32_t, strLevel, 1)                                                                                 \
-    F(std::int32_t, dexLevel, 1)                                                                                 \
-    F(std::int32_t, conLevel, 1)                                                                                 \
-    F(std::int32_t, intLevel, 1)                                                                                 \
-    F(std::int32_t, spiLevel, 1)                                                                                 \
-    F(std::int32_t, coins, 0)                                                                                    \
-    F(double, coinCounter, 0)                                                                                    \
-    F(std::int32_t, blackCoins, 13)                                                                              \
-    F(std::int32_t, soulLevel, 0)                                                                                \
-    F(bool, buffArmor, false)                                                                                    \
-    F(bool, buffBerserk, false)                                                                                  \
-    F(bool, buffFurry, false)                                                                                    \
-    F(double, Health, kNaN)                                                                                      \
-    F(double, Stam, kNaN)                                                                                        \
-    F(double, Player2playerLevel, 1)                                                                             \
-    F(std::int32_t, Player2strLevel, 1)                                                                          \
-    F(std::int32_t, Player2dexLevel, 1)                                                                          \
-    F(std::int32_t, Player2conLevel, 1)                                                                          \
-    F(std::int32_t, Player2intLevel, 1)                                                                          \
-    F(std::int32_t, Player2spiLevel, 1)                                                                          \
-    F(std::int32_t, Player2coins, 0)                                                                             \
-    F(double, Player2coinCounter, 0)                                                                             \
-    F(std::int32_t, Player2blackCoins, 13)                                                                       \
-    F(std::int32_t, Player2soulLevel, 0)                                                                         \
-    F(bool, Player2buffArmor, false)                                                                             \
-    F(bool, Player2buffBerserk, false)                                                                           \
-    F(bool, Player2buffFurry, false)                                                                             \
-    F(double, Player2Health, kNaN)                                                                               \
-    F(double, Player2Stam, kNaN)                                                                                 \
+    F(C, double, playerLevel, 1)                                                                                 \
+    F(C, std::int32_t, strLevel, 1)                                                                              \
+    F(C, std::int32_t, dexLevel, 1)                                                                              \
+    F(C, std::int32_t, conLevel, 1)                                                                              \
+    F(C, std::int32_t, intLevel, 1)                                                                              \
+    F(C, std::int32_t, spiLevel, 1)                                                                              \
+    F(C, std::int32_t, coins, 0)                                                                                 \
+    F(C, double, coinCounter, 0)                                                                                 \
+    F(C, std::int32_t, blackCoins, 13)                                                                           \
+    F(C, std::int32_t, soulLevel, 0)                                                                             \
+    F(C, bool, buffArmor, false)                                                                                 \
+    F(C, bool, buffBerserk, false)                                                                               \
+    F(C, bool, buffFurry, false)                                                                                 \
+    F(C, double, Health, kNaN)                                                                                   \
+    F(C, double, Stam, kNaN)                                                                                     \
+    F(C, double, Player2playerLevel, 1)                                                                          \
+    F(C, std::int32_t, Player2strLevel, 1)                                                                       \
+    F(C, std::int32_t, Player2dexLevel, 1)                                                                       \
+    F(C, std::int32_t, Player2conLevel, 1)                                                                       \
+    F(C, std::int32_t, Player2intLevel, 1)                                                                       \
+    F(C, std::int32_t, Player2spiLevel, 1)                                                                       \
+    F(C, std::int32_t, Player2coins, 0)                                                                          \
+    F(C, double, Player2coinCounter, 0)                                                                          \
+    F(C, std::int32_t, Player2blackCoins, 13)                                                                    \
+    F(C, std::int32_t, Player2soulLevel, 0)                                                                      \
+    F(C, bool, Player2buffArmor, false)                                                                          \
+    F(C, bool, Player2buffBerserk, false)                                                                        \
+    F(C, bool, Player2buffFurry, false)                                                                          \
+    F(C, double, Player2Health, kNaN)                                                                            \
+    F(C, double, Player2Stam, kNaN)                                                                              \
     /* Carried by player 1 only */                                                                               \
-    F(std::int32_t, keys, 0)                                                                                     \
-    F(std::int32_t, bossKeys, 0)                                                                                 \
-    F(std::int32_t, potions, 0)                                                                                  \
+    F(C, std::int32_t, keys, 0)                                                                                  \
+    F(C, std::int32_t, bossKeys, 0)                                                                              \
+    F(C, std::int32_t, potions, 0)                                                                               \
     /* Primaries (total, item part, bonus part), armour and run speed */                                         \
-    F(std::int32_t, str, 10)                                                                                     \
-    F(std::int32_t, strItem, 0)                                                                                  \
-    F(std::int32_t, strBonus, 0)                                                                                 \
-    F(std::int32_t, dex, 10)                                                                                     \
-    F(std::int32_t, dexItem, 0)                                                                                  \
-    F(std::int32_t, dexBonus, 0)                                                                                 \
-    F(std::int32_t, con, 10)                                                                                     \
-    F(std::int32_t, conItem, 0)                                                                                  \
-    F(std::int32_t, conBonus, 0)                                                                                 \
-    F(std::int32_t, intel, 10)                                                                                   \
-    F(std::int32_t, intelItem, 0)                                                                                \
-    F(std::int32_t, intelBonus, 0)                                                                               \
-    F(std::int32_t, spirit, 10)                                                                                  \
-    F(std::int32_t, spiritItem, 0)                                                                               \
-    F(std::int32_t, spiritBonus, 0)                                                                              \
-    F(std::int32_t, armor, 0)                                                                                    \
-    F(std::int32_t, armorItem, 0)                                                                                \
-    F(std::int32_t, armorBonus, 0)                                                                               \
-    F(std::int32_t, magicArmor, 0)                                                                               \
-    F(std::int32_t, magicArmorItem, 0)                                                                           \
-    F(std::int32_t, magicArmorBonus, 0)                                                                          \
-    F(double, runSpeed, 0)                                                                                       \
-    F(std::int32_t, runSpeedItem, 0)                                                                             \
-    F(std::int32_t, runSpeedBonus, 0)                                                                            \
-    F(std::int32_t, Player2str, 10)                                                                              \
-    F(std::int32_t, Player2strItem, 0)                                                                           \
-    F(std::int32_t, Player2strBonus, 0)                                                                          \
-    F(std::int32_t, Player2dex, 10)                                                                              \
-    F(std::int32_t, Player2dexItem, 0)                                                                           \
-    F(std::int32_t, Player2dexBonus, 0)                                                                          \
-    F(std::int32_t, Player2con, 10)                                                                              \
-    F(std::int32_t, Player2conItem, 0)                                                                           \
-    F(std::int32_t, Player2conBonus, 0)                                                                          \
-    F(std::int32_t, Player2intel, 10)                                                                            \
-    F(std::int32_t, Player2intelItem, 0)                                                                         \
-    F(std::int32_t, Player2intelBonus, 0)                                                                        \
-    F(std::int32_t, Player2spirit, 10)                                                                           \
-    F(std::int32_t, Player2spiritItem, 0)                                                                        \
-    F(std::int32_t, Player2spiritBonus, 0)                                                                       \
-    F(std::int32_t, Player2armor, 0)                                                                             \
-    F(std::int32_t, Player2armorItem, 0)                                                                         \
-    F(std::int32_t, Player2armorBonus, 0)                                                                        \
-    F(std::int32_t, Player2magicArmor, 0)                                                                        \
-    F(std::int32_t, Player2magicArmorItem, 0)                                                                    \
-    F(std::int32_t, Player2magicArmorBonus, 0)                                                                   \
-    F(double, Player2runSpeed, 0)                                                                                \
-    F(std::int32_t, Player2runSpeedItem, 0)                                                                      \
-    F(std::int32_t, Player2runSpeedBonus, 0)                                                                     \
+    F(C, std::int32_t, str, 10)                                                                                  \
+    F(C, std::int32_t, strItem, 0)                                                                               \
+    F(C, std::int32_t, strBonus, 0)                                                                              \
+    F(C, std::int32_t, dex, 10)                                                                                  \
+    F(C, std::int32_t, dexItem, 0)                                                                               \
+    F(C, std::int32_t, dexBonus, 0)                                                                              \
+    F(C, std::int32_t, con, 10)                                                                                  \
+    F(C, std::int32_t, conItem, 0)                                                                               \
+    F(C, std::int32_t, conBonus, 0)                                                                              \
+    F(C, std::int32_t, intel, 10)                                                                                \
+    F(C, std::int32_t, intelItem, 0)                                                                             \
+    F(C, std::int32_t, intelBonus, 0)                                                                            \
+    F(C, std::int32_t, spirit, 10)                                                                               \
+    F(C, std::int32_t, spiritItem, 0)                                                                            \
+    F(C, std::int32_t, spiritBonus, 0)                                                                           \
+    F(C, std::int32_t, armor, 0)                                                                                 \
+    F(C, std::int32_t, armorItem, 0)                                                                             \
+    F(C, std::int32_t, armorBonus, 0)                                                                            \
+    F(C, std::int32_t, magicArmor, 0)                                                                            \
+    F(C, std::int32_t, magicArmorItem, 0)                                                                        \
+    F(C, std::int32_t, magicArmorBonus, 0)                                                                       \
+    F(C, double, runSpeed, 0)                                                                                    \
+    F(C, std::int32_t, runSpeedItem, 0)                                                                          \
+    F(C, std::int32_t, runSpeedBonus, 0)                                                                         \
+    F(C, std::int32_t, Player2str, 10)                                                                           \
+    F(C, std::int32_t, Player2strItem, 0)                                                                        \
+    F(C, std::int32_t, Player2strBonus, 0)                                                                       \
+    F(C, std::int32_t, Player2dex, 10)                                                                           \
+    F(C, std::int32_t, Player2dexItem, 0)                                                                        \
+    F(C, std::int32_t, Player2dexBonus, 0)                                                                       \
+    F(C, std::int32_t, Player2con, 10)                                                                           \
+    F(C, std::int32_t, Player2conItem, 0)                                                                        \
+    F(C, std::int32_t, Player2conBonus, 0)                                                                       \
+    F(C, std::int32_t, Player2intel, 10)                                                                         \
+    F(C, std::int32_t, Player2intelItem, 0)                                                                      \
+    F(C, std::int32_t, Player2intelBonus, 0)                                                                     \
+    F(C, std::int32_t, Player2spirit, 10)                                                                        \
+    F(C, std::int32_t, Player2spiritItem, 0)                                                                     \
+    F(C, std::int32_t, Player2spiritBonus, 0)                                                                    \
+    F(C, std::int32_t, Player2armor, 0)                                                                          \
+    F(C, std::int32_t, Player2armorItem, 0)                                                                      \
+    F(C, std::int32_t, Player2armorBonus, 0)                                                                     \
+    F(C, std::int32_t, Player2magicArmor, 0)                                                                     \
+    F(C, std::int32_t, Player2magicArmorItem, 0)                                                                 \
+    F(C, std::int32_t, Player2magicArmorBonus, 0)                                                                \
+    F(C, double, Player2runSpeed, 0)                                                                             \
+    F(C, std::int32_t, Player2runSpeedItem, 0)                                                                   \
+    F(C, std::int32_t, Player2runSpeedBonus, 0)                                                                  \
     /* Secondaries (total, item part, bonus part) */                                                             \
-    F(std::int32_t, block, 0)                                                                                    \
-    F(std::int32_t, blockItem, 0)                                                                                \
-    F(std::int32_t, blockBonus, 0)                                                                               \
-    F(std::int32_t, dodge, 0)                                                                                    \
-    F(std::int32_t, dodgeItem, 0)                                                                                \
-    F(std::int32_t, dodgeBonus, 0)                                                                               \
-    F(std::int32_t, parry, 0)                                                                                    \
-    F(std::int32_t, parryItem, 0)                                                                                \
-    F(std::int32_t, parryBonus, 0)                                                                               \
-    F(std::int32_t, phase, 0)                                                                                    \
-    F(std::int32_t, phaseItem, 0)                                                                                \
-    F(std::int32_t, phaseBonus, 0)                                                                               \
-    F(std::int32_t, cleave, 0)                                                                                   \
-    F(std::int32_t, cleaveItem, 0)                                                                               \
-    F(std::int32_t, cleaveBonus, 0)                                                                              \
-    F(std::int32_t, crit, 0)                                                                                     \
-    F(std::int32_t, critItem, 0)                                                                                 \
-    F(std::int32_t, critBonus, 0)                                                                                \
-    F(std::int32_t, proc, 0)                                                                                     \
-    F(std::int32_t, procItem, 0)                                                                                 \
-    F(std::int32_t, procBonus, 0)                                                                                \
-    F(std::int32_t, holy, 0)                                                                                     \
-    F(std::int32_t, holyItem, 0)                                                                                 \
-    F(std::int32_t, holyBonus, 0)                                                                                \
-    F(std::int32_t, regen, 0)                                                                                    \
-    F(std::int32_t, regeItem, 0)                                                                                 \
-    F(std::int32_t, regenBonus, 0)                                                                               \
-    F(std::int32_t, stun, 0)                                                                                     \
-    F(std::int32_t, stunItem, 0)                                                                                 \
-    F(std::int32_t, stunBonus, 0)                                                                                \
-    F(std::int32_t, chop, 0)                                                                                     \
-    F(std::int32_t, chopItem, 0)                                                                                 \
-    F(std::int32_t, chopBonus, 0)                                                                                \
-    F(std::int32_t, lifeSteal, 0)                                                                                \
-    F(std::int32_t, lifeStealItem, 0)                                                                            \
-    F(std::int32_t, lifeStealBonus, 0)                                                                           \
-    F(std::int32_t, invincible, 0)                                                                               \
-    F(std::int32_t, invincibleItem, 0)                                                                           \
-    F(std::int32_t, invincibleBonus, 0)                                                                          \
-    F(std::int32_t, berserk, 0)                                                                                  \
-    F(std::int32_t, berserkItem, 0)                                                                              \
-    F(std::int32_t, berserkBonus, 0)                                                                             \
-    F(std::int32_t, fury, 0)                                                                                     \
-    F(std::int32_t, furyItem, 0)                                                                                 \
-    F(std::int32_t, furyBonus, 0)                                                                                \
-    F(std::int32_t, buff, 0)                                                                                     \
-    F(std::int32_t, buffItem, 0)                                                                                 \
-    F(std::int32_t, buffBonus, 0)                                                                                \
-    F(std::int32_t, deathStrike, 0)                                                                              \
-    F(std::int32_t, deathStrikeItem, 0)                                                                          \
-    F(std::int32_t, deathStrikeBonus, 0)                                                                         \
-    F(std::int32_t, superCleave, 0)                                                                              \
-    F(std::int32_t, superCleaveItem, 0)                                                                          \
-    F(std::int32_t, superCleaveBonus, 0)                                                                         \
-    F(std::int32_t, superCrit, 0)                                                                                \
-    F(std::int32_t, superCritItem, 0)                                                                            \
-    F(std::int32_t, superCritBonus, 0)                                                                           \
-    F(std::int32_t, superProc, 0)                                                                                \
-    F(std::int32_t, superProcItem, 0)                                                                            \
-    F(std::int32_t, superProcBonus, 0)                                                                           \
-    F(std::int32_t, superSmite, 0)                                                                               \
-    F(std::int32_t, superSmiteItem, 0)                                                                           \
-    F(std::int32_t, superSmiteBonus, 0)                                                                          \
-    F(std::int32_t, Player2block, 0)                                                                             \
-    F(std::int32_t, Player2blockItem, 0)                                                                         \
-    F(std::int32_t, Player2blockBonus, 0)                                                                        \
-    F(std::int32_t, Player2dodge, 0)                                                                             \
-    F(std::int32_t, Player2dodgeItem, 0)                                                                         \
-    F(std::int32_t, Player2dodgeBonus, 0)                                                                        \
-    F(std::int32_t, Player2parry, 0)                                                                             \
-    F(std::int32_t, Player2parryItem, 0)                                                                         \
-    F(std::int32_t, Player2parryBonus, 0)                                                                        \
-    F(std::int32_t, Player2phase, 0)                                                                             \
-    F(std::int32_t, Player2phaseItem, 0)                                                                         \
-    F(std::int32_t, Player2phaseBonus, 0)                                                                        \
-    F(std::int32_t, Player2cleave, 0)                                                                            \
-    F(std::int32_t, Player2cleaveItem, 0)                                                                        \
-    F(std::int32_t, Player2cleaveBonus, 0)                                                                       \
-    F(std::int32_t, Player2crit, 0)                                                                              \
-    F(std::int32_t, Player2critItem, 0)                                                                          \
-    F(std::int32_t, Player2critBonus, 0)                                                                         \
-    F(std::int32_t, Player2proc, 0)                                                                              \
-    F(std::int32_t, Player2procItem, 0)                                                                          \
-    F(std::int32_t, Player2procBonus, 0)                                                                         \
-    F(std::int32_t, Player2holy, 0)                                                                              \
-    F(std::int32_t, Player2holyItem, 0)                                                                          \
-    F(std::int32_t, Player2holyBonus, 0)                                                                         \
-    F(std::int32_t, Player2regen, 0)                                                                             \
-    F(std::int32_t, Player2regeItem, 0)                                                                          \
-    F(std::int32_t, Player2regenBonus, 0)                                                                        \
-    F(std::int32_t, Player2stun, 0)                                                                              \
-    F(std::int32_t, Player2stunItem, 0)                                                                          \
-    F(std::int32_t, Player2stunBonus, 0)                                                                         \
-    F(std::int32_t, Player2chop, 0)                                                                              \
-    F(std::int32_t, Player2chopItem, 0)                                                                          \
-    F(std::int32_t, Player2chopBonus, 0)                                                                         \
-    F(std::int32_t, Player2lifeSteal, 0)                                                                         \
-    F(std::int32_t, Player2lifeStealItem, 0)                                                                     \
-    F(std::int32_t, Player2lifeStealBonus, 0)                                                                    \
-    F(std::int32_t, Player2invincible, 0)                                                                        \
-    F(std::int32_t, Player2invincibleItem, 0)                                                                    \
-    F(std::int32_t, Player2invincibleBonus, 0)                                                                   \
-    F(std::int32_t, Player2berserk, 0)                                                                           \
-    F(std::int32_t, Player2berserkItem, 0)                                                                       \
-    F(std::int32_t, Player2berserkBonus, 0)                                                                      \
-    F(std::int32_t, Player2fury, 0)                                                                              \
-    F(std::int32_t, Player2furyItem, 0)                                                                          \
-    F(std::int32_t, Player2furyBonus, 0)                                                                         \
-    F(std::int32_t, Player2buff, 0)                                                                              \
-    F(std::int32_t, Player2buffItem, 0)                                                                          \
-    F(std::int32_t, Player2buffBonus, 0)                                                                         \
-    F(std::int32_t, Player2deathStrike, 0)                                                                       \
-    F(std::int32_t, Player2deathStrikeItem, 0)                                                                   \
-    F(std::int32_t, Player2deathStrikeBonus, 0)                                                                  \
-    F(std::int32_t, Player2superCleave, 0)                                                                       \
-    F(std::int32_t, Player2superCleaveItem, 0)                                                                   \
-    F(std::int32_t, Player2superCleaveBonus, 0)                                                                  \
-    F(std::int32_t, Player2superCrit, 0)                                                                         \
-    F(std::int32_t, Player2superCritItem, 0)                                                                     \
-    F(std::int32_t, Player2superCritBonus, 0)                                                                    \
-    F(std::int32_t, Player2superProc, 0)                                                                         \
-    F(std::int32_t, Player2superProcItem, 0)                                                                     \
-    F(std::int32_t, Player2superProcBonus, 0)                                                                    \
-    F(std::int32_t, Player2superSmite, 0)                                                                        \
-    F(std::int32_t, Player2superSmiteItem, 0)                                                                    \
-    F(std::int32_t, Player2superSmiteBonus, 0)                                                                   \
+    F(C, std::int32_t, block, 0)                                                                                 \
+    F(C, std::int32_t, blockItem, 0)                                                                             \
+    F(C, std::int32_t, blockBonus, 0)                                                                            \
+    F(C, std::int32_t, dodge, 0)                                                                                 \
+    F(C, std::int32_t, dodgeItem, 0)                                                                             \
+    F(C, std::int32_t, dodgeBonus, 0)                                                                            \
+    F(C, std::int32_t, parry, 0)                                                                                 \
+    F(C, std::int32_t, parryItem, 0)                                                                             \
+    F(C, std::int32_t, parryBonus, 0)                                                                            \
+    F(C, std::int32_t, phase, 0)                                                                                 \
+    F(C, std::int32_t, phaseItem, 0)                                                                             \
+    F(C, std::int32_t, phaseBonus, 0)                                                                            \
+    F(C, std::int32_t, cleave, 0)                                                                                \
+    F(C, std::int32_t, cleaveItem, 0)                                                                            \
+    F(C, std::int32_t, cleaveBonus, 0)                                                                           \
+    F(C, std::int32_t, crit, 0)                                                                                  \
+    F(C, std::int32_t, critItem, 0)                                                                              \
+    F(C, std::int32_t, critBonus, 0)                                                                             \
+    F(C, std::int32_t, proc, 0)                                                                                  \
+    F(C, std::int32_t, procItem, 0)                                                                              \
+    F(C, std::int32_t, procBonus, 0)                                                                             \
+    F(C, std::int32_t, holy, 0)                                                                                  \
+    F(C, std::int32_t, holyItem, 0)                                                                              \
+    F(C, std::int32_t, holyBonus, 0)                                                                             \
+    F(C, std::int32_t, regen, 0)                                                                                 \
+    F(C, std::int32_t, regeItem, 0)                                                                              \
+    F(C, std::int32_t, regenBonus, 0)                                                                            \
+    F(C, std::int32_t, stun, 0)                                                                                  \
+    F(C, std::int32_t, stunItem, 0)                                                                              \
+    F(C, std::int32_t, stunBonus, 0)                                                                             \
+    F(C, std::int32_t, chop, 0)                                                                                  \
+    F(C, std::int32_t, chopItem, 0)                                                                              \
+    F(C, std::int32_t, chopBonus, 0)                                                                             \
+    F(C, std::int32_t, lifeSteal, 0)                                                                             \
+    F(C, std::int32_t, lifeStealItem, 0)                                                                         \
+    F(C, std::int32_t, lifeStealBonus, 0)                                                                        \
+    F(C, std::int32_t, invincible, 0)                                                                            \
+    F(C, std::int32_t, invincibleItem, 0)                                                                        \
+    F(C, std::int32_t, invincibleBonus, 0)                                                                       \
+    F(C, std::int32_t, berserk, 0)                                                                               \
+    F(C, std::int32_t, berserkItem, 0)                                                                           \
+    F(C, std::int32_t, berserkBonus, 0)                                                                          \
+    F(C, std::int32_t, fury, 0)                                                                                  \
+    F(C, std::int32_t, furyItem, 0)                                                                              \
+    F(C, std::int32_t, furyBonus, 0)                                                                             \
+    F(C, std::int32_t, buff, 0)                                                                                  \
+    F(C, std::int32_t, buffItem, 0)                                                                              \
+    F(C, std::int32_t, buffBonus, 0)                                                                             \
+    F(C, std::int32_t, deathStrike, 0)                                                                           \
+    F(C, std::int32_t, deathStrikeItem, 0)                                                                       \
+    F(C, std::int32_t, deathStrikeBonus, 0)                                                                      \
+    F(C, std::int32_t, superCleave, 0)                                                                           \
+    F(C, std::int32_t, superCleaveItem, 0)                                                                       \
+    F(C, std::int32_t, superCleaveBonus, 0)                                                                      \
+    F(C, std::int32_t, superCrit, 0)                                                                             \
+    F(C, std::int32_t, superCritItem, 0)                                                                         \
+    F(C, std::int32_t, superCritBonus, 0)                                                                        \
+    F(C, std::int32_t, superProc, 0)                                                                             \
+    F(C, std::int32_t, superProcItem, 0)                                                                         \
+    F(C, std::int32_t, superProcBonus, 0)                                                                        \
+    F(C, std::int32_t, superSmite, 0)                                                                            \
+    F(C, std::int32_t, superSmiteItem, 0)                                                                        \
+    F(C, std::int32_t, superSmiteBonus, 0)                                                                       \
+    F(C, std::int32_t, Player2block, 0)                                                                          \
+    F(C, std::int32_t, Player2blockItem, 0)                                                                      \
+    F(C, std::int32_t, Player2blockBonus, 0)                                                                     \
+    F(C, std::int32_t, Player2dodge, 0)                                                                          \
+    F(C, std::int32_t, Player2dodgeItem, 0)                                                                      \
+    F(C, std::int32_t, Player2dodgeBonus, 0)                                                                     \
+    F(C, std::int32_t, Player2parry, 0)                                                                          \
+    F(C, std::int32_t, Player2parryItem, 0)                                                                      \
+    F(C, std::int32_t, Player2parryBonus, 0)                                                                     \
+    F(C, std::int32_t, Player2phase, 0)                                                                          \
+    F(C, std::int32_t, Player2phaseItem, 0)                                                                      \
+    F(C, std::int32_t, Player2phaseBonus, 0)                                                                     \
+    F(C, std::int32_t, Player2cleave, 0)                                                                         \
+    F(C, std::int32_t, Player2cleaveItem, 0)                                                                     \
+    F(C, std::int32_t, Player2cleaveBonus, 0)                                                                    \
+    F(C, std::int32_t, Player2crit, 0)                                                                           \
+    F(C, std::int32_t, Player2critItem, 0)                                                                       \
+    F(C, std::int32_t, Player2critBonus, 0)                                                                      \
+    F(C, std::int32_t, Player2proc, 0)                                                                           \
+    F(C, std::int32_t, Player2procItem, 0)                                                                       \
+    F(C, std::int32_t, Player2procBonus, 0)                                                                      \
+    F(C, std::int32_t, Player2holy, 0)                                                                           \
+    F(C, std::int32_t, Player2holyItem, 0)                                                                       \
+    F(C, std::int32_t, Player2holyBonus, 0)                                                                      \
+    F(C, std::int32_t, Player2regen, 0)                                                                          \
+    F(C, std::int32_t, Player2regeItem, 0)                                                                       \
+    F(C, std::int32_t, Player2regenBonus, 0)                                                                     \
+    F(C, std::int32_t, Player2stun, 0)                                                                           \
+    F(C, std::int32_t, Player2stunItem, 0)                                                                       \
+    F(C, std::int32_t, Player2stunBonus, 0)                                                                      \
+    F(C, std::int32_t, Player2chop, 0)                                                                           \
+    F(C, std::int32_t, Player2chopItem, 0)                                                                       \
+    F(C, std::int32_t, Player2chopBonus, 0)                                                                      \
+    F(C, std::int32_t, Player2lifeSteal, 0)                                                                      \
+    F(C, std::int32_t, Player2lifeStealItem, 0)                                                                  \
+    F(C, std::int32_t, Player2lifeStealBonus, 0)                                                                 \
+    F(C, std::int32_t, Player2invincible, 0)                                                                     \
+    F(C, std::int32_t, Player2invincibleItem, 0)                                                                 \
+    F(C, std::int32_t, Player2invincibleBonus, 0)                                                                \
+    F(C, std::int32_t, Player2berserk, 0)                                                                        \
+    F(C, std::int32_t, Player2berserkItem, 0)                                                                    \
+    F(C, std::int32_t, Player2berserkBonus, 0)                                                                   \
+    F(C, std::int32_t, Player2fury, 0)                                                                           \
+    F(C, std::int32_t, Player2furyItem, 0)                                                                       \
+    F(C, std::int32_t, Player2furyBonus, 0)                                                                      \
+    F(C, std::int32_t, Player2buff, 0)                                                                           \
+    F(C, std::int32_t, Player2buffItem, 0)                                                                       \
+    F(C, std::int32_t, Player2buffBonus, 0)                                                                      \
+    F(C, std::int32_t, Player2deathStrike, 0)                                                                    \
+    F(C, std::int32_t, Player2deathStrikeItem, 0)                                                                \
+    F(C, std::int32_t, Player2deathStrikeBonus, 0)                                                               \
+    F(C, std::int32_t, Player2superCleave, 0)                                                                    \
+    F(C, std::int32_t, Player2superCleaveItem, 0)                                                                \
+    F(C, std::int32_t, Player2superCleaveBonus, 0)                                                               \
+    F(C, std::int32_t, Player2superCrit, 0)                                                                      \
+    F(C, std::int32_t, Player2superCritItem, 0)                                                                  \
+    F(C, std::int32_t, Player2superCritBonus, 0)                                                                 \
+    F(C, std::int32_t, Player2superProc, 0)                                                                      \
+    F(C, std::int32_t, Player2superProcItem, 0)                                                                  \
+    F(C, std::int32_t, Player2superProcBonus, 0)                                                                 \
+    F(C, std::int32_t, Player2superSmite, 0)                                                                     \
+    F(C, std::int32_t, Player2superSmiteItem, 0)                                                                 \
+    F(C, std::int32_t, Player2superSmiteBonus, 0)                                                                \
     /* Health, stamina and weapons */                                                                            \
-    F(double, maxHealth, 40)                                                                                     \
-    F(double, maxStam, 100)                                                                                      \
-    F(std::int32_t, HPItem, 0)                                                                                   \
-    F(std::int32_t, StamItem, 0)                                                                                 \
-    F(double, damage, 0)                                                                                         \
-    F(double, oDamage, 0)                                                                                        \
-    F(double, damageItem, 0)                                                                                     \
-    F(double, finalDamage, 0)                                                                                    \
-    F(double, oFinalDamage, 0)                                                                                   \
-    F(double, attackSpeed, 0)                                                                                    \
-    F(double, offAttackSpeed, 0)                                                                                 \
-    F(std::string, scaleType, "")                                                                                \
-    F(std::string, offScaleType, "")                                                                             \
-    F(double, Player2maxHealth, 40)                                                                              \
-    F(double, Player2maxStam, 100)                                                                               \
-    F(std::int32_t, Player2HPItem, 0)                                                                            \
-    F(std::int32_t, Player2StamItem, 0)                                                                          \
-    F(double, Player2damage, 0)                                                                                  \
-    F(double, Player2oDamage, 0)                                                                                 \
-    F(double, Player2damageItem, 0)                                                                              \
-    F(double, Player2finalDamage, 0)                                                                             \
-    F(double, Player2oFinalDamage, 0)                                                                            \
-    F(double, Player2attackSpeed, 0)                                                                             \
-    F(double, Player2offAttackSpeed, 0)                                                                          \
-    F(std::string, Player2scaleType, "")                                                                         \
-    F(std::string, Player2offScaleType, "")                                                                      \
+    F(C, double, maxHealth, 40)                                                                                  \
+    F(C, double, maxStam, 100)                                                                                   \
+    F(C, std::int32_t, HPItem, 0)                                                                                \
+    F(C, std::int32_t, StamItem, 0)                                                                              \
+    F(C, double, damage, 0)                                                                                      \
+    F(C, double, oDamage, 0)                                                                                     \
+    F(C, double, damageItem, 0)                                                                                  \
+    F(C, double, finalDamage, 0)                                                                                 \
+    F(C, double, oFinalDamage, 0)                                                                                \
+    F(C, double, attackSpeed, 0)                                                                                 \
+    F(C, double, offAttackSpeed, 0)                                                                              \
+    F(C, std::string, scaleType, "")                                                                             \
+    F(C, std::string, offScaleType, "")                                                                          \
+    F(C, double, Player2maxHealth, 40)                                                                           \
+    F(C, double, Player2maxStam, 100)                                                                            \
+    F(C, std::int32_t, Player2HPItem, 0)                                                                         \
+    F(C, std::int32_t, Player2StamItem, 0)                                                                       \
+    F(C, double, Player2damage, 0)                                                                               \
+    F(C, double, Player2oDamage, 0)                                                                              \
+    F(C, double, Player2damageItem, 0)                                                                           \
+    F(C, double, Player2finalDamage, 0)                                                                          \
+    F(C, double, Player2oFinalDamage, 0)                                                                         \
+    F(C, double, Player2attackSpeed, 0)                                                                          \
+    F(C, double, Player2offAttackSpeed, 0)                                                                       \
+    F(C, std::string, Player2scaleType, "")                                                                      \
+    F(C, std::string, Player2offScaleType, "")                                                                   \
     /* Stat-shrine gains, kept apart so that taking off every item does not undo them */                         \
-    F(std::int32_t, strShrine, 0)                                                                                \
-    F(std::int32_t, dexShrine, 0)                                                                                \
-    F(std::int32_t, conShrine, 0)                                                                                \
-    F(std::int32_t, intelShrine, 0)                                                                              \
-    F(std::int32_t, spiritShrine, 0)                                                                             \
-    F(std::int32_t, Player2strShrine, 0)                                                                         \
-    F(std::int32_t, Player2dexShrine, 0)                                                                         \
-    F(std::int32_t, Player2conShrine, 0)                                                                         \
-    F(std::int32_t, Player2intelShrine, 0)                                                                       \
-    F(std::int32_t, Player2spiritShrine, 0)                                                                      \
+    F(C, std::int32_t, strShrine, 0)                                                                             \
+    F(C, std::int32_t, dexShrine, 0)                                                                             \
+    F(C, std::int32_t, conShrine, 0)                                                                             \
+    F(C, std::int32_t, intelShrine, 0)                                                                           \
+    F(C, std::int32_t, spiritShrine, 0)                                                                          \
+    F(C, std::int32_t, Player2strShrine, 0)                                                                      \
+    F(C, std::int32_t, Player2dexShrine, 0)                                                                      \
+    F(C, std::int32_t, Player2conShrine, 0)                                                                      \
+    F(C, std::int32_t, Player2intelShrine, 0)                                                                    \
+    F(C, std::int32_t, Player2spiritShrine, 0)                                                                   \
     /* Equipment of player 1 (flag, identifier, level, affixes, instance number per slot) */                     \
-    F(bool, slotRune, false)                                                                                     \
-    F(std::string, slotRune_ID, "")                                                                              \
-    F(std::int32_t, slotRuneLevel, 0)                                                                            \
-    F(std::int32_t, slotRune_prefix, 0)                                                                          \
-    F(std::int32_t, slotRune_sufix, 0)                                                                           \
-    F(std::int32_t, slotRuneItemKeyID, 0)                                                                        \
-    F(bool, slotAmulet, false)                                                                                   \
-    F(std::string, slotAmulet_ID, "")                                                                            \
-    F(std::int32_t, slotAmuletLevel, 0)                                                                          \
-    F(std::int32_t, slotAmulet_prefix, 0)                                                                        \
-    F(std::int32_t, slotAmulet_sufix, 0)                                                                         \
-    F(std::int32_t, slotAmuletItemKeyID, 0)                                                                      \
-    F(bool, slotRing, false)                                                                                     \
-    F(std::string, slotRing_ID, "")                                                                              \
-    F(std::int32_t, slotRingLevel, 0)                                                                            \
-    F(std::int32_t, slotRing_prefix, 0)                                                                          \
-    F(std::int32_t, slotRing_sufix, 0)                                                                           \
-    F(std::int32_t, slotRingItemKeyID, 0)                                                                        \
-    F(bool, slotHelm, false)                                                                                     \
-    F(std::string, slotHelm_ID, "")                                                                              \
-    F(std::int32_t, slotHelmLevel, 0)                                                                            \
-    F(std::int32_t, slotHelm_prefix, 0)                                                                          \
-    F(std::int32_t, slotHelm_sufix, 0)                                                                           \
-    F(std::int32_t, slotHelmItemKeyID, 0)                                                                        \
-    F(bool, slotCape, false)                                                                                     \
-    F(std::string, slotCape_ID, "")                                                                              \
-    F(std::int32_t, slotCapeLevel, 0)                                                                            \
-    F(std::int32_t, slotCape_prefix, 0)                                                                          \
-    F(std::int32_t, slotCape_sufix, 0)                                                                           \
-    F(std::int32_t, slotCapeItemKeyID, 0)                                                                        \
-    F(bool, slotChest, false)                                                                                    \
-    F(std::string, slotChest_ID, "")                                                                             \
-    F(std::int32_t, slotChestLevel, 0)                                                                           \
-    F(std::int32_t, slotChest_prefix, 0)                                                                         \
-    F(std::int32_t, slotChest_sufix, 0)                                                                          \
-    F(std::int32_t, slotChestItemKeyID, 0)                                                                       \
-    F(bool, slotBoots, false)                                                                                    \
-    F(std::string, slotBoots_ID, "")                                                                             \
-    F(std::int32_t, slotBootsLevel, 0)                                                                           \
-    F(std::int32_t, slotBoots_prefix, 0)                                                                         \
-    F(std::int32_t, slotBoots_sufix, 0)                                                                          \
-    F(std::int32_t, slotBootsItemKeyID, 0)                                                                       \
-    F(bool, slotWeapon_01, false)                                                                                \
-    F(std::string, slotWeapon_01_ID, "")                                                                         \
-    F(std::int32_t, slotWeapon_01Level, 0)                                                                       \
-    F(std::int32_t, slotWeapon_01_prefix, 0)                                                                     \
-    F(std::int32_t, slotWeapon_01_sufix, 0)                                                                      \
-    F(std::int32_t, slotWeapon_01ItemKeyID, 0)                                                                   \
-    F(bool, slotWeapon_02, false)                                                                                \
-    F(std::string, slotWeapon_02_ID, "")                                                                         \
-    F(std::int32_t, slotWeapon_02Level, 0)                                                                       \
-    F(std::int32_t, slotWeapon_02_prefix, 0)                                                                     \
-    F(std::int32_t, slotWeapon_02_sufix, 0)                                                                      \
-    F(std::int32_t, slotWeapon_02ItemKeyID, 0)                                                                   \
-    F(std::int32_t, slotWeapon_01rarity, 0)                                                                      \
-    F(std::int32_t, slotWeapon_02rarity, 0)                                                                      \
-    F(bool, slotWeapon_02_offhand, false)                                                                        \
+    F(C, bool, slotRune, false)                                                                                  \
+    F(C, std::string, slotRune_ID, "")                                                                           \
+    F(C, std::int32_t, slotRuneLevel, 0)                                                                         \
+    F(C, std::int32_t, slotRune_prefix, 0)                                                                       \
+    F(C, std::int32_t, slotRune_sufix, 0)                                                                        \
+    F(C, std::int32_t, slotRuneItemKeyID, 0)                                                                     \
+    F(C, bool, slotAmulet, false)                                                                                \
+    F(C, std::string, slotAmulet_ID, "")                                                                         \
+    F(C, std::int32_t, slotAmuletLevel, 0)                                                                       \
+    F(C, std::int32_t, slotAmulet_prefix, 0)                                                                     \
+    F(C, std::int32_t, slotAmulet_sufix, 0)                                                                      \
+    F(C, std::int32_t, slotAmuletItemKeyID, 0)                                                                   \
+    F(C, bool, slotRing, false)                                                                                  \
+    F(C, std::string, slotRing_ID, "")                                                                           \
+    F(C, std::int32_t, slotRingLevel, 0)                                                                         \
+    F(C, std::int32_t, slotRing_prefix, 0)                                                                       \
+    F(C, std::int32_t, slotRing_sufix, 0)                                                                        \
+    F(C, std::int32_t, slotRingItemKeyID, 0)                                                                     \
+    F(C, bool, slotHelm, false)                                                                                  \
+    F(C, std::string, slotHelm_ID, "")                                                                           \
+    F(C, std::int32_t, slotHelmLevel, 0)                                                                         \
+    F(C, std::int32_t, slotHelm_prefix, 0)                                                                       \
+    F(C, std::int32_t, slotHelm_sufix, 0)                                                                        \
+    F(C, std::int32_t, slotHelmItemKeyID, 0)                                                                     \
+    F(C, bool, slotCape, false)                                                                                  \
+    F(C, std::string, slotCape_ID, "")                                                                           \
+    F(C, std::int32_t, slotCapeLevel, 0)                                                                         \
+    F(C, std::int32_t, slotCape_prefix, 0)                                                                       \
+    F(C, std::int32_t, slotCape_sufix, 0)                                                                        \
+    F(C, std::int32_t, slotCapeItemKeyID, 0)                                                                     \
+    F(C, bool, slotChest, false)                                                                                 \
+    F(C, std::string, slotChest_ID, "")                                                                          \
+    F(C, std::int32_t, slotChestLevel, 0)                                                                        \
+    F(C, std::int32_t, slotChest_prefix, 0)                                                                      \
+    F(C, std::int32_t, slotChest_sufix, 0)                                                                       \
+    F(C, std::int32_t, slotChestItemKeyID, 0)                                                                    \
+    F(C, bool, slotBoots, false)                                                                                 \
+    F(C, std::string, slotBoots_ID, "")                                                                          \
+    F(C, std::int32_t, slotBootsLevel, 0)                                                                        \
+    F(C, std::int32_t, slotBoots_prefix, 0)                                                                      \
+    F(C, std::int32_t, slotBoots_sufix, 0)                                                                       \
+    F(C, std::int32_t, slotBootsItemKeyID, 0)                                                                    \
+    F(C, bool, slotWeapon_01, false)                                                                             \
+    F(C, std::string, slotWeapon_01_ID, "")                                                                      \
+    F(C, std::int32_t, slotWeapon_01Level, 0)                                                                    \
+    F(C, std::int32_t, slotWeapon_01_prefix, 0)                                                                  \
+    F(C, std::int32_t, slotWeapon_01_sufix, 0)                                                                   \
+    F(C, std::int32_t, slotWeapon_01ItemKeyID, 0)                                                                \
+    F(C, bool, slotWeapon_02, false)                                                                             \
+    F(C, std::string, slotWeapon_02_ID, "")                                                                      \
+    F(C, std::int32_t, slotWeapon_02Level, 0)                                                                    \
+    F(C, std::int32_t, slotWeapon_02_prefix, 0)                                                                  \
+    F(C, std::int32_t, slotWeapon_02_sufix, 0)                                                                   \
+    F(C, std::int32_t, slotWeapon_02ItemKeyID, 0)                                                                \
+    F(C, std::int32_t, slotWeapon_01rarity, 0)                                                                   \
+    F(C, std::int32_t, slotWeapon_02rarity, 0)                                                                   \
+    F(C, bool, slotWeapon_02_offhand, false)                                                                     \
     /* Equipment of player 2 */                                                                                  \
-    F(bool, player2slotRune, false)                                                                              \
-    F(std::string, player2slotRune_ID, "")                                                                       \
-    F(std::int32_t, player2slotRuneLevel, 0)                                                                     \
-    F(std::int32_t, player2slotRune_prefix, 0)                                                                   \
-    F(std::int32_t, player2slotRune_sufix, 0)                                                                    \
-    F(std::int32_t, player2slotRuneItemKeyID, 0)                                                                 \
-    F(bool, player2slotAmulet, false)                                                                            \
-    F(std::string, player2slotAmulet_ID, "")                                                                     \
-    F(std::int32_t, player2slotAmuletLevel, 0)                                                                   \
-    F(std::int32_t, player2slotAmulet_prefix, 0)                                                                 \
-    F(std::int32_t, player2slotAmulet_sufix, 0)                                                                  \
-    F(std::int32_t, player2slotAmuletItemKeyID, 0)                                                               \
-    F(bool, player2slotRing, false)                                                                              \
-    F(std::string, player2slotRing_ID, "")                                                                       \
-    F(std::int32_t, player2slotRingLevel, 0)                                                                     \
-    F(std::int32_t, player2slotRing_prefix, 0)                                                                   \
-    F(std::int32_t, player2slotRing_sufix, 0)                                                                    \
-    F(std::int32_t, player2slotRingItemKeyID, 0)                                                                 \
-    F(bool, player2slotHelm, false)                                                                              \
-    F(std::string, player2slotHelm_ID, "")                                                                       \
-    F(std::int32_t, player2slotHelmLevel, 0)                                                                     \
-    F(std::int32_t, player2slotHelm_prefix, 0)                                                                   \
-    F(std::int32_t, player2slotHelm_sufix, 0)                                                                    \
-    F(std::int32_t, player2slotHelmItemKeyID, 0)                                                                 \
-    F(bool, player2slotCape, false)                                                                              \
-    F(std::string, player2slotCape_ID, "")                                                                       \
-    F(std::int32_t, player2slotCapeLevel, 0)                                                                     \
-    F(std::int32_t, player2slotCape_prefix, 0)                                                                   \
-    F(std::int32_t, player2slotCape_sufix, 0)                                                                    \
-    F(std::int32_t, player2slotCapeItemKeyID, 0)                                                                 \
-    F(bool, player2slotChest, false)                                                                             \
-    F(std::string, player2slotChest_ID, "")                                                                      \
-    F(std::int32_t, player2slotChestLevel, 0)                                                                    \
-    F(std::int32_t, player2slotChest_prefix, 0)                                                                  \
-    F(std::int32_t, player2slotChest_sufix, 0)                                                                   \
-    F(std::int32_t, player2slotChestItemKeyID, 0)                                                                \
-    F(bool, player2slotBoots, false)                                                                             \
-    F(std::string, player2slotBoots_ID, "")                                                                      \
-    F(std::int32_t, player2slotBootsLevel, 0)                                                                    \
-    F(std::int32_t, player2slotBoots_prefix, 0)                                                                  \
-    F(std::int32_t, player2slotBoots_sufix, 0)                                                                   \
-    F(std::int32_t, player2slotBootsItemKeyID, 0)                                                                \
-    F(bool, player2slotWeapon_01, false)                                                                         \
-    F(std::string, player2slotWeapon_01_ID, "")                                                                  \
-    F(std::int32_t, player2slotWeapon_01Level, 0)                                                                \
-    F(std::int32_t, player2slotWeapon_01_prefix, 0)                                                              \
-    F(std::int32_t, player2slotWeapon_01_sufix, 0)                                                               \
-    F(std::int32_t, player2slotWeapon_01ItemKeyID, 0)                                                            \
-    F(bool, player2slotWeapon_02, false)                                                                         \
-    F(std::string, player2slotWeapon_02_ID, "")                                                                  \
-    F(std::int32_t, player2slotWeapon_02Level, 0)                                                                \
-    F(std::int32_t, player2slotWeapon_02_prefix, 0)                                                              \
-    F(std::int32_t, player2slotWeapon_02_sufix, 0)                                                               \
-    F(std::int32_t, player2slotWeapon_02ItemKeyID, 0)                                                            \
-    F(std::int32_t, player2slotWeapon_01rarity, 0)                                                               \
-    F(std::int32_t, player2slotWeapon_02rarity, 0)                                                               \
-    F(bool, player2slotWeapon_02_offhand, false)                                                                 \
+    F(C, bool, player2slotRune, false)                                                                           \
+    F(C, std::string, player2slotRune_ID, "")                                                                    \
+    F(C, std::int32_t, player2slotRuneLevel, 0)                                                                  \
+    F(C, std::int32_t, player2slotRune_prefix, 0)                                                                \
+    F(C, std::int32_t, player2slotRune_sufix, 0)                                                                 \
+    F(C, std::int32_t, player2slotRuneItemKeyID, 0)                                                              \
+    F(C, bool, player2slotAmulet, false)                                                                         \
+    F(C, std::string, player2slotAmulet_ID, "")                                                                  \
+    F(C, std::int32_t, player2slotAmuletLevel, 0)                                                                \
+    F(C, std::int32_t, player2slotAmulet_prefix, 0)                                                              \
+    F(C, std::int32_t, player2slotAmulet_sufix, 0)                                                               \
+    F(C, std::int32_t, player2slotAmuletItemKeyID, 0)                                                            \
+    F(C, bool, player2slotRing, false)                                                                           \
+    F(C, std::string, player2slotRing_ID, "")                                                                    \
+    F(C, std::int32_t, player2slotRingLevel, 0)                                                                  \
+    F(C, std::int32_t, player2slotRing_prefix, 0)                                                                \
+    F(C, std::int32_t, player2slotRing_sufix, 0)                                                                 \
+    F(C, std::int32_t, player2slotRingItemKeyID, 0)                                                              \
+    F(C, bool, player2slotHelm, false)                                                                           \
+    F(C, std::string, player2slotHelm_ID, "")                                                                    \
+    F(C, std::int32_t, player2slotHelmLevel, 0)                                                                  \
+    F(C, std::int32_t, player2slotHelm_prefix, 0)                                                                \
+    F(C, std::int32_t, player2slotHelm_sufix, 0)                                                                 \
+    F(C, std::int32_t, player2slotHelmItemKeyID, 0)                                                              \
+    F(C, bool, player2slotCape, false)                                                                           \
+    F(C, std::string, player2slotCape_ID, "")                                                                    \
+    F(C, std::int32_t, player2slotCapeLevel, 0)                                                                  \
+    F(C, std::int32_t, player2slotCape_prefix, 0)                                                                \
+    F(C, std::int32_t, player2slotCape_sufix, 0)                                                                 \
+    F(C, std::int32_t, player2slotCapeItemKeyID, 0)                                                              \
+    F(C, bool, player2slotChest, false)                                                                          \
+    F(C, std::string, player2slotChest_ID, "")                                                                   \
+    F(C, std::int32_t, player2slotChestLevel, 0)                                                                 \
+    F(C, std::int32_t, player2slotChest_prefix, 0)                                                               \
+    F(C, std::int32_t, player2slotChest_sufix, 0)                                                                \
+    F(C, std::int32_t, player2slotChestItemKeyID, 0)                                                             \
+    F(C, bool, player2slotBoots, false)                                                                          \
+    F(C, std::string, player2slotBoots_ID, "")                                                                   \
+    F(C, std::int32_t, player2slotBootsLevel, 0)                                                                 \
+    F(C, std::int32_t, player2slotBoots_prefix, 0)                                                               \
+    F(C, std::int32_t, player2slotBoots_sufix, 0)                                                                \
+    F(C, std::int32_t, player2slotBootsItemKeyID, 0)                                                             \
+    F(C, bool, player2slotWeapon_01, false)                                                                      \
+    F(C, std::string, player2slotWeapon_01_ID, "")                                                               \
+    F(C, std::int32_t, player2slotWeapon_01Level, 0)                                                             \
+    F(C, std::int32_t, player2slotWeapon_01_prefix, 0)                                                           \
+    F(C, std::int32_t, player2slotWeapon_01_sufix, 0)                                                            \
+    F(C, std::int32_t, player2slotWeapon_01ItemKeyID, 0)                                                         \
+    F(C, bool, player2slotWeapon_02, false)                                                                      \
+    F(C, std::string, player2slotWeapon_02_ID, "")                                                               \
+    F(C, std::int32_t, player2slotWeapon_02Level, 0)                                                             \
+    F(C, std::int32_t, player2slotWeapon_02_prefix, 0)                                                           \
+    F(C, std::int32_t, player2slotWeapon_02_sufix, 0)                                                            \
+    F(C, std::int32_t, player2slotWeapon_02ItemKeyID, 0)                                                         \
+    F(C, std::int32_t, player2slotWeapon_01rarity, 0)                                                            \
+    F(C, std::int32_t, player2slotWeapon_02rarity, 0)                                                            \
+    F(C, bool, player2slotWeapon_02_offhand, false)                                                              \
     /* Bag of player 1 */                                                                                        \
-    F(bool, invSlot01, false)                                                                                    \
-    F(std::string, invSlot01_ID, "")                                                                             \
-    F(std::int32_t, invSlot01Level, 0)                                                                           \
-    F(std::int32_t, invSlot01_prefix, 0)                                                                         \
-    F(std::int32_t, invSlot01_sufix, 0)                                                                          \
-    F(std::int32_t, invSlot01ItemKeyID, 0)                                                                       \
-    F(bool, invSlot02, false)                                                                                    \
-    F(std::string, invSlot02_ID, "")                                                                             \
-    F(std::int32_t, invSlot02Level, 0)                                                                           \
-    F(std::int32_t, invSlot02_prefix, 0)                                                                         \
-    F(std::int32_t, invSlot02_sufix, 0)                                                                          \
-    F(std::int32_t, invSlot02ItemKeyID, 0)                                                                       \
-    F(bool, invSlot03, false)                                                                                    \
-    F(std::string, invSlot03_ID, "")                                                                             \
-    F(std::int32_t, invSlot03Level, 0)                                                                           \
-    F(std::int32_t, invSlot03_prefix, 0)                                                                         \
-    F(std::int32_t, invSlot03_sufix, 0)                                                                          \
-    F(std::int32_t, invSlot03ItemKeyID, 0)                                                                       \
-    F(bool, invSlot04, false)                                                                                    \
-    F(std::string, invSlot04_ID, "")                                                                             \
-    F(std::int32_t, invSlot04Level, 0)                                                                           \
-    F(std::int32_t, invSlot04_prefix, 0)                                                                         \
-    F(std::int32_t, invSlot04_sufix, 0)                                                                          \
-    F(std::int32_t, invSlot04ItemKeyID, 0)                                                                       \
-    F(bool, invSlot05, false)                                                                                    \
-    F(std::string, invSlot05_ID, "")                                                                             \
-    F(std::int32_t, invSlot05Level, 0)                                                                           \
-    F(std::int32_t, invSlot05_prefix, 0)                                                                         \
-    F(std::int32_t, invSlot05_sufix, 0)                                                                          \
-    F(std::int32_t, invSlot05ItemKeyID, 0)                                                                       \
-    F(bool, invSlot06, false)                                                                                    \
-    F(std::string, invSlot06_ID, "")                                                                             \
-    F(std::int32_t, invSlot06Level, 0)                                                                           \
-    F(std::int32_t, invSlot06_prefix, 0)                                                                         \
-    F(std::int32_t, invSlot06_sufix, 0)                                                                          \
-    F(std::int32_t, invSlot06ItemKeyID, 0)                                                                       \
-    F(bool, invSlot07, false)                                                                                    \
-    F(std::string, invSlot07_ID, "")                                                                             \
-    F(std::int32_t, invSlot07Level, 0)                                                                           \
-    F(std::int32_t, invSlot07_prefix, 0)                                                                         \
-    F(std::int32_t, invSlot07_sufix, 0)                                                                          \
-    F(std::int32_t, invSlot07ItemKeyID, 0)                                                                       \
-    F(bool, invSlot08, false)                                                                                    \
-    F(std::string, invSlot08_ID, "")                                                                             \
-    F(std::int32_t, invSlot08Level, 0)                                                                           \
-    F(std::int32_t, invSlot08_prefix, 0)                                                                         \
-    F(std::int32_t, invSlot08_sufix, 0)                                                                          \
-    F(std::int32_t, invSlot08ItemKeyID, 0)                                                                       \
-    F(bool, invSlot09, false)                                                                                    \
-    F(std::string, invSlot09_ID, "")                                                                             \
-    F(std::int32_t, invSlot09Level, 0)                                                                           \
-    F(std::int32_t, invSlot09_prefix, 0)                                                                         \
-    F(std::int32_t, invSlot09_sufix, 0)                                                                          \
-    F(std::int32_t, invSlot09ItemKeyID, 0)                                                                       \
+    F(C, bool, invSlot01, false)                                                                                 \
+    F(C, std::string, invSlot01_ID, "")                                                                          \
+    F(C, std::int32_t, invSlot01Level, 0)                                                                        \
+    F(C, std::int32_t, invSlot01_prefix, 0)                                                                      \
+    F(C, std::int32_t, invSlot01_sufix, 0)                                                                       \
+    F(C, std::int32_t, invSlot01ItemKeyID, 0)                                                                    \
+    F(C, bool, invSlot02, false)                                                                                 \
+    F(C, std::string, invSlot02_ID, "")                                                                          \
+    F(C, std::int32_t, invSlot02Level, 0)                                                                        \
+    F(C, std::int32_t, invSlot02_prefix, 0)                                                                      \
+    F(C, std::int32_t, invSlot02_sufix, 0)                                                                       \
+    F(C, std::int32_t, invSlot02ItemKeyID, 0)                                                                    \
+    F(C, bool, invSlot03, false)                                                                                 \
+    F(C, std::string, invSlot03_ID, "")                                                                          \
+    F(C, std::int32_t, invSlot03Level, 0)                                                                        \
+    F(C, std::int32_t, invSlot03_prefix, 0)                                                                      \
+    F(C, std::int32_t, invSlot03_sufix, 0)                                                                       \
+    F(C, std::int32_t, invSlot03ItemKeyID, 0)                                                                    \
+    F(C, bool, invSlot04, false)                                                                                 \
+    F(C, std::string, invSlot04_ID, "")                                                                          \
+    F(C, std::int32_t, invSlot04Level, 0)                                                                        \
+    F(C, std::int32_t, invSlot04_prefix, 0)                                                                      \
+    F(C, std::int32_t, invSlot04_sufix, 0)                                                                       \
+    F(C, std::int32_t, invSlot04ItemKeyID, 0)                                                                    \
+    F(C, bool, invSlot05, false)                                                                                 \
+    F(C, std::string, invSlot05_ID, "")                                                                          \
+    F(C, std::int32_t, invSlot05Level, 0)                                                                        \
+    F(C, std::int32_t, invSlot05_prefix, 0)                                                                      \
+    F(C, std::int32_t, invSlot05_sufix, 0)                                                                       \
+    F(C, std::int32_t, invSlot05ItemKeyID, 0)                                                                    \
+    F(C, bool, invSlot06, false)                                                                                 \
+    F(C, std::string, invSlot06_ID, "")                                                                          \
+    F(C, std::int32_t, invSlot06Level, 0)                                                                        \
+    F(C, std::int32_t, invSlot06_prefix, 0)                                                                      \
+    F(C, std::int32_t, invSlot06_sufix, 0)                                                                       \
+    F(C, std::int32_t, invSlot06ItemKeyID, 0)                                                                    \
+    F(C, bool, invSlot07, false)                                                                                 \
+    F(C, std::string, invSlot07_ID, "")                                                                          \
+    F(C, std::int32_t, invSlot07Level, 0)                                                                        \
+    F(C, std::int32_t, invSlot07_prefix, 0)                                                                      \
+    F(C, std::int32_t, invSlot07_sufix, 0)                                                                       \
+    F(C, std::int32_t, invSlot07ItemKeyID, 0)                                                                    \
+    F(C, bool, invSlot08, false)                                                                                 \
+    F(C, std::string, invSlot08_ID, "")                                                                          \
+    F(C, std::int32_t, invSlot08Level, 0)                                                                        \
+    F(C, std::int32_t, invSlot08_prefix, 0)                                                                      \
+    F(C, std::int32_t, invSlot08_sufix, 0)                                                                       \
+    F(C, std::int32_t, invSlot08ItemKeyID, 0)                                                                    \
+    F(C, bool, invSlot09, false)                                                                                 \
+    F(C, std::string, invSlot09_ID, "")                                                                          \
+    F(C, std::int32_t, invSlot09Level, 0)                                                                        \
+    F(C, std::int32_t, invSlot09_prefix, 0)                                                                      \
+    F(C, std::int32_t, invSlot09_sufix, 0)                                                                       \
+    F(C, std::int32_t, invSlot09ItemKeyID, 0)                                                                    \
     /* Slot locks of player 1: 1 amulet, 2 main hand, 3 ring, 4 helm, 5 chest, 6 boots, 7 cape, 8 off hand,      \
      * 9 rune */                                                                                                 \
-    F(bool, slot1Locked, false)                                                                                  \
-    F(bool, slot2Locked, false)                                                                                  \
-    F(bool, slot3Locked, false)                                                                                  \
-    F(bool, slot4Locked, false)                                                                                  \
-    F(bool, slot5Locked, false)                                                                                  \
-    F(bool, slot6Locked, false)                                                                                  \
-    F(bool, slot7Locked, false)                                                                                  \
-    F(bool, slot8Locked, false)                                                                                  \
-    F(bool, slot9Locked, false)                                                                                  \
+    F(C, bool, slot1Locked, false)                                                                               \
+    F(C, bool, slot2Locked, false)                                                                               \
+    F(C, bool, slot3Locked, false)                                                                               \
+    F(C, bool, slot4Locked, false)                                                                               \
+    F(C, bool, slot5Locked, false)                                                                               \
+    F(C, bool, slot6Locked, false)                                                                               \
+    F(C, bool, slot7Locked, false)                                                                               \
+    F(C, bool, slot8Locked, false)                                                                               \
+    F(C, bool, slot9Locked, false)                                                                               \
     /* Set-bonus display of player 1 */                                                                          \
-    F(std::string, setbonusName, "")                                                                             \
-    F(std::uint32_t, setbonusColor, 0)                                                                           \
-    F(std::optional<std::string>, setbonusStat1Name, {})                                                         \
-    F(std::optional<std::string>, setbonusStat2Name, {})                                                         \
-    F(std::optional<std::string>, setbonusStat3Name, {})                                                         \
-    F(std::int32_t, setbonusStat1, 0)                                                                            \
-    F(std::int32_t, setbonusStat2, 0)                                                                            \
-    F(std::int32_t, setbonusStat3, 0)                                                                            \
+    F(C, std::string, setbonusName, "")                                                                          \
+    F(C, std::uint32_t, setbonusColor, 0)                                                                        \
+    F(C, std::optional<std::string>, setbonusStat1Name, {})                                                      \
+    F(C, std::optional<std::string>, setbonusStat2Name, {})                                                      \
+    F(C, std::optional<std::string>, setbonusStat3Name, {})                                                      \
+    F(C, std::int32_t, setbonusStat1, 0)                                                                         \
+    F(C, std::int32_t, setbonusStat2, 0)                                                                         \
+    F(C, std::int32_t, setbonusStat3, 0)                                                                         \
     /* --------------------------------------------------------------------------------------------------------- \
      */                                                                                                          \
     /* Operations */
 
-#define VH2_DEFINE_(type, field, start) type PlayerStats::field = start;
-VH2_PLAYER_STATS(VH2_DEFINE_)
-#undef VH2_DEFINE_
-
-void PlayerStats::restoreStart() {
-#define VH2_RESTORE_(type, field, start) field = start;
-    VH2_PLAYER_STATS(VH2_RESTORE_)
-#undef VH2_RESTORE_
-}
-
-std::string PlayerStats::describeState() {
-    std::string out;
-#define VH2_DESCRIBE_(type, field, start) statetext::add(out, #field, field);
-    VH2_PLAYER_STATS(VH2_DESCRIBE_)
-#undef VH2_DESCRIBE_
-    return out;
-}
+VH2_STATIC_STATE(PlayerStats, VH2_PLAYER_STATS)
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
-// "name=value" lines for the describeState() of the classes of static state, so two states can be
-// compared field by field in a test.
+// The classes of static state (Global, PlayerStats) define their fields, restoreStart() and
+// describeState() from one list each (VH2_STATIC_STATE below); describeState() gives "name=value" lines,
+// so two states can be compared field by field in a test.
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -55,3 +56,16 @@ template <typename T> void add(std::string& out, std::string_view name, const T&
 }
 
 } // namespace statetext
+
+// Defines each field of a class of static state from its list, LIST(F, C) calling F(C, type, field, start)
+// once per field, and the class's restoreStart() and describeState() from the same list.
+#define VH2_STATE_DEFINE_(C, type, field, start) type C::field = start;
+#define VH2_STATE_RESTORE_(C, type, field, start) C::field = start;
+#define VH2_STATE_DESCRIBE_(C, type, field, start) statetext::add(out, #field, C::field);
+#define VH2_STATIC_STATE(C, LIST)                                                                            \
+    LIST(VH2_STATE_DEFINE_, C)                                                                               \
+    void C::restoreStart(){LIST(VH2_STATE_RESTORE_, C)} std::string C::describeState() {                     \
+        std::string out;                                                                                     \
+        LIST(VH2_STATE_DESCRIBE_, C)                                                                         \
+        return out;                                                                                          \
+    }
