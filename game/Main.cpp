@@ -18,6 +18,7 @@
 #include "engine/input/Actions.h"
 #include "engine/input/Input.h"
 #include "mechanics/PlayerStats.h"
+#include "network/ConnectionManager.h"
 #include "network/Steam.h"
 #include "scripts/Global.h"
 #include "scripts/Scenes.h"
@@ -65,6 +66,7 @@ void Main::startUp(std::optional<std::uint64_t> seed) {
 void Main::registerFrameServices() {
     auto& e = engine::engine();
     e.beforeUpdate.set("game services", [] { Steam::runCallbacks(); });
+    e.beforeUpdate.set("peer client", [] { ConnectionManager::Instance().frame(); });
     e.afterUpdate.set("store", [] { saveGame::store().commit(); });
 }
 
@@ -193,8 +195,9 @@ void Main::bindActions() {
         {"block", {}, {PadButton::LeftShoulder}, 0},
         {"back", {Key::Escape}, {PadButton::B}, 0},
         {"pause", {Key::Escape}, {PadButton::Start}, 0},
-        // "Menu" is the pad's centre button (SDL's guide), not Start, which pauses.
-        {"inventory", {Key::I}, {PadButton::Y, PadButton::Guide}, 0},
+        // The top face button alone: Start pauses, Back is the map, and the centre (guide) button belongs
+        // to the system and its overlays.
+        {"inventory", {Key::I}, {PadButton::Y}, 0},
         {"expinventory", {Key::B}, {}, 0},
         {"stats", {Key::C}, {PadButton::X}, 0},
         {"map", {}, {PadButton::Back}, 0},

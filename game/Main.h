@@ -49,8 +49,8 @@ class Main {
     static void startUp(std::optional<std::uint64_t> seed = std::nullopt);
 
     // The frame services, by name in the engine's hook lists (registering again changes nothing): the
-    // game-services pump before each update, the store's commit after it. init() runs it; so do the
-    // fixtures that run scenes without Main.
+    // game-services pump and the peers' clocks before each update, the store's commit after it. init() runs
+    // it; so do the fixtures that run scenes without Main.
     static void registerFrameServices();
 
     // Tells the scene switches (scripts/Scenes.h) how to make each scene; the constructor does it.

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "environment/Torch.h"
+#include "mechanics/PickupStats.h"
 #include "scripts/LevelDocument.h"
 
 namespace factory {
@@ -33,7 +34,8 @@ const std::vector<Kind> kTable = {
     {"TriggerPlate",      notYet},
     {"TriggerPlate_Key",  notYet},
     {"LandMark",          notYet},
-    {"PickupStats",       notYet},
+    // The placed shrine brings the rest of its row.
+    {"PickupStats",       [](const Spot& s) { return made<PickupStats>(s.x, s.y, "int"); }},
     {"DungeonEntrance",   notYet},
     {"starGate",          notYet},
     {"Tree",              notYet},

@@ -21,6 +21,8 @@ class Scene;
 class HookList {
   public:
     void set(std::string name, std::function<void()> hook);
+    // The hook, under that name, first in the list (a profiler's mark).
+    void setFirst(std::string name, std::function<void()> hook);
     void remove(std::string_view name);
     bool has(std::string_view name) const;
     std::size_t size() const { return hooks_.size(); }

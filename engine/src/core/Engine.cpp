@@ -21,6 +21,11 @@ void HookList::set(std::string name, std::function<void()> hook) {
     hooks_.emplace_back(std::move(name), std::move(hook));
 }
 
+void HookList::setFirst(std::string name, std::function<void()> hook) {
+    remove(name);
+    hooks_.emplace(hooks_.begin(), std::move(name), std::move(hook));
+}
+
 void HookList::remove(std::string_view name) {
     std::erase_if(hooks_, [name](const auto& entry) { return entry.first == name; });
 }
