@@ -83,17 +83,16 @@ class FrameProfile {
     using Clock = std::chrono::steady_clock;
 
     // Puts the marks first among the before-update hooks and last among the after-update ones, where a
-    // hook added since (the store adds its own on its first change) may have pushed them.
+    // hook registered since (the foes' placement) may have pushed them.
     void placeMarks() {
         auto& e = engine::engine();
-        take(e.beforeUpdate);
-        take(e.afterUpdate);
-        e.beforeUpdate.insert(e.beforeUpdate.begin(), Mark{this, true});
-        e.afterUpdate.push_back(Mark{this, false});
+        e.beforeUpdate.setFirst(kMark, Mark{this, true});
+        e.afterUpdate.remove(kMark);
+        e.afterUpdate.set(kMark, Mark{this, false});
     }
     void removeMarks() {
-        take(engine::engine().beforeUpdate);
-        take(engine::engine().afterUpdate);
+        engine::engine().beforeUpdate.remove(kMark);
+        engine::engine().afterUpdate.remove(kMark);
     }
 
     void frame(engine::HeadlessShell& shell) {
@@ -122,9 +121,7 @@ class FrameProfile {
             profile->updated_ = true;
         }
     };
-    static void take(std::vector<std::function<void()>>& hooks) {
-        std::erase_if(hooks, [](const std::function<void()>& h) { return h.target<Mark>() != nullptr; });
-    }
+    static constexpr const char* kMark = "profile mark";
     static double ms(Clock::time_point a, Clock::time_point b) {
         return std::chrono::duration<double, std::milli>(b - a).count();
     }
@@ -261,7 +258,7 @@ bool parse(const std::vector<std::string>& args, Options& o) {
 // with a play scene current, and take part from the next.
 void placeFoes(const std::vector<FoeSpec>& foes) {
     auto placed = std::make_shared<bool>(false);
-    engine::engine().afterUpdate.push_back([foes, placed] {
+    engine::engine().afterUpdate.set("place foes", [foes, placed] {
         auto* world = dynamic_cast<GameWorld*>(engine::engine().scene());
         if (*placed || !world) return;
         *placed = true;
@@ -383,6 +380,10 @@ int run(const std::vector<std::string>& args) {
         });
     }
 
+    engine::engine().reset();
+    engine::input().reset();
+    // Without --seed the run draws its seed as the game does, and logs it for a replay.
+    Main::startUp(o.seed);
     // Documents on disk come first, each read once (the level keeps views into the text); a name with no
     // file there is the registry's.
     if (!o.levels.empty()) {
@@ -401,10 +402,6 @@ int run(const std::vector<std::string>& args) {
     if (!o.rendezvous.empty()) online::settings().rendezvous = o.rendezvous;
     if (!o.accountServer.empty()) online::settings().accountServer = o.accountServer;
     if (!o.caFile.empty()) engine::http::Client::get().setCaFile(o.caFile);
-
-    engine::engine().reset();
-    engine::input().reset();
-    if (o.seed) engine::rng().reseed(*o.seed);
 
     engine::HeadlessOptions ho;
     ho.windowWidth = o.windowW;
