@@ -24,6 +24,11 @@ engine::Entity* touchingHero(const engine::Entity& e) {
     return nullptr;
 }
 
+void leaveAtEntry(engine::Entity& e) {
+    e.active = e.visible = e.collidable = false;
+    if (e.scene()) e.scene()->remove(&e);
+}
+
 void storeFlag(const std::string& key) {
     saveGame::saveVar(key, key);
 }
