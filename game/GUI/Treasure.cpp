@@ -91,6 +91,8 @@ Treasure::Treasure(int x, int y, std::string itemID, std::int32_t Level, bool ow
 
 void Treasure::added() {
     if (itemID.empty()) {
+        // Out of every query at once: until it has gone it would push the item dropped beside it away.
+        setType("");
         scene()->remove(this);
         return;
     }
