@@ -2,6 +2,7 @@
 
 #include "Assets.h"
 #include "SoundPlayer.h"
+#include "character/Player.h"
 #include "engine/Log.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
@@ -55,7 +56,10 @@ bool weaponHandType(std::string_view t) {
 
 } // namespace
 
-std::function<int(const engine::Entity&)> Treasure::playerNumberOf = [](const engine::Entity&) { return 0; };
+std::function<int(const engine::Entity&)> Treasure::playerNumberOf = [](const engine::Entity& e) {
+    const auto* hero = dynamic_cast<const Player*>(&e);
+    return hero ? hero->playerNumber : 0;
+};
 
 double Treasure::nextToken() {
     // Above the hand-over's start value (below 10000), so the first loot shown is always new to it.

@@ -42,9 +42,10 @@ class LootFixture : public GameFixture {
         PS::statsReset();
     }
     void TearDown() override {
-        Treasure::playerNumberOf = [](const engine::Entity&) { return 0; };
+        Treasure::playerNumberOf = kept_;
         GameFixture::TearDown();
     }
+    const std::function<int(const engine::Entity&)> kept_ = Treasure::playerNumberOf;
 
     std::shared_ptr<Treasure> loot(int x, int y, const ItemRecord& r, std::string store = "") {
         return scene()->add(std::make_shared<Treasure>(x, y, r.itemID, r.Level, false, false, false, false,
