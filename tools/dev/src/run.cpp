@@ -57,7 +57,7 @@ constexpr const char* kUsage =
     "                  [--log FILE] [--realtime] [--rendezvous HOST:PORT] [--account-form]\n"
     "                  [--account-server URL] [--ca FILE] [--foe X,Y[,HP[,ARMOR]]]...\n"
     "                  [--loot X,Y,ID[,LEVEL[,PREFIX[,SUFFIX[,store]]]]]...\n"
-    "                  [--pickup potion|blackcoin|coin|stats,X,Y]...\n"
+    "                  [--pickup potion|blackcoin|coin|stats,X,Y]... [--enemy CLASS,X,Y]...\n"
     "                  [--profile] [--store-load FILE] [--trace FILE]\n";
 
 struct Options {
@@ -226,9 +226,11 @@ bool parse(const std::vector<std::string>& args, Options& o) {
             FoeSpec foe;
             if (!parseFoeSpec(v, foe)) return bad();
             o.foes.push_back(foe);
-        } else if (a == "--loot" || a == "--pickup") {
+        } else if (a == "--loot" || a == "--pickup" || a == "--enemy") {
             std::string why;
-            auto s = a == "--loot" ? parseLoot(v, why) : parsePickup(v, why);
+            auto s = a == "--loot"     ? parseLoot(v, why)
+                     : a == "--pickup" ? parsePickup(v, why)
+                                       : parseEnemy(v, why);
             if (!s) {
                 std::fprintf(stderr, "vh2dev run: bad value '%s' for %s: %s\n", v.c_str(), a.c_str(),
                              why.c_str());
@@ -245,7 +247,7 @@ bool parse(const std::vector<std::string>& args, Options& o) {
         return false;
     }
     if (!o.spawns.empty() && o.level.empty()) {
-        std::fprintf(stderr, "vh2dev run: --loot and --pickup need --level NAME\n");
+        std::fprintf(stderr, "vh2dev run: --loot, --pickup and --enemy need --level NAME\n");
         return false;
     }
     if (o.shotEvery > 0 && o.shots.empty()) {
