@@ -42,6 +42,19 @@ bool deck(const Level& l, int x, int y) {
 } // namespace
 
 void tile(Level& l, std::uint32_t seed) {
+    // Out of doors a rock or a tree line one cell tall with open ground above and below would be all face
+    // and no top: a stub that reads as a wall lying on the floor. It goes; raised ground is at least two
+    // cells tall.
+    const bool outdoors =
+        l.tileSet.rfind("TILES_OW", 0) == 0 || l.tileSet == "TILES_DW" || l.tileSet == "TILES_04_A";
+    if (outdoors)
+        for (int y = 1; y + 1 < l.ch; ++y)
+            for (int x = 0; x < l.cw; ++x) {
+                const T t = l.t.at(x, y);
+                if ((t == T::Wall || t == T::Cliff) && walkable(l.t.at(x, y - 1)) &&
+                    walkable(l.t.at(x, y + 1)))
+                    l.t.at(x, y) = T::Floor;
+            }
     // the hub carries old bridge layers it does not build: a crossing there is a ford
     const bool bridgesAllowed = l.name != "ow_c09";
     tiles::RoleMap map(l.cw, l.ch);
