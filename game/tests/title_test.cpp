@@ -195,9 +195,8 @@ TEST_F(TitleTest, MouseUseDropsTheSelectionAndAPressElsewhereDoesNothing) {
     frames(3);
     EXPECT_NE(dynamic_cast<LoginPage*>(current()), nullptr);
 
-    // "Options" stands at (192, 288 / 1.3 + 18).
+    // "Options" stands at (192, 288 / 1.3 + 18); the menu acts in the frame of the press.
     clickAt(192, 288 / 1.3 + 18);
-    frame();
     EXPECT_NE(dynamic_cast<OptionsPage*>(current()), nullptr);
 }
 

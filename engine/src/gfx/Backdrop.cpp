@@ -79,7 +79,7 @@ void Backdrop::render(Canvas& target, Point point, Point camera) {
                 if (P::copiesOpaque && opaque) {
                     std::memcpy(out + xpos, row + col, static_cast<std::size_t>(run) * sizeof(std::uint32_t));
                 } else {
-                    for (int i = 0; i < run; ++i) paint(out[xpos + i], row[col + i]);
+                    paint.row(out + xpos, row + col, run);
                 }
                 xpos += run;
                 col = 0;

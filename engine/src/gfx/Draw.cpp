@@ -13,6 +13,7 @@ namespace {
 using raster::clampToInt;
 
 std::int32_t toFixed(double v, double limit) {
+    if (v == 0 || v == 1) return v == 1 ? 65536 : 0; // the identity's fields, on every draw
     if (std::isnan(v)) return 0;
     v = std::clamp(v, -limit, limit);
     return static_cast<std::int32_t>(std::lround(v * 65536.0));
@@ -193,13 +194,11 @@ void drawImage(Canvas& target, const Canvas& source, const Rect& frame, const Pl
             for (int y = d.y; y < d.bottom(); ++y) {
                 const std::uint32_t* row = src + static_cast<std::size_t>(fr.y + y - placed.y) * sw + fr.x;
                 std::uint32_t* out = dst + static_cast<std::size_t>(y) * tw + d.x;
-                int col = d.x - placed.x;
-                if (!p.flipped) {
-                    for (int i = 0; i < d.w; ++i) paint(out[i], row[col + i]);
-                } else {
-                    col = fw - 1 - col;
-                    for (int i = 0; i < d.w; ++i) paint(out[i], row[col - i]);
-                }
+                const int col = d.x - placed.x;
+                if (!p.flipped)
+                    paint.row(out, row + col, d.w);
+                else
+                    paint.rowReversed(out, row + (fw - 1 - col), d.w);
             }
         });
         return;
@@ -243,12 +242,34 @@ void drawImage(Canvas& target, const Canvas& source, const Rect& frame, const Pl
         }
         if (cx1 <= cx0 || ry1 <= ry0) return;
         const int* colAt = cols.data() - x0;
+        const auto [uMin, uMax] = std::minmax_element(colAt + cx0, colAt + cx1);
+        const int u0 = *uMin, span = *uMax - u0 + 1;
+        // A texel row is fetched and tinted once for all the target rows it covers; when the picture is
+        // enlarged, its texels are tinted before they are spread.
+        const bool tintFirst = span < cx1 - cx0;
+        static thread_local std::vector<std::uint32_t> line, tinted;
+        line.resize(static_cast<std::size_t>(cx1 - cx0));
+        if (tintFirst) tinted.resize(static_cast<std::size_t>(span));
         raster::dispatch(blend, fx, area, [&](auto paint) {
+            int lineRow = -1;
             for (int y = ry0; y < ry1; ++y) {
-                const std::uint32_t* texels =
-                    base + static_cast<std::size_t>(rows[static_cast<std::size_t>(y - y0)]) * sw;
-                std::uint32_t* out = dst + static_cast<std::size_t>(y) * tw;
-                for (int x = cx0; x < cx1; ++x) paint(out[x], texels[colAt[x]]);
+                const int v = rows[static_cast<std::size_t>(y - y0)];
+                if (v != lineRow) {
+                    const std::uint32_t* texels = base + static_cast<std::size_t>(v) * sw;
+                    if (tintFirst && decltype(paint)::shades) {
+                        std::copy_n(texels + u0, span, tinted.data());
+                        paint.shade(tinted.data(), span);
+                        const std::uint32_t* at = tinted.data() - u0;
+                        for (int x = cx0; x < cx1; ++x)
+                            line[static_cast<std::size_t>(x - cx0)] = at[colAt[x]];
+                    } else {
+                        for (int x = cx0; x < cx1; ++x)
+                            line[static_cast<std::size_t>(x - cx0)] = texels[colAt[x]];
+                        paint.shade(line.data(), cx1 - cx0);
+                    }
+                    lineRow = v;
+                }
+                paint.blend(dst + static_cast<std::size_t>(y) * tw + cx0, line.data(), cx1 - cx0);
             }
         });
         return;
@@ -256,17 +277,31 @@ void drawImage(Canvas& target, const Canvas& source, const Rect& frame, const Pl
 
     const std::int64_t du = std::llround(m.i00 * 65536.0), dv = std::llround(m.i10 * 65536.0);
     raster::dispatch(blend, fx, area, [&](auto paint) {
+        // The texels a target row meets are gathered into runs, which are then tinted and blended as rows.
+        std::uint32_t run[decltype(paint)::kChunk];
         for (int y = y0; y < y1; ++y) {
             const double dy = y + 0.5 - p.y, dx = x0 + 0.5 - p.x;
             std::int64_t u = std::llround((p.originX + m.i00 * dx + m.i01 * dy) * 65536.0);
             std::int64_t v = std::llround((p.originY + m.i10 * dx + m.i11 * dy) * 65536.0);
             std::uint32_t* out = dst + static_cast<std::size_t>(y) * tw;
+            int n = 0, start = x0;
+            auto flush = [&] {
+                paint.shade(run, n);
+                paint.blend(out + start, run, n);
+                n = 0;
+            };
             for (int x = x0; x < x1; ++x, u += du, v += dv) {
                 const std::int64_t iu = u >> 16, iv = v >> 16;
-                if (iu < 0 || iv < 0 || iu >= fw || iv >= fh) continue;
+                if (iu < 0 || iv < 0 || iu >= fw || iv >= fh) {
+                    if (n) flush();
+                    continue;
+                }
+                if (n == decltype(paint)::kChunk) flush();
+                if (n == 0) start = x;
                 const std::int64_t col = p.flipped ? fw - 1 - iu : iu;
-                paint(out[x], base[static_cast<std::size_t>(iv) * sw + static_cast<std::size_t>(col)]);
+                run[n++] = base[static_cast<std::size_t>(iv) * sw + static_cast<std::size_t>(col)];
             }
+            if (n) flush();
         }
     });
 }
@@ -288,10 +323,12 @@ void blendRect(Canvas& target, const Rect& rect, std::uint32_t rgb, double alpha
     const std::uint32_t a = raster::clamp255(std::llround(std::min(alpha, 1.0) * 255));
     const std::uint32_t s = a << 24 | (rgb & 0xFFFFFFu);
     const raster::Fixed none{ColorTransform{}};
+    std::uint32_t run[64];
+    std::fill_n(run, 64, s);
     raster::dispatch(blend, none, static_cast<long long>(d.w) * d.h, [&](auto paint) {
         for (int y = d.y; y < d.bottom(); ++y) {
             std::uint32_t* row = target.data() + static_cast<std::size_t>(y) * target.width() + d.x;
-            for (int i = 0; i < d.w; ++i) paint(row[i], s);
+            for (int i = 0; i < d.w; i += 64) paint.row(row + i, run, std::min(64, d.w - i));
         }
     });
 }
@@ -324,7 +361,10 @@ void copyPixels(Canvas& target, int x, int y, const Canvas& source, const Rect& 
             }
             break;
         case CopyMode::Blend:
-            for (int i = 0; i < d.w; ++i) raster::blendNormal(out[i], in[i]);
+            if (&target == &source) // a run may read what it has just written: pixel by pixel, in order
+                for (int k = 0; k < d.w; ++k) raster::blendNormal(out[k], in[k]);
+            else
+                raster::blendRow<BlendMode::Normal, false>(out, in, d.w, 65536);
             break;
         }
     }

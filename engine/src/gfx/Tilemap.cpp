@@ -18,12 +18,21 @@ Tilemap::Tilemap(std::shared_ptr<const Canvas> sheet, int width, int height, int
     if (!sheet_) return;
     sheetColumns_ = sheet_->width() / tileW_;
     sheetRows_ = sheet_->height() / tileH_;
-    kinds_.resize(static_cast<std::size_t>(sheetColumns_) * sheetRows_);
-    // Classify each sheet tile once so drawing can skip blank tiles and copy opaque ones row by row.
-    for (int t = 0; t < sheetColumns_ * sheetRows_; ++t) {
+    const int tiles = sheetColumns_ * sheetRows_;
+    kinds_.resize(static_cast<std::size_t>(tiles));
+    rowKinds_.resize(static_cast<std::size_t>(tiles) * tileH_);
+    // Classify each sheet tile and each of its texel rows once, so drawing can skip blank ones and copy
+    // opaque ones whole.
+    auto kindOf = [](bool anyClear, bool anySolid, bool anyPartial) {
+        if (!anySolid && !anyPartial) return Kind::Blank;
+        if (!anyClear && !anyPartial) return Kind::Opaque;
+        return Kind::Mixed;
+    };
+    for (int t = 0; t < tiles; ++t) {
         const int sx = (t % sheetColumns_) * tileW_, sy = (t / sheetColumns_) * tileH_;
-        bool anyClear = false, anySolid = false, anyPartial = false;
-        for (int y = 0; y < tileH_; ++y)
+        bool tileClear = false, tileSolid = false, tilePartial = false;
+        for (int y = 0; y < tileH_; ++y) {
+            bool anyClear = false, anySolid = false, anyPartial = false;
             for (int x = 0; x < tileW_; ++x) {
                 const std::uint32_t a = sheet_->pixel(sx + x, sy + y) >> 24;
                 if (a == 0)
@@ -33,12 +42,10 @@ Tilemap::Tilemap(std::shared_ptr<const Canvas> sheet, int width, int height, int
                 else
                     anyPartial = true;
             }
-        Kind k = Kind::Mixed;
-        if (!anySolid && !anyPartial)
-            k = Kind::Blank;
-        else if (!anyClear && !anyPartial)
-            k = Kind::Opaque;
-        kinds_[static_cast<std::size_t>(t)] = k;
+            rowKinds_[static_cast<std::size_t>(t) * tileH_ + y] = kindOf(anyClear, anySolid, anyPartial);
+            tileClear |= anyClear, tileSolid |= anySolid, tilePartial |= anyPartial;
+        }
+        kinds_[static_cast<std::size_t>(t)] = kindOf(tileClear, tileSolid, tilePartial);
     }
 }
 
@@ -113,34 +120,44 @@ void Tilemap::render(Canvas& target, Point point, Point camera) {
     if (c0 >= c1 || r0 >= r1) return;
     const int left = static_cast<int>(leftD), top = static_cast<int>(topD);
 
-    const gfx::Rect screen = gfx::bounds(target);
     const gfx::raster::Fixed fx(colorTransform());
     if (fx.invisible()) return;
-    const int sw = sheet_->width(), tw = target.width();
+    const int sw = sheet_->width(), tw = target.width(), th = target.height();
     const std::uint32_t* src = sheet_->data();
     std::uint32_t* dst = target.data();
     gfx::raster::dispatch(
         blend, fx, static_cast<long long>(c1 - c0) * (r1 - r0) * tileW_ * tileH_, [&](auto paint) {
             using P = decltype(paint);
             for (int r = r0; r < r1; ++r) {
+                // The part of this cell row on the target, worked out once for the row.
+                const int cellTop = top + r * tileH_;
+                const int y0 = std::max(cellTop, 0), y1 = std::min(cellTop + tileH_, th);
+                if (y1 <= y0) continue;
                 const std::int32_t* cellRow = cells_.data() + static_cast<std::size_t>(r) * columns_;
                 for (int c = c0; c < c1; ++c) {
                     const int t = cellRow[c];
                     if (t < 0) continue;
                     const Kind kind = kinds_[static_cast<std::size_t>(t)];
                     if (kind == Kind::Blank) continue;
-                    const gfx::Rect cell{left + c * tileW_, top + r * tileH_, tileW_, tileH_};
-                    const gfx::Rect d = cell.intersect(screen);
-                    if (d.empty()) continue;
-                    const int sx = (t % sheetColumns_) * tileW_ + (d.x - cell.x);
-                    const int sy = (t / sheetColumns_) * tileH_ + (d.y - cell.y);
-                    for (int y = 0; y < d.h; ++y) {
-                        const std::uint32_t* in = src + static_cast<std::size_t>(sy + y) * sw + sx;
-                        std::uint32_t* out = dst + static_cast<std::size_t>(d.y + y) * tw + d.x;
-                        if (P::copiesOpaque && kind == Kind::Opaque) {
-                            std::memcpy(out, in, static_cast<std::size_t>(d.w) * sizeof(std::uint32_t));
+                    const int cellLeft = left + c * tileW_;
+                    const int x0 = std::max(cellLeft, 0), x1 = std::min(cellLeft + tileW_, tw);
+                    if (x1 <= x0) continue;
+                    const int w = x1 - x0;
+                    const int sx = (t % sheetColumns_) * tileW_ + (x0 - cellLeft);
+                    const int v0 = y0 - cellTop;
+                    const std::uint32_t* in =
+                        src + static_cast<std::size_t>((t / sheetColumns_) * tileH_ + v0) * sw + sx;
+                    std::uint32_t* out = dst + static_cast<std::size_t>(y0) * tw + x0;
+                    const Kind* rowKind = rowKinds_.data() + static_cast<std::size_t>(t) * tileH_ + v0;
+                    for (int y = y0; y < y1; ++y, in += sw, out += tw, ++rowKind) {
+                        if (*rowKind == Kind::Blank) continue;
+                        if (P::copiesOpaque && *rowKind == Kind::Opaque) {
+                            if (w == 8) // the usual whole 8-pixel row: a copy of fixed size
+                                std::memcpy(out, in, 8 * sizeof(std::uint32_t));
+                            else
+                                std::memcpy(out, in, static_cast<std::size_t>(w) * sizeof(std::uint32_t));
                         } else {
-                            for (int i = 0; i < d.w; ++i) paint(out[i], in[i]);
+                            paint.row(out, in, w);
                         }
                     }
                 }

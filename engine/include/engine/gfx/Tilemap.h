@@ -48,7 +48,8 @@ class Tilemap : public Graphic, public PixelStyle {
     int columns_ = 0, rows_ = 0, tileW_ = 8, tileH_ = 8;
     int sheetColumns_ = 0, sheetRows_ = 0;
     std::vector<std::int32_t> cells_;
-    std::vector<Kind> kinds_; // per sheet tile
+    std::vector<Kind> kinds_;    // per sheet tile
+    std::vector<Kind> rowKinds_; // per texel row of each sheet tile (tile x tileHeight + row)
 };
 
 } // namespace engine
