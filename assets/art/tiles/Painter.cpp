@@ -513,6 +513,35 @@ Color boulders(const Style& s, const Ramp& t, Color dark, int x, int y) {
     return h < 0.1 ? t.shadow : h > 0.95 ? t.light : t.base;
 }
 
+// The same broken rock over a 24-px square: stones of unequal size on a jittered grid. Wraps at 24.
+Color boulderField(const Style& s, const Ramp& t, Color dark, int x, int y) {
+    constexpr int N = 5, PERIOD = 24;
+    const std::uint32_t sd = s.seed + 227u;
+    const double px = mod(x, PERIOD) + 0.5, py = mod(y, PERIOD) + 0.5, step = double(PERIOD) / N;
+    double best = 1e9, second = 1e9, bdx = 0, bdy = 0;
+    for (int gy = 0; gy < N; ++gy)
+        for (int gx = 0; gx < N; ++gx) {
+            const double cx = (gx + 0.5) * step + (hash2(gx, gy, sd) - 0.5) * 2.4;
+            const double cy = (gy + 0.5) * step + (hash2(gx, gy, sd + 1) - 0.5) * 2.4;
+            const double size = 0.75 + hash2(gx, gy, sd + 2) * 0.4;
+            for (int ox = -PERIOD; ox <= PERIOD; ox += PERIOD)
+                for (int oy = -PERIOD; oy <= PERIOD; oy += PERIOD) {
+                    const double dx = px - (cx + ox), dy = py - (cy + oy);
+                    const double d = std::sqrt(dx * dx + dy * dy * 1.3) / size;
+                    if (d < best)
+                        second = best, best = d, bdx = dx, bdy = dy;
+                    else if (d < second)
+                        second = d;
+                }
+        }
+    const double edge = second - best;
+    const double h = hash2(mod(x, PERIOD), mod(y, PERIOD), sd + 3);
+    if (edge < 0.55) return h < 0.2 ? s.accent.base : h < 0.35 ? t.shadow : dark;
+    if (edge < 1.5 && bdx + bdy > 0.4) return t.shadow;
+    if (bdx + bdy < -1.6 && edge > 1.0) return h < 0.8 ? t.light : t.base;
+    return h < 0.1 ? t.shadow : h > 0.95 ? t.light : t.base;
+}
+
 // Period-8 textures of tops (a wall or a rock mass seen from above).
 Color massTop(const Style& s, Mass m, const Ramp& t, Color dark, int x, int y) {
     const std::uint32_t sd = s.seed + 211u;
@@ -1064,6 +1093,14 @@ Raster paintSheet(const Style& s) {
         sh.paint(CLIFF_TOP + slot, [&](int x, int y) {
             return topCell(mask, cliffShape, cliffP, s.cliff, s.cliffTop, s.cliffDark, x, y);
         });
+        if (slot == BLOB_FULL)
+            for (int k = 0; k < CANOPY_FILL_CELLS * CANOPY_FILL_CELLS; ++k)
+                sh.paint(CLIFF_TOP_FILL + k, [&](int x, int y) {
+                    if (s.bareRock && s.cliff == Mass::Rock)
+                        return boulderField(s, s.cliffTop, s.cliffDark, x + CELL * (k % CANOPY_FILL_CELLS),
+                                            y + CELL * (k / CANOPY_FILL_CELLS));
+                    return topCell(mask, cliffShape, cliffP, s.cliff, s.cliffTop, s.cliffDark, x, y);
+                });
         if (slot == BLOB_FULL)
             for (int k = 0; k < CANOPY_FILL_CELLS * CANOPY_FILL_CELLS; ++k)
                 sh.paint(CANOPY_FILL + k, [&](int x, int y) {
