@@ -90,6 +90,45 @@ void fillPockets(Level& l) {
         }
 }
 
+// A rock or a clump of trees of up to four cells standing alone in the open is all face and no top (two
+// rows of trunks, a block of cliff): it goes, unless an element stands on it.
+void clearIslets(Level& l) {
+    constexpr std::size_t ISLET = 4; // cells
+    Grid<std::uint8_t> seen(l.cw, l.ch);
+    Grid<std::uint8_t> held(l.cw, l.ch);
+    for (const auto* box : {&l.entities, &l.exits, &l.doors})
+        for (const auto& e : *box) held.set(e.x / CELL, e.y / CELL, 1);
+    for (int y = 0; y < l.ch; ++y)
+        for (int x = 0; x < l.cw; ++x) {
+            const T kind = l.t.at(x, y);
+            if (seen.at(x, y) || (kind != T::Wall && kind != T::Cliff)) continue;
+            std::vector<std::pair<int, int>> cells{{x, y}};
+            seen.at(x, y) = 1;
+            bool alone = true;
+            for (std::size_t k = 0; k < cells.size(); ++k) { // the whole mass, however large
+                const auto [cx, cy] = cells[k];
+                alone &= !held.at(cx, cy);
+                for (const auto& [dx, dy] :
+                     {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}, std::pair{1, 1},
+                      std::pair{-1, 1}, std::pair{1, -1}, std::pair{-1, -1}}) {
+                    const int nx = cx + dx, ny = cy + dy;
+                    if (!l.t.in(nx, ny)) {
+                        alone = false;
+                        continue;
+                    }
+                    const T n = l.t.at(nx, ny);
+                    if (n == kind) {
+                        if (!seen.at(nx, ny)) seen.at(nx, ny) = 1, cells.emplace_back(nx, ny);
+                    } else if (n != T::Floor && n != T::Path) {
+                        alone = false; // it leans on other ground: water, another mass, stairs
+                    }
+                }
+            }
+            if (alone && cells.size() <= ISLET)
+                for (const auto& [cx, cy] : cells) l.t.at(cx, cy) = T::Floor;
+        }
+}
+
 } // namespace
 
 void tile(Level& l, std::uint32_t seed) {
@@ -109,7 +148,7 @@ void tile(Level& l, std::uint32_t seed) {
     // A pocket of open ground sealed inside a tree line or a rock mass, too small to be a clearing and
     // holding nothing, would show a stub of trunk or cliff face under the crowns: it is filled with what
     // surrounds it. Stairs, doorways and bridges are never part of a pocket.
-    if (outdoors) fillPockets(l);
+    if (outdoors) fillPockets(l), clearIslets(l);
     // the hub carries old bridge layers it does not build: a crossing there is a ford
     const bool bridgesAllowed = l.name != "ow_c09";
     tiles::RoleMap map(l.cw, l.ch);
