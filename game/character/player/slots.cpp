@@ -13,8 +13,3 @@ void Player::bowControls() {}
 void Player::staffControls() {}
 void Player::rangedAttack() {}
 void Player::netcode() {}
-void Player::tinting() {}
-void Player::weaponFrames() {}
-void Player::animation_attack() {}
-void Player::chargedAttackSpin() {}
-void Player::spinAttackAnimation() {}
