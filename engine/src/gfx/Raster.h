@@ -337,9 +337,8 @@ inline void blendRow(std::uint32_t* d, const std::uint32_t* s, int n, std::uint3
 
 enum class Shade { None, Alpha, Vector, Arithmetic, Table };
 
-// One draw's pixel work: optional transform, then the blend; for one pixel or for a row. A row's tints
-// are worked out into a small buffer first, then blended as a run; an alpha-only change rides inside the
-// blend.
+// One draw's pixel work, a row at a time: optional transform, then the blend. A row's tints are worked
+// out into a small buffer first, then blended as a run; an alpha-only change rides inside the blend.
 template <BlendMode B, Shade S> struct Painter {
     const Fixed* fx;
     const Lut* lut = nullptr;
@@ -350,18 +349,6 @@ template <BlendMode B, Shade S> struct Painter {
     // Whether texels need a pass of their own before blending.
     static constexpr bool shades = S == Shade::Vector || S == Shade::Arithmetic || S == Shade::Table;
 
-    void operator()(std::uint32_t& d, std::uint32_t s) const {
-        if constexpr (S != Shade::None) {
-            if (fx->clearStaysClear && (s >> 24) == 0) return;
-            if constexpr (S == Shade::Table)
-                s = lut->apply(s);
-            else if constexpr (S == Shade::Alpha)
-                s = fx->applyAlpha(s);
-            else
-                s = fx->apply(s);
-        }
-        blendPixel<B>(d, s);
-    }
     // The tint of n texels in place (nothing for None and Alpha). A clear texel that stays clear becomes 0,
     // which every blend leaves out.
     void shade(std::uint32_t* p, int n) const {
