@@ -2,8 +2,19 @@
 
 #include <cctype>
 
+#include "FX/DialogueBox.h"
+#include "GUI/Map.h"
 #include "GUI/Menu.h"
 #include "GUI/Mute.h"
+#include "GUI/Treasure.h"
+#include "GUI/pvpIco.h"
+#include "NPC/Blacksmith.h"
+#include "NPC/Buda.h"
+#include "NPC/Deer.h"
+#include "NPC/Devil.h"
+#include "NPC/Merchant.h"
+#include "NPC/WifeStatue.h"
+#include "NPC/Wife_02.h"
 #include "SoundPlayer.h"
 #include "character/Cursor.h"
 #include "engine/Engine.h"
@@ -14,7 +25,10 @@
 #include "engine/platform/Console.h"
 #include "engine/platform/Shell.h"
 #include "mechanics/Achievements.h"
+#include "mechanics/CampFire.h"
+#include "mechanics/Items/WorldItem.h"
 #include "mechanics/PlayerStats.h"
+#include "network/ConnectionManager.h"
 #include "scripts/Global.h"
 #include "scripts/SlideTransition.h"
 #include "scripts/StoreKeys.h"
@@ -49,25 +63,33 @@ std::string randomStartArea() {
 } // namespace
 
 std::string GameWorld::resolveLevelName(const std::string& levelName) {
-    const std::optional<std::string> stored = storedLevel(storekeys::LevelName);
+    const engine::StoreValue storedValue = saveGame::loadVar(storekeys::LevelName);
+    const std::optional<std::string> rest = storedLevel(storekeys::campfire);
+    const bool restUsable = rest && LevelDocument::exists(*rest);
     std::string name;
-    if (!stored && levelName.empty()) {
+    if (levelName == "campfire") {
+        name = rest.value_or("");
+    } else if (!levelName.empty()) {
+        name = levelName;
+    } else if (storedValue.isText() && !storedValue.text().empty()) {
+        name = storedValue.text();
+    } else if (!storedValue.isText() && restUsable) {
+        // Absent, null or a value of another kind, yet a rest level is stored: a damaged store, not a new
+        // save. Resume at the rest level rather than start anew over it.
+        engine::log::warn("GameWorld: the stored \"", storekeys::LevelName,
+                          "\" is not a level name; resuming at the rest level \"", *rest, "\"");
+        return *rest;
+    } else {
+        // A new save, or the empty name new game plus leaves: a start area, which becomes the rest level.
         name = randomStartArea();
         saveGame::saveVar(storekeys::campfire, name);
         saveGame::saveVar("LevelStartX", Global::StartX);
         saveGame::saveVar("LevelStartY", Global::StartY);
-    } else if (levelName == "campfire") {
-        name = storedLevel(storekeys::campfire).value_or("");
-    } else if (levelName.empty()) {
-        name = *stored;
-    } else {
-        name = levelName;
     }
     if (LevelDocument::exists(name)) return name;
 
     // A damaged store or a broken link: never load nothing; go where a rest or a new game would.
-    const std::optional<std::string> rest = storedLevel(storekeys::campfire);
-    std::string fallback = rest && *rest != name && LevelDocument::exists(*rest) ? *rest : randomStartArea();
+    std::string fallback = restUsable && *rest != name ? *rest : randomStartArea();
     engine::log::error("GameWorld: there is no level \"", name, "\" (asked for \"", levelName,
                        "\"); going to \"", fallback, "\" instead");
     return fallback;
@@ -82,6 +104,9 @@ GameWorld::GameWorld(std::string levelName, std::string userName) : userName(std
 
     name_ = resolveLevelName(levelName);
 
+    // Of the HUD buttons only the map button is part of the game yet.
+    create<pvpIco>();
+
     PlayerStats::currentLevelName = name_;
     const std::optional<std::string_view> document = LevelDocument::find(name_);
     if (!document)
@@ -89,14 +114,30 @@ GameWorld::GameWorld(std::string levelName, std::string userName) : userName(std
     level = create<Level>(document.value_or(std::string_view()), name_);
     cursor = create<Cursor>(0, 0);
 
-    // Not part of the game yet, so nothing stands in for them: the online connection (with a user name
-    // and the online option), the HUD buttons and the two spawners.
-    engine::log::debug("GameWorld ", name_,
-                       ": still to come: online connection, HUD buttons, enemy and debris spawners");
+    // The online connection starts once, from the first play scene that has a user name while the online
+    // option is on; later scenes find the same client.
+    if (!this->userName.empty() && !Global::connected && PlayerStats::MultiPlayer) {
+        ConnectionManager::Instance().connect("level");
+        Global::connected = true;
+    }
+
+    // Not part of the game yet, so nothing stands in for them: the HUD buttons and the two spawners.
+    engine::log::debug("GameWorld ", name_, ": still to come: HUD buttons, enemy and debris spawners");
+}
+
+GameWorld::Point GameWorld::arrivalPoint() {
+    if (Global::LevelChange) return {Global::LevelStartX + 16, Global::LevelStartY + 16};
+    return {Global::StartX, Global::StartY};
 }
 
 void GameWorld::begin() {
     const std::string& name = level->source;
+
+    // The slide and the camera place the first view on player 1's published position: until the hero
+    // publishes its own, that is where it arrives, not where it stood in the previous level.
+    const Point arrival = arrivalPoint();
+    Global::PlayerX = arrival.x;
+    Global::PlayerY = arrival.y;
 
     if (Global::secret) {
         Global::secret = false;
@@ -121,6 +162,9 @@ void GameWorld::begin() {
 
     Global::treasure = false;
 
+    if (PlayerStats::deathLevel == Global::levelName)
+        create<Wife_02>(PlayerStats::deathX, PlayerStats::deathY);
+
     if (Global::hostFlag) create<Mute>(0, 0);
 
     if (!startsWith(name, "secret")) {
@@ -143,8 +187,9 @@ void GameWorld::begin() {
     const int debris = spawnCount();
 
     engine::log::debug("GameWorld ", name, ": still to come: HUD, controls help (", newCharacterMissing(),
-                       "), lost soul (", PlayerStats::deathLevel == Global::levelName, "), hero, ", enemies,
-                       " enemy and ", debris, " debris spawn attempts, mini-map");
+                       "), hero, ", enemies, " enemy and ", debris, " debris spawn attempts");
+
+    create<Map>();
 }
 
 void GameWorld::update() {
@@ -204,9 +249,9 @@ void GameWorld::openPause() {
 }
 
 bool GameWorld::quietPlace() const {
-    // The characters and resting places that hush the music (Devil, Blacksmith, CampFire, starGate, Buda,
-    // Deer, Merchant, WifeStatue) are tested here as their classes join the game; none is part of it yet.
-    return false;
+    // The characters and resting places that hush the music (the star gate joins them with its class).
+    return has<Devil>() || has<Blacksmith>() || has<CampFire>() || has<Buda>() || has<Deer>() ||
+           has<Merchant>() || has<WifeStatue>();
 }
 
 void GameWorld::musicRules() {
@@ -235,6 +280,14 @@ void GameWorld::cheats() {
     if (in.keyPressed(engine::Key::Y)) go("dw_c09");
     if (in.keyPressed(engine::Key::I)) go("dw_e07");
     if (in.keyPressed(engine::Key::O)) go("ow_a1");
-    if (in.keyPressed(engine::Key::P) || in.keyPressed(engine::Key::Z) || in.keyPressed(engine::Key::F3))
-        engine::log::debug("GameWorld: the loot debug keys need the loot classes, which are still to come");
+    const bool op = in.keyPressed(engine::Key::Z);
+    if (in.keyPressed(engine::Key::P) || op) {
+        auto loot = std::make_shared<Treasure>(Global::PlayerX, Global::PlayerY,
+                                               engine::choose(itemList::level07Drop), 5, false, false, false,
+                                               false, "", false, engine::rand(6), engine::rand(6));
+        if (op) loot->makeOP(); // gone again when the loot regenerates on entering
+        add(loot);
+    }
+    if (in.keyPressed(engine::Key::F3))
+        add(std::make_shared<WorldItem>(Global::PlayerX, Global::PlayerY, "enemy"));
 }

@@ -158,8 +158,9 @@ void Main::bindActions() {
         {"block", {}, {PadButton::LeftShoulder}, 0},
         {"back", {Key::Escape}, {PadButton::B}, 0},
         {"pause", {Key::Escape}, {PadButton::Start}, 0},
-        // "Menu" is the pad's centre button (SDL's guide), not Start, which pauses.
-        {"inventory", {Key::I}, {PadButton::Y, PadButton::Guide}, 0},
+        // The top face button alone: Start pauses, Back is the map, and the centre (guide) button belongs
+        // to the system and its overlays.
+        {"inventory", {Key::I}, {PadButton::Y}, 0},
         {"expinventory", {Key::B}, {}, 0},
         {"stats", {Key::C}, {PadButton::X}, 0},
         {"map", {}, {PadButton::Back}, 0},

@@ -11,7 +11,7 @@ OptionsPage::OptionsPage() : backdrop(*this) {}
 void OptionsPage::begin() {
     LoginPage::resetView();
     add(std::make_shared<Cursor>());
-    add(std::make_shared<OptionsButtons>());
+    addWithButtons(*this, std::make_shared<OptionsButtons>());
 }
 
 void OptionsPage::update() {

@@ -49,6 +49,11 @@ TEST(InputScript, GoodScriptsParseAndBadTokensAreReportedWithTheirLines) {
         {"0 shot:", "1: bad shot name ''\n"},
         {"0 window:800", "1: bad window size '800' (window:WxH)\n"},
         {"0 window:-1x5", "1: bad window size '-1x5' (window:WxH)\n"},
+        {"0 text:a%26b%3Dc text:%25%20%23", ""},
+        {"0 text:", "1: bad text '' (text:TEXT, %XX escapes)\n"},
+        {"0 text:50%", "1: bad text '50%' (text:TEXT, %XX escapes)\n"},
+        {"0 text:%2", "1: bad text '%2' (text:TEXT, %XX escapes)\n"},
+        {"0 text:%zz", "1: bad text '%zz' (text:TEXT, %XX escapes)\n"},
         {"# header\n0 key:Up\n\n3 key:Nope pad0:q\n4 focus:now", // every error, each with its line
          "4: unknown key 'Nope'\n4: unknown pad button 'q'\n5: unknown token 'focus:now'\n"},
     };

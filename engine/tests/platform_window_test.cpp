@@ -93,6 +93,7 @@ int smoke() {
     std::vector<Canvas> captures;
     std::vector<std::pair<int, int>> resizes;
     bool fullOn = false, fullOff = true, shot = false;
+    std::pair<int, int> sizeBefore, sizeFull, sizeAfter;
     bool samePicture = true; // the window shows what the software presenter draws, pixel for pixel
     std::string audioBackend;
     int exits = 0, deactivations = 0;
@@ -184,10 +185,13 @@ int smoke() {
          [&] { return !in.padConnected(0) && !in.padDown(0, PadButton::Start); }},
         {"full screen",
          [&] {
+             sizeBefore = {shell.windowWidth(), shell.windowHeight()};
              shell.setFullScreen(true);
              fullOn = shell.fullScreen();
+             sizeFull = {shell.windowWidth(), shell.windowHeight()};
              shell.setFullScreen(false);
              fullOff = shell.fullScreen();
+             sizeAfter = {shell.windowWidth(), shell.windowHeight()};
          },
          [] { return true; }},
         {"quit", [] { push(SDL_Event{SDL_QUIT}); }, [] { return false; }},
@@ -271,8 +275,33 @@ int smoke() {
     CHECK_THAT(!resizes.empty() && resizes.front() == std::make_pair(480, 360)); // then full screen's own
     CHECK_THAT(fullOn);
     CHECK_THAT(!fullOff);
+    // No window manager runs here: full screen still covers the display, and leaving it puts the window
+    // back as it was.
+    CHECK_THAT(sizeFull == std::make_pair(1024, 768));
+    CHECK_THAT(sizeAfter == sizeBefore);
     CHECK_THAT(Shell::current() == nullptr);
     return failures;
+}
+
+// The first window: the largest whole multiple of 320x180 whose framed window fits the usable area.
+TEST(WindowShell, FirstWindowFitsTheDesktop) {
+    struct Case {
+        WindowSize usable, display, frame, expected;
+    } cases[] = {
+        {{1366, 768}, {1366, 768}, {0, 0}, {1280, 720}},
+        {{1920, 1040}, {1920, 1080}, {0, 0}, {1600, 900}}, // a panel takes 40 rows: not 1920x1080
+        {{1920, 1080}, {1920, 1080}, {0, 0}, {1920, 1080}},
+        {{1920, 1080}, {1920, 1080}, {2, 30}, {1600, 900}}, // the title bar counts
+        {{2560, 1440}, {1920, 1080}, {0, 0}, {1920, 1080}}, // never larger than the display
+        {{1024, 768}, {1024, 768}, {0, 0}, {960, 540}},
+        {{300, 200}, {300, 200}, {0, 0}, {300, 180}}, // smaller than the base: cut to the room
+        {{0, 0}, {0, 0}, {0, 0}, {1, 1}},
+    };
+    for (const Case& c : cases) {
+        const WindowSize got = fitWindow(c.usable, c.display, {320, 180}, c.frame);
+        EXPECT_EQ(got.width, c.expected.width) << c.usable.width << "x" << c.usable.height;
+        EXPECT_EQ(got.height, c.expected.height) << c.usable.width << "x" << c.usable.height;
+    }
 }
 
 // The window runs in a child that leaves with _exit: the X, GL and D-Bus libraries under SDL keep

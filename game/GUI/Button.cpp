@@ -33,6 +33,11 @@ void Button::setCaption(const std::string& caption) {
     buttonText->centerOrigin();
 }
 
+void Button::setCaptionFont(std::shared_ptr<const engine::Font> font) {
+    buttonText->setFont(std::move(font));
+    buttonText->centerOrigin();
+}
+
 bool Button::pointerInside() const {
     const auto& in = engine::input();
     const auto& cam = engine::engine().camera;

@@ -5,9 +5,11 @@
 // itself.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Assets.h"
 #include "engine/Entity.h"
+#include "engine/Scene.h"
 #include "engine/gfx/Spritemap.h"
 #include "engine/gfx/Text.h"
 
@@ -27,8 +29,18 @@ class Button : public engine::Entity {
 
     // Replaces the caption and centres it on the button again.
     void setCaption(const std::string& caption);
+    // Draws the caption in another font (null: the default one), centred again.
+    void setCaptionFont(std::shared_ptr<const engine::Font> font);
     // Whether the pointer (in scene coordinates) is inside the box.
     bool pointerInside() const;
 
     void update() override;
 };
+
+// Entities update in the order they entered, and an owner reads its buttons' `mouseClick`: its buttons
+// enter before it, so a click reaches the owner in the frame of the press. `Owner::buttons()` lists them.
+template <typename Owner>
+std::shared_ptr<Owner> addWithButtons(engine::Scene& scene, std::shared_ptr<Owner> owner) {
+    for (const std::shared_ptr<Button>& b : owner->buttons()) scene.add(b);
+    return scene.add(std::move(owner));
+}

@@ -1,6 +1,7 @@
 #include "GUI/OptionsButtons.h"
 
 #include "CreditsPage.h"
+#include "GUI/CaptionFont.h"
 #include "LoginPage.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
@@ -53,6 +54,10 @@ OptionsButtons::OptionsButtons() {
     shadowsButton = std::make_shared<Button>(sheet, "Shadows: Off");
     onlineButton = std::make_shared<Button>(sheet, "Online(alpha): off");
     deleteButton = std::make_shared<Button>(sheet, "DeleteSave");
+    // The longer captions are wider than a plate in the game font: the whole column uses the narrow one.
+    for (const auto& b : {creditsButton, mainMenuButton, fullScreenButton, musicButton, shadowsButton,
+                          onlineButton, deleteButton})
+        b->setCaptionFont(captionFont());
 
     const auto& eng = engine::engine();
     const double zoom = Global::screenScale >= 1 ? Global::screenScale : 1;
@@ -67,16 +72,16 @@ OptionsButtons::OptionsButtons() {
     graphic = notice;
 }
 
+std::vector<std::shared_ptr<Button>> OptionsButtons::buttons() const {
+    std::vector<std::shared_ptr<Button>> rows{creditsButton, mainMenuButton, fullScreenButton, musicButton,
+                                              shadowsButton};
+    if (!Global::flash) rows.push_back(onlineButton);
+    rows.push_back(deleteButton);
+    return rows;
+}
+
 void OptionsButtons::added() {
     Global::itemSelectedY = 0;
-    engine::Scene* s = scene();
-    s->add(creditsButton);
-    s->add(mainMenuButton);
-    s->add(fullScreenButton);
-    s->add(musicButton);
-    s->add(shadowsButton);
-    if (!Global::flash) s->add(onlineButton);
-    s->add(deleteButton);
 }
 
 void OptionsButtons::deleteSave() {

@@ -6,6 +6,7 @@
 // has no row: only a click opens it.
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "GUI/Button.h"
 #include "engine/Entity.h"
@@ -28,6 +29,9 @@ class OptionsButtons : public engine::Entity {
 
     // Erases the saved game and starts a new character, keeping the options.
     static void deleteSave();
+
+    // Added before the rows' owner itself (addWithButtons); the online row is not offered under `flash`.
+    std::vector<std::shared_ptr<Button>> buttons() const;
 
     void added() override;
     void update() override;

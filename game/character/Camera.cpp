@@ -31,6 +31,14 @@ double Camera::targetY() const {
     return Global::PlayerY - engine::engine().halfHeight;
 }
 
+void Camera::added() {
+    // The level's first frame is drawn before anything updates: show the arrival area at once instead of
+    // the previous level's view.
+    x = targetX();
+    y = targetY();
+    if (!scene()->has<SlideTransition>()) showView(); // a slide places the view itself
+}
+
 void Camera::update() {
     if (x == targetX() && y == targetY()) spd = 0;
     if (scene() && scene()->has<SlideTransition>()) {
@@ -43,8 +51,7 @@ void Camera::update() {
 }
 
 void Camera::adjustScreen() {
-    auto& e = engine::engine();
-    e.camera = {x, y};
+    showView();
 
     // One straight step toward the target, landing on it when it is closer than the step.
     const double dx = targetX() - x, dy = targetY() - y;
@@ -56,7 +63,11 @@ void Camera::adjustScreen() {
         x += dx / dist * spd;
         y += dy / dist * spd;
     }
+}
 
+void Camera::showView() {
+    auto& e = engine::engine();
+    e.camera = {x, y};
     const double lw = Global::levelWidth, lh = Global::levelHeight;
     e.camera.x = clampRange(e.camera.x, 0, lw - e.width);
     e.camera.y = clampRange(e.camera.y, 0, lh - e.height);

@@ -14,11 +14,14 @@ class Camera : public engine::Entity {
 
     double spd = 0; // the most it moves in one frame, in pixels
 
+    void added() override;
     void update() override;
     void adjustScreen();
     void cameraShake();
 
   private:
+    // The view at the camera's own position, kept inside the level (a smaller level is centred).
+    void showView();
     double targetX() const;
     double targetY() const;
 };

@@ -13,7 +13,7 @@ class View : public GameFixture {
     // A level of this size entered with player 1 at (px, py); the screen is 320 x 180 (1280 x 720 at 4).
     GameWorld& arrive(int w, int h, int px, int py) {
         addLevel("ow_c09", LevelXml().size(w, h).str());
-        Global::PlayerX = px, Global::PlayerY = py;
+        Global::StartX = px, Global::StartY = py; // the hero arrives there
         return enter("ow_c09");
     }
     static engine::Point view() { return engine::engine().camera; }
@@ -58,12 +58,28 @@ TEST_F(View, ViewStaysInsideTheLevelOrCentresASmallerOne) {
     };
     for (const Case& c : cases) {
         arrive(c.w, c.h, c.px, c.py);
+        // The level's first frame, drawn before anything updates, already shows the arrival area (the
+        // case before left the view elsewhere).
+        EXPECT_DOUBLE_EQ(view().x, c.vx) << c.name << ", first frame";
+        EXPECT_DOUBLE_EQ(view().y, c.vy) << c.name << ", first frame";
         for (int i = 0; i < 3; ++i) {
             frames(1);
             EXPECT_DOUBLE_EQ(view().x, c.vx) << c.name;
             EXPECT_DOUBLE_EQ(view().y, c.vy) << c.name;
         }
     }
+}
+
+TEST_F(View, ALevelChangeShowsTheEntranceFromTheFirstFrame) {
+    addLevel("ow_c09", LevelXml().size(640, 480).str());
+    Global::StartX = 0, Global::StartY = 0;
+    Global::LevelChange = true;
+    Global::LevelStartX = 284, Global::LevelStartY = 184; // the hero arrives at (300, 200)
+    enter("ow_c09");
+    EXPECT_EQ(Global::PlayerX, 300);
+    EXPECT_EQ(Global::PlayerY, 200);
+    EXPECT_DOUBLE_EQ(view().x, 140);
+    EXPECT_DOUBLE_EQ(view().y, 110);
 }
 
 TEST_F(View, ShakeIsAShortZoomPulseBackToTheWindowZoom) {

@@ -46,6 +46,11 @@ TEST_F(PlayScene, LevelNameResolution) {
         {"storedEmpty", "", "ow_a12", "", ""}, // as new game plus leaves it
         {"storedNull", nullptr, {}, "", ""},
         {"storedNotText", 5, {}, "", ""},
+        // A damaged "LevelName" with a rest level stored resumes there and never draws a new start area
+        // over the rest level.
+        {"storedNotTextGoesToRest", 5, "l01_03", "", "l01_03"},
+        {"storedBooleanGoesToRest", true, "l01_03", "", "l01_03"},
+        {"storedNullGoesToRest", nullptr, "l01_03", "", "l01_03"},
         {"missingGoesToRest", "ow_c09", "l01_03", "ow_zz99", "l01_03"},
         {"missingWithoutRest", "ow_c09", {}, "ow_zz99", ""},
         {"damagedStoreGoesToRest", "l09_99", "l01_03", "", "l01_03"},
@@ -57,6 +62,9 @@ TEST_F(PlayScene, LevelNameResolution) {
         const std::string name = GameWorld::resolveLevelName(c.asked);
         if (*c.expected) {
             EXPECT_EQ(name, c.expected) << c.name;
+            if (c.storedCampfire.isText()) {
+                EXPECT_EQ(saveGame::loadVar(storekeys::campfire).text(), c.storedCampfire.text()) << c.name;
+            }
         } else {
             EXPECT_TRUE(std::set<std::string>({"ow_d04", "ow_a12", "ow_d15", "ow_a09"}).count(name))
                 << c.name << ": " << name;
@@ -136,7 +144,7 @@ TEST_F(PlayScene, OverworldGridCellFromTheLevelName) {
 
 TEST_F(PlayScene, BeginSetsLevelSizeCameraAndLighting) {
     addLevel("ow_c09", LevelXml().size(384, 320).str());
-    Global::PlayerX = 200, Global::PlayerY = 150;
+    Global::StartX = 200, Global::StartY = 150;
     Global::treasure = true;
     GameWorld& w = enter("ow_c09");
     EXPECT_EQ(Global::levelWidth, 384);

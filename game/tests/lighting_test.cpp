@@ -23,7 +23,7 @@ class Lit : public GameFixture {
     GameWorld& litLevel(const char* name, bool shadows = true) {
         addLevel(name, LevelXml().size(640, 480).str());
         PlayerStats::Shadows = shadows;
-        Global::PlayerX = 0, Global::PlayerY = 0;
+        Global::StartX = 0, Global::StartY = 0;
         GameWorld& w = enter(name);
         w.create<WhiteFloor>();
         // The light image: a 9 x 9 black square (LIGHT_01 is art still to come).

@@ -122,7 +122,6 @@ TEST_F(GameFixture, EveryKeyAndButtonReachesItsAction) {
         {0, PadButton::B, "back"},
         {0, PadButton::Start, "pause"},
         {0, PadButton::Y, "inventory"},
-        {0, PadButton::Guide, "inventory"},
         {0, PadButton::X, "stats"},
         {0, PadButton::Back, "map"},
         {1, PadButton::DpadLeft, "player2_move-left"},
@@ -148,6 +147,13 @@ TEST_F(GameFixture, EveryKeyAndButtonReachesItsAction) {
         in.padButtonEvent(c.pad, c.button, false);
         frames(1);
     }
+
+    // Nothing answers the guide button: it belongs to the system.
+    in.padButtonEvent(0, PadButton::Guide, true);
+    frames(1);
+    for (const PadCase& c : buttons) EXPECT_FALSE(Global::binder->isActive(c.action)) << c.action;
+    in.padButtonEvent(0, PadButton::Guide, false);
+    frames(1);
 
     in.padAxisEvent(0, engine::PadAxis::LeftX, -0.8);
     in.padAxisEvent(1, engine::PadAxis::LeftY, 0.6);

@@ -32,6 +32,21 @@ struct OptionsTest : FrontEndTest {
     }
 };
 
+// Every caption an option row can show, outline included, stays within the 62-px plate.
+TEST_F(OptionsTest, EveryCaptionFitsItsPlate) {
+    open();
+    for (const auto& b : menu->buttons())
+        EXPECT_LE(b->buttonText->picture().width(), 62) << b->buttonText->text();
+    Button& row = *menu->onlineButton;
+    for (const char* caption : {"FullScreen: On", "FullScreen: Off", "Music: On", "Music: Off", "Shadows: On",
+                                "Shadows: Off", "Online(alpha): On", "Online(alpha): off"}) {
+        row.setCaption(caption);
+        EXPECT_LE(row.buttonText->picture().width(), 62) << caption;
+    }
+    for (const char* caption : {"Play Game", "Options"}) // the title's plates, in the game font
+        EXPECT_LE(Button(Assets::BUTTON01, caption).buttonText->picture().width(), 62) << caption;
+}
+
 TEST_F(OptionsTest, RowsToggleAndStoreAtOnce) {
     struct Case {
         const char* name;
@@ -81,8 +96,7 @@ TEST_F(OptionsTest, FullScreenTogglesFromTheWindowsRealMode) {
     // A click works as well as the keys.
     frame();
     clickAt(menu->fullScreenButton->x, menu->fullScreenButton->y);
-    frame();
-    EXPECT_TRUE(shell->fullScreen());
+    EXPECT_TRUE(shell->fullScreen()) << "in the frame of the press";
     EXPECT_TRUE(saveGame::loadVar("FullScreen").boolean(false));
     frame();
     EXPECT_EQ(menu->fullScreenButton->buttonText->text(), "FullScreen: On");

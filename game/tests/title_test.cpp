@@ -66,6 +66,29 @@ TEST_F(TitleTest, LightningFlashesOnFrame129ThenEvery218) {
     EXPECT_DOUBLE_EQ(title->backdrop.rain->offsetX, 300);
 }
 
+// On the short screens players have (320 x 180, 384 x 200) the land hangs from the bottom edge: the
+// moon must still show in a calm frame, and the bolts across the sky in the frame after a flash.
+TEST_F(TitleTest, ShortScreensShowTheMoonAndTheBolts) {
+    constexpr std::uint32_t moon = 0xcbdbfc;
+    for (auto [w, h] : {std::pair{320, 180}, {384, 200}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        engine::engine().setSize(w, h);
+        open();
+        auto count = [&](auto match) {
+            int n = 0;
+            for (int y = 0; y < h / 2; ++y)
+                for (int x = 0; x < w; ++x) n += match(shell->framebuffer().pixel(x, y) & 0xffffff) ? 1 : 0;
+            return n;
+        };
+        frames(60);
+        EXPECT_GT(count([&](std::uint32_t c) { return c == moon; }), 200);
+        frames(70); // the flash is on frame 129; this is the frame after
+        EXPECT_GT(
+            count([](std::uint32_t c) { return (c & 0xff) > 240 && (c >> 8 & 0xff) > 240 && c >> 16 > 240; }),
+            100);
+    }
+}
+
 TEST_F(TitleTest, BobAndSparks) {
     open();
     std::vector<double> ys;
@@ -172,9 +195,8 @@ TEST_F(TitleTest, MouseUseDropsTheSelectionAndAPressElsewhereDoesNothing) {
     frames(3);
     EXPECT_NE(dynamic_cast<LoginPage*>(current()), nullptr);
 
-    // "Options" stands at (192, 288 / 1.3 + 18).
+    // "Options" stands at (192, 288 / 1.3 + 18); the menu acts in the frame of the press.
     clickAt(192, 288 / 1.3 + 18);
-    frame();
     EXPECT_NE(dynamic_cast<OptionsPage*>(current()), nullptr);
 }
 

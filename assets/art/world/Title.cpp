@@ -1,10 +1,16 @@
-// The title backdrop (stormy sky, lightning, rain, the land lit by the flashes, the hills and the
-// castle), the logo and its colour layer, and the ending picture.
+// The title backdrop (stormy sky, lightning, rain, the far mountains lit by the flashes, the hills and
+// the castle), the logo and its colour layer, and the ending picture.
 //
 // How the title stacks them, back to front: the sky (drawn 3x across, 2x down) fills the top; the
-// near picture (drawn 2x, centred on the bottom edge, so only its top half shows) is black except
-// while lightning flashes, so it is drawn as the land below the horizon as a flash would light it;
-// the landscape strip goes over it along the bottom, clear above its hills.
+// lightning and the rain are tiled over the screen; the near picture (drawn 2x, centred on the bottom
+// edge) is black except while lightning flashes, so it holds the far mountains a flash lights, clear
+// above their ridge so that the sky, the bolts and the rain show; the landscape strip goes over it
+// along the bottom, clear above its hills.
+//
+// The land pictures hang from the screen's bottom edge and the sky from its top, so the layout is
+// drawn for the short screens (180 to 200 high): strip row s lands on screen row s + height - 187 and
+// near-picture row r on screen row 2r + height - 177, which puts r on strip row 2r + 10. The castle's
+// roofs start below strip row 14, so the castle stands whole from a height of 180 up.
 #include <cmath>
 
 #include "Registry.h"
@@ -17,39 +23,52 @@ namespace {
 constexpr double PI = 3.14159265358979323846;
 
 // --- sky (128 x 128, opaque) -------------------------------------------------------------------------
+// Texel (x, y) covers screen pixels 3x..3x+2 by 2y..2y+1. A short screen shows the top 40 to 55 rows,
+// so the moon, the clouds and the glow of the horizon sit there; below, the horizon colour goes on.
 Raster sky() {
-    // drawn three times as wide and twice as tall, so every pixel is a 3 x 2 block on screen
     constexpr int S = 128;
     Raster r(S, S, c::BLACK);
-    const double mx = 94, my = 22;
+    const double mx = 228, my = 26; // the moon's centre in screen pixels, seen from 256 wide up
+    auto base = [](int x, int y) {
+        Color col = y < 3 ? c::BLACK : y < 12 ? c::VALHALLA : y < 26 ? c::DEEP_KOAMARU : c::VENICE_BLUE;
+        if (y >= 1 && y < 5 && dither(x, y, (y - 1) / 4.0)) col = c::VALHALLA;
+        if (y >= 9 && y < 15 && dither(x, y, (y - 9) / 6.0)) col = c::DEEP_KOAMARU;
+        if (y >= 22 && y < 30 && dither(x, y, (y - 22) / 8.0)) col = c::VENICE_BLUE;
+        return col;
+    };
+    // long storm banks, thickest across the middle of the visible sky and gone toward the horizon
+    auto cloud = [](int x, int y) {
+        const double envelope = std::exp(-std::pow((y - 17) / 11.0, 2));
+        return fbm(x / 18.0, y / 4.0, 1300, 4) + 0.12 * std::sin(y / 6.0 + 1.0) - 0.62 + 0.2 * envelope;
+    };
     for (int y = 0; y < S; ++y)
         for (int x = 0; x < S; ++x) {
-            const double t = y / double(S);
-            // near black at the top, lighter toward the horizon
-            Color col = t < 0.16  ? c::BLACK
-                        : t < 0.4 ? c::VALHALLA
-                        : t < 0.7 ? c::DEEP_KOAMARU
-                                  : c::VENICE_BLUE;
-            if (t >= 0.13 && t < 0.19 && dither(x, y, (t - 0.13) / 0.06)) col = c::VALHALLA;
-            if (t >= 0.36 && t < 0.44 && dither(x, y, (t - 0.36) / 0.08)) col = c::DEEP_KOAMARU;
-            if (t >= 0.66 && t < 0.74 && !dither(x, y, (t - 0.66) / 0.08)) col = c::DEEP_KOAMARU;
-            // the moon in rings of its own light
-            const double dm = std::hypot((x - mx) * 1.5, (y - my) * 1.0);
-            if (dm < 22)
-                col = dm < 11 ? c::LIGHT_STEEL : dm < 14 ? c::HEATHER : dm < 18 ? c::TOPAZ : c::DEEP_KOAMARU;
-            if (dm < 11 && (x - mx) > 1 && (y - my) > -3 && (x - mx) * 1.5 + (y - my) > 6) col = c::HEATHER;
-            // long storm clouds, lit along their tops where the moon is near
-            const double n = fbm(x / 22.0, y / 5.0, 1300, 4);
-            const double bank = n + 0.16 * std::sin(y / 8.0 + 1.0);
-            if (bank > 0.6) {
-                const double above =
-                    fbm(x / 22.0, (y - 1) / 5.0, 1300, 4) + 0.16 * std::sin((y - 1) / 8.0 + 1.0);
-                const double near = std::hypot((x - mx) * 1.5, y - my);
-                if (above <= 0.6)
-                    col = near < 50 ? c::HEATHER : near < 90 ? c::TOPAZ : c::DEEP_KOAMARU;
-                else
-                    col = bank > 0.7 ? c::BLACK : (t < 0.4 ? c::VALHALLA : c::DEEP_KOAMARU);
-                if (bank > 0.7 && t > 0.55) col = c::VALHALLA;
+            const double sx = x * 3 + 1, sy = y * 2 + 0.5;
+            const double dm = std::hypot(sx - mx, sy - my);
+            Color col = base(x, y);
+            // the moon's glow lifts the sky a step around it
+            if (dm < 46 && (col == c::BLACK || col == c::VALHALLA) && dither(x, y, (46 - dm) / 26))
+                col = col == c::BLACK ? c::VALHALLA : c::DEEP_KOAMARU;
+            if (dm < 22 && dither(x, y, (22 - dm) / 8)) col = c::VENICE_BLUE;
+            if (dm < 17) col = dm < 14 ? c::LIGHT_STEEL : dither(x, y, 0.5) ? c::HEATHER : c::VENICE_BLUE;
+            // the shaded side of the moon, and two seas
+            if (dm < 14 && std::hypot(sx - mx - 5, sy - my + 4) > 13) col = c::HEATHER;
+            if (std::hypot(sx - mx + 4, sy - my - 2) < 3.5 || std::hypot(sx - mx - 3, sy - my + 5) < 2.5)
+                col = c::HEATHER;
+            // clouds, lit along their tops, darker than the sky they cross; they pass beside the moon
+            const double k = cloud(x, y);
+            if (k > 0 && dm > 24) {
+                const bool rim = cloud(x, y - 1) <= 0;
+                const double near = std::hypot(sx - mx, (sy - my) * 1.5);
+                if (rim)
+                    col = near < 90 ? c::HEATHER : near < 170 ? c::TOPAZ : c::ROYAL_BLUE;
+                else {
+                    const Color b = base(x, y);
+                    col = b == c::VENICE_BLUE    ? c::DEEP_KOAMARU
+                          : b == c::DEEP_KOAMARU ? c::VALHALLA
+                                                 : c::BLACK;
+                    if (k < 0.04 && near < 120) col = c::DEEP_KOAMARU; // the moon shines through thin edges
+                }
             }
             r.set(x, y, col);
         }
@@ -118,41 +137,44 @@ Raster rain(int size, int drops, std::uint32_t seed) {
     return r;
 }
 
-// --- the land below the horizon, as a flash lights it (198 x 177, opaque) ------------------------
+// --- the far mountains, as a flash lights them (198 x 177) ------------------------------------------
+// Clear above the ridges. Only the rows between the ridges (rows 26 to 44) and the strip's middle hills
+// (strip rows 88 to 108, that is rows 39 to 49 here) ever show; the rest is plain ground.
 Raster flashLand() {
     constexpr int W = 198, H = 177;
-    Raster r(W, H, c::VALHALLA);
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
-            const double t = y / 88.0; // the half that shows
-            // distant fields fade from lit blue at the horizon to dark near the viewer
-            Color col = t < 0.08  ? c::CORNFLOWER
-                        : t < 0.3 ? c::ROYAL_BLUE
-                        : t < 0.6 ? c::DEEP_KOAMARU
-                                  : c::VALHALLA;
-            if (t >= 0.06 && t < 0.1 && dither(x, y, (t - 0.06) / 0.04)) col = c::ROYAL_BLUE;
-            if (t >= 0.26 && t < 0.34 && dither(x, y, (t - 0.26) / 0.08)) col = c::DEEP_KOAMARU;
-            if (t >= 0.55 && t < 0.65 && dither(x, y, (t - 0.55) / 0.1)) col = c::VALHALLA;
-            // rows of far woods and hedges
-            const double wood = fbm(x / 6.0, y / 2.0, 1500, 3);
-            if (t > 0.05 && t < 0.7 && wood > 0.62) col = t < 0.3 ? c::DEEP_KOAMARU : c::VALHALLA;
-            // a lake mirroring the flash
-            const double lake = std::hypot((x - 140) / 30.0, (y - 14) / 5.0);
-            if (lake < 1) col = lake < 0.6 ? c::WHITE : c::LIGHT_STEEL;
-            if (y == 0) col = c::LIGHT_STEEL; // the horizon catches the light
+    Raster r(W, H);
+    for (int x = 0; x < W; ++x) {
+        const int far =
+            int(std::lround(41 - 15 * fbm(x / 15.0, 3.0, 1500, 4) - 4 * std::abs(std::sin(x / 11.0))));
+        const int near = int(std::lround(47 - 7 * fbm(x / 9.0, 7.0, 1501, 3)));
+        for (int y = far; y < H; ++y) {
+            Color col;
+            if (y < near) {
+                // snow on the far peaks; rock in facets, the slopes falling to the right in shade
+                const double facet = fbm(x / 4.0, y / 3.0, 1502, 2) + 0.03 * (y - far);
+                const bool shade = x > 0 && x + 1 < W && y < far + 10 &&
+                                   fbm((x + 1) / 15.0, 3.0, 1500, 4) < fbm((x - 1) / 15.0, 3.0, 1500, 4);
+                col = y == far                ? c::WHITE
+                      : y < far + 3 && !shade ? c::LIGHT_STEEL
+                      : facet < 0.5 && !shade ? c::CORNFLOWER
+                      : facet < 0.75          ? c::ROYAL_BLUE
+                                              : c::DEEP_KOAMARU;
+            } else {
+                // the nearer ridge and the plain below it, darker toward the viewer
+                const int d = y - near;
+                col = d == 0 ? c::CORNFLOWER : d < 3 ? c::ROYAL_BLUE : d < 8 ? c::DEEP_KOAMARU : c::VALHALLA;
+                if (d >= 2 && d < 4 && dither(x, y, 0.5)) col = c::DEEP_KOAMARU;
+                if (d >= 7 && d < 9 && dither(x, y, 0.5)) col = c::VALHALLA;
+            }
             r.set(x, y, col);
         }
-    // far towers on the horizon
-    for (int k = 0; k < 3; ++k) {
-        const int x = 40 + k * 9;
-        r.fillRect(x, 1, 3, 3 + k, c::DEEP_KOAMARU);
     }
     return r;
 }
 
 // --- the landscape strip (384 x 187, tiled across) -----------------------------------------------
-// The land picture's top edge, the horizon, always falls on row 10 of this strip, so the strip is
-// clear where the far plain should show and carries the hills, the woods and the castle in front.
+// Strip row s shows on screen row s + height - 187; across, the castle stands at screen width / 2 - 96,
+// whole on a screen 256 wide and clear of the logo's middle.
 Raster landscape() {
     constexpr int W = 384, H = 187;
     Raster r(W, H);
@@ -162,73 +184,86 @@ Raster landscape() {
         return base - amp * (0.55 * std::sin(a * 2 + seed) + 0.3 * std::sin(a * 5 + seed * 1.7) +
                              0.25 * (fbm(std::cos(a) * 5 + 9, std::sin(a) * 5 + 9, seed, 3) - 0.5) * 2);
     };
-    // the castle's crag and its hill stand in the middle layer, left of the screen's centre
-    const int cx = W - 92;
+    // the castle's crag rises out of the middle hills
+    const int cx = W - 96;
+    auto dist = [&](int x) { return std::abs(((x - cx + W / 2) % W + W) % W - W / 2); };
     auto crag = [&](int x) {
-        const double d = std::abs(((x - cx + W / 2) % W + W) % W - W / 2);
-        return d < 60 ? 38 + d * d / 140.0 : 1e9;
+        const int d = dist(x);
+        return d < 66 ? 56 + d * d / 120.0 : 1e9;
     };
     // middle hills, moonlit along their crests
     for (int x = 0; x < W; ++x) {
-        const int top = int(std::min(wave(x, 82, 16, 5), crag(x)));
+        const int top = int(std::min(wave(x, 98, 9, 5), crag(x)));
         for (int y = std::max(0, top); y < H; ++y)
             r.set(x, y, y == top ? c::ROYAL_BLUE : y < top + 3 ? c::DEEP_KOAMARU : c::VALHALLA);
     }
-    // the castle: keep, towers and walls, lit windows
+    // the crag's rock: dark ledges across it
+    for (int y = 56; y < 100; ++y)
+        for (int x = cx - 66; x <= cx + 66; ++x)
+            if (y % 4 == 1 && r.get(x, y) == c::VALHALLA && hash2(x / 4 + y, y / 4, 1601) > 0.6)
+                r.set(x, y, c::BLACK);
+    // the castle: keep, towers and curtain wall, dark against the sky, lit on the moon's side (right)
     Raster castle(W, H);
     auto tower = [&](int x, int top, int w) {
-        castle.fillRect(x, top, w, 48 - top, c::DEEP_KOAMARU);
-        castle.fillPolygon({{x - 1, top}, {x + w / 2, top - 9}, {x + w, top}}, c::DEEP_KOAMARU);
+        castle.fillRect(x, top, w, 70 - top, c::VALHALLA);
+        castle.fillPolygon({{x - 1, top}, {x + w / 2, top - 10}, {x + w, top}}, c::VALHALLA);
     };
-    castle.fillRect(cx - 30, 22, 58, 24, c::DEEP_KOAMARU);
-    for (int q = 0; q < 58; q += 4) castle.fillRect(cx - 30 + q, 20, 2, 2, c::DEEP_KOAMARU);
-    tower(cx - 34, 12, 9);
-    tower(cx - 8, 0 + 9, 13);
-    tower(cx + 22, 14, 9);
+    castle.fillRect(cx - 22, 40, 44, 30, c::VALHALLA);
+    for (int q = 0; q < 44; q += 4) castle.fillRect(cx - 22 + q, 38, 2, 2, c::VALHALLA);
+    castle.fillRect(cx - 12, 30, 22, 12, c::VALHALLA);
+    for (int q = 0; q < 22; q += 4) castle.fillRect(cx - 12 + q, 28, 2, 2, c::VALHALLA);
+    tower(cx - 26, 32, 8);
+    tower(cx - 4, 24, 10);
+    tower(cx + 18, 34, 8);
+    castle.vline(cx + 1, 8, 13, c::VALHALLA), castle.fillRect(cx + 2, 8, 4, 2, c::BROWN); // the banner
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x)
-            if (castle.opaque(x, y)) {
-                if (!castle.opaque(x - 1, y) || !castle.opaque(x, y - 1))
+            if (castle.get(x, y) == c::VALHALLA) {
+                if (!castle.opaque(x, y - 1) || !castle.opaque(x + 1, y))
                     castle.set(x, y, c::ROYAL_BLUE);
-                else if (!castle.opaque(x + 1, y))
-                    castle.set(x, y, c::VALHALLA);
+                else if (!castle.opaque(x, y - 2) || !castle.opaque(x + 2, y))
+                    castle.set(x, y, c::DEEP_KOAMARU);
+                else if (!castle.opaque(x - 1, y))
+                    castle.set(x, y, c::BLACK);
             }
-    const int win[][2] = {{-3, 18},  {1, 18},  {-31, 24}, {25, 26}, {-20, 32},
-                          {-10, 32}, {10, 32}, {0, 38},   {-1, 27}};
+    const int win[][2] = {{-1, 30}, {3, 30},  {-23, 40}, {21, 42}, {-18, 48}, {-8, 46},
+                          {8, 46},  {16, 52}, {0, 56},   {-2, 38}, {-12, 56}};
     for (auto& w : win)
         castle.set(cx + w[0], w[1], c::GOLDEN_FIZZ), castle.set(cx + w[0], w[1] + 1, c::TAHITI_GOLD);
+    // the gate, lit from inside
+    castle.fillRect(cx - 3, 62, 6, 8, c::BLACK), castle.fillRect(cx - 2, 64, 4, 6, c::OILED_CEDAR);
     r.blit(castle, 0, 0);
-    // a wood of pines on the middle hills
+    // a wood of pines on the middle hills, none on the crag
     Noise n(1600);
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 44; ++i) {
         const int x = n.range(0, W - 1);
-        if (crag(x) < 1e8 && std::abs(x - cx) < 40) continue;
+        const int hgt = n.range(8, 18);
+        if (dist(x) < 70) continue;
         int top = 0;
         while (top < H && !r.opaque(x, top)) ++top;
-        const int hgt = n.range(9, 20);
         for (int j = 0; j < hgt; ++j) {
             const int half = (j * 4) / hgt + (j % 4 == 3 ? 1 : 0);
             for (int dx = -half; dx <= half; ++dx)
-                setWrap(r, x + dx, top + 2 - hgt + j, dx == -half ? c::DEEP_KOAMARU : c::VALHALLA);
+                setWrap(r, x + dx, top + 2 - hgt + j, dx == half ? c::DEEP_KOAMARU : c::VALHALLA);
         }
         setWrap(r, x, top + 2 - hgt - 1, c::DEEP_KOAMARU);
     }
     // the near hills, darker, at the bottom
     for (int x = 0; x < W; ++x) {
-        const int top = int(wave(x, 132, 14, 9));
+        const int top = int(wave(x, 144, 9, 9));
         for (int y = std::max(0, top); y < H; ++y)
             r.set(x, y, y == top ? c::DEEP_KOAMARU : y < top + 2 ? c::VALHALLA : c::BLACK);
     }
     for (int i = 0; i < 26; ++i) {
         const int x = n.range(0, W - 1);
-        int top = 100;
+        const int hgt = n.range(14, 28);
+        int top = 110;
         while (top < H && r.get(x, top) != c::DEEP_KOAMARU) ++top;
         if (top >= H) continue;
-        const int hgt = n.range(14, 30);
         for (int j = 0; j < hgt; ++j) {
             const int half = (j * 6) / hgt + (j % 5 == 4 ? 1 : 0);
             for (int dx = -half; dx <= half; ++dx)
-                setWrap(r, x + dx, top + 2 - hgt + j, dx == -half ? c::VALHALLA : c::BLACK);
+                setWrap(r, x + dx, top + 2 - hgt + j, dx == half ? c::VALHALLA : c::BLACK);
         }
     }
     return r;

@@ -68,6 +68,10 @@ void Input::padAxisEvent(int pad, PadAxis axis, double value) {
         std::isnan(value) ? 0 : clamp(value, -1, 1);
 }
 
+void Input::textEvent(std::string_view utf8) {
+    rawText_.append(utf8);
+}
+
 void Input::releaseAll() {
     for (Control& c : keys_) c.clear();
     for (Control& c : mouse_buttons_) c.clear();
@@ -82,10 +86,17 @@ void Input::sample() {
     keysDown_ = 0;
     anyKeyPressed_ = false;
     for (Control& c : keys_) {
+        const bool wasHidden = c.hidden;
         c.sample(samples_);
+        if (captured_ && c.down) c.hidden = true;
+        if (!c.down) c.hidden = false;
+        if (wasHidden) c.released = false; // the game never saw it go down
+        if (c.hidden) continue;
         keysDown_ += c.down ? 1 : 0;
         anyKeyPressed_ = anyKeyPressed_ || c.pressed;
     }
+    text_.swap(rawText_);
+    rawText_.clear();
     for (Control& c : mouse_buttons_) c.sample(samples_);
     for (Pad& p : pads_) {
         for (Control& c : p.buttons) c.sample(samples_);

@@ -90,6 +90,30 @@ bool safeShotName(std::string_view name) {
     });
 }
 
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// "%XX" -> the byte; any other character stands for itself. False on a broken escape.
+bool percentDecode(std::string_view in, std::string& out) {
+    out.clear();
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        if (in[i] != '%') {
+            out += in[i];
+            continue;
+        }
+        const int hi = i + 1 < in.size() ? hexDigit(in[i + 1]) : -1;
+        const int lo = i + 2 < in.size() ? hexDigit(in[i + 2]) : -1;
+        if (hi < 0 || lo < 0) return false;
+        out += static_cast<char>(hi * 16 + lo);
+        i += 2;
+    }
+    return true;
+}
+
 std::string quoted(std::string_view s) {
     return "'" + std::string(s) + "'";
 }
@@ -163,6 +187,13 @@ bool InputScript::parseToken(std::string_view token, Line& line, std::string& er
     if (head == "shot") {
         if (!safeShotName(arg)) return error = "bad shot name " + quoted(arg), false;
         line.events.push_back({ScriptEvent::Kind::Shot, std::string(arg), 0, 0});
+        return true;
+    }
+    if (head == "text") {
+        std::string typed;
+        if (arg.empty() || !percentDecode(arg, typed))
+            return error = "bad text " + quoted(arg) + " (text:TEXT, %XX escapes)", false;
+        line.events.push_back({ScriptEvent::Kind::Text, std::move(typed), 0, 0});
         return true;
     }
     if (head == "window") {

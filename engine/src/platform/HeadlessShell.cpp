@@ -1,7 +1,9 @@
 #include "engine/platform/HeadlessShell.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include "Overlay.h"
 #include "Signals.h"
@@ -11,6 +13,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/platform/Network.h"
 
 namespace engine {
 
@@ -52,6 +55,7 @@ void HeadlessShell::start(const ShellHooks& hooks) {
 void HeadlessShell::frame() {
     if (!started_) return;
     Engine& e = engine();
+    net::pump();
     if (script_) {
         script_->apply(frames_, input());
         for (const ScriptEvent& ev : script_->events(frames_)) {
@@ -67,6 +71,9 @@ void HeadlessShell::frame() {
                 break; // this frame still runs: it is the last
             case ScriptEvent::Kind::Shot:
                 pendingShots_.push_back(ev.name);
+                break;
+            case ScriptEvent::Kind::Text:
+                input().textEvent(ev.name);
                 break;
             }
         }
@@ -97,7 +104,18 @@ void HeadlessShell::finish() {
 
 int HeadlessShell::run(const ShellHooks& hooks) {
     start(hooks);
-    while (!quitRequested() && (options_.frames == 0 || frames_ < options_.frames)) frame();
+    // In real time a frame starts every 1/60 s, as in a window; otherwise they run back to back.
+    using clock = std::chrono::steady_clock;
+    const auto period = std::chrono::duration_cast<clock::duration>(
+        std::chrono::duration<double>(1.0 / Engine::updatesPerSecond));
+    auto next = clock::now();
+    while (!quitRequested() && (options_.frames == 0 || frames_ < options_.frames)) {
+        if (options_.realtime) {
+            std::this_thread::sleep_until(next);
+            next += period;
+        }
+        frame();
+    }
     finish();
     return 0;
 }

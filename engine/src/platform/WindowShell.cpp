@@ -14,6 +14,7 @@
 #include "engine/gfx/Present.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Mixer.h"
+#include "engine/platform/Network.h"
 
 namespace engine {
 
@@ -41,6 +42,7 @@ struct WindowShell::Impl {
     const Canvas* shown = &framebuffer;
     bool quit = false;
     bool pointerHidden = false;
+    bool textInput = false; // SDL's text input, on while a text field holds the keyboard
     bool sdlUp = false;
     bool mixerOpen = false;
     SDL_FingerID finger = 0;
@@ -50,7 +52,13 @@ struct WindowShell::Impl {
         SDL_JoystickID id = -1;
     } pads[padCount];
 
+    // The window size and place before full screen, put back on leaving it: with no window manager
+    // nothing else restores them.
+    WindowSize windowed{0, 0};
+    int windowedX = 0, windowedY = 0;
+
     bool open();
+    WindowSize desktopFit(WindowSize frame) const;
     void close();
     void pollEvents();
     void windowEvent(const SDL_WindowEvent& e);
@@ -62,6 +70,16 @@ struct WindowShell::Impl {
     SDL_Rect destination() const;
     void mouseAt(int x, int y);
 };
+
+WindowSize fitWindow(WindowSize usable, WindowSize display, WindowSize base, WindowSize frame) {
+    const int bw = std::max(1, base.width), bh = std::max(1, base.height);
+    // The room for the window's inside: the usable area less the frame, and never more than the display.
+    const int roomW = std::min(usable.width - frame.width, display.width);
+    const int roomH = std::min(usable.height - frame.height, display.height);
+    const int k = std::min(roomW / bw, roomH / bh);
+    if (k >= 1) return {bw * k, bh * k};
+    return {std::clamp(roomW, 1, bw), std::clamp(roomH, 1, bh)};
+}
 
 namespace {
 
@@ -83,12 +101,27 @@ bool WindowShell::Impl::open() {
     sdlUp = true;
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) log::warn("shell: no gamepads: ", SDL_GetError());
 
-    const int w = std::max(1, options.width), h = std::max(1, options.height);
-    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    const bool fit = options.width < 1 || options.height < 1;
+    const WindowSize first = fit ? desktopFit({0, 0}) : WindowSize{options.width, options.height};
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              first.width, first.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (!window) {
         log::error("shell: cannot make the window: ", SDL_GetError());
         return false;
+    }
+    if (fit) {
+        // The frame is known only once the window exists; a window manager may not draw one at all.
+        int top = 0, left = 0, bottom = 0, right = 0;
+        if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0) {
+            const WindowSize framed = desktopFit({left + right, top + bottom});
+            if (framed.width != first.width || framed.height != first.height) {
+                SDL_SetWindowSize(window, framed.width, framed.height);
+                SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+            }
+        }
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        log::info("shell: window ", w, " x ", h, " fitted to the desktop");
     }
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -97,6 +130,8 @@ bool WindowShell::Impl::open() {
         return false;
     }
     SDL_RaiseWindow(window);
+    // Desktop SDL starts with text input on; it runs only while a text field holds the keyboard.
+    SDL_StopTextInput();
 
     if (options.audio) {
         std::string why;
@@ -110,6 +145,14 @@ bool WindowShell::Impl::open() {
         }
     }
     return true;
+}
+
+WindowSize WindowShell::Impl::desktopFit(WindowSize frame) const {
+    SDL_Rect usable{0, 0, 0, 0}, display{0, 0, 0, 0};
+    if (SDL_GetDisplayBounds(0, &display) != 0) display = {0, 0, 1280, 720};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = display;
+    return fitWindow({usable.w, usable.h}, {display.w, display.h}, {options.baseWidth, options.baseHeight},
+                     frame);
 }
 
 void WindowShell::Impl::close() {
@@ -212,6 +255,9 @@ void WindowShell::Impl::pollEvents() {
             if (!ev.key.repeat)
                 input().keyEvent(static_cast<Key>(ev.key.keysym.scancode), ev.type == SDL_KEYDOWN);
             break;
+        case SDL_TEXTINPUT:
+            input().textEvent(ev.text.text);
+            break;
         case SDL_MOUSEMOTION:
             mouseAt(ev.motion.x, ev.motion.y);
             break;
@@ -309,6 +355,13 @@ void WindowShell::Impl::render() {
         pointerHidden = input().pointerHidden;
         SDL_ShowCursor(pointerHidden ? SDL_DISABLE : SDL_ENABLE);
     }
+    if (input().keyboardCaptured() != textInput) {
+        textInput = input().keyboardCaptured();
+        if (textInput)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    }
 }
 
 // --- WindowShell ---------------------------------------------------------------------------------------
@@ -340,6 +393,7 @@ int WindowShell::run(const ShellHooks& hooks) {
     while (!s.quit) {
         s.pollEvents();
         if (s.quit) break;
+        net::pump();
         const Uint64 now = SDL_GetPerformanceCounter();
         const int due = e.updatesDue(static_cast<double>(now - last) / tick);
         last = now;
@@ -404,9 +458,20 @@ int WindowShell::windowHeight() const {
 }
 
 void WindowShell::setFullScreen(bool on) {
-    if (!impl_->window) return;
-    if (SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    Impl& s = *impl_;
+    if (!s.window || on == fullScreen()) return;
+    if (on) {
+        SDL_GetWindowSize(s.window, &s.windowed.width, &s.windowed.height);
+        SDL_GetWindowPosition(s.window, &s.windowedX, &s.windowedY);
+    }
+    if (SDL_SetWindowFullscreen(s.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         log::warn("shell: cannot ", on ? "enter" : "leave", " full screen: ", SDL_GetError());
+        return;
+    }
+    if (!on && s.windowed.width > 0 && s.windowed.height > 0) {
+        SDL_SetWindowSize(s.window, s.windowed.width, s.windowed.height);
+        SDL_SetWindowPosition(s.window, s.windowedX, s.windowedY);
+    }
 }
 
 bool WindowShell::fullScreen() const {

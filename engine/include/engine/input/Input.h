@@ -5,8 +5,16 @@
 // this update: down, pressed this update, released this update. A press and release that both fall
 // between two samples still count: the key reads down and pressed for one update, then released.
 // Touch is the mouse: a finger is the left button at the finger's point.
+//
+// Typed text (the shell's text input) arrives beside the keys: what was typed since the last sample is
+// this update's text(). While a text field holds the keyboard (captureKeyboard), the keys are the
+// field's alone: every key query, and so every action bound to a key, reads nothing, and a key that was
+// held during the capture stays hidden until it is let go, so the Escape that leaves a field never
+// reaches the game. The field reads its keys through fieldKeyPressed.
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/input/Keys.h"
@@ -55,6 +63,8 @@ class Input {
     void padConnected(int pad, bool connected);
     void padButtonEvent(int pad, PadButton button, bool down);
     void padAxisEvent(int pad, PadAxis axis, double value); // clamped to -1..1; NaN is 0
+    // Text typed (UTF-8), as the shell's text input reports it.
+    void textEvent(std::string_view utf8);
     // Everything up and centred (the window lost the focus, so no release will come).
     void releaseAll();
 
@@ -64,13 +74,22 @@ class Input {
     std::uint64_t samples() const { return samples_; }
 
     // --- Queries (the game) -------------------------------------------------------------------------------
-    bool keyDown(Key key) const { return key_(key).down; }
-    bool keyPressed(Key key) const { return key_(key).pressed; }
-    bool keyReleased(Key key) const { return key_(key).released; }
+    bool keyDown(Key key) const { return key_(key).down && !key_(key).hidden; }
+    bool keyPressed(Key key) const { return key_(key).pressed && !key_(key).hidden; }
+    bool keyReleased(Key key) const { return key_(key).released && !key_(key).hidden; }
     bool anyKeyDown() const { return keysDown_ > 0; }
     bool anyKeyPressed() const { return anyKeyPressed_; }
     // The sample in which the key was last pressed (0 before any press).
-    std::uint64_t keyPressedAt(Key key) const { return key_(key).pressedAt; }
+    std::uint64_t keyPressedAt(Key key) const { return key_(key).hidden ? 0 : key_(key).pressedAt; }
+
+    // What was typed since the previous sample (UTF-8).
+    const std::string& text() const { return text_; }
+    // A text field takes the keyboard (true) or gives it back. The window shell turns its text input
+    // on and off to match.
+    void captureKeyboard(bool on) { captured_ = on; }
+    bool keyboardCaptured() const { return captured_; }
+    // The key was pressed in this update, whether or not the keyboard is captured: for the field itself.
+    bool fieldKeyPressed(Key key) const { return key_(key).pressed; }
 
     double mouseX() const { return mouseX_; } // logical screen
     double mouseY() const { return mouseY_; }
@@ -105,6 +124,7 @@ class Input {
         bool down = false;    // this update
         bool pressed = false;
         bool released = false;
+        bool hidden = false; // held while the keyboard was captured: not shown until let go
         std::uint64_t pressedAt = 0;
         void event(bool d) {
             if (d && !raw) latched = true;
@@ -132,6 +152,8 @@ class Input {
     int rawWindowX_ = 0, rawWindowY_ = 0, windowX_ = 0, windowY_ = 0;
     int keysDown_ = 0;
     bool anyKeyPressed_ = false;
+    std::string rawText_, text_;
+    bool captured_ = false;
     std::uint64_t samples_ = 0;
     std::vector<Actions*> binders_;
 };

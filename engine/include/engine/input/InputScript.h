@@ -14,6 +14,8 @@
 //   window:WxH             the window takes that size before the frame
 //   focus                  the window gains the focus before the frame
 //   quit                   that frame is the last
+//   text:TEXT              TEXT is typed before the frame, percent-escaped: %XX is the byte XX (hex),
+//                          so a blank is %20, '#' %23 and '%' itself %25
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,9 +26,9 @@
 namespace engine {
 
 struct ScriptEvent {
-    enum class Kind { Shot, Window, Focus, Quit };
+    enum class Kind { Shot, Window, Focus, Quit, Text };
     Kind kind;
-    std::string name; // shot: "" for the default name
+    std::string name; // shot: "" for the default name; text: the text typed
     int width = 0, height = 0;
 };
 

@@ -3,8 +3,9 @@
 // every frame is rendered, so the framebuffer is always the current frame. An input script can drive
 // it; screenshots are PNGs of the logical screen.
 //
-// A frame: the driver's events (resize, focus, quit), the input sample, one update and the audio tick
-// (skipped while Engine::paused), the render, then the screenshots due.
+// A frame: the network (net::pump), the driver's events (resize, focus, quit, typed text), the input
+// sample, one update and the audio tick (skipped while Engine::paused), the render, then the screenshots
+// due.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@ struct HeadlessOptions {
     int windowWidth = 1280, windowHeight = 720; // what windowWidth()/windowHeight() report at start
     std::uint64_t frames = 0;                   // frames run() runs; 0: until a quit
     bool activateAtStart = true;                // a window has the focus once it is up
+    bool realtime = false;                      // run() paces the frames at 60 a second
 };
 
 class HeadlessShell final : public Shell {

@@ -16,10 +16,20 @@ namespace engine {
 
 struct WindowOptions {
     std::string title = "Varnhollow II";
-    int width = 1152, height = 864; // the window's first size
-    std::uint64_t frames = 0;       // rendered frames after which the loop ends by itself; 0: never
-    bool audio = true;              // try to open a sound device
+    // The window's first size; 0 by 0 fits it to the desktop (fitWindow over the base size below).
+    int width = 0, height = 0;
+    int baseWidth = 320, baseHeight = 180;
+    std::uint64_t frames = 0; // rendered frames after which the loop ends by itself; 0: never
+    bool audio = true;        // try to open a sound device
 };
+
+// The first window on a desktop: the largest whole multiple of the base size whose window, frame
+// included, fits the usable area (the display less its panels) and is never larger than the display;
+// the base size itself, cut to the usable area, when not even that fits.
+struct WindowSize {
+    int width, height;
+};
+WindowSize fitWindow(WindowSize usable, WindowSize display, WindowSize base, WindowSize frame = {0, 0});
 
 class WindowShell final : public Shell {
   public:

@@ -1,0 +1,98 @@
+#include "scripts/WorldRules.h"
+
+#include "enemies/Fiend.h"
+#include "enemies/mini_boss/Boss_Fiend.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/input/Actions.h"
+#include "engine/input/Input.h"
+#include "scripts/Global.h"
+#include "scripts/saveGame.h"
+
+namespace world {
+
+bool startsWith(std::string_view s, std::string_view prefix) {
+    return s.substr(0, prefix.size()) == prefix;
+}
+
+engine::Entity* hero(const engine::Entity& e) {
+    return e.collide("player", e.x, e.y);
+}
+
+engine::Entity* touchingHero(const engine::Entity& e) {
+    static constexpr int kSides[4][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
+    for (const auto& d : kSides)
+        if (engine::Entity* h = e.collide("player", e.x + d[0], e.y + d[1])) return h;
+    return nullptr;
+}
+
+void leaveAtEntry(engine::Entity& e) {
+    e.active = e.visible = e.collidable = false;
+    if (e.scene()) e.scene()->remove(&e);
+}
+
+void storeFlag(const std::string& key) {
+    saveGame::saveVar(key, key);
+}
+
+bool flagSet(const std::string& key) {
+    return saveGame::loadVar(key).truthy();
+}
+
+void playOnce(const std::shared_ptr<engine::Sound>& sound, double volume) {
+    if (sound && !sound->playing()) sound->play(volume);
+}
+
+void play(const std::shared_ptr<engine::Sound>& sound, double volume) {
+    if (sound) sound->play(volume);
+}
+
+double pointerX() {
+    return engine::input().mouseX() + engine::engine().camera.x;
+}
+
+double pointerY() {
+    return engine::input().mouseY() + engine::engine().camera.y;
+}
+
+bool pointerIn(const engine::Entity& e) {
+    return e.collidePoint(e.x, e.y, pointerX(), pointerY());
+}
+
+bool mousePressed() {
+    return engine::input().mousePressed();
+}
+
+bool actionTapped() {
+    return Global::binder && Global::binder->isActive("action", 0.03);
+}
+
+bool actionActive() {
+    return Global::binder && Global::binder->isActive("action");
+}
+
+void pendingLine(const std::string& line) {
+    engine::log::debug(line);
+}
+
+bool humanoidPresent(const engine::Scene&) {
+    return false; // `Humanoid` comes with the enemy framework
+}
+
+bool fiendPresent(const engine::Scene& s) {
+    return s.has<Fiend>() || s.has<Boss_Fiend>();
+}
+
+bool gateBossPresent(const engine::Scene&) {
+    return false; // the eight bosses come with the bestiary
+}
+
+bool characterSheetPresent(const engine::Scene&) {
+    return false; // `CharacterSheet` comes with the HUD and its screens
+}
+
+bool localPlayer2Present(const engine::Scene&) {
+    return false; // nothing adds a second local hero (two-player play is switched on nowhere)
+}
+
+} // namespace world
