@@ -60,9 +60,7 @@ class WorldObjects : public GameFixture {
   protected:
     void SetUp() override {
         GameFixture::SetUp();
-        PlayerStats::soulLevel = 0;
-        PlayerStats::blackCoins = PlayerStats::keys = PlayerStats::bossKeys = 0;
-        PlayerStats::Encounter = false;
+        PlayerStats::blackCoins = 0;
     }
     void TearDown() override {
         engine::log::setObserver(nullptr);
