@@ -10,8 +10,11 @@
 
 #include "LightingSystem/Lighting.h"
 #include "character/Camera.h"
+#include "character/Player.h"
 #include "engine/Scene.h"
 #include "scripts/Level.h"
+
+class Enemie_Spawner;
 
 class GameWorld : public engine::Scene, public LitScene {
   public:
@@ -25,7 +28,11 @@ class GameWorld : public engine::Scene, public LitScene {
 
     std::string userName;
     std::shared_ptr<Level> level;
+    // Player 1's hero, and player 2's, which is built and never added.
+    std::shared_ptr<Player> player, player2;
     std::shared_ptr<Camera> playerCam;
+    // The random population: enemies, guardians and corpses; debris.
+    std::shared_ptr<Enemie_Spawner> enemySpawner, debrisSpawner;
     // The pause menu the current pause added (a new one every pause), and the pointer.
     std::shared_ptr<engine::Entity> menu;
     std::shared_ptr<engine::Entity> cursor;
@@ -40,12 +47,6 @@ class GameWorld : public engine::Scene, public LitScene {
     // start area (stored as "campfire", with the start point) for "" on a new save. A name that has no
     // level document falls back to the stored rest level, else to a start area (logged).
     static std::string resolveLevelName(const std::string& levelName);
-    // Where player 1's hero arrives in a new level: the level-change point (the entrance or the last stop,
-    // + 16) when `LevelChange` is set, else the start point.
-    struct Point {
-        std::int32_t x, y;
-    };
-    static Point arrivalPoint();
     // A count of random spawn attempts: 3..8 with weights 2, 3, 4, 3, 2, 1 out of 15.
     static int spawnCount();
 

@@ -73,10 +73,6 @@ bool humanoidPresent(const engine::Scene&) {
     return false; // `Humanoid` comes with the enemy framework
 }
 
-bool fiendPresent(const engine::Scene&) {
-    return false; // `Fiend` and `Boss_Fiend` come with the bestiary
-}
-
 bool gateBossPresent(const engine::Scene&) {
     return false; // the eight bosses come with the bestiary
 }
