@@ -123,6 +123,13 @@ class Global {
     static constexpr std::uint32_t colorBlackItems = 0xFF7DF6;
     static constexpr std::uint32_t ColorFireOrange = 0xFF4E00;
 
+    // Where player 1's hero arrives in a new level: the level-change point (the entrance or the last stop,
+    // + 16) when `LevelChange` is set, else the start point.
+    struct Point {
+        std::int32_t x, y;
+    };
+    static Point arrivalPoint();
+
     // Whether the input action is active (false before start-up binds the actions), and the same with
     // the action consumed for the rest of the frame.
     static bool actionActive(const char* action);
