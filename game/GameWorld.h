@@ -14,6 +14,8 @@
 #include "engine/Scene.h"
 #include "scripts/Level.h"
 
+class Enemie_Spawner;
+
 class GameWorld : public engine::Scene {
   public:
     static constexpr std::int32_t MAX_REMOTE_PLAYERS = 99;
@@ -32,6 +34,8 @@ class GameWorld : public engine::Scene {
     // Player 1's hero, and player 2's, which is built and never added.
     std::shared_ptr<Player> player, player2;
     std::shared_ptr<Camera> playerCam;
+    // The random population: enemies, guardians and corpses; debris.
+    std::shared_ptr<Enemie_Spawner> enemySpawner, debrisSpawner;
     // The pause menu the current pause added (a new one every pause), and the pointer.
     std::shared_ptr<engine::Entity> menu;
     std::shared_ptr<engine::Entity> cursor;
