@@ -124,17 +124,12 @@ GameWorld::GameWorld(std::string levelName, std::string userName) : userName(std
     engine::log::debug("GameWorld ", name_, ": still to come: HUD buttons");
 }
 
-GameWorld::Point GameWorld::arrivalPoint() {
-    const Global::Arrival a = Global::arrivalPoint();
-    return {a.x, a.y};
-}
-
 void GameWorld::begin() {
     const std::string& name = level->source;
 
     // The slide and the camera place the first view on player 1's published position: until the hero
     // publishes its own, that is where it arrives, not where it stood in the previous level.
-    const Point arrival = arrivalPoint();
+    const Global::Point arrival = Global::arrivalPoint();
     Global::PlayerX = arrival.x;
     Global::PlayerY = arrival.y;
 

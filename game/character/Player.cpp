@@ -39,7 +39,7 @@ Player::Player(std::int32_t x, std::int32_t y, bool enemy, std::string userName,
         this->x = x;
         this->y = y;
     } else {
-        const Global::Arrival at = Global::arrivalPoint();
+        const Global::Point at = Global::arrivalPoint();
         this->x = at.x;
         this->y = at.y;
         // Through an exit or a fall the hero is up at once; at the start point it stands up first.

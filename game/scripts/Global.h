@@ -55,15 +55,6 @@ class Global {
     static std::string oldlevelName;
 
     // --- Hero positions and hero flags -----------------------------------------------------------------
-    // Where player 1's hero arrives in a new level: the level-change point (+16, +16) after an exit or a
-    // fall, else the start point.
-    struct Arrival {
-        std::int32_t x, y;
-    };
-    static Arrival arrivalPoint() {
-        if (LevelChange) return {LevelStartX + 16, LevelStartY + 16};
-        return {StartX, StartY};
-    }
     static std::int32_t PlayerX, PlayerY;
     static std::int32_t Player2X, Player2Y;
     static bool playerCharged;
