@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "Assets.h"
@@ -417,12 +418,17 @@ int run(const std::vector<std::string>& args) {
     if (o.profile || !o.trace.empty()) {
         // The shell's own loop, a frame at a time, so each can be timed and traced after its update.
         FrameProfile profile;
+        const auto paceStart = std::chrono::steady_clock::now();
         shell.start(t->hooks(request));
         while (!shell.quitRequested() && (o.frames == 0 || shell.framesRun() < o.frames)) {
             if (o.profile)
                 profile.frame(shell);
             else
                 shell.frame();
+            // This loop is the shell's own, so it keeps the real-time pace itself.
+            if (o.realtime)
+                std::this_thread::sleep_until(paceStart +
+                                              std::chrono::microseconds(16667) * shell.framesRun());
             if (!o.trace.empty()) traceOut << t->trace(shell.framesRun() - 1) << '\n';
         }
         if (o.profile) profile.removeMarks();
