@@ -219,7 +219,7 @@ void GameWorld::update() {
 
     Global::roomLocked = false;
 
-    // (The online peers are polled here once the peer client is part of the game.)
+    if (ConnectionManager::Instance().connected) netCode();
 
     if (in.keyPressed(engine::Key::Tab)) engine::console::toggle();
 
@@ -235,6 +235,12 @@ void GameWorld::update() {
         e->update();
         if (e->graphic && e->graphic->active) e->graphic->update();
     }
+}
+
+static_assert(ConnectionManager::maxPeers == GameWorld::MAX_REMOTE_PLAYERS);
+
+void GameWorld::netCode() {
+    remotePlayers.poll(*this, ConnectionManager::Instance(), PlayerStats::currentLevelName.value_or(""));
 }
 
 void GameWorld::openPause() {
