@@ -56,8 +56,14 @@ gfx::Rect Image::screenBounds(Point point, Point camera) const {
 }
 
 void Image::render(Canvas& target, Point point, Point camera) {
-    if (!source_ || clip_.empty() || !(alpha > 0)) return;
-    gfx::drawImage(target, *source_, clip_, placement(point, camera), colorTransform(), blend);
+    const PixelStyle& style = held_ ? held_->style : *this;
+    const gfx::Rect& clip = held_ ? held_->clip : clip_;
+    if (!source_ || clip.empty() || !(style.alpha > 0)) return;
+    gfx::drawImage(target, *source_, clip, placement(point, camera), style.colorTransform(), style.blend);
+}
+
+void Image::hold() {
+    if (!held_) held_ = Held{static_cast<const PixelStyle&>(*this), clip_};
 }
 
 } // namespace engine

@@ -103,7 +103,7 @@ void Spritemap::setIndex(int index) {
 }
 
 void Spritemap::update() {
-    if (animSlot_ < 0 || complete_) return;
+    if (animSlot_ < 0 || complete_ || held()) return;
     const Animation& a = anims_[static_cast<std::size_t>(animSlot_)];
     // Plain double arithmetic on purpose: the frame counts the game's timings are stated in follow from it.
     timer_ += a.frameRate * rate;

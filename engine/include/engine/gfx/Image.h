@@ -2,6 +2,7 @@
 // A picture (or a rectangle of it) drawn with a pivot, angle, scale, mirroring, alpha and a tint.
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/Canvas.h"
 #include "engine/Graphic.h"
@@ -56,6 +57,12 @@ class Image : public Graphic, public PixelStyle {
 
     void render(Canvas& target, Point point, Point camera) override;
 
+    // Holds the picture: until release() it is drawn with the clip (frame) and pixel style it has now,
+    // whatever they become meanwhile, and a sprite sheet stops advancing. Placement still follows.
+    void hold();
+    void release() { held_.reset(); }
+    bool held() const { return held_.has_value(); }
+
     // The target pixels a render at (point, camera) would cover (for culling and tests).
     gfx::Rect screenBounds(Point point, Point camera) const;
 
@@ -63,6 +70,13 @@ class Image : public Graphic, public PixelStyle {
     gfx::Placement placement(Point point, Point camera) const;
     std::shared_ptr<const Canvas> source_;
     gfx::Rect clip_;
+
+  private:
+    struct Held {
+        PixelStyle style;
+        gfx::Rect clip;
+    };
+    std::optional<Held> held_;
 };
 
 } // namespace engine

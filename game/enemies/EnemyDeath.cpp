@@ -1,0 +1,175 @@
+// Death is where the game pays and advances: coins (the hero's experience too) for both players, the
+// level's cleared mark, the difficulty raised by a boss, black coins, potions and the loot roll; then a
+// boss fades in its death show and any other kind stays as a corpse.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <sstream>
+#include <vector>
+
+#include "FX/BloodPuddle.h"
+#include "FX/Explosion.h"
+#include "GUI/inventory/itemList.h"
+#include "SoundPlayer.h"
+#include "enemies/Enemy.h"
+#include "enemies/EnemyDrops.h"
+#include "engine/Log.h"
+#include "engine/Rng.h"
+#include "engine/Scene.h"
+#include "mechanics/Achievements.h"
+#include "mechanics/Combat.h"
+#include "mechanics/Heart.h"
+#include "mechanics/PlayerStats.h"
+#include "scripts/Global.h"
+#include "scripts/StoreKeys.h"
+#include "scripts/saveGame.h"
+
+namespace {
+
+bool isGuardian(const std::string& name) {
+    return name == "IceKnight" || name == "Spirit" || name == "Spirit Boss" || name == "Sand Ghost";
+}
+
+// The loot chance in percent.
+int lootChance(const Enemy& e) {
+    const std::string& n = e.enemyName;
+    if (n == "Fiend") return 1;
+    if (n == "Ghost Larva" || n == "Skeleton Minion") return 0;
+    if (n == "Mech Notor" || n == "Blood Mask") return 25;
+    if (e.boss || e.miniBoss || n == "Baphomet" || n == "Gollum") return 100;
+    return 8;
+}
+
+std::int32_t saturated(std::int64_t v) {
+    return static_cast<std::int32_t>(std::min<std::int64_t>(v, std::numeric_limits<std::int32_t>::max()));
+}
+
+} // namespace
+
+void Enemy::death() {
+    auto& s = *scene();
+    std::ostringstream report;
+    report << "enemy death: " << enemyName << " at (" << x << ", " << y << ")";
+
+    setType("");
+    visible = heart->visibleDeath;
+    spr->release();
+    spr->alpha = 1;
+
+    const auto& level = PlayerStats::currentLevelName;
+    if (level && enemyName != "Fiend" && s.typeCount("enemy") == 0) {
+        saveGame::saveVar(*level, *level);
+        report << "; cleared \"" << *level << "\"";
+    }
+    if (level && isGuardian(enemyName)) {
+        const std::string key = *level + enemyName;
+        saveGame::saveVar(key, key);
+        report << "; key \"" << key << "\"";
+    }
+    spr->color = heart->color;
+    if (!boss && !miniBoss && heart->visibleDeath)
+        s.add(
+            std::make_shared<BloodPuddle>(static_cast<int>(x + (human ? 8 : 0)), static_cast<int>(y), color));
+    // A crowded scene keeps no corpses; a boss's death show always plays.
+    if (!boss && !miniBoss && enemiesInScene() > 10) s.remove(this);
+
+    const int chance = lootChance(*this);
+    const std::int32_t before = PlayerStats::coins;
+    PlayerStats::coins = static_cast<std::int32_t>(PlayerStats::coins + cost * 250);
+    PlayerStats::Player2coins = static_cast<std::int32_t>(PlayerStats::Player2coins + cost * 250);
+    saveGame::saveVar(storekeys::coins, PlayerStats::coins);
+    saveGame::saveVar(storekeys::Player2coins, PlayerStats::Player2coins);
+    report << "; +" << (PlayerStats::coins - before) << " coins";
+
+    if (enemyName != "Ghost Larva" && enemyName != "Skeleton Minion" && engine::rand(100) > 75) {
+        enemydrops::blackCoin(s, x, y);
+        report << "; black coin";
+    }
+    if (enemyName == "Fiend") {
+        const bool roll = engine::rand(100) > 75;
+        if (roll || miniBoss) {
+            enemydrops::potion(s, x, y - 8);
+            report << "; potion";
+        }
+    }
+    if (boss) {
+        PlayerStats::dificultyLevel += 18;
+        PlayerStats::itemLevel += 4;
+        PlayerStats::dungeonLevel += 1;
+        saveGame::saveVar(enemyName, enemyName);
+        saveGame::save();
+        report << "; boss down, difficulty " << PlayerStats::dificultyLevel;
+    }
+    if (enemyName == "Baphomet") {
+        PlayerStats::wifeDificulty = saturated(std::int64_t{PlayerStats::wifeDificulty} * 3);
+        saveGame::saveVar(storekeys::wifeDificulty, PlayerStats::wifeDificulty);
+        lootList.insert(lootList.end(), itemList::level08Drop.begin(), itemList::level08Drop.end());
+        const std::string id = engine::choose(lootList);
+        const std::int32_t itemLevel = PlayerStats::itemLevel + engine::rand(32);
+        const std::int32_t prefix = engine::rand(6);
+        enemydrops::treasure(s, x, y, id, itemLevel, prefix, engine::rand(6));
+        Achievements::achieveGet("GhostGirl");
+        report << "; drop " << id;
+    }
+    if (enemyName == "Fiend") {
+        const engine::StoreValue stored = saveGame::loadVar(storekeys::fiends);
+        const std::int32_t fiends = stored.isNumber() ? saturated(std::int64_t(stored.number()) + 1) : 1;
+        saveGame::saveVar(storekeys::fiends, fiends);
+        if (fiends > 100) Achievements::achieveGet("FiendSlayer");
+    }
+    if (engine::rand(100) < chance && !looted) {
+        looted = true;
+        const std::size_t had = lootList.size();
+        lootDrop();
+        if (SoundPlayer::itembloop) SoundPlayer::itembloop->play(0.5);
+        report << "; loot from " << (lootList.size() - had) << " candidates";
+    }
+    if (heart->scene()) s.remove(heart.get());
+    if (combat->scene()) s.remove(combat.get());
+    engine::log::debug(report.str());
+}
+
+void Enemy::getAchievment() {
+    if (boss) {
+        Achievements::updateLeaderboard("Dungeon Level", PlayerStats::dungeonLevel);
+        Achievements::achieveGet(enemyName);
+    } else if (miniBoss) {
+        Achievements::achieveGet("BossSlayer");
+    }
+}
+
+void Enemy::lootDrop() {
+    for (const enemydrops::LootRow& row :
+         enemydrops::lootRows(enemyName, boss, miniBoss, engine::rand(100))) {
+        lootList.insert(lootList.end(), row.list->begin(), row.list->end());
+        const std::string id = engine::choose(lootList);
+        const std::int32_t level = PlayerStats::itemLevel + engine::rand(row.levelSpan);
+        const std::int32_t prefix = engine::rand(6);
+        const std::int32_t sufix = row.bothAffixes ? engine::rand(6) : -1;
+        enemydrops::treasure(*scene(), x, y, id, level, prefix, sufix);
+    }
+}
+
+void Enemy::explode() {
+    explodeTimer -= 0.1;
+    spr->color = Global::purple;
+    if (spr->scale < 2) spr->scale += 0.001;
+    if (spr->tintAmount > 0.5) {
+        spr->alpha -= 0.01;
+        if (spr->alpha < 0.01 && scene()) scene()->remove(this);
+    }
+    if (spr->tintAmount < 1) spr->tintAmount += 0.1;
+    shadow->alpha = std::max(0.0, shadow->alpha - 0.75);
+    if (explodeTimer < 0 && scene()) {
+        explodeTimer = 1;
+        const int w = static_cast<int>(spr->scaledWidth()), h = static_cast<int>(spr->scaledHeight());
+        const int px = static_cast<int>(x - w / 2.0) + engine::rand(w);
+        const int py = static_cast<int>(y - h / 2.0) + engine::rand(h / 2);
+        scene()->add(std::make_shared<Explosion>(px, py, engine::rand(360), false, boss));
+    }
+}
+
+void Enemy::deathUnlocking() {
+    if (spr->tintAmount > 0) spr->tintAmount = std::max(0.0, spr->tintAmount - 0.1);
+    if (spr->currentAnim() == "dead" && spr->complete()) active = false; // a corpse: drawn, never updated
+}
