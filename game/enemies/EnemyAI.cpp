@@ -128,10 +128,11 @@ void Enemy::magicAttack() {
     const double aim = engine::angleBetween(ox, oy, Global::PlayerX, Global::PlayerY - 12);
     if (rangedAttackTimer > -1) rangedAttackTimer -= 0.01;
     if (rangedAttackTimer > 0 && rangedAttackTimer < 0.01) {
-        // Enemy bolts carry the side "enemy" whatever type the caster has this frame.
+        // Enemy bolts carry the side "enemy" whatever type the caster has this frame; aimed, they keep
+        // their full life even when the hero stands straight to the right.
         scene()->add(std::make_shared<MagicBolt>(static_cast<int>(ox), static_cast<int>(oy), aim, 1.25,
                                                  weak_from_this(), Damage, "enemy", false, false, "Hit",
-                                                 magicBoltType));
+                                                 magicBoltType, 0, 0, 0, true, true));
         combat->ArrowShoot = false;
         rangedAttackTimer = 1;
     }

@@ -294,6 +294,7 @@ void Heart::receive() {
         if (attackType != "Dodge" && attackType != "Phase") src->block = true;
         src->entity().setType("");
     }
+    if (onAccepted) onAccepted(*src, d);
 }
 
 void Heart::landed(DamageSource& src, double d, double c) {

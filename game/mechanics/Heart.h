@@ -7,6 +7,7 @@
 // element, and shows texts and effects. When the hit points are gone it only raises `death`: the owner
 // does its own dying.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -92,6 +93,10 @@ class Heart : public engine::Entity {
 
     // The fighter's live entity, or null once it is gone.
     engine::Entity* fighter() const { return owner.lock().get(); }
+
+    // Told of every accepted source once its outcome is resolved, with the damage it dealt (or would
+    // have): development tools log blows through it.
+    std::function<void(const DamageSource&, double dealt)> onAccepted;
 
   private:
     void receive();

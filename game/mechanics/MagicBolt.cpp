@@ -66,7 +66,7 @@ const Look& lookOf(const std::optional<std::string>& element, bool combo) {
 MagicBolt::MagicBolt(int x, int y, double angle, double speed, OwnerRef owner, double Damage,
                      std::optional<std::string> ownerType, bool, bool orbit, std::string proc,
                      std::optional<std::string> element, std::uint32_t colour, int targetX, int targetY,
-                     bool combo)
+                     bool combo, bool aimed)
     : Entity(x, y), angle(angle), speed(speed), orbit(orbit), targetX(targetX), targetY(targetY),
       combo(combo) {
     // 1. The record and the light.
@@ -117,8 +117,8 @@ MagicBolt::MagicBolt(int x, int y, double angle, double speed, OwnerRef owner, d
     setLayer(engine::toInt32(-this->y - 200));
     setType("magicbolt");
 
-    // 6. A short bolt.
-    if (angle == 0 || angle == 1) {
+    // 6. A short bolt, for the makers that ask for one.
+    if (!aimed && (angle == 0 || angle == 1)) {
         beginCounter = 0.1;
         arrowCounter = 0.2;
     }

@@ -24,11 +24,14 @@ class MagicBolt : public engine::Entity, public DamageSource {
     static constexpr std::int32_t burstLayer = -20000;
 
     // The unnamed Boolean is accepted and has no effect. An angle of exactly 0 or 1 makes a short bolt
-    // (2 updates of grace, 10 of life): the makers that want one pass it on purpose.
+    // (2 updates of grace, 10 of life): the makers that want one (a heart's follow-ups and bursts, fire at
+    // the feet) pass it on purpose. An `aimed` bolt (a staff's, a caster's, a spell ring's) keeps its full
+    // grace and life whatever its aim happens to be.
     MagicBolt(int x = 0, int y = 0, double angle = 180, double speed = 1, OwnerRef owner = {},
               double Damage = 1, std::optional<std::string> ownerType = std::nullopt, bool unused = false,
               bool orbit = false, std::string proc = "", std::optional<std::string> element = "",
-              std::uint32_t colour = 0, int targetX = 0, int targetY = 0, bool combo = true);
+              std::uint32_t colour = 0, int targetX = 0, int targetY = 0, bool combo = true,
+              bool aimed = false);
 
     double angle = 180, speed = 1;
     bool orbit = false;

@@ -8,6 +8,7 @@
 #include "FX/Explosion.h"
 #include "FX/Gibs.h"
 #include "GUI/Map.h"
+#include "GUI/Treasure.h"
 #include "GameFixture.h"
 #include "NPC/Blacksmith.h"
 #include "NPC/Buda.h"
@@ -551,7 +552,17 @@ TEST_F(WorldObjects, ChestKindFollowsThemeAndOverworld) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(rolls[i], want[i]) << i;
 }
 
+// The ground items of an identifier in the scene.
+std::vector<Treasure*> itemsIn(engine::Scene& s, const std::string& id) {
+    std::vector<Treasure*> all, out;
+    s.getClass(all);
+    for (Treasure* t : all)
+        if (t->itemID == id && !t->removing()) out.push_back(t);
+    return out;
+}
+
 TEST_F(WorldObjects, ChestFlagRemovesEveryOrdinaryChestButInHouses) {
+    auto items = [this](const std::string& id) { return itemsIn(*scene(), id); };
     ::world::storeFlag(storekeys::treasure("l03_02"));
     ::world::storeFlag(storekeys::treasure("house_03"));
     play("l03_02");
@@ -561,7 +572,9 @@ TEST_F(WorldObjects, ChestFlagRemovesEveryOrdinaryChestButInHouses) {
     frames(1);
     EXPECT_FALSE(inScene(plain));
     EXPECT_FALSE(inScene(shop)); // a shop chest always leaves its item in its place
-    EXPECT_EQ(logged("Treasure(48, 16, \"sword_02\""), 1);
+    ASSERT_EQ(items("sword_02").size(), 1u);
+    EXPECT_EQ(items("sword_02")[0]->x, 48);
+    EXPECT_EQ(items("sword_02")[0]->y, 16);
     play("house_03");
     EXPECT_TRUE(inScene(make<TreasureBox>(0, 0)));
 
@@ -572,12 +585,14 @@ TEST_F(WorldObjects, ChestFlagRemovesEveryOrdinaryChestButInHouses) {
         int items;
     } cases[] = {{1, false, 1}, {2, false, 0}, {1, true, 0}};
     for (const Case& c : cases) {
-        log_.clear();
+        for (Treasure* t : items("sword_01_z")) scene()->remove(t);
+        scene()->updateLists();
         PlayerStats::dificultyLevel = c.dificulty;
         saveGame::saveVar(storekeys::sword_01_z,
                           c.taken ? engine::StoreValue(std::string("sword_01_z")) : engine::StoreValue());
         make<TreasureBox>(0, 0, "sword_01_z", "store");
-        EXPECT_EQ(logged("\"sword_01_z\""), c.items) << c.dificulty << c.taken;
+        scene()->updateLists();
+        EXPECT_EQ(static_cast<int>(items("sword_01_z").size()), c.items) << c.dificulty << c.taken;
     }
 }
 
