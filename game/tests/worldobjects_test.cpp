@@ -33,7 +33,9 @@
 #include "mechanics/CampFire.h"
 #include "mechanics/Door.h"
 #include "mechanics/Keys.h"
+#include "mechanics/PotionPickup.h"
 #include "mechanics/TreasureBox.h"
+#include "mechanics/blackCoin.h"
 #include "scripts/StoreKeys.h"
 #include "scripts/WorldRules.h"
 
@@ -652,6 +654,26 @@ TEST_F(WorldObjects, CrateSwellsBreaksAfterEightFramesAndShrinksBack) {
     play("l04_01");
     EXPECT_TRUE(make<Crate>(100, 100, 1, 2)->broken());
     EXPECT_FALSE(make<Crate>(100, 100, 1, 1)->broken());
+}
+
+TEST_F(WorldObjects, BrokenCratesDropCoinsPotionsAndRarelyItems) {
+    play("l04_03");
+    const int n = 100;
+    for (int i = 0; i < n; ++i) {
+        make<Crate>(i % 10 * 24, i / 10 * 24, 1, i + 1);
+        body(i % 10 * 24 + 8, i / 10 * 24 + 8, "arrowhit", 4, 4);
+    }
+    frames(9);
+    scene()->updateLists();
+    const auto coins = all<blackCoin>().size(), potions = all<PotionPickup>().size();
+    const auto items = all<Treasure>().size();
+    // 54, 6 and 4 in 100 by the roll; nothing for the rest.
+    EXPECT_GT(coins, 35u);
+    EXPECT_LT(coins, 75u);
+    EXPECT_GT(potions, 0u);
+    EXPECT_LT(potions, 20u);
+    EXPECT_LT(items, 15u);
+    EXPECT_LT(coins + potions + items, static_cast<std::size_t>(n));
 }
 
 TEST_F(WorldObjects, CrateArtByTypeOnTheOverworldElseByTheme) {
