@@ -1,5 +1,7 @@
 #include "scripts/WorldRules.h"
 
+#include "enemies/Fiend.h"
+#include "enemies/mini_boss/Boss_Fiend.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/input/Actions.h"
@@ -77,8 +79,8 @@ bool humanoidPresent(const engine::Scene&) {
     return false; // `Humanoid` comes with the enemy framework
 }
 
-bool fiendPresent(const engine::Scene&) {
-    return false; // `Fiend` and `Boss_Fiend` come with the bestiary
+bool fiendPresent(const engine::Scene& s) {
+    return s.has<Fiend>() || s.has<Boss_Fiend>();
 }
 
 bool gateBossPresent(const engine::Scene&) {

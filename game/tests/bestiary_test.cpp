@@ -5,6 +5,8 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "enemies/Corpse.h"
+#include "enemies/Fiend.h"
 #include "enemies/level_02/BlueGhost.h"
 #include "enemies/level_02/Evil_Spirit.h"
 #include "enemies/level_02/GhostBlob.h"
@@ -29,6 +31,7 @@
 #include "enemies/level_07/Beast.h"
 #include "enemies/level_07/Slave.h"
 #include "enemies/level_07/Slime.h"
+#include "enemies/mini_boss/Boss_Fiend.h"
 #include "enemies/overworld/BlackGhost.h"
 #include "enemies/overworld/IceKnight.h"
 #include "enemies/overworld/Phantom.h"
@@ -38,6 +41,7 @@
 #include "environment/GhostEgg.h"
 #include "mechanics/Combat.h"
 #include "mechanics/Heart.h"
+#include "mechanics/PotionPickup.h"
 #include "mechanics/Projectile.h"
 #include "mechanics/TeleportBox.h"
 
@@ -290,6 +294,63 @@ TEST_F(BestiaryTest, TheShadeSleepsBeforeItFirstWanders) {
     EXPECT_EQ(shade->x, x0);
     EXPECT_EQ(shade->y, y0);
     EXPECT_TRUE(shade->stopped);
+}
+
+TEST_F(BestiaryTest, AFiendCarriesTheNumbersItWasBuiltWith) {
+    auto f = place(std::make_shared<Fiend>(100, 100));
+    frames(1);
+    const EnemyTiers t = EnemyTiers::current();
+    EXPECT_DOUBLE_EQ(f->heart->HP, t.FiendHP);
+    EXPECT_DOUBLE_EQ(f->combat->Damage, t.fiendDMG);
+    EXPECT_DOUBLE_EQ(f->combat->attackSpeed, 0.015);
+    EXPECT_EQ(f->combat->proc + f->combat->crit + f->heart->dodge + f->heart->parry, 0);
+    EXPECT_EQ(f->width, 16);
+    EXPECT_FALSE(f->gfxList->contains(f->HPinfo.get()));
+    EXPECT_DOUBLE_EQ(f->runSpeed, 0.6);
+
+    // The last enemy of a level, and still no cleared mark; the count grows.
+    PlayerStats::coins = 0;
+    f->heart->death = true;
+    frames(1);
+    EXPECT_FALSE(saveGame::loadVar("ow_c09").truthy());
+    EXPECT_EQ(saveGame::loadVar("fiends").number(), 1);
+    EXPECT_EQ(PlayerStats::coins, static_cast<int>(t.fiendCost * 250));
+}
+
+TEST_F(BestiaryTest, TheBossFiendPaysLittleButAlwaysLeavesAPotion) {
+    PlayerStats::coins = 0;
+    auto f = place(std::make_shared<Boss_Fiend>(100, 100));
+    EXPECT_DOUBLE_EQ(f->heart->HP, EnemyTiers::current().MiniBossHP);
+    f->heart->death = true;
+    frames(1);
+    scene()->updateLists();
+    EXPECT_EQ(PlayerStats::coins, 25);
+    EXPECT_EQ(scene()->classCount<PotionPickup>(), 1);
+}
+
+TEST_F(BestiaryTest, ACorpseRollsOnceAndReleasesByItsTwoDraws) {
+    using R = Corpse::Release;
+    EXPECT_EQ(Corpse::release(50, 99), R::nothing);
+    EXPECT_EQ(Corpse::release(51, 95), R::fiend);
+    EXPECT_EQ(Corpse::release(51, 96), R::bossFiend);
+
+    // On a wall it goes at entry and never rolls.
+    auto wall = place(std::make_shared<Hero>(100, 100));
+    wall->setType("solid");
+    auto walled = place(std::make_shared<Corpse>(100, 95));
+    EXPECT_FALSE(walled->scene() && !walled->removing());
+    EXPECT_FALSE(walled->spawn);
+
+    // A fiend it releases stands at (x - 4, y - 8) of it once entered.
+    for (int i = 0; i < 40 && scene()->classCount<Fiend>() == 0; ++i) {
+        auto c = place(std::make_shared<Corpse>(200, 200));
+        frames(2);
+        EXPECT_FALSE(c->spawn);
+    }
+    ASSERT_GE(scene()->classCount<Fiend>(), 1);
+    const Fiend* f = scene()->classFirst<Fiend>();
+    EXPECT_EQ(f->x, 196);
+    EXPECT_EQ(f->y, 192);
 }
 
 } // namespace
