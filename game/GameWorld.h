@@ -13,6 +13,8 @@
 #include "engine/Scene.h"
 #include "scripts/Level.h"
 
+class Enemie_Spawner;
+
 class GameWorld : public engine::Scene {
   public:
     static constexpr std::int32_t MAX_REMOTE_PLAYERS = 99;
@@ -29,6 +31,8 @@ class GameWorld : public engine::Scene {
     std::string userName;
     std::shared_ptr<Level> level;
     std::shared_ptr<Camera> playerCam;
+    // The random population: enemies, guardians and corpses; debris.
+    std::shared_ptr<Enemie_Spawner> enemySpawner, debrisSpawner;
     // The pause menu the current pause added (a new one every pause), and the pointer.
     std::shared_ptr<engine::Entity> menu;
     std::shared_ptr<engine::Entity> cursor;

@@ -31,7 +31,26 @@
 #include "enemies/level_07/Beast.h"
 #include "enemies/level_07/Slave.h"
 #include "enemies/level_07/Slime.h"
+#include "enemies/mini_boss/Boss_Beast.h"
+#include "enemies/mini_boss/Boss_BlueGhost.h"
+#include "enemies/mini_boss/Boss_DemonKnight.h"
+#include "enemies/mini_boss/Boss_Evil_Spirit.h"
+#include "enemies/mini_boss/Boss_Eyetob.h"
 #include "enemies/mini_boss/Boss_Fiend.h"
+#include "enemies/mini_boss/Boss_Ghost.h"
+#include "enemies/mini_boss/Boss_GhostBlob.h"
+#include "enemies/mini_boss/Boss_Knight.h"
+#include "enemies/mini_boss/Boss_LavaFat.h"
+#include "enemies/mini_boss/Boss_LavaWorm.h"
+#include "enemies/mini_boss/Boss_Necro.h"
+#include "enemies/mini_boss/Boss_Rogue.h"
+#include "enemies/mini_boss/Boss_SkelArcher.h"
+#include "enemies/mini_boss/Boss_SkelKnight.h"
+#include "enemies/mini_boss/Boss_Slave.h"
+#include "enemies/mini_boss/Boss_Snake.h"
+#include "enemies/mini_boss/Boss_Spirit.h"
+#include "enemies/mini_boss/Boss_Tick.h"
+#include "enemies/mini_boss/Boss_Zombie.h"
 #include "enemies/overworld/BlackGhost.h"
 #include "enemies/overworld/IceKnight.h"
 #include "enemies/overworld/Phantom.h"
@@ -351,6 +370,74 @@ TEST_F(BestiaryTest, ACorpseRollsOnceAndReleasesByItsTwoDraws) {
     const Fiend* f = scene()->classFirst<Fiend>();
     EXPECT_EQ(f->x, 196);
     EXPECT_EQ(f->y, 192);
+}
+
+TEST_F(BestiaryTest, MiniBossesMatchTheirClassRows) {
+    const EnemyTiers t = EnemyTiers::current();
+    struct Case {
+        Maker make;
+        const char* name;
+        int w, h;
+        double hp;
+        const char* type;
+    };
+    const Case cases[] = {
+        {make<Boss_Eyetob>(), "Eyetob Boss", 34, 50, double(t.MiniBossHP), "Mage"},
+        {make<Boss_BlueGhost>(), "Boss Blue Ghost", 68, 78, double(t.MiniBossHP), nullptr},
+        {make<Boss_Necro>(), "Necro Mage Boss", 34, 54, double(t.MiniBossHP), "Mage"},
+        {make<Boss_Evil_Spirit>(), "Boss Evil Spirit", 64, 60, double(t.MiniBossHP), "Mage"},
+        {make<Boss_DemonKnight>(), "Demon Knight Boss", 34, 68, double(t.MiniBossHP), nullptr},
+        {make<Boss_Spirit>(), "Spirit Boss", 36, 50, double(t.MiniBossHP), nullptr},
+        {make<Boss_Zombie>(), "Boss Zombie", 34, 50, double(t.MiniBossHP), nullptr},
+        {make<Boss_Snake>(), "Snake Boss", 34, 58, double(t.MiniBossHP), nullptr},
+        {make<Boss_SkelKnight>(), "Skeleton Knight Boss", 34, 67, double(t.MiniBossHP), nullptr},
+        {make<Boss_SkelArcher>(), "Skeleton Archer Boss", 34, 50, double(t.MiniBossHP), "Scout"},
+        {make<Boss_Slave>(), "Slave Boss", 62, 58, double(t.MiniBossHP), nullptr},
+        {make<Boss_Tick>(), "Tick Boss", 46, 54, double(t.MiniBossHP), nullptr},
+        {make<Boss_GhostBlob>(), "Glob Boss", 30, 28, double(t.TankHP), nullptr},
+        {make<Boss_Rogue>(), "Rogue Boss", 34, 52, double(t.MiniBossHP), nullptr},
+        {make<Boss_Ghost>(), "Ghost Boss", 67, 64, double(t.MiniBossHP), "Mage"},
+        {make<Boss_LavaWorm>(), "Lava Worm Boss", 56, 40, double(t.MiniBossHP), nullptr},
+        {make<Boss_Knight>(), "Boss Knight", 36, 50, double(t.MiniBossHP), nullptr},
+        {make<Boss_LavaFat>(), "Lava Fat Boss", 64, 74, double(t.MiniBossHP), nullptr},
+        {make<Boss_Beast>(), "Beast Boss", 44, 50, double(t.MiniBossHP), nullptr},
+        {make<Boss_Fiend>(), "Fiend", 64, 40, double(t.MiniBossHP), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto e = c.make();
+        EXPECT_TRUE(e->miniBoss);
+        EXPECT_EQ(e->enemyName, c.name);
+        EXPECT_EQ(e->spr->frameWidth(), c.w);
+        EXPECT_EQ(e->spr->frameHeight(), c.h);
+        EXPECT_DOUBLE_EQ(e->heart->HP, c.hp);
+        EXPECT_EQ(e->enemyType, c.type ? std::optional<std::string>(c.type) : std::nullopt);
+        EXPECT_TRUE(e->gfxList->contains(e->HPinfo.get()));
+        place(e);
+        EXPECT_TRUE(e->heart->miniBoss);
+        EXPECT_EQ(e->HPinfo->color, Global::purple);
+    }
+    const Boss_Necro necro;
+    EXPECT_EQ(necro.width, 22);
+    EXPECT_EQ(necro.height, 36);
+}
+
+TEST_F(BestiaryTest, AClearedLevelKeepsOnlyTheFiendMiniBoss) {
+    saveGame::saveVar("ow_c09", "ow_c09");
+    auto zombie = place(std::make_shared<Boss_Zombie>(100, 100));
+    auto fiend = place(std::make_shared<Boss_Fiend>(200, 100));
+    EXPECT_FALSE(zombie->scene() && !zombie->removing());
+    EXPECT_TRUE(fiend->scene() && !fiend->removing());
+}
+
+TEST_F(BestiaryTest, TheMiniBossZombieRisesOnItsOwnFrames) {
+    auto z = place(std::make_shared<Boss_Zombie>(100, 100));
+    EXPECT_TRUE(z->spr->has("alive"));
+    EXPECT_FALSE(z->spr->has("alive1"));
+    z->combat->attackPrep = true;
+    z->combat->dir = "left";
+    z->specificAnimation();
+    EXPECT_EQ(z->spr->frame(), 2);
 }
 
 } // namespace
