@@ -171,6 +171,12 @@ void GameWorld::begin() {
 
     if (Global::hostFlag) create<Mute>(0, 0);
 
+    // The hero, and player 2's built the same way and never added (nothing switches it on).
+    player = std::make_shared<Player>(Global::LevelStartX, Global::LevelStartY, false, "", 0);
+    player2 = std::make_shared<Player>(Global::LevelStartX, Global::LevelStartY, false, "", 0);
+    player2->playerNumber = 1;
+    add(player);
+
     if (!startsWith(name, "secret")) {
         saveGame::saveVar(storekeys::LevelName, name);
         saveGame::saveGameworld();
@@ -191,7 +197,7 @@ void GameWorld::begin() {
     for (int i = 0; i < debris; ++i) debrisSpawner->spawn(true);
 
     engine::log::debug("GameWorld ", name, ": still to come: HUD, controls help (", newCharacterMissing(),
-                       "), hero, ", enemies, " enemy and ", debris, " debris spawn attempts");
+                       "), ", enemies, " enemy and ", debris, " debris spawn attempts");
 
     create<Map>();
 }

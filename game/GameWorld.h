@@ -10,6 +10,7 @@
 
 #include "LightingSystem/Lighting.h"
 #include "character/Camera.h"
+#include "character/Player.h"
 #include "engine/Scene.h"
 #include "scripts/Level.h"
 
@@ -30,6 +31,8 @@ class GameWorld : public engine::Scene {
 
     std::string userName;
     std::shared_ptr<Level> level;
+    // Player 1's hero, and player 2's, which is built and never added.
+    std::shared_ptr<Player> player, player2;
     std::shared_ptr<Camera> playerCam;
     // The random population: enemies, guardians and corpses; debris.
     std::shared_ptr<Enemie_Spawner> enemySpawner, debrisSpawner;

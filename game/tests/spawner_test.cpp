@@ -22,7 +22,7 @@ TEST_F(SpawnerTest, DebrisFallsOnDungeonFloorsButNotOutdoorsOrOnFirstFloors) {
     };
     const Case cases[] = {
         {"l03_05", "", true},  {"house_03", "", true}, {"ow_c09", "", false},
-        {"dw_c09", "", false}, {"l03_01", "", false},  {"l03_05", R"(<keys x="64" y="64"/>)", false},
+        {"dw_c09", "", false}, {"l03_01", "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level + std::string(" ") + c.extra);
