@@ -24,6 +24,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Console.h"
 #include "engine/platform/Shell.h"
+#include "environment/starGate.h"
 #include "mechanics/Achievements.h"
 #include "mechanics/CampFire.h"
 #include "mechanics/Items/WorldItem.h"
@@ -255,9 +256,9 @@ void GameWorld::openPause() {
 }
 
 bool GameWorld::quietPlace() const {
-    // The characters and resting places that hush the music (the star gate joins them with its class).
+    // The characters, resting places and the star gate hush the music.
     return has<Devil>() || has<Blacksmith>() || has<CampFire>() || has<Buda>() || has<Deer>() ||
-           has<Merchant>() || has<WifeStatue>();
+           has<Merchant>() || has<WifeStatue>() || has<starGate>();
 }
 
 void GameWorld::musicRules() {
