@@ -93,7 +93,11 @@ void Enemy::wandering() {
     if (stoptimer > 0) {
         stoptimer -= 0.01;
         stopped = true;
-        if (spr && spr->has(combat->dir)) spr->play(combat->dir);
+        if (spr && spr->has(combat->dir)) {
+            spr->play(combat->dir);
+        } else if (spr) {
+            spr->stop(); // a kind without still poses keeps the frame it shows
+        }
     }
     if (stoptimer < 0.01 && stopped) {
         stopped = false;

@@ -1,0 +1,16 @@
+#pragma once
+// The crypt's summoner: a caster of "ice" bolts that raises a skeleton minion beside itself once in every
+// 250 frames of its life, calm or alerted, while the floor holds fewer than ten enemies.
+#include "enemies/Enemy.h"
+
+class Necro : public Enemy {
+  public:
+    Necro(int x = 0, int y = 0);
+
+    double summonCounter = 1;
+    bool summonReady = false;
+
+    void updateGfxList() override;
+    void specificAnimation() override;
+    void update() override;
+};

@@ -1,0 +1,33 @@
+#include "enemies/level_05/LavaFat.h"
+
+#include "enemies/Bestiary.h"
+#include "engine/Rng.h"
+#include "mechanics/Combat.h"
+
+LavaFat::LavaFat(int x, int y) {
+    this->x = x;
+    this->y = y;
+    enemyName = "Lava Fat";
+    spr = bestiary::sheet(Assets::LAVAFAT, 32, 37, 1);
+    shadow->scaleX = 1.5;
+    shadow->scaleY = 1;
+    addSprite();
+    updateGfxList();
+    spr->flipped = engine::rand(2) == 1;
+}
+
+void LavaFat::updateGfxList() {
+    bestiary::add(*spr, {{"dead", {6, 7, 8}, 0.1, false}, {"still", {0}, 0.03}, {"walk", {0, 1, 0, 2}, 0.1}});
+    bestiary::drawList(*this);
+    spr->play("still");
+}
+
+void LavaFat::specificAnimation() {
+    bestiary::walkAndPoses(*this, {3, 3, 3, 3}, {4, 4, 4, 4}, true);
+}
+
+void LavaFat::update() {
+    bestiary::targetFlip(*this, false);
+    if (dead) bestiary::deadPose(*this);
+    Enemy::update();
+}

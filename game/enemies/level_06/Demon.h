@@ -1,0 +1,16 @@
+#pragma once
+// A demon-floor burrower: buried until alerted, it emerges for 66 frames, lunges after player 1 and digs in
+// again when it calms down.
+#include "enemies/Enemy.h"
+
+class Demon : public Enemy {
+  public:
+    Demon(int x = 0, int y = 0);
+
+    double begin = 1; // emergence countdown: out of the ground below 0.01
+
+    void updateGfxList() override;
+    void specificAnimation() override;
+    void update() override;
+    void wandering() override {}
+};
