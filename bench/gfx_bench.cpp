@@ -110,14 +110,24 @@ struct Frame {
         overlay.scrollX = overlay.scrollY = 0;
     }
 
+    static constexpr Point camera{100, 60};
     void draw() {
-        const Point camera{100, 60};
         screen.clear(0xFF000000);
+        drawTiles();
+        drawSprites();
+        paintLights();
+        drawOverlay();
+    }
+    void drawTiles() {
         for (auto& l : layers) l->render(screen, {0, 0}, camera);
+    }
+    void drawSprites() {
         for (std::size_t i = 0; i < sprites.size(); ++i) {
             sprites[i]->update();
             sprites[i]->render(screen, {spots[i].x + camera.x, spots[i].y + camera.y}, camera);
         }
+    }
+    void paintLights() {
         overlay.fill(0xFFFFFFFF);
         // A busy scene's lights: the hero, a camp fire, two characters, six torches, two bolts.
         static constexpr double scales[12] = {1, 3, 2, 2, 1, 1, 1, 1, 1, 1, 0.5, 0.5};
@@ -125,8 +135,8 @@ struct Frame {
             light.scale = scales[i];
             overlay.drawGraphic(light, 30.0 * i + 10, 20.0 * i + 10);
         }
-        overlay.render(screen, {0, 0}, camera);
     }
+    void drawOverlay() { overlay.render(screen, {0, 0}, camera); }
 };
 
 void BM_FullFrame(benchmark::State& state) {
@@ -137,6 +147,21 @@ void BM_FullFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FullFrame)->Unit(benchmark::kMicrosecond);
+
+// The full frame's parts on their own: 0 the tile layers, 1 the sprites, 2 the lights painted on the
+// overlay, 3 the overlay subtracted from the screen.
+void BM_FramePart(benchmark::State& state) {
+    Frame f;
+    f.draw();
+    void (Frame::*const parts[4])() = {&Frame::drawTiles, &Frame::drawSprites, &Frame::paintLights,
+                                       &Frame::drawOverlay};
+    const auto part = parts[state.range(0)];
+    for (auto _ : state) {
+        (f.*part)();
+        benchmark::DoNotOptimize(f.screen.data());
+    }
+}
+BENCHMARK(BM_FramePart)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 void BM_Upscale4(benchmark::State& state) {
     Frame f;

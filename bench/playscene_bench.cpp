@@ -1,6 +1,7 @@
 // Play-scene budgets: a level change (parse the document and build the scene up to the end of begin) of
-// a level as large and as full as the world's largest, and one full frame (update and render at 384 x 288)
-// of a lit dungeon floor.
+// a level as large and as full as the world's largest, one full frame (update and render at 384 x 288)
+// of a lit dungeon floor, a frame of the item test level with a dialogue box typing, and entering an
+// overworld area with 128 areas seen (the mini-map reveals them and cuts its window).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -9,7 +10,10 @@
 #include <memory>
 #include <string>
 
+#include "Assets.h"
 #include "BenchStore.h"
+#include "FX/DialogueBox.h"
+#include "GUI/Map.h"
 #include "GameWorld.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
@@ -19,6 +23,7 @@
 #include "scripts/Global.h"
 #include "scripts/Level.h"
 #include "scripts/LevelDocument.h"
+#include "scripts/StoreKeys.h"
 #include "scripts/saveGame.h"
 
 namespace {
@@ -118,6 +123,8 @@ struct Setup {
         engine::log::setStderrLevel(engine::log::Level::Error);
         LevelDocument::source = [this](std::string_view name) -> std::optional<std::string_view> {
             if (name == "l01_02" || name == "l01_03") return std::string_view(doc);
+            // The world's own levels as the game reads them.
+            if (Assets::registry().contains(name)) return Assets::text(name);
             return std::nullopt;
         };
         Level::sheets = [this](const std::string&) { return sheet; };
@@ -163,5 +170,38 @@ void BM_LitDungeonFrame(benchmark::State& state) {
     state.counters["lights"] = static_cast<double>(GameWorld::lighting->lights.size());
 }
 BENCHMARK(BM_LitDungeonFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_DialogueFrame(benchmark::State& state) {
+    setup();
+    engine::engine().setScene(std::make_shared<GameWorld>("item_test_level"));
+    engine::engine().switchScene();
+    engine::Canvas frame(384, 288);
+    const std::string line = "Welcome to my home. These runes are enchanted with ghost magic.";
+    std::shared_ptr<DialogueBox> box;
+    for (auto _ : state) {
+        // A new box before the old one has typed its line, so every frame measured is one of typing.
+        if (!box || box->End) {
+            if (box) engine::engine().scene()->remove(box);
+            box = engine::engine().scene()->create<DialogueBox>(0, 0, line, false, "buda");
+        }
+        engine::engine().step();
+        engine::engine().render(frame);
+        benchmark::DoNotOptimize(frame.data());
+    }
+}
+BENCHMARK(BM_DialogueFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_EnterOverworldSeen(benchmark::State& state) {
+    setup();
+    std::vector<engine::StorePoint> seen;
+    for (int i = 0; i < 128; ++i) seen.push_back({(i % 16) * 256.0, (i / 16) * 256.0});
+    saveGame::saveVar(storekeys::DISCOVERED, seen);
+    for (auto _ : state) {
+        engine::engine().setScene(std::make_shared<GameWorld>("ow_d04"));
+        engine::engine().switchScene();
+        benchmark::DoNotOptimize(engine::engine().scene()->classFirst<Map>());
+    }
+}
+BENCHMARK(BM_EnterOverworldSeen)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -2,8 +2,19 @@
 
 #include <cctype>
 
+#include "FX/DialogueBox.h"
+#include "GUI/Map.h"
 #include "GUI/Menu.h"
 #include "GUI/Mute.h"
+#include "GUI/Treasure.h"
+#include "GUI/pvpIco.h"
+#include "NPC/Blacksmith.h"
+#include "NPC/Buda.h"
+#include "NPC/Deer.h"
+#include "NPC/Devil.h"
+#include "NPC/Merchant.h"
+#include "NPC/WifeStatue.h"
+#include "NPC/Wife_02.h"
 #include "SoundPlayer.h"
 #include "character/Cursor.h"
 #include "engine/Engine.h"
@@ -14,7 +25,10 @@
 #include "engine/platform/Console.h"
 #include "engine/platform/Shell.h"
 #include "mechanics/Achievements.h"
+#include "mechanics/CampFire.h"
+#include "mechanics/Items/WorldItem.h"
 #include "mechanics/PlayerStats.h"
+#include "network/ConnectionManager.h"
 #include "scripts/Global.h"
 #include "scripts/SlideTransition.h"
 #include "scripts/StoreKeys.h"
@@ -90,6 +104,9 @@ GameWorld::GameWorld(std::string levelName, std::string userName) : userName(std
 
     name_ = resolveLevelName(levelName);
 
+    // Of the HUD buttons only the map button is part of the game yet.
+    create<pvpIco>();
+
     PlayerStats::currentLevelName = name_;
     const std::optional<std::string_view> document = LevelDocument::find(name_);
     if (!document)
@@ -97,10 +114,15 @@ GameWorld::GameWorld(std::string levelName, std::string userName) : userName(std
     level = create<Level>(document.value_or(std::string_view()), name_);
     cursor = create<Cursor>(0, 0);
 
-    // Not part of the game yet, so nothing stands in for them: the online connection (with a user name
-    // and the online option), the HUD buttons and the two spawners.
-    engine::log::debug("GameWorld ", name_,
-                       ": still to come: online connection, HUD buttons, enemy and debris spawners");
+    // The online connection starts once, from the first play scene that has a user name while the online
+    // option is on; later scenes find the same client.
+    if (!this->userName.empty() && !Global::connected && PlayerStats::MultiPlayer) {
+        ConnectionManager::Instance().connect("level");
+        Global::connected = true;
+    }
+
+    // Not part of the game yet, so nothing stands in for them: the HUD buttons and the two spawners.
+    engine::log::debug("GameWorld ", name_, ": still to come: HUD buttons, enemy and debris spawners");
 }
 
 GameWorld::Point GameWorld::arrivalPoint() {
@@ -140,6 +162,9 @@ void GameWorld::begin() {
 
     Global::treasure = false;
 
+    if (PlayerStats::deathLevel == Global::levelName)
+        create<Wife_02>(PlayerStats::deathX, PlayerStats::deathY);
+
     if (Global::hostFlag) create<Mute>(0, 0);
 
     if (!startsWith(name, "secret")) {
@@ -162,8 +187,9 @@ void GameWorld::begin() {
     const int debris = spawnCount();
 
     engine::log::debug("GameWorld ", name, ": still to come: HUD, controls help (", newCharacterMissing(),
-                       "), lost soul (", PlayerStats::deathLevel == Global::levelName, "), hero, ", enemies,
-                       " enemy and ", debris, " debris spawn attempts, mini-map");
+                       "), hero, ", enemies, " enemy and ", debris, " debris spawn attempts");
+
+    create<Map>();
 }
 
 void GameWorld::update() {
@@ -223,9 +249,9 @@ void GameWorld::openPause() {
 }
 
 bool GameWorld::quietPlace() const {
-    // The characters and resting places that hush the music (Devil, Blacksmith, CampFire, starGate, Buda,
-    // Deer, Merchant, WifeStatue) are tested here as their classes join the game; none is part of it yet.
-    return false;
+    // The characters and resting places that hush the music (the star gate joins them with its class).
+    return has<Devil>() || has<Blacksmith>() || has<CampFire>() || has<Buda>() || has<Deer>() ||
+           has<Merchant>() || has<WifeStatue>();
 }
 
 void GameWorld::musicRules() {
@@ -254,6 +280,14 @@ void GameWorld::cheats() {
     if (in.keyPressed(engine::Key::Y)) go("dw_c09");
     if (in.keyPressed(engine::Key::I)) go("dw_e07");
     if (in.keyPressed(engine::Key::O)) go("ow_a1");
-    if (in.keyPressed(engine::Key::P) || in.keyPressed(engine::Key::Z) || in.keyPressed(engine::Key::F3))
-        engine::log::debug("GameWorld: the loot debug keys need the loot classes, which are still to come");
+    const bool op = in.keyPressed(engine::Key::Z);
+    if (in.keyPressed(engine::Key::P) || op) {
+        auto loot = std::make_shared<Treasure>(Global::PlayerX, Global::PlayerY,
+                                               engine::choose(itemList::level07Drop), 5, false, false, false,
+                                               false, "", false, engine::rand(6), engine::rand(6));
+        if (op) loot->makeOP(); // gone again when the loot regenerates on entering
+        add(loot);
+    }
+    if (in.keyPressed(engine::Key::F3))
+        add(std::make_shared<WorldItem>(Global::PlayerX, Global::PlayerY, "enemy"));
 }

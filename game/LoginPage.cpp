@@ -2,6 +2,7 @@
 
 #include "Assets.h"
 #include "FX/SwordBuff.h"
+#include "GUI/CreateAcountField.h"
 #include "GUI/Glif.h"
 #include "GUI/LoginFields.h"
 #include "SoundPlayer.h"
@@ -161,6 +162,7 @@ LoginPage::LoginPage(bool createAcountPage) : createAcountPage(createAcountPage)
     versionText->centerOrigin();
 
     loginFields = std::make_shared<LoginFields>();
+    if (createAcountPage) createAcountField = std::make_shared<CreateAcountField>();
 }
 
 LoginPage::~LoginPage() = default;
@@ -183,9 +185,10 @@ void LoginPage::begin() {
 
     add(std::make_shared<Glif>(eng.width / 2, eng.height / 2));
 
-    if (createAcountPage)
-        engine::log::warn("title: the account form is not part of this game; showing the title menu");
-    addWithButtons(*this, loginFields);
+    if (createAcountField)
+        addWithButtons(*this, createAcountField);
+    else
+        addWithButtons(*this, loginFields);
 
     if (SoundPlayer::overworld && SoundPlayer::overworld->playing()) SoundPlayer::overworld->stop();
     eng.masterVolume = 0.5;

@@ -9,6 +9,7 @@
 #include "engine/gfx/Spritemap.h"
 #include "engine/gfx/Text.h"
 
+class CreateAcountField;
 class LoginFields;
 
 // The backdrop the title and the options scene share: sky, lightning, rain, near silhouette and far
@@ -35,13 +36,13 @@ class TitleBackdrop {
 
 class LoginPage : public engine::Scene {
   public:
-    // `createAcountPage` would host the account form instead of the title menu; the account form is not
-    // part of this game yet, so the title menu shows either way (logged).
+    // `createAcountPage` hosts the account form instead of the title menu.
     explicit LoginPage(bool createAcountPage = false);
     ~LoginPage() override;
 
     bool createAcountPage = false;
     std::shared_ptr<LoginFields> loginFields;
+    std::shared_ptr<CreateAcountField> createAcountField; // built only for the account form
 
     double animationCounter = 1; // the logo's bob
     int tittleAdd = 1;

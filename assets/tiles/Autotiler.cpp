@@ -349,8 +349,8 @@ Layers autotile(const RoleMap& given, std::uint32_t seed, const Options& opt) {
     for (int y = 0; y < m.h; ++y)
         for (int x = 0; x < m.w; ++x) {
             if (!m.canopyAt(x, y) || !m.inside(x, y) || out.foreground[idx(x, y)] != EMPTY) continue;
-            out.foreground[idx(x, y)] =
-                CANOPY + blobSlot(maskOf(x, y, [&](int i, int j) { return m.canopyAt(i, j); }));
+            const int slot = blobSlot(maskOf(x, y, [&](int i, int j) { return m.canopyAt(i, j); }));
+            out.foreground[idx(x, y)] = slot == BLOB_FULL ? canopyFill(x, y) : CANOPY + slot;
         }
     return out;
 }

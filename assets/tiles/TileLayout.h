@@ -148,7 +148,14 @@ constexpr int DECO_LARGE_COUNT = 2; //         (a puddle or pool of the set's li
 
 // ---- Rows 27-29: foreground ------------------------------------------------------------------------------
 constexpr int CANOPY = 432; // fg  + blobSlot: tree crowns (beams in houses, vaults in dungeons)
-//                             (cells 479-511 unused)
+// The inside of a crown (CANOPY + BLOB_FULL's place) in nine cells of one 24-px pattern, chosen by the
+// cell's place: + (y % 3) * 3 + x % 3. One 8-px cell repeated would read as a grid of dots.
+constexpr int CANOPY_FILL = 479; // fg
+constexpr int CANOPY_FILL_CELLS = 3;
+constexpr int canopyFill(int x, int y) {
+    return CANOPY_FILL + (y % CANOPY_FILL_CELLS) * CANOPY_FILL_CELLS + x % CANOPY_FILL_CELLS;
+}
+//                             (cells 488-511 unused)
 
 // Does `index` name a cell of the layout (or the empty marker)?
 constexpr bool validIndex(int index) {

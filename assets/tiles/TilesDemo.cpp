@@ -128,7 +128,9 @@ void checkSheet(const std::string& name, const art::Raster& sheet, const Layers&
     }();
     for (int i : over) {
         if (i == EMPTY || !validIndex(i)) continue;
-        if (i == CANOPY + BLOB_FULL || (i >= WALL_DECO && i < WALL_DECO + 8)) continue; // these may cover
+        if (i == CANOPY + BLOB_FULL || (i >= CANOPY_FILL && i < CANOPY_FILL + 9) ||
+            (i >= WALL_DECO && i < WALL_DECO + 8))
+            continue; // these may cover
         const art::Raster cell = sheet.sub((i % COLUMNS) * CELL, (i / COLUMNS) * CELL, CELL, CELL);
         if (std::all_of(cell.px.begin(), cell.px.end(),
                         [](art::Color c) { return art::alphaOf(c) == 255; }) &&
@@ -245,9 +247,9 @@ std::vector<Case> cases() {
              m.setBridge(1, 1, 3, 2, Bridge::WestEast);
              m.setBridge(4, 1, 1, 3, Bridge::NorthSouth);
          }},
-        {"crowns: a full crown inside, a lone one rounded all round",
+        {"crowns: a full crown inside, from the 3x3 fill by place; a lone one rounded all round",
          {"......", "......", "......", "......"},
-         {at(FG, 1, 1, CANOPY + BLOB_FULL), at(FG, 4, 1, CANOPY + 0), at(FG, 5, 3, EMPTY)},
+         {at(FG, 1, 1, CANOPY_FILL + 4), at(FG, 4, 1, CANOPY + 0), at(FG, 5, 3, EMPTY)},
          [](RoleMap& m) {
              m.setCanopy(0, 0, 3, 3);
              m.setCanopy(4, 1, 1, 1);

@@ -33,18 +33,19 @@ struct Link {
     int width = 2; // exit cells across an edge opening (16 px each)
 };
 
-// What an overworld or dark-world area holds beyond its terrain.
+// What an overworld or dark-world area holds beyond its terrain. Rows name only the fields they need;
+// `{}` marks the fields a row may leave out.
 struct Area {
     std::string name;
     bool start = false; // a start area: title, camp fire, the free square round (128, 164), no guardian
     bool calm = false;  // a displayName of the region title instead of the guardian
     bool campfire = false;
-    std::string entry;              // the dungeon theme whose mouth is here ("TILES_0k")
-    std::string wayOut;             // the dungeon theme whose way out ends here
-    std::string mouth;              // "dark": the mouth art over stairs to another level (ow_d11)
-    bool chest = false;             // a free chest somewhere off the path
-    std::vector<std::string> holds; // characters and bosses that stand here
-    std::string note;               // for people
+    std::string entry{};              // the dungeon theme whose mouth is here ("TILES_0k")
+    std::string wayOut{};             // the dungeon theme whose way out ends here
+    std::string mouth{};              // "dark": the mouth art over stairs to another level (ow_d11)
+    bool chest = false;               // a free chest somewhere off the path
+    std::vector<std::string> holds{}; // characters and bosses that stand here
+    std::string note{};               // for people
 };
 
 // The overworld, as on the mini-map: row h first, column 01 leftmost; one region letter per area.
@@ -64,10 +65,10 @@ struct Extra {
     char region;      // its look and camp-fire type
     std::string kind; // graveyard, pass, camp, cave, courtyard, valley, climb, gate, final, shrine
     int w = 256, h = 256;
-    std::vector<std::string> holds; // what stands in it besides its links (see docs/world.md)
-    std::string note;
-    std::string dialogue;          // the line of its character
-    std::vector<std::string> shop; // shop chests beside its merchant
+    std::vector<std::string> holds{}; // what stands in it besides its links (see docs/world.md)
+    std::string note{};
+    std::string dialogue{};          // the line of its character
+    std::vector<std::string> shop{}; // shop chests beside its merchant
 };
 const std::vector<Extra>& extras();
 const std::vector<Link>& links(); // every link besides the grids, the houses and the dungeon floors
@@ -80,8 +81,8 @@ struct House {
     std::string name, host;
     std::string character; // merchant, buda, deer, blacksmith, devil, or "" (a gamble or a quiet home)
     std::string dialogue;  // its line (Buda's is fixed in the game)
-    std::vector<std::string> shop; // shop chests, in a row
-    int gamble = 0;                // a paid chest of kind 3 or 4, or 0
+    std::vector<std::string> shop{}; // shop chests, in a row
+    int gamble = 0;                  // a paid chest of kind 3 or 4, or 0
     bool campfire = false;
     bool stats = false; // a stat shrine
 };

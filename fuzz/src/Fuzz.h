@@ -27,6 +27,11 @@ int levelLoad(const std::uint8_t* data, std::size_t size);
 // over the keys bound to fields.
 int saveLoad(const std::uint8_t* data, std::size_t size);
 
+// A sync message as a peer posts it.
+int peerMessage(const std::uint8_t* data, std::size_t size);
+// An account server's reply body, as the account form shows it.
+int accountReply(const std::uint8_t* data, std::size_t size);
+
 // Every target by the name of its corpus directory (fuzz/corpus/<name>/).
 struct Target {
     std::string_view name;

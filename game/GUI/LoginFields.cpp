@@ -25,6 +25,22 @@ void applyStored(const char* key, bool& option) {
 LoginFields::LoginFields() {
     playButton = std::make_shared<Button>(Assets::BUTTON01, "Play Game");
     optionsButton = std::make_shared<Button>(Assets::BUTTON01, "Options");
+
+    // 34 window pixels above the bottom, as the options' notice stands.
+    const auto& eng = engine::engine();
+    const double zoom = Global::screenScale >= 1 ? Global::screenScale : 1;
+    loginNotice = std::make_shared<engine::Text>("");
+    loginNotice->scale = 0.5;
+    loginNotice->setTextColor(0x838383);
+    loginNotice->setOutline(0x292929, 5);
+    loginNotice->x = eng.halfWidth;
+    loginNotice->y = (eng.height * zoom - 34) / zoom;
+    graphic = loginNotice;
+}
+
+void LoginFields::setLoginNotice(const std::string& text) {
+    loginNotice->setText(text);
+    loginNotice->centerOrigin();
 }
 
 void LoginFields::startGame() {
@@ -51,6 +67,13 @@ void LoginFields::startPlay() {
 
 void LoginFields::update() {
     const auto& eng = engine::engine();
+    if (loginNotice->text() == wrongLogin) {
+        noticeTime += 1.0 / 60;
+        if (noticeTime >= 2) {
+            noticeTime = 0;
+            setLoginNotice("");
+        }
+    }
     playButton->seleceted = Global::itemSelectedY == 1;
     optionsButton->seleceted = Global::itemSelectedY == 2;
     playButton->x = eng.halfWidth;

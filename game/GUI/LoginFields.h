@@ -1,9 +1,11 @@
 #pragma once
-// The title menu: "Play Game" (selection row 1) and "Options" (row 2).
+// The title menu: "Play Game" (selection row 1) and "Options" (row 2), and the login notice under them:
+// the outcome of a login, which "Wrong account name or password" shows for two seconds.
 #include <memory>
 
 #include "GUI/Button.h"
 #include "engine/Entity.h"
+#include "engine/gfx/Text.h"
 
 class LoginFields : public engine::Entity {
   public:
@@ -11,6 +13,11 @@ class LoginFields : public engine::Entity {
 
     std::shared_ptr<Button> playButton;
     std::shared_ptr<Button> optionsButton;
+    std::shared_ptr<engine::Text> loginNotice;
+    double noticeTime = 0; // seconds the wrong-login text has shown
+
+    static constexpr const char* wrongLogin = "Wrong account name or password";
+    void setLoginNotice(const std::string& text);
 
     // Loads the save store into the character sheet and sets the hero's starting health and stamina.
     // Runs right after the play scene has been built.

@@ -51,8 +51,12 @@ void Talker::everyFrame() {
     userInteraction();
 }
 
+bool Talker::asked() const {
+    return mouseClick && world::hero(*this) && !scene()->has<DialogueBox>();
+}
+
 bool Talker::talkIfAsked(const std::string& line) {
-    if (!mouseClick || !world::hero(*this) || scene()->has<DialogueBox>()) return false;
+    if (!asked()) return false;
     mouseClick = false;
     scene()->add(
         std::make_shared<DialogueBox>(static_cast<int>(x), static_cast<int>(y), line, false, portraitKey));

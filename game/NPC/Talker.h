@@ -34,7 +34,9 @@ class Talker : public engine::Entity {
     void dress(assets::ImageRef art, int frameWidth, int frameHeight);
     // Steps 2 to 4 of every frame: the light on the first update, the layer, the talk trigger.
     void everyFrame();
-    // Armed, touched by a hero and no box open: disarms and opens a box with `line`.
+    // Armed, touched by a hero and no box open.
+    bool asked() const;
+    // When asked: disarms and opens a box with `line`.
     bool talkIfAsked(const std::string& line);
     void registerLight();
     // The box of the frame's size, centred on the point across and ending at it at the bottom.

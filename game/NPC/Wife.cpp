@@ -1,6 +1,7 @@
 #include "NPC/Wife.h"
 
 #include "FX/DialogueBox.h"
+#include "FX/Gibs.h"
 #include "SoundPlayer.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
@@ -24,15 +25,17 @@ Wife::Wife(int x, int y, std::string)
 }
 
 void Wife::added() {
-    if (PlayerStats::soulLevel > 0 || world::flagSet(storekeys::wife)) scene()->remove(this);
+    if (PlayerStats::soulLevel > 0 || world::flagSet(storekeys::wife)) world::leaveAtEntry(*this);
 }
 
 void Wife::update() {
     everyFrame();
     if (readyPrep && !scene()->has<DialogueBox>()) ready = true;
-    if (!ready &&
-        talkIfAsked(engine::choose<std::string>({NPCDialogue, NPCDialogue02, NPCDialogue03, NPCDialogue04})))
+    // The line is drawn only when the ghost speaks, so an idle ghost takes nothing from the generator.
+    if (!ready && asked()) {
+        talkIfAsked(engine::choose<std::string>({NPCDialogue, NPCDialogue02, NPCDialogue03, NPCDialogue04}));
         readyPrep = true;
+    }
     if (ready) give();
 }
 
@@ -44,6 +47,6 @@ void Wife::give() {
     saveGame::saveVar(storekeys::wife, "wife");
     if (PlayerStats::blackCoins < 13) PlayerStats::blackCoins = 13;
     saveGame::saveVar(storekeys::blackCoins, PlayerStats::blackCoins);
-    world::pending("Wife", "Gibs", x, y - 4, world::quoted("magic"), 0, world::quoted("down"));
+    scene()->add(std::make_shared<Gibs>(static_cast<int>(x), static_cast<int>(y) - 4, "magic", 0, "down"));
     if (!removing()) scene()->remove(this);
 }

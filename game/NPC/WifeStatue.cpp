@@ -2,6 +2,7 @@
 
 #include "Assets.h"
 #include "FX/DialogueBox.h"
+#include "FX/Explosion.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
 #include "mechanics/PlayerStats.h"
@@ -28,7 +29,7 @@ void WifeStatue::update() {
             smoketick = 1;
             const int px = static_cast<int>(x) - 24 + engine::rand(48);
             const int py = static_cast<int>(y) - 32 + engine::rand(16);
-            world::pending("WifeStatue", "Explosion", px, py, engine::rand(360), "smoke");
+            scene()->add(std::make_shared<Explosion>(px, py, engine::rand(360), true));
         }
     } else if (clickhit && type() == "solid") {
         setType("");

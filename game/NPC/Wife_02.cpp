@@ -1,5 +1,6 @@
 #include "NPC/Wife_02.h"
 
+#include "FX/Gibs.h"
 #include "SoundPlayer.h"
 #include "engine/Scene.h"
 #include "mechanics/PlayerStats.h"
@@ -25,7 +26,7 @@ void Wife_02::update() {
     if (PlayerStats::soulLevel < 1) ++PlayerStats::soulLevel;
     saveGame::saveVar(storekeys::soulLevel, PlayerStats::soulLevel);
     saveGame::saveVar(storekeys::wife_02, "wife_02");
-    world::pending("Wife_02", "Gibs", x, y - 8, world::quoted("magic"), 0, world::quoted("down"));
+    scene()->add(std::make_shared<Gibs>(static_cast<int>(x), static_cast<int>(y) - 8, "magic", 0, "down"));
     saveGame::saveVar(storekeys::deathX, nullptr);
     saveGame::saveVar(storekeys::deathY, nullptr);
     saveGame::saveVar(storekeys::deathLevel, nullptr);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Assets.h"
+#include "FX/DialogueBox.h"
 #include "GUI/Button.h"
 #include "GUI/Glif.h"
 #include "GUI/Menu.h"
@@ -57,7 +58,8 @@ Cursor::Cursor(int x, int y) : engine::Entity(x, y) {
 Cursor::Presence Cursor::presence() const {
     Presence p;
     if (const engine::Scene* s = scene()) {
-        // The dialogue box and the equipment screen are not built yet; no scene holds one.
+        // The equipment screen is not built yet; no scene holds one.
+        p.dialogueBox = s->has<DialogueBox>();
         p.menu = s->has<Menu>();
         p.glif = s->has<Glif>();
         p.button = s->has<Button>();

@@ -24,6 +24,16 @@ std::shared_ptr<engine::Spritemap> sheet(assets::ImageRef image, int w, int h, d
     return spr;
 }
 
+void dress(Enemy& e, int x, int y, const Look& look) {
+    e.x = x;
+    e.y = y;
+    e.enemyName = look.name;
+    e.miniBoss = look.miniBoss;
+    e.spr = sheet(look.sheet, look.w, look.h, look.lift);
+    e.shadow->scaleX = look.shadowX;
+    e.shadow->scaleY = look.shadowY;
+}
+
 void add(engine::Spritemap& spr, std::initializer_list<Anim> anims) {
     for (const Anim& a : anims) spr.add(a.name, a.frames, a.speed, a.loop);
 }
@@ -36,7 +46,8 @@ void addIdles(engine::Spritemap& spr) {
 }
 
 void playIdle(engine::Spritemap& spr) {
-    spr.play(engine::choose({"alive1", "alive", "alive2"}));
+    const std::string name = engine::choose({"alive1", "alive", "alive2"});
+    if (spr.has(name)) spr.play(name); // a kind without that idle keeps the frame it shows
 }
 
 void drawList(Enemy& e, bool hpBar, std::initializer_list<std::shared_ptr<engine::Graphic>> extras) {
@@ -54,6 +65,13 @@ void drawList(Enemy& e, bool hpBar, std::initializer_list<std::shared_ptr<engine
 void walkAndPoses(Enemy& e, const ByFacing& windUp, const ByFacing& strike, bool sideView) {
     const std::string& dir = e.combat->dir;
     e.spr->play(sideView ? std::string("walk") : "walk" + dir);
+    if (e.combat->attackPrep) e.spr->setFrame(windUp.of(dir));
+    if (e.combat->attackHit) e.spr->setFrame(strike.of(dir));
+}
+
+void walkUnlessBeside(Enemy& e, const ByFacing& windUp, const ByFacing& strike) {
+    const std::string& dir = e.combat->dir;
+    if (!e.alerted || !heroBeside(e)) e.spr->play("walk" + dir); // beside the hero the pose runs on
     if (e.combat->attackPrep) e.spr->setFrame(windUp.of(dir));
     if (e.combat->attackHit) e.spr->setFrame(strike.of(dir));
 }

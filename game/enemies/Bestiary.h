@@ -15,6 +15,20 @@
 
 namespace bestiary {
 
+// Who a kind is and how it is cut: the stat-row name, the sheet and its frame size, the lift of the feet
+// above the frame's bottom, the shadow's scale and the rank. A mini-boss is its twin in another look.
+struct Look {
+    const char* name;
+    assets::ImageRef sheet;
+    int w, h;
+    double lift = 2;
+    double shadowX = 1, shadowY = 1;
+    bool miniBoss = false;
+};
+// Sets the position, the name, the rank, the sheet and the shadow: what a kind's constructor sets before
+// addSprite().
+void dress(Enemy& e, int x, int y, const Look& look);
+
 struct Anim {
     const char* name;
     std::vector<int> frames;
@@ -44,6 +58,10 @@ void drawList(Enemy& e, bool hpBar = true,
 // The walk of the facing ("walk" + facing, or one "walk" for a side-view kind), then the wind-up pose
 // while the Combat winds up and the strike pose while it strikes.
 void walkAndPoses(Enemy& e, const ByFacing& windUp, const ByFacing& strike, bool sideView = false);
+
+// The chained walkers' gait: the walk of the facing only while calm or with no hero beside, then the
+// swing poses.
+void walkUnlessBeside(Enemy& e, const ByFacing& windUp, const ByFacing& strike);
 
 // While alive: drawn as the sheet (facing left) when facing left, mirrored otherwise.
 void facingFlip(Enemy& e);

@@ -1,7 +1,10 @@
 #include "enemies/EnemyDrops.h"
 
+#include "GUI/Treasure.h"
 #include "GUI/inventory/itemList.h"
-#include "scripts/WorldRules.h"
+#include "engine/Scene.h"
+#include "mechanics/PotionPickup.h"
+#include "mechanics/blackCoin.h"
 
 namespace enemydrops {
 
@@ -21,20 +24,18 @@ std::vector<LootRow> lootRows(const std::string& name, bool boss, bool miniBoss,
     return {r == 0 ? top : r <= 34 ? common : plain};
 }
 
-// The ground item, the black coin and the potion come with the items part of the game; until then each
-// drop is reported with what it would be made with.
-void treasure(engine::Scene&, double x, double y, const std::string& itemID, std::int32_t level,
+void treasure(engine::Scene& scene, double x, double y, const std::string& itemID, std::int32_t level,
               std::int32_t prefix, std::int32_t sufix) {
-    world::pending("enemy loot", "Treasure", x, y, world::quoted(itemID), level,
-                   "prefix " + std::to_string(prefix), "sufix " + std::to_string(sufix));
+    scene.add(std::make_shared<Treasure>(static_cast<int>(x), static_cast<int>(y), itemID, level, false,
+                                         false, false, false, "", false, prefix, sufix));
 }
 
-void blackCoin(engine::Scene&, double x, double y) {
-    world::pending("enemy loot", "blackCoin", x, y);
+void blackCoin(engine::Scene& scene, double x, double y) {
+    scene.add(std::make_shared<::blackCoin>(static_cast<int>(x), static_cast<int>(y)));
 }
 
-void potion(engine::Scene&, double x, double y) {
-    world::pending("enemy loot", "PotionPickup", x, y);
+void potion(engine::Scene& scene, double x, double y) {
+    scene.add(std::make_shared<PotionPickup>(static_cast<int>(x), static_cast<int>(y)));
 }
 
 } // namespace enemydrops

@@ -34,7 +34,7 @@ void Keys::added() {
     // One flag per kind and level; a taken boss key takes the level's ordinary keys too.
     if ((!bossKey && world::flagSet(storekeys::keyFlag(level))) ||
         world::flagSet(storekeys::bossKeyFlag(level))) {
-        scene()->remove(this);
+        world::leaveAtEntry(*this);
         return;
     }
     if (dropType == "trigger" && !visible && scene()->typeCount("trigger") == 0) visible = true;

@@ -5,7 +5,7 @@
 #include <string_view>
 
 struct LootRoll {
-    const char* list = ""; // "level01Drop" .. "level08Drop"
+    std::string_view list; // "level01Drop" .. "level08Drop"
     int levelSpan = 0;     // itemLevel + 0..levelSpan
     bool suffix = false;   // prefix and suffix; else a prefix only
     bool operator==(const LootRoll&) const = default;

@@ -74,11 +74,11 @@ LootRoll TreasureBox::lootFor(int kind, int r) {
 void TreasureBox::added() {
     const std::string& level = Global::levelName;
     if (store.empty() && world::flagSet(storekeys::treasure(level)) && !world::startsWith(level, "house")) {
-        scene()->remove(this);
+        world::leaveAtEntry(*this);
         return;
     }
     if (store != "store") return;
-    scene()->remove(this);
+    world::leaveAtEntry(*this);
     // The free sword is offered only before the first boss kill, and not once it is stored as taken.
     if (itemID == storekeys::sword_01_z &&
         (PlayerStats::dificultyLevel >= 2 || world::flagSet(storekeys::sword_01_z)))
@@ -141,6 +141,6 @@ void TreasureBox::openUp() {
 void TreasureBox::lootDrop() {
     world::play(SoundPlayer::itemdrop, 1);
     const LootRoll roll = lootFor(boxType, boxType == 0 ? engine::rand(100) : 0);
-    lootList = {roll.list};
+    lootList = {std::string(roll.list)};
     loot::drop("TreasureBox", roll, x, y - 8);
 }

@@ -7,6 +7,7 @@
 #include "engine/Rng.h"
 #include "engine/Scene.h"
 #include "environment/Torch.h"
+#include "mechanics/PickupStats.h"
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
 #include "scripts/Level_Forground.h"
@@ -42,7 +43,6 @@ const std::unordered_map<std::string_view, Later>& laterClasses() {
         {"triggertile", {"TriggerPlate", {}}},
         {"triggerkey", {"TriggerPlate_Key", {"number"}}},
         {"landmark", {"LandMark", {"statueType"}}},
-        {"stats", {"PickupStats", {}}},
         {"dungeonentrance", {"DungeonEntrance", {}}},
         {"stargate", {"starGate", {}}},
         {"tree", {"Tree", {"frame"}}},
@@ -156,7 +156,7 @@ const std::vector<Level::Rule>& Level::rules() {
                          {"debris", &Level::nothing},
                          {"landmark", &Level::later},
                          {"displayName", &Level::displayName},
-                         {"stats", &Level::later},
+                         {"stats", &Level::stats},
                          {"dungeonentrance", &Level::later},
                          {"stargate", &Level::later},
                          {"tree", &Level::later},
@@ -322,6 +322,12 @@ void Level::torchlight(const pugi::xml_node& node) {
     scene()->add(
         std::make_shared<Torch>(LevelDocument::coordinate(node, "x"), LevelDocument::coordinate(node, "y"),
                                 LevelDocument::text(node, "dir"), LevelDocument::number(node, "torchtype")));
+}
+
+void Level::stats(const pugi::xml_node& node) {
+    // The placed shrine brings the rest of its row.
+    scene()->add(std::make_shared<PickupStats>(LevelDocument::coordinate(node, "x"),
+                                               LevelDocument::coordinate(node, "y"), "int"));
 }
 
 void Level::randomtreasure(const pugi::xml_node& node) {

@@ -86,6 +86,7 @@ class Level : public engine::Entity, public EnemyTable {
     void nothing(const pugi::xml_node& node) {}
     void displayName(const pugi::xml_node& node);
     void torchlight(const pugi::xml_node& node);
+    void stats(const pugi::xml_node& node);
     void randomtreasure(const pugi::xml_node& node);
     void treasure(const pugi::xml_node& node);
     void entrance(const pugi::xml_node& node);

@@ -1,5 +1,7 @@
 #include "scripts/WorldRules.h"
 
+#include "enemies/Fiend.h"
+#include "enemies/mini_boss/Boss_Fiend.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/input/Actions.h"
@@ -22,6 +24,11 @@ engine::Entity* touchingHero(const engine::Entity& e) {
     for (const auto& d : kSides)
         if (engine::Entity* h = e.collide("player", e.x + d[0], e.y + d[1])) return h;
     return nullptr;
+}
+
+void leaveAtEntry(engine::Entity& e) {
+    e.active = e.visible = e.collidable = false;
+    if (e.scene()) e.scene()->remove(&e);
 }
 
 void storeFlag(const std::string& key) {
@@ -72,8 +79,8 @@ bool humanoidPresent(const engine::Scene&) {
     return false; // `Humanoid` comes with the enemy framework
 }
 
-bool fiendPresent(const engine::Scene&) {
-    return false; // `Fiend` and `Boss_Fiend` come with the bestiary
+bool fiendPresent(const engine::Scene& s) {
+    return s.has<Fiend>() || s.has<Boss_Fiend>();
 }
 
 bool gateBossPresent(const engine::Scene&) {

@@ -21,6 +21,11 @@ engine::Entity* hero(const engine::Entity& e);
 // The first "player" touching `e` from any side: overlapping its box moved 1 px down, up, right or left.
 engine::Entity* touchingHero(const engine::Entity& e);
 
+// Removes an object as it enters the scene. A removal takes effect at the next adding step, so the
+// object is also stopped, hidden and left out of every query: a remembered key or chest must not be
+// taken, opened or seen again in the frame before it leaves.
+void leaveAtEntry(engine::Entity& e);
+
 // A storeFlag: the value is the key itself.
 void storeFlag(const std::string& key);
 // Whether the store holds a value for the key that counts as set (present and truthy).

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "enemies/Corpse.h"
+#include "enemies/Fiend.h"
 #include "enemies/level_02/BlueGhost.h"
 #include "enemies/level_02/Evil_Spirit.h"
 #include "enemies/level_02/GhostBlob.h"
@@ -29,6 +31,26 @@
 #include "enemies/level_07/Beast.h"
 #include "enemies/level_07/Slave.h"
 #include "enemies/level_07/Slime.h"
+#include "enemies/mini_boss/Boss_Beast.h"
+#include "enemies/mini_boss/Boss_BlueGhost.h"
+#include "enemies/mini_boss/Boss_DemonKnight.h"
+#include "enemies/mini_boss/Boss_Evil_Spirit.h"
+#include "enemies/mini_boss/Boss_Eyetob.h"
+#include "enemies/mini_boss/Boss_Fiend.h"
+#include "enemies/mini_boss/Boss_Ghost.h"
+#include "enemies/mini_boss/Boss_GhostBlob.h"
+#include "enemies/mini_boss/Boss_Knight.h"
+#include "enemies/mini_boss/Boss_LavaFat.h"
+#include "enemies/mini_boss/Boss_LavaWorm.h"
+#include "enemies/mini_boss/Boss_Necro.h"
+#include "enemies/mini_boss/Boss_Rogue.h"
+#include "enemies/mini_boss/Boss_SkelArcher.h"
+#include "enemies/mini_boss/Boss_SkelKnight.h"
+#include "enemies/mini_boss/Boss_Slave.h"
+#include "enemies/mini_boss/Boss_Snake.h"
+#include "enemies/mini_boss/Boss_Spirit.h"
+#include "enemies/mini_boss/Boss_Tick.h"
+#include "enemies/mini_boss/Boss_Zombie.h"
 #include "enemies/overworld/BlackGhost.h"
 #include "enemies/overworld/IceKnight.h"
 #include "enemies/overworld/Phantom.h"
@@ -38,6 +60,7 @@
 #include "environment/GhostEgg.h"
 #include "mechanics/Combat.h"
 #include "mechanics/Heart.h"
+#include "mechanics/PotionPickup.h"
 #include "mechanics/Projectile.h"
 #include "mechanics/TeleportBox.h"
 
@@ -290,6 +313,131 @@ TEST_F(BestiaryTest, TheShadeSleepsBeforeItFirstWanders) {
     EXPECT_EQ(shade->x, x0);
     EXPECT_EQ(shade->y, y0);
     EXPECT_TRUE(shade->stopped);
+}
+
+TEST_F(BestiaryTest, AFiendCarriesTheNumbersItWasBuiltWith) {
+    auto f = place(std::make_shared<Fiend>(100, 100));
+    frames(1);
+    const EnemyTiers t = EnemyTiers::current();
+    EXPECT_DOUBLE_EQ(f->heart->HP, t.FiendHP);
+    EXPECT_DOUBLE_EQ(f->combat->Damage, t.fiendDMG);
+    EXPECT_DOUBLE_EQ(f->combat->attackSpeed, 0.015);
+    EXPECT_EQ(f->combat->proc + f->combat->crit + f->heart->dodge + f->heart->parry, 0);
+    EXPECT_EQ(f->width, 16);
+    EXPECT_FALSE(f->gfxList->contains(f->HPinfo.get()));
+    EXPECT_DOUBLE_EQ(f->runSpeed, 0.6);
+
+    // The last enemy of a level, and still no cleared mark; the count grows.
+    PlayerStats::coins = 0;
+    f->heart->death = true;
+    frames(1);
+    EXPECT_FALSE(saveGame::loadVar("ow_c09").truthy());
+    EXPECT_EQ(saveGame::loadVar("fiends").number(), 1);
+    EXPECT_EQ(PlayerStats::coins, static_cast<int>(t.fiendCost * 250));
+}
+
+TEST_F(BestiaryTest, TheBossFiendPaysLittleButAlwaysLeavesAPotion) {
+    PlayerStats::coins = 0;
+    auto f = place(std::make_shared<Boss_Fiend>(100, 100));
+    EXPECT_DOUBLE_EQ(f->heart->HP, EnemyTiers::current().MiniBossHP);
+    f->heart->death = true;
+    frames(1);
+    scene()->updateLists();
+    EXPECT_EQ(PlayerStats::coins, 25);
+    EXPECT_EQ(scene()->classCount<PotionPickup>(), 1);
+}
+
+TEST_F(BestiaryTest, ACorpseRollsOnceAndReleasesByItsTwoDraws) {
+    using R = Corpse::Release;
+    EXPECT_EQ(Corpse::release(50, 99), R::nothing);
+    EXPECT_EQ(Corpse::release(51, 95), R::fiend);
+    EXPECT_EQ(Corpse::release(51, 96), R::bossFiend);
+
+    // On a wall it goes at entry and never rolls.
+    auto wall = place(std::make_shared<Hero>(100, 100));
+    wall->setType("solid");
+    auto walled = place(std::make_shared<Corpse>(100, 95));
+    EXPECT_FALSE(walled->scene() && !walled->removing());
+    EXPECT_FALSE(walled->spawn);
+
+    // A fiend it releases stands at (x - 4, y - 8) of it once entered.
+    for (int i = 0; i < 40 && scene()->classCount<Fiend>() == 0; ++i) {
+        auto c = place(std::make_shared<Corpse>(200, 200));
+        frames(2);
+        EXPECT_FALSE(c->spawn);
+    }
+    ASSERT_GE(scene()->classCount<Fiend>(), 1);
+    const Fiend* f = scene()->classFirst<Fiend>();
+    EXPECT_EQ(f->x, 196);
+    EXPECT_EQ(f->y, 192);
+}
+
+TEST_F(BestiaryTest, MiniBossesMatchTheirClassRows) {
+    const EnemyTiers t = EnemyTiers::current();
+    struct Case {
+        Maker make;
+        const char* name;
+        int w, h;
+        double hp;
+        const char* type;
+    };
+    const Case cases[] = {
+        {make<Boss_Eyetob>(), "Eyetob Boss", 34, 50, double(t.MiniBossHP), "Mage"},
+        {make<Boss_BlueGhost>(), "Boss Blue Ghost", 68, 78, double(t.MiniBossHP), nullptr},
+        {make<Boss_Necro>(), "Necro Mage Boss", 34, 54, double(t.MiniBossHP), "Mage"},
+        {make<Boss_Evil_Spirit>(), "Boss Evil Spirit", 64, 60, double(t.MiniBossHP), "Mage"},
+        {make<Boss_DemonKnight>(), "Demon Knight Boss", 34, 68, double(t.MiniBossHP), nullptr},
+        {make<Boss_Spirit>(), "Spirit Boss", 36, 50, double(t.MiniBossHP), nullptr},
+        {make<Boss_Zombie>(), "Boss Zombie", 34, 50, double(t.MiniBossHP), nullptr},
+        {make<Boss_Snake>(), "Snake Boss", 34, 58, double(t.MiniBossHP), nullptr},
+        {make<Boss_SkelKnight>(), "Skeleton Knight Boss", 34, 67, double(t.MiniBossHP), nullptr},
+        {make<Boss_SkelArcher>(), "Skeleton Archer Boss", 34, 50, double(t.MiniBossHP), "Scout"},
+        {make<Boss_Slave>(), "Slave Boss", 62, 58, double(t.MiniBossHP), nullptr},
+        {make<Boss_Tick>(), "Tick Boss", 46, 54, double(t.MiniBossHP), nullptr},
+        {make<Boss_GhostBlob>(), "Glob Boss", 30, 28, double(t.TankHP), nullptr},
+        {make<Boss_Rogue>(), "Rogue Boss", 34, 52, double(t.MiniBossHP), nullptr},
+        {make<Boss_Ghost>(), "Ghost Boss", 67, 64, double(t.MiniBossHP), "Mage"},
+        {make<Boss_LavaWorm>(), "Lava Worm Boss", 56, 40, double(t.MiniBossHP), nullptr},
+        {make<Boss_Knight>(), "Boss Knight", 36, 50, double(t.MiniBossHP), nullptr},
+        {make<Boss_LavaFat>(), "Lava Fat Boss", 64, 74, double(t.MiniBossHP), nullptr},
+        {make<Boss_Beast>(), "Beast Boss", 44, 50, double(t.MiniBossHP), nullptr},
+        {make<Boss_Fiend>(), "Fiend", 64, 40, double(t.MiniBossHP), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto e = c.make();
+        EXPECT_TRUE(e->miniBoss);
+        EXPECT_EQ(e->enemyName, c.name);
+        EXPECT_EQ(e->spr->frameWidth(), c.w);
+        EXPECT_EQ(e->spr->frameHeight(), c.h);
+        EXPECT_DOUBLE_EQ(e->heart->HP, c.hp);
+        EXPECT_EQ(e->enemyType, c.type ? std::optional<std::string>(c.type) : std::nullopt);
+        EXPECT_TRUE(e->gfxList->contains(e->HPinfo.get()));
+        place(e);
+        EXPECT_TRUE(e->heart->miniBoss);
+        EXPECT_EQ(e->HPinfo->color, Global::purple);
+    }
+    const Boss_Necro necro;
+    EXPECT_EQ(necro.width, 22);
+    EXPECT_EQ(necro.height, 36);
+}
+
+TEST_F(BestiaryTest, AClearedLevelKeepsOnlyTheFiendMiniBoss) {
+    saveGame::saveVar("ow_c09", "ow_c09");
+    auto zombie = place(std::make_shared<Boss_Zombie>(100, 100));
+    auto fiend = place(std::make_shared<Boss_Fiend>(200, 100));
+    EXPECT_FALSE(zombie->scene() && !zombie->removing());
+    EXPECT_TRUE(fiend->scene() && !fiend->removing());
+}
+
+TEST_F(BestiaryTest, TheMiniBossZombieRisesOnItsOwnFrames) {
+    auto z = place(std::make_shared<Boss_Zombie>(100, 100));
+    EXPECT_TRUE(z->spr->has("alive"));
+    EXPECT_FALSE(z->spr->has("alive1"));
+    z->combat->attackPrep = true;
+    z->combat->dir = "left";
+    z->specificAnimation();
+    EXPECT_EQ(z->spr->frame(), 2);
 }
 
 } // namespace

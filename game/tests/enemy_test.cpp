@@ -6,6 +6,7 @@
 
 #include "FX/DialogueBox.h"
 #include "FX/Explosion.h"
+#include "GUI/Treasure.h"
 #include "GUI/inventory/itemList.h"
 #include "GameFixture.h"
 #include "enemies/Enemy.h"
@@ -395,6 +396,8 @@ TEST_F(EnemyTest, ABossKillRaisesTheRunAndItsShowPuffsEveryElevenFrames) {
     EXPECT_EQ(PlayerStats::itemLevel, i + 4);
     EXPECT_EQ(saveGame::loadVar("Wizard").text(), "Wizard");
     EXPECT_FALSE(e->lootList.empty()); // a boss always rolls loot
+    scene()->updateLists();
+    EXPECT_GE(scene()->classCount<Treasure>(), 1);
     const int before = scene()->classCount<Explosion>();
     frames(22);
     EXPECT_EQ(scene()->classCount<Explosion>() - before, 2);

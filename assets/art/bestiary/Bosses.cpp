@@ -29,7 +29,7 @@ Raster wizard() {
     h.body = Body::Robe;
     h.hat = true;
     h.cloth = mat::blue; // the colours of the Grief Dungeon he haunts
-    h.trim = mat::gold;
+    h.trim = mat::paleGold;
     h.skin = {c::TOPAZ, c::HEATHER, c::LIGHT_STEEL};
     h.hair = mat::spectre;
     h.beard = true;
@@ -40,7 +40,7 @@ Raster wizard() {
     h.capeM = mat::night;
     h.weapon = Weapon::Staff;
     h.weaponLen = 12;
-    h.haft = mat::wood;
+    h.haft = mat::oldWood;
     SheetLayout layout{128, 104, 101, Death::Custom};
     V v{walk(Dir::Down, 0), walk(Dir::Down, 1), walk(Dir::Down, 2), stand(Dir::Down), release(Dir::Down),
         walk(Dir::Down, 1), dead(Dir::Down, 1), windup(Dir::Down),  cast(Dir::Down),  strike(Dir::Down)};
@@ -148,12 +148,12 @@ Raster skeletonKing() {
     h.eye = c::VIKING;
     h.glowEyes = true;
     h.crown = true;
-    h.trim = mat::gold;
+    h.trim = mat::paleGold;
     h.cape = true;
     h.capeM = mat::blue;
     h.pauldrons = true;
     h.ornate = true;
-    h.metal = mat::gold;
+    h.metal = mat::paleGold;
     h.weapon = Weapon::Sword;
     h.weaponLen = 12;
     h.weaponMetal = mat::steel;
@@ -229,7 +229,7 @@ Raster wifeBoss() {
             pt.limb(cx + s * 4, hy - 4, cx + s * 10, hy - 10, 2.2, 1.6)
                 .limb(cx + s * 10, hy - 10, cx + s * 12, hy - 2, 1.6, 0.7);
         pt.paint(mat::boneWarm);
-        pt.poly({{cx - 2, hy - 6}, {cx + 2, hy - 6}, {cx, hy - 3}}).paint(mat::gold);
+        pt.poly({{cx - 2, hy - 6}, {cx + 2, hy - 6}, {cx, hy - 3}}).paint(mat::paleGold);
         if (p.act == Act::Strike) px(r, cx - 10, 40, c::PLUM), px(r, cx + 9, 40, c::PLUM);
     });
 }
@@ -501,10 +501,10 @@ Raster yaldabaoth() {
         pt.ell(cx, ty + 4, 9, 12).paint({c::STINGER, c::RAIN_FOREST, c::PANCHO}); // belly scales
         for (int y = -6; y <= 12; y += 4) seg(fig, cx - 7, ty + y, cx + 7, ty + y, c::STINGER);
         for (int s = -1; s <= 1; s += 2) pt.ell(cx + s * 24, ty - 13, 7, 5);
-        pt.paint(mat::gold, true); // pauldrons
+        pt.paint(mat::paleGold, true); // pauldrons
         for (int s = -1; s <= 1; s += 2)
             pt.poly({{cx + s * 20, ty - 16}, {cx + s * 30, ty - 24}, {cx + s * 28, ty - 12}});
-        pt.paint(mat::gold);
+        pt.paint(mat::paleGold);
         // Arms.
         for (int s = -1; s <= 1; s += 2) {
             double hx = cx + s * 26, hy = ty + 12;
@@ -515,7 +515,7 @@ Raster yaldabaoth() {
             pt.limb(cx + s * 22, ty - 10, hx, hy, 5.5, 4).paint(skin, true);
             pt.limb(hx + (cx + s * 22 - hx) * 0.3, hy + (ty - 10 - hy) * 0.3, hx + (cx + s * 22 - hx) * 0.12,
                     hy + (ty - 10 - hy) * 0.12, 4.5)
-                .paint(mat::gold);
+                .paint(mat::paleGold);
             pt.circ(hx, hy, 4.5).paint(skin, true);
             if (f == 4 || f == 5) {
                 Painter orb(fig);
@@ -526,10 +526,10 @@ Raster yaldabaoth() {
         // Head: serpent with a crown and three eyes.
         const double hy = ty - 24;
         pt.ell(cx, hy, 10, 11).ell(cx, hy + 8, 7, 6).paint(skin, true);
-        pt.rect(cx - 11, hy - 16, 22, 5).paint(mat::gold);
+        pt.rect(cx - 11, hy - 16, 22, 5).paint(mat::paleGold);
         for (int i = 0; i < 5; ++i)
             pt.poly({{cx - 11 + i * 5.0, hy - 15}, {cx - 9 + i * 5.0, hy - 22}, {cx - 7 + i * 5.0, hy - 15}});
-        pt.paint(mat::gold);
+        pt.paint(mat::paleGold);
         px(fig, cx, hy - 14, c::MANDY);
         pt.ell(cx - 5, hy - 1, 2.5, 1.8).ell(cx + 5, hy - 1, 2.5, 1.8).flat(c::MANDY);
         pt.ell(cx, hy - 7, 1.8, 1.5).flat(c::GOLDEN_FIZZ);
@@ -579,13 +579,13 @@ Raster leontocephaline() {
         pt.rect(cx - 24, foot - 40, 16, 40).rect(cx + 8, foot - 40, 16, 40).paint(skin, true);
         pt.poly({{cx - 30, 92}, {cx + 30, 92}, {cx + 36, foot - 20}, {cx - 36, foot - 20}})
             .paint(mat::blood, true);
-        pt.rect(cx - 34, foot - 24, 68, 4).paint(mat::gold);
+        pt.rect(cx - 34, foot - 24, 68, 4).paint(mat::paleGold);
         // Torso.
         pt.poly({{cx - 28, 58}, {cx + 28, 58}, {cx + 24, 98}, {cx - 24, 98}}).paint(skin, true);
         // Arms holding keys against the chest.
         pt.limb(cx - 28, 62, cx - 36, 90, 7, 6).limb(cx + 28, 62, cx + 36, 90, 7, 6).paint(skin, true);
         pt.circ(cx - 36, 92, 6).circ(cx + 36, 92, 6).paint(skin, true);
-        pt.limb(cx - 36, 80, cx - 36, 112, 2).limb(cx + 36, 80, cx + 36, 112, 2).paint(mat::gold);
+        pt.limb(cx - 36, 80, cx - 36, 112, 2).limb(cx + 36, 80, cx + 36, 112, 2).paint(mat::paleGold);
         // The serpent coiled around the body, its head resting on the lion's head.
         for (int k = 0; k < 4; ++k) {
             const double y = 132 - k * 22;
@@ -614,7 +614,7 @@ Raster leontocephaline() {
             seg(r, cx - 5, 52, cx + 5, 52, c::OILED_CEDAR);
         }
         // The socket of the gem on his breast glows as the barrage nears.
-        pt.circ(cx, 108, 8).paint(mat::gold, true);
+        pt.circ(cx, 108, 8).paint(mat::paleGold, true);
         pt.circ(cx, 108, 5).paint(f >= 2 ? mat::pink : mat::purple);
         if (f == 3)
             for (int i = 0; i < 8; ++i)
@@ -643,7 +643,7 @@ Raster bossGuard() {
         pt.poly({{cx - 3, 6}, {cx + 3, 6}, {cx, -2}}).paint(mat::blood);
         const double hx = s ? cx - 20 : cx + 20;
         pt.limb(cx + (s ? -13 : 13), 32, hx, 54, 4).paint(mat::ironDark, true);
-        pt.limb(hx, 2, hx, 92, 1.6).paint(mat::wood); // halberd shaft
+        pt.limb(hx, 2, hx, 92, 1.6).paint(mat::oldWood); // halberd shaft
         pt.poly({{hx, 0}, {hx + (s ? -9 : 9), 8}, {hx + (s ? -9 : 9), 18}, {hx, 14}}).paint(mat::steel, true);
         pt.circ(hx, 54, 4).paint(stone);
     }
@@ -663,14 +663,14 @@ void drawDemiurgeBody(Raster& r, int open, int crumble) {
     // Robe pooling on the ground.
     pt.ell(cx, foot - 22, 96, 24).paint(deep, true);
     for (int i = 0; i < 8; ++i) seg(r, cx - 80 + i * 22, foot - 40, cx - 84 + i * 22, foot - 6, c::VALHALLA);
-    pt.rect(cx - 90, foot - 30, 180, 4).paint(mat::gold);
+    pt.rect(cx - 90, foot - 30, 180, 4).paint(mat::paleGold);
     // The robed mass of the body, open down the front over the bare belly.
     pt.ell(cx, 98, 58, 58).paint(robe, true);
     pt.ell(cx, 100, 26, 40).paint(flesh, true);
     seg(r, cx - 26, 70, cx - 22, 138, c::GOLDEN_FIZZ), seg(r, cx + 26, 70, cx + 22, 138, c::GOLDEN_FIZZ);
     for (int i = -3; i <= 3; ++i) seg(r, cx + i * 14, 70 + std::abs(i) * 6, cx + i * 17, 150, robe.shadow);
     // Shoulders armoured in gold plate: the necks rise from these.
-    pt.ell(cx - 42, 58, 26, 18).ell(cx + 42, 58, 26, 18).paint(mat::gold, true);
+    pt.ell(cx - 42, 58, 26, 18).ell(cx + 42, 58, 26, 18).paint(mat::paleGold, true);
     for (int s2 = -1; s2 <= 1; s2 += 2) {
         seg(r, cx + s2 * 22, 52, cx + s2 * 62, 52, c::STINGER),
             seg(r, cx + s2 * 20, 62, cx + s2 * 64, 62, c::STINGER);
@@ -736,11 +736,11 @@ void drawDemiurgeHead(Raster& r, double bob, double mouthOpen, bool eyesShut, bo
     pt.ell(cx, cy, 25, 27).paint(flesh, true);
     pt.ell(cx - 24, cy + 2, 5, 8).paint(flesh, true); // ear
     // Crown.
-    pt.rect(cx - 20, cy - 34, 40, 8).paint(mat::gold, true);
+    pt.rect(cx - 20, cy - 34, 40, 8).paint(mat::paleGold, true);
     for (int i = 0; i < 5; ++i)
         pt.poly(
             {{cx - 20 + i * 10.0, cy - 33}, {cx - 16 + i * 10.0, cy - 44}, {cx - 12 + i * 10.0, cy - 33}});
-    pt.paint(mat::gold);
+    pt.paint(mat::paleGold);
     px(r, cx - 4, cy - 31, c::MANDY), px(r, cx + 6, cy - 31, c::ROYAL_BLUE);
     // Brow, eyes looking outward (left), nose and jowls; sunken sockets and a furrowed brow.
     pt.ell(cx - 11, cy - 3, 7, 5).ell(cx + 9, cy - 3, 7, 5).flat(c::ROPE);

@@ -15,12 +15,12 @@ Raster merchant() {
     h.head = Head::Hood;
     h.cloth = mat::teal;
     h.skin = mat::skin;
-    h.legs = mat::leather;
+    h.legs = mat::hide;
     h.boots = mat::charred;
-    h.trim = mat::gold;
+    h.trim = mat::paleGold;
     h.ornate = true;
     h.weapon = Weapon::Staff;
-    h.haft = mat::wood;
+    h.haft = mat::oldWood;
     h.weaponLen = 6;
     h.eye = c::PANCHO;
     V v{stand(Dir::Down), stand(Dir::Down), special(Dir::Down, 0, 0)};
@@ -29,7 +29,7 @@ Raster merchant() {
     return sheet(layout, v, [h](Raster& r, const Pose& p) {
         // The pack he carries rides high behind his shoulders, a rolled blanket on top.
         Painter pt(r);
-        pt.rect(3.5, 6, 11, 7).paint(mat::leather);
+        pt.rect(3.5, 6, 11, 7).paint(mat::hide);
         pt.limb(4, 5.5, 14, 5.5, 1.4).paint(mat::blood);
         drawHumanoid(r, h, p, 9, 18);
     });
@@ -70,7 +70,7 @@ Raster blacksmith() {
     h.skin = mat::skin;
     h.hair = mat::charred;
     h.beard = true;
-    h.legs = mat::leather;
+    h.legs = mat::hide;
     h.boots = mat::charred;
     h.weapon = Weapon::Hammer;
     h.weaponLen = 7;
@@ -88,7 +88,7 @@ Raster blacksmith() {
         const double cx = 20;
         drawHumanoid(r, h, p, cx, 53);
         // Leather apron over the chest and legs.
-        pt.poly({{cx - 6, 27}, {cx + 6, 27}, {cx + 7.5, 46}, {cx - 7.5, 46}}).paint(mat::leather, true);
+        pt.poly({{cx - 6, 27}, {cx + 6, 27}, {cx + 7.5, 46}, {cx - 7.5, 46}}).paint(mat::hide, true);
         seg(r, cx - 6, 27, cx - 3, 21, c::OILED_CEDAR), seg(r, cx + 6, 27, cx + 3, 21, c::OILED_CEDAR);
         // The anvil, with a glowing bar on it.
         pt.poly({{35, 40},
@@ -122,7 +122,7 @@ Raster devil() {
     h.hornM = mat::boneWarm;
     h.body = Body::Robe;
     h.cloth = mat::night;
-    h.trim = mat::gold;
+    h.trim = mat::paleGold;
     h.skin = mat::blood;
     h.boots = mat::charred;
     h.eye = c::GOLDEN_FIZZ;

@@ -13,12 +13,12 @@ using V = std::vector<Pose>;
 // A mini-boss edition is the same creature scaled up with a golden crown of spikes and violet eyes.
 void crownSpikes(Raster& r, double cx, double top, double w, double s) {
     Painter p(r);
-    p.rect(cx - w, top, w * 2, std::max(1.0, 1.2 * s)).paint(mat::gold);
+    p.rect(cx - w, top, w * 2, std::max(1.0, 1.2 * s)).paint(mat::paleGold);
     for (int i = -1; i <= 1; ++i)
         p.poly({{cx + i * w * 0.7 - 0.9 * s, top + 0.5},
                 {cx + i * w * 0.7, top - 2.2 * s},
                 {cx + i * w * 0.7 + 0.9 * s, top + 0.5}});
-    p.paint(mat::gold);
+    p.paint(mat::paleGold);
     px(r, cx - 0.5, top + 0.2 * s, c::MANDY);
 }
 
@@ -84,7 +84,7 @@ void drawFiend(Raster& r, const Pose& p, double s, bool boss) {
             pt.poly({{bx - 3 * s + i * 3 * s, by - 2.6 * s},
                      {bx - 2.2 * s + i * 3 * s, by - 5 * s},
                      {bx - 1.2 * s + i * 3 * s, by - 2.8 * s}});
-        pt.paint(mat::gold);
+        pt.paint(mat::paleGold);
     }
 }
 
@@ -243,32 +243,47 @@ void drawEvilSpirit(Raster& r, const Pose& p, double s, bool boss) {
     const Ramp wing = {c::VALHALLA, c::VENICE_BLUE, c::ELF_GREEN};
     const double span = (r.w / 2.0 - 1.5) * (p.act == Act::Cast ? 1.0 : (ph == 1 ? 0.85 : 0.92));
     const double flap = (p.act == Act::Cast ? -3 : (ph == 1 ? 1.5 : ph == 2 ? -1.5 : 0)) * s;
-    for (int side = -1; side <= 1; side += 2) {
-        std::vector<P> w{{cx + side * 2 * s, cy - 3 * s},
-                         {cx + side * span, cy - 6 * s + flap},
-                         {cx + side * span * 0.95, cy + 1 * s + flap},
-                         {cx + side * span * 0.7, cy - 0.5 * s + flap * 0.5},
-                         {cx + side * span * 0.55, cy + 4 * s},
-                         {cx + side * span * 0.35, cy + 2 * s},
-                         {cx + side * 2 * s, cy + 5 * s}};
-        pt.poly(w);
-    }
-    pt.paint(wing);
-    for (int side = -1; side <= 1; side += 2)
-        seg(r, cx + side * 2 * s, cy - 3 * s, cx + side * span, cy - 6 * s + flap, mat::ice.base);
-    // Body and tail.
-    pt.poly({{cx - 3.2 * s, cy - 2 * s},
-             {cx + 3.2 * s, cy - 2 * s},
-             {cx + 1.5 * s, cy + 8 * s},
-             {cx + 0.5 * s * (ph - 1), r.h - 3.0},
-             {cx - 1.5 * s, cy + 8 * s}})
-        .paint(body, true);
+    auto wings = [&] {
+        for (int side = -1; side <= 1; side += 2) {
+            std::vector<P> w{{cx + side * 2 * s, cy - 3 * s},
+                             {cx + side * span, cy - 6 * s + flap},
+                             {cx + side * span * 0.95, cy + 1 * s + flap},
+                             {cx + side * span * 0.7, cy - 0.5 * s + flap * 0.5},
+                             {cx + side * span * 0.55, cy + 4 * s},
+                             {cx + side * span * 0.35, cy + 2 * s},
+                             {cx + side * 2 * s, cy + 5 * s}};
+            pt.poly(w);
+        }
+        pt.paint(wing);
+        for (int side = -1; side <= 1; side += 2) {
+            seg(r, cx + side * 2 * s, cy - 3 * s, cx + side * span, cy - 6 * s + flap, mat::ice.base);
+            // Seen from behind, the wings' ribs run across them.
+            if (back)
+                seg(r, cx + side * 2 * s, cy, cx + side * span * 0.7, cy - 0.5 * s + flap * 0.5, c::VALHALLA);
+        }
+    };
     const double hy = cy - 4.5 * s;
-    pt.limb(cx - 1.5 * s, hy - 2 * s, cx - 3.5 * s, hy - 5.5 * s, 0.8 * s, 0.2 * s)
-        .limb(cx + 1.5 * s, hy - 2 * s, cx + 3.5 * s, hy - 5.5 * s, 0.8 * s, 0.2 * s)
-        .paint(mat::boneCold);
-    pt.circ(cx, hy, 3 * s).paint(body, true);
-    if (!back) {
+    auto bodyAndHead = [&] {
+        pt.poly({{cx - 3.2 * s, cy - 2 * s},
+                 {cx + 3.2 * s, cy - 2 * s},
+                 {cx + 1.5 * s, cy + 8 * s},
+                 {cx + 0.5 * s * (ph - 1), r.h - 3.0},
+                 {cx - 1.5 * s, cy + 8 * s}})
+            .paint(body, true);
+        pt.limb(cx - 1.5 * s, hy - 2 * s, cx - 3.5 * s, hy - 5.5 * s, 0.8 * s, 0.2 * s)
+            .limb(cx + 1.5 * s, hy - 2 * s, cx + 3.5 * s, hy - 5.5 * s, 0.8 * s, 0.2 * s)
+            .paint(mat::boneCold);
+        pt.circ(cx, hy, 3 * s).paint(body, true);
+    };
+    if (back) {
+        // The back: body and head behind the wings, which fold over the shoulders; a ridge down the spine.
+        bodyAndHead();
+        seg(r, cx, hy + 1.5 * s, cx, cy + 7 * s, body.shadow);
+        pt.ell(cx, hy - 0.5 * s, 1.8 * s, 1.4 * s).flat(body.shadow);
+        wings();
+    } else {
+        wings();
+        bodyAndHead();
         eyePair(r, cx - 1.2 * s, cx + 1.2 * s, hy, s * 0.55, c::VIKING);
         if (p.act == Act::Cast) pt.ell(cx, hy + 1.6 * s, 0.9 * s, 0.7 * s).flat(c::VALHALLA);
     }
@@ -484,7 +499,7 @@ Raster shroomSheet() {
         const double cx = 6.5, foot = 13;
         pt.ell(cx - 2 + (ph == 2 ? -0.5 : 0), foot - 0.7, 1.3, 0.8)
             .ell(cx + 2 + (ph == 2 ? 0.5 : 0), foot - 0.7, 1.3, 0.8)
-            .paint(mat::leather);
+            .paint(mat::hide);
         pt.ell(cx, foot - 3.5 + sq * 0.5, 2.6, 3.0).paint(mat::boneWarm);
         pt.ell(cx, foot - 7.5 + sq, 5.6 + sq * 0.6, 3.6 - sq * 0.5)
             .erase()
@@ -743,9 +758,9 @@ Raster sandGhostSheet() {
             seg(r, cx - 7 + i * 2, foot - 4 - i * 3, cx + 5 - i, foot - 5 - i * 3, c::STINGER);
         // Robed torso and a skull-like head under a hood.
         const double tx = cx - 1 + lurch, ty = foot - 22;
-        pt.ell(tx, ty, 8, 9).paint(mat::leather, true);
+        pt.ell(tx, ty, 8, 9).paint(mat::hide, true);
         const double hx = tx - 6 + lurch * 0.5 + reach * 0.3, hy = ty - 9 - (f == 3 ? 1 : 0);
-        pt.circ(hx + 1, hy, 5.6).paint(mat::leather, true);
+        pt.circ(hx + 1, hy, 5.6).paint(mat::hide, true);
         pt.ell(hx - 1.5, hy + 0.8, 3.4, 3.6).flat(c::VALHALLA);
         px(r, hx - 2.5, hy, c::GOLDEN_FIZZ), px(r, hx - 0.5, hy, c::GOLDEN_FIZZ);
         // Long arms with claws.
@@ -837,13 +852,14 @@ Raster slimeSheet() {
 Raster corpsePicture() {
     Raster r(21, 13);
     Painter pt(r);
-    pt.ell(10, 9.5, 9, 2.4).paint(mat::blood);                                             // dried blood
-    pt.limb(4, 8, 14, 8, 2.6, 2.3).paint(mat::rags, true);                                 // torso
-    pt.limb(13, 7.5, 18.5, 6.5, 1.3).limb(13, 9, 18.5, 10, 1.3).paint(mat::leather, true); // legs
-    pt.limb(5, 6, 9, 4, 0.9).paint(mat::skin, true);                                       // arm flung up
-    pt.circ(3.5, 8, 2.4).paint(mat::wood, true);                                           // head, hair
+    pt.ell(10, 9.5, 9, 2.4).paint(mat::blood);                                          // dried blood
+    pt.limb(4, 8, 14, 8, 2.6, 2.3).paint(mat::rags, true);                              // torso
+    pt.limb(13, 7.5, 18.5, 6.5, 1.3).limb(13, 9, 18.5, 10, 1.3).paint(mat::hide, true); // legs
+    pt.limb(5, 6, 9, 4, 0.9).paint(mat::skin, true);                                    // arm flung up
+    pt.circ(3.5, 8, 2.4).paint(mat::oldWood, true);                                     // head, hair
     px(r, 9, 4, c::PANCHO);
     r.outline();
+    standOnGround(r, r.h - 2);
     return r;
 }
 

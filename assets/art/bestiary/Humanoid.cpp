@@ -29,9 +29,9 @@ void weaponAt(Raster& r, const Humanoid& h, double s, double hx, double hy, doub
             h.weaponMetal.light);
         p.limb(hx + dx * s + qx * 1.6 * s, hy + dy * s + qy * 1.6 * s, hx + dx * s - qx * 1.6 * s,
                hy + dy * s - qy * 1.6 * s, 0.5 * s)
-            .paint(h.ornate ? h.trim : mat::wood);
+            .paint(h.ornate ? h.trim : mat::oldWood);
         p.limb(hx - dx * 0.8 * s, hy - dy * 0.8 * s, hx + dx * 0.6 * s, hy + dy * 0.6 * s, 0.45 * s)
-            .paint(mat::leather);
+            .paint(mat::hide);
         break;
     }
     case Weapon::Axe: {
@@ -542,7 +542,7 @@ void drawHumanoid(Raster& r, const Humanoid& h, const Pose& pose, double cx, int
                 seg(r, cx - g.tw + 1 + lean, tTop + 0.5, cx + g.tw - 1 + lean, tTop + 0.5, h.trim.base);
             }
         } else if (!back && h.body != Body::Ghost) {
-            seg(r, cx - g.ww + 1, tBot - 1.3 * s, cx + g.ww - 1, tBot - 1.3 * s, mat::leather.shadow);
+            seg(r, cx - g.ww + 1, tBot - 1.3 * s, cx + g.ww - 1, tBot - 1.3 * s, mat::hide.shadow);
             if (h.ornate) px(r, cx - 0.5, tBot - 1.3 * s, h.trim.light);
         }
     } else {

@@ -15,14 +15,14 @@ struct Humanoid {
     double bulk = 1;      // width of the torso and limbs
     double headScale = 1; // head radius factor
     double legScale = 1;  // leg length factor
-    Ramp skin = mat::skin, cloth = mat::leather, legs = mat::leather, boots = mat::charred, hair = mat::wood;
-    Ramp metal = mat::steel, trim = mat::gold, weaponMetal = mat::steel, haft = mat::wood;
+    Ramp skin = mat::skin, cloth = mat::hide, legs = mat::hide, boots = mat::charred, hair = mat::oldWood;
+    Ramp metal = mat::steel, trim = mat::paleGold, weaponMetal = mat::steel, haft = mat::oldWood;
     Head head = Head::Bare;
     Body body = Body::Tunic;
     Weapon weapon = Weapon::None;
     double weaponLen = 7; // units
     bool shield = false;
-    Ramp shieldM = mat::wood;
+    Ramp shieldM = mat::oldWood;
     Color eye = c::BLACK;
     bool glowEyes = false;
     bool horns = false;

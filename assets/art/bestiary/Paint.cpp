@@ -142,6 +142,19 @@ void speckle(Raster& r, Color col, int permille, unsigned seed, Color onlyOver) 
         }
 }
 
+Color darker(Color c) {
+    const auto channel = [](Color v, int shift) { return int((v >> shift) & 255); };
+    const int r = channel(c, 16) * 3 / 4, g = channel(c, 8) * 3 / 4, b = channel(c, 0) * 3 / 4;
+    Color best = c;
+    long bestDist = -1;
+    for (Color p : art::db32::ALL) {
+        const long dr = channel(p, 16) - r, dg = channel(p, 8) - g, db = channel(p, 0) - b;
+        const long d = dr * dr + dg * dg + db * db;
+        if (bestDist < 0 || d < bestDist) best = p, bestDist = d;
+    }
+    return (best & 0x00FFFFFFu) | (c & 0xFF000000u);
+}
+
 Raster collapse(const Raster& fig, int footY, int stage, int stages, int leanDir) {
     // Find the figure's horizontal centre at its feet to pivot around.
     int minX = fig.w, maxX = -1;
@@ -161,14 +174,10 @@ Raster collapse(const Raster& fig, int footY, int stage, int stages, int leanDir
             const int ix = int(std::floor(srcX)), iy = int(std::floor(srcY));
             if (fig.inside(ix, iy)) out.set(x, y, fig.get(ix, iy));
         }
-    // Darken toward the end: the body loses its colour as it settles.
-    if (stage == stages - 1) {
+    // Darken toward the end: the body loses its colour as it settles, in the palette's darker tones.
+    if (stage == stages - 1)
         for (auto& p : out.px)
-            if (art::alphaOf(p)) {
-                const std::uint32_t r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
-                p = art::rgb(((r * 3 / 4) << 16) | ((g * 3 / 4) << 8) | (b * 3 / 4));
-            }
-    }
+            if (art::alphaOf(p)) p = darker(p);
     return out;
 }
 
@@ -214,6 +223,15 @@ Raster resized(const Raster& src, int w, int h) {
     return out;
 }
 
+void standOnGround(Raster& cell, int ground) {
+    for (int y = cell.h - 1; y >= 0; --y)
+        for (int x = 0; x < cell.w; ++x)
+            if (cell.opaque(x, y)) {
+                if (y != ground) cell.shift(0, ground - y);
+                return;
+            }
+}
+
 Raster frame(const SheetLayout& layout, const Pose& pose, const DrawFn& draw) {
     Raster cell(layout.fw, layout.fh);
     Pose p = pose;
@@ -241,6 +259,7 @@ Raster frame(const SheetLayout& layout, const Pose& pose, const DrawFn& draw) {
     }
     if (flip) cell = cell.flippedX();
     if (layout.outline) cell.outline(layout.outlineColor);
+    standOnGround(cell, layout.footY + (layout.outline ? 1 : 0));
     if (alpha < 1.0) cell.fade(alpha);
     return cell;
 }

@@ -1,11 +1,12 @@
 #pragma once
-// Shared drawing kit of the bestiary: material ramps, a shape painter that shades from the top left,
+// Shared drawing kit of the bestiary: a shape painter that shades from the top left,
 // pose descriptions, generic death transforms and the sheet builder that turns a pose list into a strip.
 #include <functional>
 #include <utility>
 #include <vector>
 
 #include "Raster.h"
+#include "art/Materials.h"
 
 namespace bestiary {
 
@@ -14,37 +15,8 @@ using art::Ramp;
 using art::Raster;
 namespace c = art::db32;
 
-// Materials (shadow, base, light), all from the palette.
-namespace mat {
-inline constexpr Ramp boneWarm{c::TWINE, c::PANCHO, c::WHITE};
-inline constexpr Ramp boneCold{c::HEATHER, c::LIGHT_STEEL, c::WHITE};
-inline constexpr Ramp skin{c::ROPE, c::TWINE, c::PANCHO};
-inline constexpr Ramp skinDark{c::OILED_CEDAR, c::ROPE, c::TWINE};
-inline constexpr Ramp rot{c::DELL, c::RAIN_FOREST, c::ATLANTIS};
-inline constexpr Ramp leather{c::OILED_CEDAR, c::ROPE, c::TWINE};
-inline constexpr Ramp rags{c::SMOKEY_ASH, c::DIM_GRAY, c::TOPAZ};
-inline constexpr Ramp steel{c::DIM_GRAY, c::HEATHER, c::LIGHT_STEEL};
-inline constexpr Ramp ironDark{c::OPAL, c::SMOKEY_ASH, c::TOPAZ};
-inline constexpr Ramp gold{c::STINGER, c::TWINE, c::GOLDEN_FIZZ};
-inline constexpr Ramp blood{c::OILED_CEDAR, c::BROWN, c::MANDY};
-inline constexpr Ramp purple{c::LOULOU, c::CLAIRVOYANT, c::PLUM};
-inline constexpr Ramp night{c::VALHALLA, c::LOULOU, c::CLAIRVOYANT};
-inline constexpr Ramp blue{c::DEEP_KOAMARU, c::ROYAL_BLUE, c::CORNFLOWER};
-inline constexpr Ramp ice{c::VENICE_BLUE, c::CORNFLOWER, c::VIKING};
-inline constexpr Ramp frost{c::CORNFLOWER, c::VIKING, c::LIGHT_STEEL};
-inline constexpr Ramp spectre{c::HEATHER, c::LIGHT_STEEL, c::WHITE};
-inline constexpr Ramp green{c::DELL, c::CHRISTI, c::ATLANTIS};
-inline constexpr Ramp teal{c::OPAL, c::ELF_GREEN, c::CHRISTI};
-inline constexpr Ramp moss{c::VERDIGRIS, c::DELL, c::RAIN_FOREST};
-inline constexpr Ramp lava{c::BROWN, c::TAHITI_GOLD, c::GOLDEN_FIZZ};
-inline constexpr Ramp ember{c::OILED_CEDAR, c::BROWN, c::TAHITI_GOLD};
-inline constexpr Ramp charred{c::VALHALLA, c::LOULOU, c::OILED_CEDAR};
-inline constexpr Ramp sand{c::STINGER, c::TWINE, c::PANCHO};
-inline constexpr Ramp shadow{c::BLACK, c::VALHALLA, c::DEEP_KOAMARU};
-inline constexpr Ramp stone{c::OPAL, c::DIM_GRAY, c::HEATHER};
-inline constexpr Ramp wood{c::OILED_CEDAR, c::ROPE, c::STINGER};
-inline constexpr Ramp pink{c::CLAIRVOYANT, c::MANDY, c::PLUM};
-} // namespace mat
+// Materials (shadow, base, light): the shared table.
+namespace mat = art::mat;
 
 struct P {
     double x, y;
@@ -145,8 +117,17 @@ struct SheetLayout {
 // it and lays the cells out in one strip.
 Raster sheet(const SheetLayout& layout, const std::vector<Pose>& poses, const DrawFn& draw);
 
-// One rendered frame, outlined, as the sheet builder would make it.
+// Moves a frame up or down so that its lowest opaque row lies on `ground`: a figure's feet (or its base,
+// tail or mound) stay on the origin row through every pose, so it neither bobs nor sinks as it turns,
+// strikes or dies.
+void standOnGround(Raster& cell, int ground);
+
+// One rendered frame, outlined and standing on the layout's ground row (the outline under `footY`), as
+// the sheet builder would make it.
 Raster frame(const SheetLayout& layout, const Pose& pose, const DrawFn& draw);
+
+// The palette colour nearest to `c` darkened by a quarter (alpha kept): shading that stays on the palette.
+Color darker(Color c);
 
 // Death transforms of a standing figure (without its outline).
 Raster collapse(const Raster& fig, int footY, int stage, int stages, int leanDir = 1);

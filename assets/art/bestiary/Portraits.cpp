@@ -158,10 +158,13 @@ void faces() {
             px(r, 14, 19, c::BLACK), px(r, 15, 19, c::BLACK); // nose
             eyes(r, 15, 13, 3.5, c::BLACK, false);
             px(r, 11, 12, c::WHITE);
-            if (open)
-                r.hline(14, 16, 23, c::VALHALLA), r.hline(14, 15, 24, c::VALHALLA);
-            else
+            if (open) { // the jaw drops
+                p.ell(15, 24, 2.6, 1.8).paint(mat::sand);
+                p.ell(15, 23.2, 2, 1.2).flat(c::VALHALLA);
+                px(r, 15, 24, c::MANDY);
+            } else {
                 r.hline(14, 16, 23, c::OILED_CEDAR);
+            }
         });
     });
     art::addImage("BLACKSMITH_PORT", [] {
@@ -201,7 +204,7 @@ void faces() {
             p.ell(15, 15, 7, 8).flat(c::OPAL);
             head(r, 15, 15, 6, 6.8, mat::skin);
             eyes(r, 15, 14, 2.5, c::ROPE);
-            p.ell(15, 18, 3.5, 1.1).paint(mat::leather); // moustache
+            p.ell(15, 18, 3.5, 1.1).paint(mat::hide); // moustache
             mouth(r, 15, 20, 3, open, c::ROPE);
             px(r, 15, 16, c::ROPE);
             px(r, 11, 3, c::CHRISTI);
@@ -224,7 +227,7 @@ void faces() {
     });
     auto wife = [](Raster& r, bool open, bool ghost) {
         Painter p(r);
-        const Ramp hair = ghost ? Ramp{c::VENICE_BLUE, c::VIKING, c::LIGHT_STEEL} : mat::wood;
+        const Ramp hair = ghost ? Ramp{c::VENICE_BLUE, c::VIKING, c::LIGHT_STEEL} : mat::oldWood;
         const Ramp skin = ghost ? mat::spectre : mat::skin;
         p.ell(15, 15, 10, 13).paint(hair); // hair falls behind
         shoulders(r, ghost ? Ramp{c::CORNFLOWER, c::VIKING, c::LIGHT_STEEL} : mat::blood, 12);
@@ -256,28 +259,34 @@ void faces() {
             eyes(r, 15, 11, 3.5, c::GOLDEN_FIZZ, false);
             r.set(11, 11, c::BLACK), r.set(19, 11, c::BLACK);
             px(r, 13, 22, c::BLACK), px(r, 17, 22, c::BLACK);
-            mouth(r, 15, 24, 4, open, c::VALHALLA);
             p.poly({{13, 26}, {17, 26}, {15, 29}}).paint(mat::charred); // beard
-            p.poly({{13, 3}, {17, 3}, {15, 6}}).paint(mat::gold);       // the mark on the brow
+            mouth(r, 15, 24, 5, open, c::BROWN, true);
+            p.poly({{13, 3}, {17, 3}, {15, 6}}).paint(mat::paleGold); // the mark on the brow
         });
     });
+    // The Demiurge as its heads show him: crowned, jowled, with a long white beard.
     art::addImage("DEMIURGE_01_PORT", [] {
         return portrait([](Raster& r, bool open) {
             Painter p(r);
+            const Ramp flesh = {c::ROPE, c::TWINE, c::PANCHO};
             shoulders(r, mat::pink, 15);
-            head(r, 15, 13, 9, 10, {c::TWINE, c::PANCHO, c::WHITE}); // bloated, pale
-            p.ell(15, 7, 2, 1.4).flat(c::VALHALLA);
-            px(r, 15, 7, c::MANDY); // third eye
-            p.ell(11, 12, 2, 1.5).ell(19, 12, 2, 1.5).flat(c::VALHALLA);
-            px(r, 11, 12, c::GOLDEN_FIZZ), px(r, 19, 12, c::GOLDEN_FIZZ);
-            seg(r, 7, 16, 10, 14, c::TWINE), seg(r, 23, 16, 20, 14, c::TWINE); // folds
+            p.poly({{7, 17}, {23, 17}, {20, 27}, {15, 30}, {10, 27}}).paint(mat::spectre, true); // beard
+            head(r, 15, 14, 8, 8.5, flesh);
+            p.ell(7.5, 15, 1.8, 2.6).paint(flesh, true); // ear
+            p.rect(8, 4, 14, 3).paint(mat::paleGold, true);
+            for (int i = 0; i < 3; ++i) p.poly({{8 + i * 5.5, 5}, {9.5 + i * 5.5, 0}, {11 + i * 5.5, 5}});
+            p.paint(mat::paleGold);
+            px(r, 12, 5, c::MANDY), px(r, 18, 5, c::ROYAL_BLUE);
+            r.hline(10, 13, 10, c::ROPE), r.hline(17, 20, 10, c::ROPE); // furrowed brow
+            eyes(r, 15, 12, 3.5, c::VENICE_BLUE);
+            r.vline(15, 13, 16, c::ROPE);                    // nose
+            r.set(9, 17, c::TWINE), r.set(21, 17, c::TWINE); // jowls
             if (open) {
-                p.ell(15, 19, 4, 2.6).flat(c::VALHALLA);
-                for (int x = 12; x <= 18; x += 2) r.set(x, 17, c::WHITE), r.set(x + 1, 21, c::WHITE);
+                p.ell(15, 20, 3.4, 2.2).flat(c::VALHALLA);
+                for (int x = 13; x <= 17; x += 2) r.set(x, 18, c::WHITE);
+                r.hline(14, 16, 21, c::BROWN);
             } else {
-                r.hline(11, 19, 19, c::BROWN);
-                for (int x = 12; x <= 18; x += 2)
-                    r.set(x, 18, c::OILED_CEDAR), r.set(x, 20, c::OILED_CEDAR); // stitched shut
+                r.hline(12, 18, 19, c::BROWN);
             }
         });
     });
@@ -305,7 +314,7 @@ void faces() {
         return portrait([](Raster& r, bool open) {
             Painter p(r);
             shoulders(r, mat::blue, 14);
-            p.ell(6, 25, 4, 3).ell(24, 25, 4, 3).paint(mat::gold, true); // pauldrons
+            p.ell(6, 25, 4, 3).ell(24, 25, 4, 3).paint(mat::paleGold, true); // pauldrons
             head(r, 15, 13, 7.5, 7.5, mat::boneCold);
             p.rect(10, 17, 10, 4 + (open ? 3 : 0)).paint(mat::boneCold, true); // jaw
             p.ell(12, 13, 2, 2.2).ell(18.5, 13, 2, 2.2).flat(c::VALHALLA);
@@ -313,7 +322,7 @@ void faces() {
             px(r, 15, 16, c::VALHALLA), px(r, 14, 16, c::VALHALLA);
             for (int x = 11; x <= 19; x += 2) r.set(x, 19 + (open ? 3 : 0), c::HEATHER);
             if (open) r.hline(11, 19, 19, c::VALHALLA), r.hline(11, 19, 20, c::VALHALLA);
-            p.rect(7, 3, 16, 3).paint(mat::gold);
+            p.rect(7, 3, 16, 3).paint(mat::paleGold);
             for (int x = 7; x <= 22; x += 3) r.set(x, 2, c::GOLDEN_FIZZ), r.set(x, 1, c::GOLDEN_FIZZ);
             px(r, 15, 4, c::MANDY);
         });
@@ -385,7 +394,7 @@ void faces() {
             shoulders(r, mat::night, 14);
             p.ell(15, 14, 8, 9).paint({c::VERDIGRIS, c::DELL, c::RAIN_FOREST}, true); // serpent head
             p.ell(15, 20, 5, 4).paint({c::VERDIGRIS, c::DELL, c::RAIN_FOREST});
-            p.rect(8, 5, 14, 3).paint(mat::gold); // crown
+            p.rect(8, 5, 14, 3).paint(mat::paleGold); // crown
             for (int x = 8; x <= 21; x += 4) r.set(x, 4, c::GOLDEN_FIZZ);
             eyes(r, 15, 13, 4, c::MANDY, false);
             p.ell(15, 10, 1.2, 1.0).flat(c::GOLDEN_FIZZ); // third eye

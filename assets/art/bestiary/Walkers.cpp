@@ -44,10 +44,10 @@ Humanoid zombie(double s) {
 Humanoid spirit(double s) {
     Humanoid h;
     h.scale = s;
-    h.skin = mat::wood;
+    h.skin = mat::oldWood;
     h.hair = mat::green;
     h.cloth = mat::moss;
-    h.legs = mat::wood;
+    h.legs = mat::oldWood;
     h.boots = mat::moss;
     h.head = Head::Leaf;
     h.body = Body::Bare;
@@ -84,7 +84,7 @@ Humanoid rogue(double s) {
     h.scale = s;
     h.head = Head::Hood;
     h.cloth = {c::VALHALLA, c::OPAL, c::SMOKEY_ASH};
-    h.legs = mat::leather;
+    h.legs = mat::hide;
     h.boots = mat::charred;
     h.skin = mat::skin;
     h.weapon = Weapon::Dagger;
@@ -111,7 +111,7 @@ Humanoid slave(double s) {
     h.boots = mat::charred;
     h.weapon = Weapon::Club;
     h.weaponLen = 9;
-    h.haft = mat::wood;
+    h.haft = mat::oldWood;
     h.chains = true;
     h.hunch = true;
     h.mouth = true;
@@ -168,7 +168,7 @@ Humanoid necro(double s) {
     h.boots = mat::night;
     h.weapon = Weapon::Staff;
     h.weaponLen = 9;
-    h.haft = mat::wood;
+    h.haft = mat::oldWood;
     h.eye = c::VIKING;
     h.glowEyes = true;
     h.bulk = 0.9;
@@ -209,7 +209,7 @@ Humanoid mystic(double s) {
     h.body = Body::Robe;
     h.cloth = mat::purple;
     h.skin = mat::pink;
-    h.trim = mat::gold;
+    h.trim = mat::paleGold;
     h.boots = mat::night;
     h.eye = c::GOLDEN_FIZZ;
     h.glowEyes = true;
@@ -222,9 +222,9 @@ Humanoid beast(double s) {
     h.bulk = 1.15;
     h.head = Head::Beast;
     h.body = Body::Bare;
-    h.skin = mat::leather;
+    h.skin = mat::hide;
     h.hair = mat::charred;
-    h.legs = mat::leather;
+    h.legs = mat::hide;
     h.boots = mat::charred;
     h.weapon = Weapon::Claws;
     h.hornM = mat::boneWarm;
@@ -289,7 +289,7 @@ void walkers() {
                   [] { return humanSheet(18, 25, 22, spirit(1.0), fourWay(), -1, Death::Dissolve); });
     art::addImage("BOSSSPIRIT", [] {
         Humanoid h = spirit(2.05);
-        h.crown = true, h.trim = mat::gold, h.cape = true, h.capeM = mat::moss, h.eye = c::GOLDEN_FIZZ;
+        h.crown = true, h.trim = mat::paleGold, h.cape = true, h.capeM = mat::moss, h.eye = c::GOLDEN_FIZZ;
         return humanSheet(36, 50, 47, h, fourWay(), -1, Death::Dissolve);
     });
     art::addImage("BOSSKNIGHT", [] { return humanSheet(36, 50, 45, knight(2.0), fourWay()); });
@@ -321,7 +321,7 @@ void walkers() {
     });
     art::addImage("BOSSDEMONKNIGHT", [] {
         Humanoid h = demonKnight(2.45);
-        h.ornate = true, h.pauldrons = true, h.cape = true, h.capeM = mat::blood, h.trim = mat::gold;
+        h.ornate = true, h.pauldrons = true, h.cape = true, h.capeM = mat::blood, h.trim = mat::paleGold;
         V v{strike(Dir::Down),  strike(Dir::Up),    walk(Dir::Down, 1), walk(Dir::Up, 1), walk(Dir::Down, 2),
             walk(Dir::Up, 2),   windup(Dir::Down),  windup(Dir::Up),    stand(Dir::Down), stand(Dir::Up),
             dead(Dir::Down, 0), dead(Dir::Down, 1), dead(Dir::Down, 2)};
@@ -371,12 +371,12 @@ void walkers() {
     };
     art::addImage("SKELARCHER", [archer] {
         Humanoid h = skeleton(1.0, false);
-        h.weapon = Weapon::Bow, h.haft = mat::wood, h.head = Head::Skull;
+        h.weapon = Weapon::Bow, h.haft = mat::oldWood, h.head = Head::Skull;
         return archer(17, 25, 22, h);
     });
     art::addImage("BOSSSKELARCHER", [archer] {
         Humanoid h = skeleton(2.05, false);
-        h.weapon = Weapon::Bow, h.haft = mat::gold, h.crown = true, h.cape = true, h.capeM = mat::teal,
+        h.weapon = Weapon::Bow, h.haft = mat::paleGold, h.crown = true, h.cape = true, h.capeM = mat::teal,
         h.eye = c::ATLANTIS;
         return archer(34, 50, 47, h);
     });
@@ -389,7 +389,7 @@ void walkers() {
     art::addImage("NECRO", [necroMap] { return humanSheet(17, 27, 24, necro(1.05), necroMap()); });
     art::addImage("BOSSNECRO", [necroMap] {
         Humanoid h = necro(2.2);
-        h.head = Head::Skull, h.skin = mat::boneCold, h.crown = true, h.trim = mat::gold, h.cape = true,
+        h.head = Head::Skull, h.skin = mat::boneCold, h.crown = true, h.trim = mat::paleGold, h.cape = true,
         h.capeM = mat::night;
         return humanSheet(34, 54, 51, h, necroMap());
     });

@@ -11,7 +11,7 @@ Raster bareTorso(Facing f) {
     look.seam = pal::ROPE;
     const TorsoInks k = torso(p, f, look);
     (void)k;
-    const int belt = p.ink(mat::LEATHER);
+    const int belt = p.ink(mat::leather);
     if (f == RIGHT || f == LEFT)
         p.rect(belt, -3, -6, 2, -6);
     else
@@ -22,11 +22,11 @@ Raster bareTorso(Facing f) {
 Raster bareLegs(Facing f, int step) {
     Paint p = bootsPaint();
     LegLook look;
-    look.leg = mat::SKIN;
-    look.foot = mat::SKIN;
+    look.leg = mat::skinFair;
+    look.foot = mat::skinFair;
     drawLegs(p, f, step, look);
     // Short breeches over the thighs.
-    const int cloth = p.ink(mat::LEATHER);
+    const int cloth = p.ink(mat::leather);
     if (f == DOWN || f == UP)
         p.rect(cloth, -3, -8, 3, -4);
     else

@@ -77,6 +77,9 @@ HeadInks head(Paint& p, Facing f, const HeadLook& look) {
     k.skin = p.ink(look.skin);
     // A rounded block, a touch wider at the cheeks.
     p.spans(k.skin, -12, {{-3, 3}, {-4, 4}, {-4, 4}, {-4, 4}, {-4, 4}, {-4, 4}, {-4, 4}, {-3, 3}});
+    // The neck runs down to the frame's bottom edge, where every helm meets the shoulders, so the head
+    // stands at one height whatever is worn on it.
+    p.rect(k.skin, -1, -4, 1, -1);
     if (g == RIGHT) p.px(k.skin, 5, -7); // nose
     if (look.hair_) {
         k.hair = p.ink(look.hair);
@@ -124,7 +127,7 @@ TorsoInks torso(Paint& p, Facing f, const TorsoLook& look) {
         p.px(k.armL, -4, top), p.rect(k.armL, -5, top + 1, -4, look.sleeveEnd);
         k.armR = p.ink(look.sleeve);
         p.px(k.armR, 4, top), p.rect(k.armR, 4, top + 1, 5, look.sleeveEnd);
-        const bool bare = look.hand.base == mat::SKIN.base && look.hand.shadow == mat::SKIN.shadow;
+        const bool bare = look.hand.base == mat::skinFair.base && look.hand.shadow == mat::skinFair.shadow;
         if (!(iconMode && bare)) {
             k.handL = p.ink(look.hand);
             p.rect(k.handL, -5, look.sleeveEnd + 1, -4, -7);

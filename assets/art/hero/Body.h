@@ -34,8 +34,8 @@ Paint flapPaint();
 
 // ---- head ----------------------------------------------------------------------------------------------
 struct HeadLook {
-    Ramp skin = mat::SKIN;
-    Ramp hair = mat::HAIR;
+    Ramp skin = mat::skinFair;
+    Ramp hair = mat::hair;
     bool hair_ = true; // false: a close cap or hood hides it
     bool eyes = true;
     Color eye = pal::VALHALLA;
@@ -49,9 +49,9 @@ void eyes(Paint& p, Facing f, Color col = pal::VALHALLA);
 
 // ---- torso -----------------------------------------------------------------------------------------------
 struct TorsoLook {
-    Ramp body = mat::SKIN;
-    Ramp sleeve = mat::SKIN;
-    Ramp hand = mat::SKIN;
+    Ramp body = mat::skinFair;
+    Ramp sleeve = mat::skinFair;
+    Ramp hand = mat::skinFair;
     int tall = 0;       // 1 on the 12-px chest frames
     int sleeveEnd = -9; // last row of the sleeve; the hand (skin) below it
     Color seam = 0;     // line between arms and body (0: the sleeve's shadow)
@@ -66,12 +66,12 @@ int torsoHalfWidth(Facing f, int y);
 // ---- legs ---------------------------------------------------------------------------------------------
 // Boots sheets hold three frames per facing: standing, then the two steps.
 struct LegLook {
-    Ramp leg = mat::LINEN;
-    Ramp foot = mat::SKIN;
+    Ramp leg = mat::linen;
+    Ramp foot = mat::skinFair;
     int footTop = -3;  // first row of the foot (shoe) colour
     int wide = 0;      // 1: the foot flares a pixel outward (greaves, treads)
     bool cuff = false; // a band on the foot's first row
-    Ramp cuffRamp = mat::LEATHER;
+    Ramp cuffRamp = mat::leather;
     Color sole = 0;       // colour of the bottom row (0: the foot's own shading)
     bool pointed = false; // side views: the toe reaches a pixel further
 };

@@ -18,10 +18,10 @@ struct BootStyle {
     LegLook look;
     int rarity = GREY;
     bool kneecap = false; // a plate over the knee, just under the hem
-    Ramp kneeRamp = mat::STEEL;
+    Ramp kneeRamp = mat::steel;
     bool stud = false;  // a jewel or rivet on the cuff
     bool wraps = false; // cloth strips over bare shins
-    Ramp wrapRamp = mat::SACK;
+    Ramp wrapRamp = mat::sack;
 };
 
 Raster bootFrame(const BootStyle& s, Facing f, int step) {
@@ -118,7 +118,7 @@ void bootSheet(const char* name, BootStyle s) {
 }
 
 // Plate sabatons over mail or cloth.
-BootStyle plate(int rarity, Ramp metal, Ramp legs, bool trim, Ramp trimRamp = mat::GOLD) {
+BootStyle plate(int rarity, Ramp metal, Ramp legs, bool trim, Ramp trimRamp = mat::gold) {
     BootStyle s;
     s.rarity = rarity;
     s.look.leg = legs, s.look.foot = metal, s.look.footTop = -4, s.look.wide = 1;
@@ -150,38 +150,38 @@ BootStyle treads(int rarity, Ramp shoe, Ramp legs) {
 void boots() {
     // Bone greaves: shin bones lashed over hide.
     {
-        BootStyle s = plate(GREY, {pal::HEATHER, pal::LIGHT_STEEL, pal::WHITE}, mat::LEATHER, false);
+        BootStyle s = plate(GREY, {pal::HEATHER, pal::LIGHT_STEEL, pal::WHITE}, mat::leather, false);
         s.kneeRamp = {pal::HEATHER, pal::LIGHT_STEEL, pal::WHITE};
         s.look.sole = pal::TOPAZ;
         bootSheet("BOOTS_02", s);
     }
-    bootSheet("BOOTS_02_a", leather(GREY, mat::SHADE_CLOTH, mat::SHADE_CLOTH, mat::LEATHER));
+    bootSheet("BOOTS_02_a", leather(GREY, mat::shadeCloth, mat::shadeCloth, mat::leather));
     {
         BootStyle s;
-        s.look.leg = mat::SKIN, s.look.foot = mat::SKIN, s.look.footTop = -2;
-        s.wraps = true, s.wrapRamp = mat::SACK;
+        s.look.leg = mat::skinFair, s.look.foot = mat::skinFair, s.look.footTop = -2;
+        s.wraps = true, s.wrapRamp = mat::sack;
         bootSheet("BOOTS_02_b", s);
     }
     bootSheet("BOOTS_04", treads(BLUE, deepHue(BLUE), hue(BLUE)));
-    bootSheet("BOOTS_05", plate(BLUE, mat::STEEL, hue(BLUE), true, hue(BLUE)));
-    bootSheet("BOOTS_06", plate(ORANGE, mat::STEEL, deepHue(ORANGE), true));
-    bootSheet("BOOTS_07", plate(HOLY, mat::BLACK_STEEL, mat::SHADE_CLOTH, true));
+    bootSheet("BOOTS_05", plate(BLUE, mat::steel, hue(BLUE), true, hue(BLUE)));
+    bootSheet("BOOTS_06", plate(ORANGE, mat::steel, deepHue(ORANGE), true));
+    bootSheet("BOOTS_07", plate(HOLY, mat::blackSteel, mat::shadeCloth, true));
     bootSheet("BOOTS_08", plate(PURPLE, bladeMetal(PURPLE), deepHue(PURPLE), true, hue(PURPLE)));
-    bootSheet("BOOTS_08_a", leather(PURPLE, deepHue(PURPLE), mat::SHADE_CLOTH, hue(PURPLE)));
+    bootSheet("BOOTS_08_a", leather(PURPLE, deepHue(PURPLE), mat::shadeCloth, hue(PURPLE)));
     bootSheet("BOOTS_08_b", treads(PURPLE, hue(PURPLE), deepHue(PURPLE)));
-    bootSheet("BOOTS_08_c", plate(PURPLE, mat::DARK_IRON, mat::SHADE_CLOTH, true, hue(PURPLE)));
-    bootSheet("BOOTS_09", leather(GREEN, mat::LEATHER, deepHue(GREEN), hue(GREEN)));
-    bootSheet("BOOTS_10", plate(RED, mat::DARK_IRON, deepHue(RED), true, hue(RED)));
-    bootSheet("BOOTS_10_a", leather(RED, deepHue(RED), mat::SHADE_CLOTH, mat::GOLD));
+    bootSheet("BOOTS_08_c", plate(PURPLE, mat::darkIron, mat::shadeCloth, true, hue(PURPLE)));
+    bootSheet("BOOTS_09", leather(GREEN, mat::leather, deepHue(GREEN), hue(GREEN)));
+    bootSheet("BOOTS_10", plate(RED, mat::darkIron, deepHue(RED), true, hue(RED)));
+    bootSheet("BOOTS_10_a", leather(RED, deepHue(RED), mat::shadeCloth, mat::gold));
     bootSheet("BOOTS_10_b", treads(RED, hue(RED), deepHue(RED)));
     {
-        BootStyle s = plate(RED, {pal::LOULOU, pal::BROWN, pal::MANDY}, mat::SHADE_CLOTH, true, mat::BONE);
-        s.kneeRamp = mat::BONE;
+        BootStyle s = plate(RED, {pal::LOULOU, pal::BROWN, pal::MANDY}, mat::shadeCloth, true, mat::bone);
+        s.kneeRamp = mat::bone;
         bootSheet("BOOTS_10_c", s);
     }
-    bootSheet("BOOTS_11", plate(PINK, mat::STEEL, hue(PINK), true));
-    bootSheet("BOOTS_11_a", leather(PINK, hue(PINK), deepHue(PINK), mat::GOLD));
-    bootSheet("BOOTS_11_b", treads(PINK, hue(PINK), mat::WHITE_CLOTH));
+    bootSheet("BOOTS_11", plate(PINK, mat::steel, hue(PINK), true));
+    bootSheet("BOOTS_11_a", leather(PINK, hue(PINK), deepHue(PINK), mat::gold));
+    bootSheet("BOOTS_11_b", treads(PINK, hue(PINK), mat::whiteCloth));
     bootSheet("BOOTS_12", plate(CYAN, {pal::VENICE_BLUE, pal::VIKING, pal::WHITE}, deepHue(CYAN), true));
 }
 

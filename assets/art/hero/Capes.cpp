@@ -21,7 +21,7 @@ struct CapeStyle {
     int rarity = GREY;
     Ramp cloth = hue(GREY);
     Ramp lining = deepHue(GREY);
-    Ramp trim = mat::GOLD;
+    Ramp trim = mat::gold;
     bool trimmed = false;
     bool fur = false;
     bool ragged = false;
@@ -54,11 +54,11 @@ Raster capeFrame(const CapeStyle& s, int frame) {
             p.hline(tr, -6, -5, -3), p.hline(tr, 5, 6, -3);
         }
         if (s.fur) {
-            const int fur = p.ink(mat::FUR);
+            const int fur = p.ink(mat::fur);
             p.hline(fur, -6, -4, -12), p.hline(fur, 4, 6, -12);
         }
         if (s.spikes) {
-            const int sp = p.ink(mat::DARK_IRON);
+            const int sp = p.ink(mat::darkIron);
             p.px(sp, -6, -13), p.px(sp, 6, -13);
         }
         if (s.ragged) p.erase(-5, -3), p.erase(6, -3);
@@ -76,12 +76,12 @@ Raster capeFrame(const CapeStyle& s, int frame) {
         p.rect(lin, -3, -10, -3, -4);
         for (int y = -9; y <= -4; y += 2) p.dot(s.cloth.shadow, -5, y);
         if (s.trimmed) hem(p, s, p.ink(s.trim), -7, -3, -2, 0);
-        if (s.fur) p.hline(p.ink(mat::FUR), -3, 0, -12);
+        if (s.fur) p.hline(p.ink(mat::fur), -3, 0, -12);
         if (s.spikes) {
-            const int sp = p.ink(mat::DARK_IRON);
+            const int sp = p.ink(mat::darkIron);
             p.px(sp, -2, -13), p.px(sp, -4, -12);
         }
-        p.px(p.ink(mat::GOLD), 0, -11);
+        p.px(p.ink(mat::gold), 0, -11);
         p.dot(s.clasp, 0, -11);
         return p.render();
     }
@@ -123,12 +123,12 @@ Raster capeFrame(const CapeStyle& s, int frame) {
         p.dot(g, 0, -8);
     }
     if (s.fur) {
-        const int fur = p.ink(mat::FUR);
+        const int fur = p.ink(mat::fur);
         p.hline(fur, -5, 5, -12);
         p.hline(fur, -6, -4, -11), p.hline(fur, 4, 6, -11);
     }
     if (s.spikes) {
-        const int sp = p.ink(mat::DARK_IRON);
+        const int sp = p.ink(mat::darkIron);
         p.px(sp, -5, -13), p.px(sp, 5, -13), p.px(sp, -6, -12), p.px(sp, 6, -12);
     }
     if (s.ragged) {
@@ -136,7 +136,7 @@ Raster capeFrame(const CapeStyle& s, int frame) {
         p.dot(pal::VERDIGRIS, 2, -10);
     }
     if (iconMode) {
-        const int clasp = p.ink(mat::GOLD);
+        const int clasp = p.ink(mat::gold);
         p.px(clasp, -2, -13), p.px(clasp, 2, -13);
         p.dot(s.clasp, 2, -13), p.dot(s.clasp, -2, -13);
     }
@@ -229,13 +229,13 @@ void capes() {
     capeSheets("CAPE_08", "CAPESIDE_08", 16, tierCape(PINK));
     {
         CapeStyle s = tierCape(PURPLE);
-        s.cloth = mat::SHADE_CLOTH, s.lining = deepHue(PURPLE), s.trim = hue(PURPLE), s.fur = false,
+        s.cloth = mat::shadeCloth, s.lining = deepHue(PURPLE), s.trim = hue(PURPLE), s.fur = false,
         s.spikes = true;
         capeSheets("CAPE_04_c", "CAPESIDE_04_c", 16, s);
     }
     {
         CapeStyle s = tierCape(RED);
-        s.cloth = deepHue(RED), s.lining = mat::SHADE_CLOTH, s.trim = mat::BONE, s.fur = false,
+        s.cloth = deepHue(RED), s.lining = mat::shadeCloth, s.trim = mat::bone, s.fur = false,
         s.spikes = true, s.ragged = true;
         capeSheets("CAPE_06_c", "CAPESIDE_06_c", 16, s);
     }

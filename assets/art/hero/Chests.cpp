@@ -28,10 +28,10 @@ bool side(Facing f) {
 
 // ---- plate: cuirasses ----------------------------------------------------------------------------------
 struct Plate {
-    Ramp metal = mat::STEEL;
+    Ramp metal = mat::steel;
     Ramp cloth = hue(GREY);   // sleeves and the band under the plate
-    Ramp trim = mat::GOLD;    // rims of the better pieces
-    Ramp hand = mat::LEATHER; // gloves
+    Ramp trim = mat::gold;    // rims of the better pieces
+    Ramp hand = mat::leather; // gloves
     int rarity = GREY;
     int pauldron = 1;    // 0 none, 1 caps, 2 broad, 3 spiked
     bool tabard = false; // a cloth panel in the rarity's hue down the front
@@ -57,7 +57,7 @@ void plate(Paint& p, Facing f, int tall, const Plate& s) {
             const int tab = p.ink(s.cloth);
             p.rect(tab, -1, -8, 1, -4);
         }
-        const int belt = p.ink(mat::LEATHER);
+        const int belt = p.ink(mat::leather);
         p.hline(belt, -3, 3, -6);
         if (s.faulds) {
             const int fl = p.ink(s.metal);
@@ -91,7 +91,7 @@ void plate(Paint& p, Facing f, int tall, const Plate& s) {
             const int tab = p.ink(s.cloth);
             p.rect(tab, 2, -7, 2, -4);
         }
-        const int belt = p.ink(mat::LEATHER);
+        const int belt = p.ink(mat::leather);
         p.hline(belt, -3, 2, -6);
         if (s.faulds) {
             const int fl = p.ink(s.metal);
@@ -120,15 +120,16 @@ void plate(Paint& p, Facing f, int tall, const Plate& s) {
 struct Robe {
     int rarity = GREY;
     Ramp cloth = hue(GREY);
-    Ramp lining = mat::WHITE_CLOTH;
-    Ramp sash = mat::GOLD;
+    Ramp lining = mat::whiteCloth;
+    Ramp sash = mat::gold;
     bool trim = false; // a gold band down the front
     bool gem = false;
 };
 
 void robe(Paint& p, Facing f, int tall, const Robe& s) {
     TorsoLook look;
-    look.body = s.cloth, look.sleeve = s.cloth, look.hand = mat::SKIN, look.tall = tall, look.sleeveEnd = -9;
+    look.body = s.cloth, look.sleeve = s.cloth, look.hand = mat::skinFair, look.tall = tall,
+    look.sleeveEnd = -9;
     look.seam = s.cloth.shadow;
     const TorsoInks k = torso(p, f, look);
     (void)k;
@@ -146,7 +147,7 @@ void robe(Paint& p, Facing f, int tall, const Robe& s) {
             const int lin = p.ink(s.lining);
             p.px(lin, -1, top), p.px(lin, 1, top), p.px(lin, 0, top + 1), p.px(lin, 0, top);
             if (s.trim) {
-                const int tr = p.ink(mat::GOLD);
+                const int tr = p.ink(mat::gold);
                 p.rect(tr, 0, top + 2, 0, -4);
             } else {
                 p.dot(s.cloth.shadow, 0, -5), p.dot(s.cloth.shadow, 0, -4);
@@ -166,10 +167,10 @@ void robe(Paint& p, Facing f, int tall, const Robe& s) {
         p.rect(skirt, -4, -6, 2, -4);
         p.px(skirt, -4, -7);
         p.dots(s.cloth.shadow, {{-2, -5}, {0, -4}});
-        if (s.trim) p.rect(p.ink(mat::GOLD), 2, top + 2, 2, -4);
+        if (s.trim) p.rect(p.ink(mat::gold), 2, top + 2, 2, -4);
         const int sash = p.ink(s.sash);
         p.hline(sash, -3, 2, -7);
-        const int hand = p.ink(mat::SKIN);
+        const int hand = p.ink(mat::skinFair);
         p.rect(hand, -2, -8, -1, -7);
     }
 }
@@ -177,9 +178,9 @@ void robe(Paint& p, Facing f, int tall, const Robe& s) {
 struct Jacket {
     int rarity = GREY;
     Ramp coat = hue(GREY);
-    Ramp shirt = mat::WHITE_CLOTH;
-    Ramp belt = mat::LEATHER;
-    Ramp buckle = mat::GOLD;
+    Ramp shirt = mat::whiteCloth;
+    Ramp belt = mat::leather;
+    Ramp buckle = mat::gold;
     bool bandolier = false;
     bool studs = false;
     bool collar = true;
@@ -187,7 +188,7 @@ struct Jacket {
 
 void jacket(Paint& p, Facing f, int tall, const Jacket& s) {
     TorsoLook look;
-    look.body = s.coat, look.sleeve = s.coat, look.hand = mat::LEATHER, look.tall = tall;
+    look.body = s.coat, look.sleeve = s.coat, look.hand = mat::leather, look.tall = tall;
     look.seam = s.coat.shadow;
     torso(p, f, look);
     const int top = -11 - tall;
@@ -229,7 +230,7 @@ void jacket(Paint& p, Facing f, int tall, const Jacket& s) {
         const int arm = p.ink(s.coat);
         p.rect(arm, -1, top + 1, 0, -9);
         p.seam(arm, s.coat.shadow);
-        p.rect(p.ink(mat::LEATHER), -2, -8, -1, -7);
+        p.rect(p.ink(mat::leather), -2, -8, -1, -7);
         if (s.studs) p.dots(s.buckle.light, {{-1, top + 1}, {2, -5}});
     }
 }
@@ -237,7 +238,7 @@ void jacket(Paint& p, Facing f, int tall, const Jacket& s) {
 void cloak(Paint& p, Facing f, int tall, int rarity) {
     const Ramp cl = deepHue(rarity), dark = deepHue(rarity);
     TorsoLook look;
-    look.body = mat::LEATHER, look.sleeve = dark, look.hand = mat::LEATHER, look.tall = tall;
+    look.body = mat::leather, look.sleeve = dark, look.hand = mat::leather, look.tall = tall;
     torso(p, f, look);
     const int top = -11 - tall;
     SideView sv(p, f);
@@ -250,41 +251,41 @@ void cloak(Paint& p, Facing f, int tall, int rarity) {
         if (f == DOWN) {
             p.eraseRect(-1, top + 1, 1, -4);
             p.eraseRect(-2, top + 4, 2, -4);
-            const int tunic = p.ink(mat::LEATHER);
+            const int tunic = p.ink(mat::leather);
             p.rect(tunic, -2, top + 1, 2, -5);
             p.erase(-2, top + 1), p.erase(2, top + 1);
-            p.hline(p.ink(mat::LEATHER), -1, 1, -4);
-            const int clasp = p.ink(mat::GOLD);
+            p.hline(p.ink(mat::leather), -1, 1, -4);
+            const int clasp = p.ink(mat::gold);
             p.px(clasp, -2, top + 1), p.px(clasp, 2, top + 1);
             p.dot(glow(rarity), 0, top);
         } else {
             for (int y = top + 2; y <= -5; y += 2) p.dot(cl.shadow, 0, y);
             p.dots(cl.shadow, {{-3, -5}, {3, -5}});
         }
-        const int hands = p.ink(mat::LEATHER);
+        const int hands = p.ink(mat::leather);
         p.rect(hands, -6, -8, -5, -7), p.rect(hands, 5, -8, 6, -7);
     } else {
         p.hline(c, -3, 2, top - 1);
         p.rect(c, -4, top, 3, -5);
         p.hline(c, -5, 2, -4);
         p.dots(cl.shadow, {{-2, top + 3}, {-3, -6}, {0, -5}});
-        const int clasp = p.ink(mat::GOLD);
+        const int clasp = p.ink(mat::gold);
         p.px(clasp, 2, top);
-        const int hand = p.ink(mat::LEATHER);
+        const int hand = p.ink(mat::leather);
         p.rect(hand, -2, -8, -1, -7);
     }
 }
 
 void tunic(Paint& p, Facing f, int tall) {
     TorsoLook look;
-    look.body = mat::SACK, look.sleeve = mat::SACK, look.hand = mat::SKIN, look.tall = tall,
+    look.body = mat::sack, look.sleeve = mat::sack, look.hand = mat::skinFair, look.tall = tall,
     look.sleeveEnd = -10;
     look.seam = pal::VERDIGRIS;
     torso(p, f, look);
     const int top = -11 - tall;
     SideView sv(p, f);
-    const int hem = p.ink(mat::SACK);
-    const int rope = p.ink(mat::ROPE_);
+    const int hem = p.ink(mat::sack);
+    const int rope = p.ink(mat::rope);
     if (!side(f)) {
         p.hline(hem, -3, 3, -5);
         p.px(hem, -3, -4), p.px(hem, -1, -4), p.px(hem, 2, -4);
@@ -294,28 +295,28 @@ void tunic(Paint& p, Facing f, int tall) {
         p.dots(pal::ROPE, {{-2, top + 2}, {-1, top + 2}, {-2, top + 3}});
         p.dots(pal::VERDIGRIS, {{2, -9}, {1, -10}});
         p.dot(pal::OPAL, 2, -5);
-        const int skin = p.ink(mat::SKIN);
+        const int skin = p.ink(mat::skinFair);
         p.rect(skin, -5, -9, -4, -9), p.rect(skin, 4, -9, 5, -9);
     } else {
         p.hline(hem, -3, 2, -5);
         p.px(hem, -3, -4), p.px(hem, 0, -4);
         p.hline(rope, -3, 2, -7);
         p.dots(pal::ROPE, {{-1, top + 2}, {-2, top + 3}});
-        const int arm = p.ink(mat::SACK);
+        const int arm = p.ink(mat::sack);
         p.rect(arm, -1, top + 1, 0, -10);
-        const int skin = p.ink(mat::SKIN);
+        const int skin = p.ink(mat::skinFair);
         p.rect(skin, -1, -9, 0, -9), p.rect(skin, -2, -8, -1, -7);
     }
 }
 
 void boneCuirass(Paint& p, Facing f) {
     TorsoLook look;
-    look.body = mat::LEATHER, look.sleeve = mat::SKIN, look.hand = mat::LEATHER, look.sleeveEnd = -10;
+    look.body = mat::leather, look.sleeve = mat::skinFair, look.hand = mat::leather, look.sleeveEnd = -10;
     look.seam = pal::ROPE;
     torso(p, f, look);
     const int top = -11;
     SideView sv(p, f);
-    const Ramp bone{pal::TOPAZ, pal::LIGHT_STEEL, pal::WHITE};
+    const Ramp bone = mat::bone;
     if (!side(f)) {
         if (f == DOWN) {
             // Ribs over the chest, a breastbone down the middle.
@@ -333,26 +334,26 @@ void boneCuirass(Paint& p, Facing f) {
         const int sk = p.ink(bone);
         p.rect(sk, -6, top - 1, -4, top + 1);
         p.dot(pal::VALHALLA, -5, top);
-        const int belt = p.ink(mat::DARK_WOOD);
+        const int belt = p.ink(mat::darkWood);
         p.hline(belt, -3, 3, -6);
-        const int hide = p.ink(mat::LEATHER);
+        const int hide = p.ink(mat::leather);
         p.hline(hide, -3, 3, -5);
         p.px(hide, -3, -4), p.px(hide, 3, -4);
         // Leather bracers on the bare arms.
-        const int br = p.ink(mat::LEATHER);
+        const int br = p.ink(mat::leather);
         p.rect(br, -5, -9, -4, -9), p.rect(br, 4, -9, 5, -9);
     } else {
         const int r = p.ink(bone);
         p.hline(r, 0, 2, -10), p.hline(r, 0, 2, -8);
-        const int belt = p.ink(mat::DARK_WOOD);
+        const int belt = p.ink(mat::darkWood);
         p.hline(belt, -3, 2, -6);
-        p.hline(p.ink(mat::LEATHER), -3, 1, -5);
-        const int arm = p.ink(mat::SKIN);
+        p.hline(p.ink(mat::leather), -3, 1, -5);
+        const int arm = p.ink(mat::skinFair);
         p.rect(arm, -1, top + 1, 0, -10);
         p.seam(arm, pal::ROPE);
         const int sk = p.ink(bone);
         p.rect(sk, -2, top, 0, top + 1);
-        const int br = p.ink(mat::LEATHER);
+        const int br = p.ink(mat::leather);
         p.rect(br, -1, -9, 0, -9), p.rect(br, -2, -8, -1, -7);
     }
 }
@@ -360,7 +361,7 @@ void boneCuirass(Paint& p, Facing f) {
 // The close-fitting dark suit of the crit set, with glowing seams.
 void suit(Paint& p, Facing f, int tall) {
     Plate s;
-    s.metal = mat::DARK_IRON, s.cloth = deepHue(PURPLE), s.hand = mat::DARK_IRON, s.rarity = PURPLE,
+    s.metal = mat::darkIron, s.cloth = deepHue(PURPLE), s.hand = mat::darkIron, s.rarity = PURPLE,
     s.pauldron = 2, s.trim = hue(PURPLE), s.trimRims = true;
     plate(p, f, tall, s);
     SideView sv(p, f);
@@ -377,12 +378,12 @@ void suit(Paint& p, Facing f, int tall) {
 // Blood-red plate with bone spikes.
 void fiendPlate(Paint& p, Facing f, int tall) {
     Plate s;
-    s.metal = {pal::LOULOU, pal::BROWN, pal::MANDY}, s.cloth = mat::SHADE_CLOTH, s.hand = mat::DARK_IRON,
-    s.rarity = RED, s.pauldron = 3, s.trim = mat::BONE, s.trimRims = true, s.gem = true;
+    s.metal = {pal::LOULOU, pal::BROWN, pal::MANDY}, s.cloth = mat::shadeCloth, s.hand = mat::darkIron,
+    s.rarity = RED, s.pauldron = 3, s.trim = mat::bone, s.trimRims = true, s.gem = true;
     plate(p, f, tall, s);
     SideView sv(p, f);
     const int top = -11 - tall;
-    const int spike = p.ink(mat::BONE);
+    const int spike = p.ink(mat::bone);
     if (!side(f)) {
         p.px(spike, -6, top - 3), p.px(spike, 6, top - 3);
         if (!iconMode) p.px(spike, -7, top - 2), p.px(spike, 7, top - 2);
@@ -431,13 +432,13 @@ void chests() {
     chestSheet("CHEST_02", 11, 11, boneCuirass);
     chestSheet("CHEST_02_a", 12, 13, [](Paint& p, Facing f) {
         Jacket s;
-        s.coat = mat::SHADE_CLOTH, s.shirt = mat::SHADE_CLOTH, s.bandolier = true, s.buckle = mat::IRON;
+        s.coat = mat::shadeCloth, s.shirt = mat::shadeCloth, s.bandolier = true, s.buckle = mat::iron;
         jacket(p, f, 1, s);
     });
     chestSheet("CHEST_02_b", 11, 11, [](Paint& p, Facing f) { tunic(p, f, 0); });
     chestSheet("CHEST_04", 12, 12, [](Paint& p, Facing f) {
         Robe s;
-        s.rarity = BLUE, s.cloth = hue(BLUE), s.sash = mat::WHITE_CLOTH;
+        s.rarity = BLUE, s.cloth = hue(BLUE), s.sash = mat::whiteCloth;
         robe(p, f, 1, s);
     });
     chestSheet("CHEST_05", 11, 11, [](Paint& p, Facing f) {
@@ -450,7 +451,7 @@ void chests() {
         "CHEST_07", 12, 12,
         [](Paint& p, Facing f) {
             Plate s = cuirass(HOLY);
-            s.metal = mat::BLACK_STEEL, s.cloth = mat::WHITE_CLOTH, s.hand = mat::BLACK_STEEL, s.pauldron = 2;
+            s.metal = mat::blackSteel, s.cloth = mat::whiteCloth, s.hand = mat::blackSteel, s.pauldron = 2;
             plate(p, f, 1, s);
             if (f == DOWN) {
                 // A gold cross on the breast.
@@ -465,7 +466,7 @@ void chests() {
     });
     chestSheet("CHEST_08_a", 12, 12, [](Paint& p, Facing f) {
         Jacket s;
-        s.rarity = PURPLE, s.coat = hue(PURPLE), s.shirt = mat::WHITE_CLOTH, s.bandolier = true,
+        s.rarity = PURPLE, s.coat = hue(PURPLE), s.shirt = mat::whiteCloth, s.bandolier = true,
         s.studs = true;
         jacket(p, f, 1, s);
     });
@@ -478,18 +479,18 @@ void chests() {
     chestSheet("CHEST_09", 12, 14, [](Paint& p, Facing f) { cloak(p, f, 1, GREEN); });
     chestSheet("CHEST_10", 12, 12, [](Paint& p, Facing f) {
         Plate s = cuirass(RED);
-        s.metal = mat::DARK_IRON, s.pauldron = 3;
+        s.metal = mat::darkIron, s.pauldron = 3;
         plate(p, f, 1, s);
     });
     chestSheet("CHEST_10_a", 12, 14, [](Paint& p, Facing f) {
         Jacket s;
-        s.rarity = RED, s.coat = hue(RED), s.shirt = mat::SHADE_CLOTH, s.belt = mat::SHADE_CLOTH,
+        s.rarity = RED, s.coat = hue(RED), s.shirt = mat::shadeCloth, s.belt = mat::shadeCloth,
         s.bandolier = true, s.studs = true;
         jacket(p, f, 1, s);
     });
     chestSheet("CHEST_10_b", 12, 12, [](Paint& p, Facing f) {
         Robe s;
-        s.rarity = RED, s.cloth = hue(RED), s.sash = mat::SHADE_CLOTH, s.lining = mat::SHADE_CLOTH,
+        s.rarity = RED, s.cloth = hue(RED), s.sash = mat::shadeCloth, s.lining = mat::shadeCloth,
         s.trim = true, s.gem = true;
         robe(p, f, 1, s);
     });
@@ -501,7 +502,7 @@ void chests() {
     });
     chestSheet("CHEST_11_a", 12, 14, [](Paint& p, Facing f) {
         Jacket s;
-        s.rarity = PINK, s.coat = hue(PINK), s.shirt = mat::WHITE_CLOTH, s.buckle = mat::GOLD, s.studs = true;
+        s.rarity = PINK, s.coat = hue(PINK), s.shirt = mat::whiteCloth, s.buckle = mat::gold, s.studs = true;
         jacket(p, f, 1, s);
     });
     chestSheet("CHEST_11_b", 12, 12, [](Paint& p, Facing f) {
@@ -511,7 +512,7 @@ void chests() {
     });
     chestSheet("CHEST_12", 12, 12, [](Paint& p, Facing f) {
         Plate s = cuirass(CYAN);
-        s.metal = {pal::VENICE_BLUE, pal::VIKING, pal::WHITE}, s.cloth = mat::WHITE_CLOTH, s.pauldron = 2;
+        s.metal = {pal::VENICE_BLUE, pal::VIKING, pal::WHITE}, s.cloth = mat::whiteCloth, s.pauldron = 2;
         plate(p, f, 1, s);
     });
 }

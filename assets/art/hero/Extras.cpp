@@ -43,7 +43,7 @@ Raster swoosh(int frame) {
 Raster plume(const Ramp& feather, int frame) {
     Paint p(10, 10);
     const int k = p.ink(feather);
-    const int socket = p.ink(mat::GOLD);
+    const int socket = p.ink(mat::gold);
     if (frame <= 2 || frame >= 6) {
         // A tuft standing up (front and back views), swaying a pixel while walking.
         const int lean = frame == 1 || frame == 6 ? -1 : frame == 2 ? 1 : 0;
@@ -73,9 +73,9 @@ Raster gloves() {
     Paint p(16, 16);
     for (int i = 0; i < 2; ++i) {
         const int dx = i * 6;
-        const int cuff = p.ink(mat::DARK_WOOD);
+        const int cuff = p.ink(mat::darkWood);
         p.rect(cuff, 1 + dx, 9, 5 + dx, 12);
-        const int hand = p.ink(mat::LEATHER);
+        const int hand = p.ink(mat::leather);
         p.rect(hand, 1 + dx, 4, 5 + dx, 8);
         p.rect(hand, 1 + dx, 2, 1 + dx, 3), p.rect(hand, 3 + dx, 1, 3 + dx, 3),
             p.rect(hand, 5 + dx, 2, 5 + dx, 3);
@@ -105,7 +105,7 @@ void extras() {
     };
     plumes("PLUME_01", hue(RED));
     plumes("PLUME_05", hue(BLUE));
-    plumes("PLUME_06", mat::WHITE_CLOTH);
+    plumes("PLUME_06", mat::whiteCloth);
     art::addImage("GLOVES_01", gloves);
 }
 

@@ -32,8 +32,8 @@ bool side(Facing f) {
 // ---- metal helms ------------------------------------------------------------------------------------------
 struct HelmStyle {
     int rarity = GREY;
-    Ramp metal = mat::STEEL;
-    Ramp trim = mat::GOLD;
+    Ramp metal = mat::steel;
+    Ramp trim = mat::gold;
     bool trimmed = false;
     int crest = 0; // 0 none, 1 ridge, 2 tall fin, 3 cross, 4 plume socket
     int horns = 0; // 0 none, 1 nubs, 2 curved, 3 great
@@ -49,7 +49,7 @@ struct HelmStyle {
 
 void metalHelm(Paint& p, Facing f, const HelmStyle& s) {
     const bool closed = s.visor;
-    head(p, f, {mat::SKIN, mat::HAIR, false, !closed});
+    head(p, f, {mat::skinFair, mat::hair, false, !closed});
     SideView sv(p, f);
     const int t = s.tight ? -12 : -13; // top fill row
     const int w = s.tight ? 4 : 5;     // half width
@@ -141,7 +141,7 @@ void metalHelm(Paint& p, Facing f, const HelmStyle& s) {
     // Horns and wings grow from the dome's sides.
     const int horns = iconMode ? std::min(s.horns, 2) : s.horns;
     if (horns) {
-        const int hr = p.ink(horns == 1 ? mat::BONE : (horns == 3 ? mat::DARK_IRON : mat::BONE));
+        const int hr = p.ink(horns == 1 ? mat::bone : (horns == 3 ? mat::darkIron : mat::bone));
         if (!side(f)) {
             for (int sd : {-1, 1}) {
                 if (horns == 1) p.px(hr, sd * (w + 1), t + 2), p.px(hr, sd * (w + 1), t + 1);
@@ -159,7 +159,7 @@ void metalHelm(Paint& p, Facing f, const HelmStyle& s) {
         }
     }
     if (s.wings) {
-        const int wg = p.ink(mat::WHITE_CLOTH);
+        const int wg = p.ink(mat::whiteCloth);
         if (!side(f)) {
             for (int sd : {-1, 1}) {
                 p.rect(wg, sd * (w + 1), t - 1, sd * (w + 1), t + 3);
@@ -176,14 +176,14 @@ void metalHelm(Paint& p, Facing f, const HelmStyle& s) {
 struct HoodStyle {
     int rarity = GREY;
     Ramp cloth = hue(GREY);
-    Ramp lining = mat::SHADE_CLOTH;
+    Ramp lining = mat::shadeCloth;
     int peak = 1;      // rows the point rises above the crown
     int droop = 0;     // the peak hangs back this far (side views)
     bool mask = false; // a cloth over mouth and nose
-    Ramp maskRamp = mat::SHADE_CLOTH;
+    Ramp maskRamp = mat::shadeCloth;
     bool ragged = false; // torn hem and patches
     bool trimmed = false;
-    Ramp trim = mat::GOLD;
+    Ramp trim = mat::gold;
     bool gem = false;
     bool tall = false; // a long hanging point (19 x 23 frames)
     Color eyes = pal::VALHALLA;
@@ -193,7 +193,7 @@ struct HoodStyle {
 void hood(Paint& p, Facing f, const HoodStyle& style) {
     HoodStyle s = style;
     if (iconMode && s.tall) s.tall = false, s.peak = 3;
-    head(p, f, {mat::SKIN, mat::HAIR, false, true, s.eyes});
+    head(p, f, {mat::skinFair, mat::hair, false, true, s.eyes});
     if (s.shadowFace && f != UP) {
         // Darken the brow under the hood's rim.
         SideView sv(p, f);
@@ -287,7 +287,7 @@ void hood(Paint& p, Facing f, const HoodStyle& style) {
 struct HatStyle {
     int rarity = GREY;
     Ramp felt = hue(GREY);
-    Ramp band = mat::LEATHER;
+    Ramp band = mat::leather;
     int crown = 3;       // rows of crown above the brim
     bool pointy = false; // a cone that bends back at the tip
     int brim = 8;        // half width of the brim (fill)
@@ -378,9 +378,9 @@ void hat(Paint& p, Facing f, const HatStyle& style) {
 
 // ---- guise and mask -------------------------------------------------------------------------------------
 void guise(Paint& p, Facing f, int rarity) {
-    head(p, f, {mat::SKIN, mat::HAIR, false, true});
+    head(p, f, {mat::skinFair, mat::hair, false, true});
     SideView sv(p, f);
-    const Ramp cloth = hue(rarity), veil = mat::WHITE_CLOTH;
+    const Ramp cloth = hue(rarity), veil = mat::whiteCloth;
     const int wrap = p.ink(cloth);
     // A wound turban with a tail, and a veil over the lower face.
     if (!side(f)) {
@@ -396,7 +396,7 @@ void guise(Paint& p, Facing f, int rarity) {
         p.rect(wrap, -6, -6, -5, -3);
         for (int x = -4; x <= 3; x += 2) p.dot(cloth.shadow, x, -12);
     }
-    const int jewel = p.ink(mat::GOLD);
+    const int jewel = p.ink(mat::gold);
     if (f == DOWN) p.rect(jewel, 0, -13, 0, -12), p.dot(glow(rarity), 0, -12);
     if (side(f)) p.px(jewel, 3, -12);
     if (f != UP) {
@@ -410,7 +410,7 @@ void guise(Paint& p, Facing f, int rarity) {
 
 void bloodMask(Paint& p, Facing f) {
     // A horned mask of bone lacquered red over the face; wild hair behind it.
-    head(p, f, {mat::SKIN, {pal::VALHALLA, pal::LOULOU, pal::OILED_CEDAR}, true, false});
+    head(p, f, {mat::skinFair, {pal::VALHALLA, pal::LOULOU, pal::OILED_CEDAR}, true, false});
     SideView sv(p, f);
     const Ramp lacquer = hue(RED);
     const int mk = p.ink(lacquer);
@@ -421,7 +421,7 @@ void bloodMask(Paint& p, Facing f) {
         p.dots(pal::GOLDEN_FIZZ, {{-2, -8}, {2, -8}});
         p.dots(pal::LOULOU, {{0, -9}, {0, -8}, {-1, -5}, {1, -5}, {0, -6}});
         p.dots(pal::WHITE, {{-2, -5}, {2, -5}});
-        const int horn = p.ink(mat::BONE);
+        const int horn = p.ink(mat::bone);
         p.px(horn, -4, -12), p.px(horn, -5, -13), p.px(horn, 4, -12), p.px(horn, 5, -13);
     } else if (f != UP) {
         p.rect(mk, 0, -11, 4, -5);
@@ -429,12 +429,12 @@ void bloodMask(Paint& p, Facing f) {
         p.dots(pal::BLACK, {{2, -8}, {3, -8}});
         p.dot(pal::GOLDEN_FIZZ, 3, -8);
         p.dot(pal::WHITE, 3, -5);
-        const int horn = p.ink(mat::BONE);
+        const int horn = p.ink(mat::bone);
         p.px(horn, 1, -12), p.px(horn, 0, -13), p.px(horn, -1, -13);
     } else {
-        const int strap = p.ink(mat::LEATHER);
+        const int strap = p.ink(mat::leather);
         p.hline(strap, -4, 4, -8);
-        const int horn = p.ink(mat::BONE);
+        const int horn = p.ink(mat::bone);
         p.px(horn, -4, -12), p.px(horn, -5, -13), p.px(horn, 4, -12), p.px(horn, 5, -13);
     }
 }
@@ -442,7 +442,7 @@ void bloodMask(Paint& p, Facing f) {
 // ---- bone helm -------------------------------------------------------------------------------------------
 void boneHelm(Paint& p, Facing f) {
     HelmStyle s;
-    s.metal = mat::BONE, s.horns = 1, s.cheeks = false, s.nasal = false;
+    s.metal = mat::bone, s.horns = 1, s.cheeks = false, s.nasal = false;
     metalHelm(p, f, s);
     SideView sv(p, f);
     // Eye holes of the beast skull over the brow, and teeth along the rim.
@@ -480,7 +480,7 @@ void helms() {
     helmSheet("HELM_02", 15, 14, 14, boneHelm);
     helmSheet("HELM_02_a", 15, 15, 15, [](Paint& p, Facing f) {
         HoodStyle s;
-        s.cloth = mat::SHADE_CLOTH, s.peak = 0, s.mask = true, s.maskRamp = mat::IRON, s.shadowFace = true;
+        s.cloth = mat::shadeCloth, s.peak = 0, s.mask = true, s.maskRamp = mat::iron, s.shadowFace = true;
         hood(p, f, s);
     });
     helmSheet("HELM_02_b", 15, 15, 15, [](Paint& p, Facing f) {
@@ -491,14 +491,14 @@ void helms() {
     helmSheet("HELM_03_a", 15, 15, 15, [](Paint& p, Facing f) {
         // A leather cap with ear flaps (a variant no item uses).
         HelmStyle s;
-        s.metal = mat::LEATHER, s.crest = 4, s.trim = mat::BRASS, s.trimmed = true;
+        s.metal = mat::leather, s.crest = 4, s.trim = mat::brass, s.trimmed = true;
         metalHelm(p, f, s);
     });
     // Drawn a row low in its 18-row picture: the armed humans cut it 2 rows taller than the hero does,
     // and this splits the difference so the head meets the shoulders under both cuts.
     helmSheet("HELM_04", 19, 17, 18, [](Paint& p, Facing f) {
         HatStyle s;
-        s.rarity = BLUE, s.felt = hue(BLUE), s.band = mat::GOLD, s.pointy = true, s.brim = 8;
+        s.rarity = BLUE, s.felt = hue(BLUE), s.band = mat::gold, s.pointy = true, s.brim = 8;
         hat(p, f, s);
     });
     helmSheet("HELM_05", 15, 14, 14, [](Paint& p, Facing f) {
@@ -520,7 +520,7 @@ void helms() {
     helmSheet("HELM_06_b", 15, 15, 15, [](Paint& p, Facing f) { guise(p, f, ORANGE); });
     helmSheet("HELM_07", 15, 18, 18, [](Paint& p, Facing f) {
         HelmStyle s;
-        s.rarity = HOLY, s.metal = mat::BLACK_STEEL, s.trimmed = true, s.visor = true, s.crest = 3,
+        s.rarity = HOLY, s.metal = mat::blackSteel, s.trimmed = true, s.visor = true, s.crest = 3,
         s.wings = true, s.slit = pal::GOLDEN_FIZZ;
         metalHelm(p, f, s);
     });
@@ -538,18 +538,18 @@ void helms() {
     helmSheet("HELM_08_b", 19, 16, 16, [](Paint& p, Facing f) {
         HatStyle s;
         s.rarity = PURPLE, s.felt = deepHue(PURPLE), s.band = hue(PURPLE), s.crown = 3, s.feather = true,
-        s.featherRamp = mat::WHITE_CLOTH, s.brim = 8;
+        s.featherRamp = mat::whiteCloth, s.brim = 8;
         hat(p, f, s);
     });
     helmSheet("HELM_08_c", 19, 23, 23, [](Paint& p, Facing f) {
         HelmStyle s;
-        s.rarity = PURPLE, s.metal = mat::DARK_IRON, s.trim = hue(PURPLE), s.trimmed = true, s.visor = true,
+        s.rarity = PURPLE, s.metal = mat::darkIron, s.trim = hue(PURPLE), s.trimmed = true, s.visor = true,
         s.slit = pal::PLUM, s.horns = 3, s.crest = 2, s.crestRamp = hue(PURPLE);
         metalHelm(p, f, s);
         // Antenna-like rods rising from the crest.
         SideView sv(p, f);
         if (iconMode) return;
-        const int rod = p.ink(mat::IRON);
+        const int rod = p.ink(mat::iron);
         if (!side(f))
             p.rect(rod, -2, -20, -2, -17), p.rect(rod, 2, -20, 2, -17), p.dot(pal::PLUM, -2, -20),
                 p.dot(pal::PLUM, 2, -20);
@@ -564,26 +564,26 @@ void helms() {
     });
     helmSheet("HELM_10", 15, 15, 15, [](Paint& p, Facing f) {
         HelmStyle s;
-        s.rarity = RED, s.metal = mat::DARK_IRON, s.trim = hue(RED), s.trimmed = true, s.horns = 2,
+        s.rarity = RED, s.metal = mat::darkIron, s.trim = hue(RED), s.trimmed = true, s.horns = 2,
         s.visor = true, s.slit = pal::MANDY;
         metalHelm(p, f, s);
     });
     helmSheet("HELM_10_a", 15, 15, 15, [](Paint& p, Facing f) {
         HoodStyle s;
         s.rarity = RED, s.cloth = hue(RED), s.lining = deepHue(RED), s.peak = 1, s.mask = true,
-        s.maskRamp = mat::SHADE_CLOTH, s.shadowFace = true, s.eyes = pal::VALHALLA;
+        s.maskRamp = mat::shadeCloth, s.shadowFace = true, s.eyes = pal::VALHALLA;
         hood(p, f, s);
     });
     helmSheet("HELM_10_b", 19, 16, 16, [](Paint& p, Facing f) {
         HatStyle s;
-        s.rarity = RED, s.felt = hue(RED), s.band = mat::SHADE_CLOTH, s.crown = 3, s.feather = true,
-        s.featherRamp = mat::GOLD, s.gem = true;
+        s.rarity = RED, s.felt = hue(RED), s.band = mat::shadeCloth, s.crown = 3, s.feather = true,
+        s.featherRamp = mat::gold, s.gem = true;
         hat(p, f, s);
     });
     helmSheet("HELM_10_c", 13, 14, 14, bloodMask);
     helmSheet("HELM_11", 15, 16, 16, [](Paint& p, Facing f) {
         HelmStyle s;
-        s.rarity = PINK, s.metal = mat::STEEL, s.trim = mat::GOLD, s.trimmed = true, s.crest = 2,
+        s.rarity = PINK, s.metal = mat::steel, s.trim = mat::gold, s.trimmed = true, s.crest = 2,
         s.crestRamp = hue(PINK), s.wings = true, s.gem = true, s.nasal = true;
         metalHelm(p, f, s);
     });
@@ -595,8 +595,8 @@ void helms() {
     });
     helmSheet("HELM_11_b", 19, 16, 16, [](Paint& p, Facing f) {
         HatStyle s;
-        s.rarity = PINK, s.felt = hue(PINK), s.band = mat::GOLD, s.crown = 3, s.feather = true,
-        s.featherRamp = mat::WHITE_CLOTH, s.gem = true;
+        s.rarity = PINK, s.felt = hue(PINK), s.band = mat::gold, s.crown = 3, s.feather = true,
+        s.featherRamp = mat::whiteCloth, s.gem = true;
         hat(p, f, s);
     });
     helmSheet("WIFEHELM", 15, 15, 15, [](Paint& p, Facing f) {
@@ -607,7 +607,7 @@ void helms() {
     });
     helmSheet("RICEHELM", 15, 15, 15, [](Paint& p, Facing f) {
         HatStyle s;
-        s.felt = {pal::STINGER, pal::TWINE, pal::PANCHO}, s.band = mat::LEATHER, s.straw = true, s.brim = 6;
+        s.felt = {pal::STINGER, pal::TWINE, pal::PANCHO}, s.band = mat::leather, s.straw = true, s.brim = 6;
         hat(p, f, s);
     });
 }

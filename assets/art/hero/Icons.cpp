@@ -106,7 +106,7 @@ Raster capeSheet() {
 
 // ---- rings and amulets ----------------------------------------------------------------------------------
 Ramp bandOf(int r) {
-    return r == GREY ? mat::IRON : (r == BLUE || r == CYAN ? mat::STEEL : mat::GOLD);
+    return r == GREY ? mat::iron : (r == BLUE || r == CYAN ? mat::steel : mat::gold);
 }
 
 Raster ring(int r) {
@@ -193,7 +193,7 @@ Raster rune(int which) {
 // A tied bundle in light neutral tones; the ground item tints it with the rarity's colour.
 Raster bundle(int frame) {
     Paint p(15, 18);
-    const Ramp cloth{pal::HEATHER, pal::LIGHT_STEEL, pal::WHITE};
+    const Ramp cloth = mat::whiteCloth;
     const int squash = frame == 1 ? 1 : 0;
     const int c = p.ink(cloth);
     p.rect(c, 3, 8 + squash, 11, 15);
@@ -223,16 +223,16 @@ Raster bundle(int frame) {
 
 Raster treasureIcon() {
     Paint p(CELL, CELL);
-    const int bag = p.ink(mat::LEATHER);
+    const int bag = p.ink(mat::leather);
     p.rect(bag, 4, 7, 11, 13);
     p.rect(bag, 3, 9, 12, 12);
     p.hline(bag, 5, 10, 6);
-    const int tie = p.ink(mat::GOLD);
+    const int tie = p.ink(mat::gold);
     p.rect(tie, 6, 4, 9, 5);
-    const int neck = p.ink(mat::LEATHER);
+    const int neck = p.ink(mat::leather);
     p.rect(neck, 5, 2, 10, 3);
     // Coins spilling at its foot.
-    const int coin = p.ink(mat::GOLD);
+    const int coin = p.ink(mat::gold);
     p.rect(coin, 10, 12, 12, 13), p.rect(coin, 2, 13, 4, 13);
     p.dot(pal::WHITE, 11, 12);
     p.dots(pal::GOLDEN_FIZZ, {{7, 9}, {8, 10}});

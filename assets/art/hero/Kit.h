@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Raster.h"
+#include "art/Materials.h"
 
 namespace hero {
 
@@ -20,27 +21,8 @@ using art::Ramp;
 using art::Raster;
 namespace pal = art::db32;
 
-// ---- materials (three tones from one ramp of the palette) ----------------------------------------
-namespace mat {
-constexpr Ramp SKIN{pal::TWINE, pal::PANCHO, pal::PANCHO};
-constexpr Ramp HAIR{pal::OILED_CEDAR, pal::ROPE, pal::TWINE};
-constexpr Ramp STEEL{pal::DIM_GRAY, pal::HEATHER, pal::LIGHT_STEEL};
-constexpr Ramp IRON{pal::SMOKEY_ASH, pal::DIM_GRAY, pal::TOPAZ};
-constexpr Ramp DARK_IRON{pal::VALHALLA, pal::OPAL, pal::SMOKEY_ASH};
-constexpr Ramp GOLD{pal::STINGER, pal::TAHITI_GOLD, pal::GOLDEN_FIZZ};
-constexpr Ramp BRASS{pal::VERDIGRIS, pal::STINGER, pal::TWINE};
-constexpr Ramp WOOD{pal::OILED_CEDAR, pal::ROPE, pal::TWINE};
-constexpr Ramp DARK_WOOD{pal::LOULOU, pal::OILED_CEDAR, pal::ROPE};
-constexpr Ramp LEATHER{pal::LOULOU, pal::OILED_CEDAR, pal::ROPE};
-constexpr Ramp BONE{pal::TOPAZ, pal::LIGHT_STEEL, pal::WHITE};
-constexpr Ramp LINEN{pal::TOPAZ, pal::HEATHER, pal::LIGHT_STEEL};
-constexpr Ramp SACK{pal::VERDIGRIS, pal::STINGER, pal::TWINE};
-constexpr Ramp ROPE_{pal::STINGER, pal::TWINE, pal::PANCHO};
-constexpr Ramp SHADE_CLOTH{pal::VALHALLA, pal::OPAL, pal::SMOKEY_ASH};
-constexpr Ramp BLACK_STEEL{pal::BLACK, pal::VALHALLA, pal::DEEP_KOAMARU};
-constexpr Ramp FUR{pal::TOPAZ, pal::LIGHT_STEEL, pal::WHITE};
-constexpr Ramp WHITE_CLOTH{pal::HEATHER, pal::LIGHT_STEEL, pal::WHITE};
-} // namespace mat
+// Materials: the shared table (three tones from one ramp of the palette).
+namespace mat = art::mat;
 
 // ---- rarity ----------------------------------------------------------------------------------------
 // Codes as the items carry them: -2 the holy set, -1 common, 1 to 7 rising.

@@ -64,7 +64,7 @@ Raster shield(const ShieldStyle& s, bool back) {
         return on(x, y) && on(x - 1, y) && on(x + 1, y) && on(x, y - 1) && on(x, y + 1);
     };
     const int rim = p.ink(s.rim);
-    const int field = p.ink(back ? mat::WOOD : s.field);
+    const int field = p.ink(back ? mat::wood : s.field);
     for (int y = 0; y < s.h; ++y)
         for (int x = 0; x < s.w; ++x)
             if (on(x, y)) p.px(inner(x, y) ? field : rim, x, y);
@@ -76,7 +76,7 @@ Raster shield(const ShieldStyle& s, bool back) {
         for (int x = 3; x < s.w - 2; x += 3)
             for (int y = 2; y < s.h - 2; ++y)
                 if (inner(x, y)) p.dot(pal::OILED_CEDAR, x, y);
-        const int strap = p.ink(mat::LEATHER);
+        const int strap = p.ink(mat::leather);
         p.rect(strap, 2, midY - 1, s.w - 3, midY - 1);
         p.rect(strap, 2, midY + 2, s.w - 3, midY + 2);
         for (int y = 0; y < s.h; ++y)
@@ -88,13 +88,13 @@ Raster shield(const ShieldStyle& s, bool back) {
     }
     switch (s.emblem) {
     case 0: { // iron boss
-        const int boss = p.ink(mat::IRON);
+        const int boss = p.ink(mat::iron);
         p.rect(boss, midX, midY, midX + (s.w % 2 == 0 ? 1 : 0), midY + 1);
         p.dot(pal::LIGHT_STEEL, midX, midY);
         break;
     }
     case 1: { // cross
-        const int cr = p.ink(mat::GOLD);
+        const int cr = p.ink(mat::gold);
         const int x1 = midX + (s.w % 2 == 0 ? 1 : 0);
         p.rect(cr, midX, 3, x1, s.h - 4);
         p.rect(cr, 3, midY - 1, s.w - 4, midY);
@@ -130,7 +130,7 @@ Raster shield(const ShieldStyle& s, bool back) {
         break;
     }
     case 5: { // skull
-        const int bone = p.ink(mat::BONE);
+        const int bone = p.ink(mat::bone);
         const int x1 = midX + (s.w % 2 == 0 ? 1 : 0);
         p.rect(bone, midX - 1, midY - 2, x1 + 1, midY + 1);
         p.rect(bone, midX, midY + 2, x1, midY + 2);
@@ -139,7 +139,7 @@ Raster shield(const ShieldStyle& s, bool back) {
         break;
     }
     case 6: { // star
-        const int st = p.ink(mat::GOLD);
+        const int st = p.ink(mat::gold);
         const int x1 = midX + (s.w % 2 == 0 ? 1 : 0);
         p.rect(st, midX, midY - 3, x1, midY + 3);
         p.rect(st, midX - 3, midY, x1 + 3, midY);
@@ -163,15 +163,15 @@ Raster shield(const ShieldStyle& s, bool back) {
 
 const std::vector<std::pair<std::string, ShieldStyle>>& shields() {
     static const std::vector<std::pair<std::string, ShieldStyle>> all = {
-        {"SHIELD_01", {12, 12, Outline::ROUND, GREY, mat::WOOD, mat::IRON, 0}},
-        {"SHIELD_01_a", {12, 13, Outline::HEATER, HOLY, mat::BLACK_STEEL, mat::GOLD, 1}},
-        {"SHIELD_02", {12, 13, Outline::KITE, BLUE, hue(BLUE), mat::STEEL, 3}},
-        {"SHIELD_03", {12, 14, Outline::HEATER, ORANGE, deepHue(ORANGE), mat::GOLD, 6}},
-        {"SHIELD_04", {12, 14, Outline::HEATER, PURPLE, deepHue(PURPLE), mat::STEEL, 2}},
-        {"SHIELD_05", {13, 15, Outline::TOWER, GREEN, deepHue(GREEN), mat::GOLD, 4}},
-        {"SHIELD_06", {12, 14, Outline::SPIKED, RED, deepHue(RED), mat::DARK_IRON, 5}},
-        {"SHIELD_07", {12, 14, Outline::HEATER, PINK, hue(PINK), mat::GOLD, 2}},
-        {"SHIELD_08", {12, 14, Outline::HEATER, CYAN, deepHue(CYAN), mat::GOLD, 6}},
+        {"SHIELD_01", {12, 12, Outline::ROUND, GREY, mat::wood, mat::iron, 0}},
+        {"SHIELD_01_a", {12, 13, Outline::HEATER, HOLY, mat::blackSteel, mat::gold, 1}},
+        {"SHIELD_02", {12, 13, Outline::KITE, BLUE, hue(BLUE), mat::steel, 3}},
+        {"SHIELD_03", {12, 14, Outline::HEATER, ORANGE, deepHue(ORANGE), mat::gold, 6}},
+        {"SHIELD_04", {12, 14, Outline::HEATER, PURPLE, deepHue(PURPLE), mat::steel, 2}},
+        {"SHIELD_05", {13, 15, Outline::TOWER, GREEN, deepHue(GREEN), mat::gold, 4}},
+        {"SHIELD_06", {12, 14, Outline::SPIKED, RED, deepHue(RED), mat::darkIron, 5}},
+        {"SHIELD_07", {12, 14, Outline::HEATER, PINK, hue(PINK), mat::gold, 2}},
+        {"SHIELD_08", {12, 14, Outline::HEATER, CYAN, deepHue(CYAN), mat::gold, 6}},
     };
     return all;
 }
@@ -196,9 +196,9 @@ Raster book(const BookStyle& s, int turn) {
     const int cover = p.ink(s.cover);
     p.rect(cover, 2, 5, 13, 11);
     p.erase(2, 5), p.erase(13, 5);
-    const int pageL = p.ink(mat::WHITE_CLOTH);
+    const int pageL = p.ink(mat::whiteCloth);
     p.rect(pageL, 3, 5, 7, 9);
-    const int pageR = p.ink(mat::WHITE_CLOTH);
+    const int pageR = p.ink(mat::whiteCloth);
     p.rect(pageR, 8, 5, 12, 9);
     // Lines of script.
     for (int y = 6; y <= 8; ++y)
@@ -206,7 +206,7 @@ Raster book(const BookStyle& s, int turn) {
             p.dot(pal::HEATHER, 10 + (y % 2), y);
     p.dots(pal::OILED_CEDAR, {{7, 10}, {8, 10}});
     // The turning page.
-    const int leaf = p.ink(mat::WHITE_CLOTH);
+    const int leaf = p.ink(mat::whiteCloth);
     switch (turn) {
     case 1:
         p.rect(leaf, 9, 3, 12, 5), p.rect(leaf, 8, 4, 9, 8);
@@ -220,7 +220,7 @@ Raster book(const BookStyle& s, int turn) {
     default:
         break;
     }
-    if (ornament(s.rarity) >= 1) p.dots(mat::GOLD.light, {{2, 11}, {13, 11}});
+    if (ornament(s.rarity) >= 1) p.dots(mat::gold.light, {{2, 11}, {13, 11}});
     // Sparks of the book's element rising from the pages.
     const int phase = turn;
     p.dot(s.spark, 5 + phase, 3 - (phase % 2));
@@ -231,10 +231,10 @@ Raster book(const BookStyle& s, int turn) {
 
 Raster skull(const BookStyle& s, int f) {
     Paint p(16, 16, 0, 0);
-    const int bone = p.ink(mat::BONE);
+    const int bone = p.ink(mat::bone);
     p.rect(bone, 5, 4, 10, 9);
     p.rect(bone, 4, 5, 11, 8);
-    const int jaw = p.ink(mat::BONE);
+    const int jaw = p.ink(mat::bone);
     const int drop = f == 2 ? 2 : f == 1 || f == 3 ? 1 : 0;
     p.rect(jaw, 6, 10 + drop, 9, 11 + drop);
     p.rect(jaw, 6, 10, 6, 10 + drop), p.rect(jaw, 9, 10, 9, 10 + drop);
@@ -270,7 +270,7 @@ Raster idol(const BookStyle& s, int f) {
     p.rect(body, 5, 7, 10, 11);
     p.rect(body, 4, 8, 11, 9);
     p.rect(body, 6, 12, 9, 12);
-    const int base = p.ink(mat::GOLD);
+    const int base = p.ink(mat::gold);
     p.rect(base, 4, 13, 11, 13);
     const Color eye = f == 2 ? pal::WHITE : s.spark;
     p.dots(eye, {{7, 5}, {8, 5}});
@@ -292,11 +292,11 @@ Raster shard(const BookStyle& s, int f) {
 
 const std::vector<std::pair<std::string, BookStyle>>& books() {
     static const std::vector<std::pair<std::string, BookStyle>> all = {
-        {"BOOK_01", {GREY, mat::LEATHER, pal::LIGHT_STEEL, 0}},
+        {"BOOK_01", {GREY, mat::leather, pal::LIGHT_STEEL, 0}},
         {"BOOK_02", {BLUE, deepHue(BLUE), pal::VIKING, 0}},
         {"BOOK_03", {ORANGE, deepHue(RED), pal::TAHITI_GOLD, 0}},
         {"BOOK_04", {PURPLE, deepHue(PURPLE), pal::PLUM, 0}},
-        {"BOOK_05", {GREEN, mat::BONE, pal::ATLANTIS, 1}},
+        {"BOOK_05", {GREEN, mat::bone, pal::ATLANTIS, 1}},
         {"BOOK_06", {RED, hue(RED), pal::GOLDEN_FIZZ, 2}},
         {"BOOK_07", {PINK, hue(PINK), pal::MANDY, 3}},
         {"BOOK_08", {PINK, hue(PINK), pal::LIGHT_STEEL, 4}},
@@ -322,14 +322,14 @@ Raster bookFrame(const BookStyle& s, int f) {
 // A closed book standing, cover to the viewer: the item icon.
 Raster closedBook(const BookStyle& s) {
     Paint p(16, 16, 0, 0);
-    const int pages = p.ink(mat::WHITE_CLOTH);
+    const int pages = p.ink(mat::whiteCloth);
     p.rect(pages, 4, 2, 12, 13);
     const int cover = p.ink(s.cover);
     p.rect(cover, 3, 2, 11, 13);
     const int spine = p.ink(s.cover);
     p.rect(spine, 3, 2, 4, 13);
     if (ornament(s.rarity) >= 1 || s.rarity == GREY) {
-        const int corner = p.ink(mat::GOLD);
+        const int corner = p.ink(mat::gold);
         p.px(corner, 11, 2), p.px(corner, 11, 13), p.px(corner, 10, 2), p.px(corner, 11, 3);
     }
     // Emblem of the element.

@@ -30,21 +30,21 @@ Ramp bladeMetal(int r) {
     case HOLY:
         return {pal::BLACK, pal::OPAL, pal::HEATHER};
     default:
-        return mat::STEEL;
+        return mat::steel;
     }
 }
 
 Ramp hiltMetal(int r) {
     switch (r) {
     case GREY:
-        return mat::IRON;
+        return mat::iron;
     case BLUE:
     case PURPLE:
-        return mat::STEEL;
+        return mat::steel;
     case RED:
-        return mat::DARK_IRON;
+        return mat::darkIron;
     default:
-        return mat::GOLD;
+        return mat::gold;
     }
 }
 
@@ -53,12 +53,12 @@ namespace {
 Ramp gripOf(int r) {
     switch (r) {
     case GREY:
-        return mat::WOOD;
+        return mat::wood;
     case BLUE:
     case ORANGE:
-        return mat::LEATHER;
+        return mat::leather;
     case HOLY:
-        return mat::SHADE_CLOTH;
+        return mat::shadeCloth;
     default:
         return deepHue(r);
     }
@@ -170,7 +170,7 @@ Design sword(int r, int w, int h, const std::string& variant) {
 Design bronzeSword(int h) {
     Design d;
     Tier t = tierOf(GREY);
-    t.blade = mat::BRASS, t.hilt = mat::BRASS, t.grip = mat::LEATHER;
+    t.blade = mat::brass, t.hilt = mat::brass, t.grip = mat::leather;
     BladeStyle s;
     s.gw = 2, s.pw = 0, s.leaf = true, s.bw = 1;
     blade(d, t, h - 4.5, s, false);
@@ -196,7 +196,7 @@ Design dagger(int r, int w, int h, bool variant) {
 
 // ---- axes and hammers -------------------------------------------------------------------------------------
 void haft(Design& d, const Tier& t, double hw, double topU, double bottomU, bool cap) {
-    const int wood = d.ink(t.r == HOLY ? mat::SHADE_CLOTH : mat::WOOD);
+    const int wood = d.ink(t.r == HOLY ? mat::shadeCloth : mat::wood);
     d.box(wood, -hw, hw, bottomU, topU);
     if (cap) d.box(d.ink(t.hilt), -hw, hw, bottomU, bottomU);
     if (t.orn >= 2) d.box(d.ink(t.grip), -hw, hw, 0.5, 1.5); // wrapped grip
@@ -253,7 +253,7 @@ Design hammer(int r, int w, int h, int limitRight) {
     if (limitRight > 0)
         half = std::min(half, limitRight - 0.5 - w / 2.0); // last column of art, outline included
     haft(d, t, hw, topU - 3, -1.5, true);
-    const int head = d.ink(t.orn >= 1 ? t.blade : mat::IRON);
+    const int head = d.ink(t.orn >= 1 ? t.blade : mat::iron);
     const double headH = h >= 16 ? 4 : 3;
     if (r == GREY) {
         // The priest's hammer: a rounded mallet.
@@ -282,7 +282,7 @@ Design spear(int r, int w, int h) {
     const Tier t = tierOf(r);
     const double gy = h / 1.5;
     const double topU = gy - 1.5, bottomU = gy - h + 1.5;
-    const int wood = d.ink(r == HOLY ? mat::SHADE_CLOTH : mat::WOOD);
+    const int wood = d.ink(r == HOLY ? mat::shadeCloth : mat::wood);
     d.box(wood, 0, 0, bottomU, topU - 5);
     d.box(d.ink(t.hilt), 0, 0, bottomU, bottomU + 1); // butt cap
     if (t.orn >= 2) d.box(d.ink(t.grip), 0, 0, -1, 1);
@@ -321,7 +321,7 @@ Design staff(int r, int w, int h) {
     const double gy = h / 1.5;
     const double topU = gy - 1.5, bottomU = gy - h + 1.5;
     const double hw = w % 2 == 0 ? 0.5 : 0;
-    const Ramp wood = r >= RED || r == HOLY ? mat::DARK_WOOD : mat::WOOD;
+    const Ramp wood = r >= RED || r == HOLY ? mat::darkWood : mat::wood;
     const int shaft = d.ink(wood);
     d.box(shaft, -hw, hw, bottomU, topU - 4);
     const double reach = std::floor(w / 2.0 - 1.5) + hw;
@@ -379,8 +379,8 @@ Design bow(int r, int h) {
     const Tier t = tierOf(r);
     const double uc = (h - 3) - h / 2.0 + 0.5; // the bow's middle
     const double half = h / 2.0 - 1.5;
-    const Ramp wood = r >= RED ? mat::DARK_WOOD : (r == BLUE || r == CYAN ? mat::WOOD : mat::WOOD);
-    const int limb = d.ink(r == HOLY ? mat::BLACK_STEEL : (t.orn >= 3 ? t.blade : wood));
+    const Ramp wood = r >= RED ? mat::darkWood : (r == BLUE || r == CYAN ? mat::wood : mat::wood);
+    const int limb = d.ink(r == HOLY ? mat::blackSteel : (t.orn >= 3 ? t.blade : wood));
     std::vector<std::pair<double, double>> outer, inner;
     const double bulge = 4;
     for (int i = 0; i <= 16; ++i) {
@@ -432,7 +432,7 @@ Design greatAxe(int r, double len) {
     Design d;
     d.cells = false;
     const Tier t = tierOf(r);
-    const int wood = d.ink(r == HOLY ? mat::SHADE_CLOTH : (r >= RED ? mat::DARK_WOOD : mat::WOOD));
+    const int wood = d.ink(r == HOLY ? mat::shadeCloth : (r >= RED ? mat::darkWood : mat::wood));
     d.box(wood, -0.6, 0.6, -0.5, len - 1);
     d.box(d.ink(t.grip), -0.6, 0.6, 0, 4);
     d.disc(d.ink(t.hilt), 0, -0.4, 1.0);

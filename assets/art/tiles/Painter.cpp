@@ -437,6 +437,35 @@ struct Ball {
 };
 constexpr Ball BALLS[] = {{2.0, 1.5, 2.7}, {6.2, 2.6, 2.9}, {0.6, 5.0, 2.6}, {4.4, 6.4, 2.8}};
 
+// The inside of a crown over a 24-px square: leaf clusters on a jittered grid, of unequal size, shaded as
+// leafBalls shades its four. Wraps at 24 on both sides.
+Color leafField(int x, int y, const Ramp& t, Color dark, Color cap, std::uint32_t seed) {
+    constexpr int N = 6, PERIOD = 24;
+    const double px = mod(x, PERIOD) + 0.5, py = mod(y, PERIOD) + 0.5;
+    const double step = double(PERIOD) / N;
+    double best = -1e9, bx = 0, by = 0, br = 0;
+    bool capped = false;
+    for (int gy = 0; gy < N; ++gy)
+        for (int gx = 0; gx < N; ++gx) {
+            const double cx = (gx + 0.5) * step + (hash2(gx, gy, seed) - 0.5) * 2.6;
+            const double cy = (gy + 0.5) * step + (hash2(gx, gy, seed + 1) - 0.5) * 2.6;
+            const double r = 2.4 + hash2(gx, gy, seed + 2) * 1.1;
+            for (int ox = -PERIOD; ox <= PERIOD; ox += PERIOD)
+                for (int oy = -PERIOD; oy <= PERIOD; oy += PERIOD) {
+                    const double dx = px - (cx + ox), dy = py - (cy + oy);
+                    if (dx * dx + dy * dy > r * r || cy + oy <= best) continue;
+                    best = cy + oy, bx = dx, by = dy, br = r, capped = hash2(gx, gy, seed + 3) < 0.3;
+                }
+        }
+    if (br == 0) return dark;
+    const double rim = std::hypot(bx, by);
+    if (rim > br - 0.9 && bx + by > 0.3) return dark;
+    if (bx + by < -br * 0.85 && by < -br * 0.45 && capped) return cap;
+    if (bx + by < -br * 0.2) return t.light;
+    if (bx + by > br * 0.55) return t.shadow;
+    return t.base;
+}
+
 Color leafBalls(int x, int y, const Ramp& t, Color dark, Color cap) {
     const double px = x + 0.5, py = y + 0.5;
     int best = -1;
@@ -835,6 +864,19 @@ Color crownTexture(const Style& s, int x, int y) {
     return art::CLEAR;
 }
 
+// The inside of a crown at (x, y) of the 24-px fill pattern: leaves and needles vary over it; beams,
+// vaults and briars keep their own 8-px texture.
+Color crownFill(const Style& s, int x, int y) {
+    const Ramp& cr = s.crownRamp;
+    if (s.crown == Crown::Leaves || s.crown == Crown::Needles) {
+        const Color cap = s.crown == Crown::Needles ? s.crownGlint : cr.light;
+        const Color c2 = leafField(x, y, cr, cr.shadow, cap, s.seed + 607);
+        if (s.crown == Crown::Leaves && hash2(x, y, s.seed + 601) < 0.012) return s.crownGlint; // fruit
+        return c2;
+    }
+    return crownTexture(s, mod(x, 8), mod(y, 8));
+}
+
 // ---- wall and cliff details (overlays on plain faces) ----
 
 Color faceDeco(const Style& s, bool cliff, int kind, int x, int y) {
@@ -1022,6 +1064,12 @@ Raster paintSheet(const Style& s) {
         sh.paint(CLIFF_TOP + slot, [&](int x, int y) {
             return topCell(mask, cliffShape, cliffP, s.cliff, s.cliffTop, s.cliffDark, x, y);
         });
+        if (slot == BLOB_FULL)
+            for (int k = 0; k < CANOPY_FILL_CELLS * CANOPY_FILL_CELLS; ++k)
+                sh.paint(CANOPY_FILL + k, [&](int x, int y) {
+                    return crownFill(s, x + CELL * (k % CANOPY_FILL_CELLS),
+                                     y + CELL * (k / CANOPY_FILL_CELLS));
+                });
         sh.paint(CANOPY + slot, [&](int x, int y) {
             const Edge e = edgeField(mask, x, y, crownShape);
             if (e.any && e.d < 0) return art::CLEAR;

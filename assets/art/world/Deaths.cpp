@@ -35,7 +35,7 @@ Raster holyFrame(int f) {
     Noise n(11 + f);
     if (f <= 1) {
         Raster b = bodyMask(EW, EH, FEET);
-        bevel(b, f == 0 ? ramp::holy : Ramp{c::GOLDEN_FIZZ, c::WHITE, c::WHITE});
+        bevel(b, f == 0 ? mat::holy : Ramp{c::GOLDEN_FIZZ, c::WHITE, c::WHITE});
         r.blit(b, 0, 0);
         if (f == 1) // a column of light rising from the body
             for (int y = 0; y < 8; ++y)
@@ -106,7 +106,7 @@ Raster iceFrame(int f) {
         // the frozen body shows dark through the block
         Raster block(EW, EH);
         block.fillPolygon({{2, 24}, {1, 9}, {3, 3}, {8, 1}, {13, 3}, {14, 10}, {14, 24}}, c::LIGHT_STEEL);
-        bevel(block, ramp::ice, 2);
+        bevel(block, mat::paleIce, 2);
         r.blit(block, 0, 0);
         Raster b = bodyMask(EW, EH, FEET - 1);
         b.silhouette(f == 2 ? c::VENICE_BLUE : c::CORNFLOWER);
@@ -136,7 +136,7 @@ Raster iceFrame(int f) {
         for (const auto& s : shards0) draw(s);
     else
         for (const auto& s : shards1) draw(s);
-    bevel(ice, ramp::ice);
+    bevel(ice, mat::paleIce);
     r.blit(ice, 0, 0);
     r.outline(c::VENICE_BLUE);
     r.set(1, 15, c::WHITE), r.set(14, 14, c::WHITE);
@@ -162,7 +162,7 @@ Raster fireFrame(int f) {
     Raster r(EW, EH);
     if (f < 3) {
         Raster b = bodyMask(EW, EH, FEET, 1.0 - 0.12 * f);
-        bevel(b, f == 0 ? Ramp{c::VALHALLA, c::OILED_CEDAR, c::ROPE} : ramp::darkStone);
+        bevel(b, f == 0 ? Ramp{c::VALHALLA, c::OILED_CEDAR, c::ROPE} : mat::darkStone);
         if (f == 2) erode(b, 0.7, 55);
         r.blit(b, 0, 0);
         r.outline(c::VALHALLA);
@@ -204,7 +204,7 @@ Raster poisonFrame(int f) {
     Raster pool(EW, EH);
     const double pr = 2.5 + 1.2 * f;
     pool.fillEllipse(8, FEET, pr + 1, 1.3 + 0.3 * f, c::CHRISTI);
-    bevel(pool, ramp::poison);
+    bevel(pool, mat::poison);
     pool.outline(c::DELL);
     r.blit(pool, 0, 0);
     // bubbles and smoke rising
@@ -227,9 +227,9 @@ enum class Energy { Magic, Lightning, Chaos };
 
 Raster energyFrame(Energy kind, int f) {
     constexpr int W = 25, H = 25, base = 22;
-    const Ramp rp = kind == Energy::Magic       ? ramp::magic
-                    : kind == Energy::Lightning ? ramp::lightning
-                                                : ramp::chaos;
+    const Ramp rp = kind == Energy::Magic       ? mat::magic
+                    : kind == Energy::Lightning ? mat::lightning
+                                                : mat::chaos;
     const Color dark = kind == Energy::Magic       ? c::DEEP_KOAMARU
                        : kind == Energy::Lightning ? c::LOULOU
                                                    : c::LOULOU;
@@ -376,11 +376,11 @@ Raster gibsFrame(int f, std::uint32_t seed, bool bones) {
         } else {
             const double sq = 0.6 + 0.4 * std::abs(std::sin(ch.angle * 3));
             piece.fillEllipse(x, y, ch.size * 1.1, ch.size * sq, c::BROWN);
-            bevel(piece, ch.kind == 0 ? ramp::blood : Ramp{c::LOULOU, c::OILED_CEDAR, c::BROWN});
-            if (ch.kind == 0) ball(piece, x, y - 0.5, ch.size * 0.55, ramp::blood);
+            bevel(piece, ch.kind == 0 ? mat::darkBlood : Ramp{c::LOULOU, c::OILED_CEDAR, c::BROWN});
+            if (ch.kind == 0) ball(piece, x, y - 0.5, ch.size * 0.55, mat::darkBlood);
             if (false)
                 ball(piece, x, y, ch.size,
-                     ch.kind == 0 ? ramp::blood : Ramp{c::LOULOU, c::OILED_CEDAR, c::BROWN});
+                     ch.kind == 0 ? mat::darkBlood : Ramp{c::LOULOU, c::OILED_CEDAR, c::BROWN});
         }
         heap.blit(piece, 0, 0);
     }

@@ -193,7 +193,7 @@ Raster boneCage(const Theme& t, int w, int h) {
     // a cage of bones bound with violet straps, a skull on its lid
     Raster r(w, h);
     box34(r, 2, 3, w - 4, 6, h - 11, t.stone, t.stone);
-    const Ramp bone{c::HEATHER, c::LIGHT_STEEL, c::WHITE};
+    const Ramp bone = mat::whiteCloth;
     for (int x = 4; x < w - 4; x += 4) {
         r.vline(x, 10, h - 4, bone.base);
         r.set(x, 10, bone.light), r.set(x, h - 4, bone.shadow);
@@ -288,7 +288,7 @@ Raster gate(GateKind kind, int f) {
     Raster r(32, 16);
     const int lift = f == 0 ? 0 : f == 1 ? 8 : 13; // how far the bars have risen
     Raster g(32, 16);
-    const Ramp bar = ramp::iron;
+    const Ramp bar = mat::ironDark;
     if (kind == GateKind::Key) {
         // a banded wooden door with a gold lock plate; it rises like the others
         Raster d(32, 16);
@@ -356,7 +356,7 @@ Raster bossGate(int f) {
     cr.hline(0, 31, 10, c::SMOKEY_ASH), cr.hline(0, 31, 12, c::VALHALLA);
     cr.fillPolygon({{5, 10}, {3, 4}, {2, 0}, {7, 3}, {11, 7}}, c::PANCHO);
     cr.fillPolygon({{26, 10}, {28, 4}, {29, 0}, {24, 3}, {20, 7}}, c::PANCHO);
-    bevelColor(cr, c::PANCHO, ramp::sand);
+    bevelColor(cr, c::PANCHO, mat::sand);
     Raster skull(32, 30);
     skull.fillCircle(16, 6, 5, c::LIGHT_STEEL);
     skull.fillRect(13, 9, 7, 3, c::LIGHT_STEEL);
@@ -376,7 +376,7 @@ Raster bossGate(int f) {
 Raster secretWall(bool open) {
     // a stretch of wall with a crack; broken open, only rubble at its sides is left
     Raster r(32, 16);
-    const Ramp st = ramp::stone;
+    const Ramp st = mat::greyStone;
     if (!open) {
         r.fillRect(0, 0, 32, 16, st.base);
         for (int y = 0; y < 16; y += 4) {
@@ -504,12 +504,12 @@ void family() {
     addImage("TREASUREBOX", [] {
         // pairs in frame order: kind 0 (plain), kind 4 (32 coins), kind 1, kind 2, kind 3 (300 coins), kind 5
         const ChestLook looks[6] = {
-            {ramp::wood, ramp::iron, c::HEATHER, NONE},
-            {ramp::wood, ramp::brass, c::TAHITI_GOLD, NONE},
-            {ramp::darkWood, ramp::steel, c::LIGHT_STEEL, NONE},
-            {Ramp{c::LOULOU, c::BROWN, c::MANDY}, ramp::gold, c::GOLDEN_FIZZ, NONE},
-            {ramp::gold, Ramp{c::OILED_CEDAR, c::BROWN, c::MANDY}, c::WHITE, c::VIKING},
-            {Ramp{c::VALHALLA, c::DEEP_KOAMARU, c::ROYAL_BLUE}, ramp::purple, c::VIKING, c::PLUM},
+            {mat::wood, mat::ironDark, c::HEATHER, NONE},
+            {mat::wood, mat::bronze, c::TAHITI_GOLD, NONE},
+            {mat::darkWood, mat::paleSteel, c::LIGHT_STEEL, NONE},
+            {Ramp{c::LOULOU, c::BROWN, c::MANDY}, mat::gold, c::GOLDEN_FIZZ, NONE},
+            {mat::gold, Ramp{c::OILED_CEDAR, c::BROWN, c::MANDY}, c::WHITE, c::VIKING},
+            {Ramp{c::VALHALLA, c::DEEP_KOAMARU, c::ROYAL_BLUE}, mat::purple, c::VIKING, c::PLUM},
         };
         std::vector<Raster> fr;
         for (const auto& k : looks) fr.push_back(chest(k, false)), fr.push_back(chest(k, true));

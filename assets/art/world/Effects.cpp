@@ -220,8 +220,8 @@ Raster spinWhirl(int f) {
 Raster hitSpark(int strength, bool fading) {
     // 0 charged (gold, biggest), 1 click or stun (cyan), 2 plain (white)
     Raster r(17, 17);
-    const Ramp rp = strength == 0   ? ramp::holy
-                    : strength == 1 ? ramp::magic
+    const Ramp rp = strength == 0   ? mat::holy
+                    : strength == 1 ? mat::magic
                                     : Ramp{c::HEATHER, c::LIGHT_STEEL, c::WHITE};
     const double out = (strength == 0 ? 8.2 : strength == 1 ? 7.2 : 6.4) * (fading ? 0.75 : 1.0);
     const int points = strength == 0 ? 8 : 6;
@@ -283,7 +283,7 @@ Raster armorFlash(int f) {
     Raster r(17, 17);
     Raster s(17, 17);
     s.fillPolygon({{3, 2}, {13, 2}, {13, 9}, {8, 15}, {3, 9}}, c::HEATHER);
-    bevel(s, ramp::steel);
+    bevel(s, mat::paleSteel);
     s.vline(8, 4, 12, c::WHITE), s.hline(5, 11, 6, c::WHITE);
     s.outline(c::VALHALLA);
     if (f == 1) {
@@ -384,7 +384,7 @@ Raster crown() {
          {'B', c::ROYAL_BLUE},
          {'d', c::STINGER}});
     Raster body = r;
-    bevelColor(body, c::TAHITI_GOLD, ramp::gold);
+    bevelColor(body, c::TAHITI_GOLD, mat::gold);
     body.outline(c::VALHALLA);
     return body;
 }
@@ -489,7 +489,7 @@ Raster ringEffect() {
 Raster holyShield() {
     Raster r(17, 17);
     r.fillPolygon({{3, 2}, {13, 2}, {13, 9}, {8, 15}, {3, 9}}, c::GOLDEN_FIZZ);
-    bevel(r, ramp::holy);
+    bevel(r, mat::holy);
     r.vline(8, 4, 12, c::WHITE), r.hline(5, 11, 6, c::WHITE);
     r.outline(c::VALHALLA);
     return r;
@@ -498,7 +498,7 @@ Raster holyShield() {
 Raster defenceIcon() {
     Raster r(16, 16);
     r.fillPolygon({{3, 2}, {12, 2}, {12, 8}, {7, 13}, {3, 8}}, c::HEATHER);
-    bevel(r, ramp::steel);
+    bevel(r, mat::paleSteel);
     r.outline(c::VALHALLA);
     return r;
 }

@@ -118,10 +118,10 @@ Raster genericMouth(int look, bool destroyed) {
         Color dark;
     };
     const Look looks[5] = {
-        {ramp::stone, ramp::leaf, c::OPAL},
-        {ramp::sand, Ramp{c::TWINE, c::PANCHO, c::PANCHO}, c::STINGER},
-        {ramp::paleStone, Ramp{c::LIGHT_STEEL, c::WHITE, c::WHITE}, c::TOPAZ},
-        {ramp::moss, ramp::leaf, c::OPAL},
+        {mat::greyStone, mat::leaf, c::OPAL},
+        {mat::sand, Ramp{c::TWINE, c::PANCHO, c::PANCHO}, c::STINGER},
+        {mat::paleStone, Ramp{c::LIGHT_STEEL, c::WHITE, c::WHITE}, c::TOPAZ},
+        {mat::moss, mat::leaf, c::OPAL},
         {Ramp{c::VALHALLA, c::LOULOU, c::CLAIRVOYANT}, Ramp{c::LOULOU, c::CLAIRVOYANT, c::PLUM}, c::BLACK},
     };
     const Look& k = looks[look];
@@ -155,12 +155,12 @@ Raster genericMouth(int look, bool destroyed) {
         Raster p(W, H);
         p.fillRect(66, BOTTOM - 44, 41, 8, c::WHITE);
         p.fillRect(66, BOTTOM - 36, 9, 37, c::WHITE), p.fillRect(98, BOTTOM - 36, 9, 37, c::WHITE);
-        const Ramp pr = look == 4 ? Ramp{c::VALHALLA, c::DEEP_KOAMARU, c::ROYAL_BLUE} : ramp::stone;
+        const Ramp pr = look == 4 ? Ramp{c::VALHALLA, c::DEEP_KOAMARU, c::ROYAL_BLUE} : mat::greyStone;
         masonry(p, pr, c::OPAL, 8, 10, 660 + look);
         p.outline(c::VALHALLA);
         r.blit(p, 0, 0);
     }
-    const Ramp frame = look == 4 ? Ramp{c::VALHALLA, c::DEEP_KOAMARU, c::ROYAL_BLUE} : ramp::stone;
+    const Ramp frame = look == 4 ? Ramp{c::VALHALLA, c::DEEP_KOAMARU, c::ROYAL_BLUE} : mat::greyStone;
     mouth(r, W / 2, BOTTOM, 14, 34, frame);
     if (look == 4) {
         // violet glow in the dark-world mouth
@@ -180,8 +180,8 @@ Raster wizardTemple() {
     Raster r(W, H);
     // rocky ground behind
     Raster h = hill(W, H, BOTTOM, 60, 700, 10);
-    rock(h, ramp::stone, c::OPAL, 701, 8.0);
-    capTop(h, h, 4, ramp::moss, 702);
+    rock(h, mat::greyStone, c::OPAL, 701, 8.0);
+    capTop(h, h, 4, mat::moss, 702);
     h.outline(c::VALHALLA);
     r.blit(h, 0, 0);
     // a terrace of three wide steps
@@ -261,7 +261,7 @@ Raster soulTomb() {
     const Theme& t = THEMES[1];
     Raster r(W, H);
     Raster h = hill(W, H, BOTTOM, 50, 800, 8);
-    rock(h, ramp::sand, c::STINGER, 801, 8.0);
+    rock(h, mat::sand, c::STINGER, 801, 8.0);
     h.outline(c::VALHALLA);
     r.blit(h, 0, 0);
     // stepped base
@@ -373,7 +373,7 @@ Raster snakePit() {
     Raster r(W, H);
     Raster ledge = hill(W, H, BOTTOM, 44, 1000, 12);
     rock(ledge, t.stone, c::VALHALLA, 1001, 7.0);
-    capTop(ledge, ledge, 5, ramp::leaf, 1002);
+    capTop(ledge, ledge, 5, mat::leaf, 1002);
     ledge.outline(c::VALHALLA);
     r.blit(ledge, 0, 0);
     // a great snake head carved in the rock: its open jaws are the way in

@@ -161,7 +161,7 @@ Raster keyIcon(bool boss) {
                                      {{'Y', c::TAHITI_GOLD}, {'o', c::TAHITI_GOLD}});
             Raster k(7, 12);
             k.blit(r, 1, 0);
-            bevelColor(k, c::TAHITI_GOLD, ramp::gold);
+            bevelColor(k, c::TAHITI_GOLD, mat::gold);
             k.outline(c::VALHALLA);
             return k;
         }();
@@ -170,7 +170,7 @@ Raster keyIcon(bool boss) {
                              {{'Y', c::TAHITI_GOLD}, {'R', c::BROWN}, {'r', c::MANDY}});
     Raster k(9, 14);
     k.blit(r, 1, 0);
-    bevelColor(k, c::TAHITI_GOLD, ramp::gold);
+    bevelColor(k, c::TAHITI_GOLD, mat::gold);
     k.outline(c::VALHALLA);
     return k;
 }
@@ -237,7 +237,7 @@ Raster characterIcon(bool soul) {
     // a helmeted head in the medallion
     Raster h(20, 20);
     h.fillPolygon({{6, 15}, {6, 8}, {10, 4}, {14, 8}, {14, 15}}, c::HEATHER);
-    bevel(h, ramp::steel);
+    bevel(h, mat::paleSteel);
     h.fillRect(8, 9, 5, 1, c::VALHALLA), h.fillRect(10, 10, 1, 4, c::VALHALLA);
     r.blit(h, 0, 0);
     if (soul) {
@@ -259,7 +259,7 @@ Raster inventoryIcon() {
     Raster r(20, 20);
     Raster b(20, 20);
     b.fillPolygon({{3, 8}, {6, 5}, {14, 5}, {17, 8}, {17, 17}, {3, 17}}, c::ROPE);
-    bevel(b, ramp::wood);
+    bevel(b, mat::wood);
     b.fillPolygon({{4, 8}, {16, 8}, {15, 12}, {5, 12}}, c::OILED_CEDAR);
     b.hline(5, 15, 8, c::TWINE);
     b.fillRect(9, 11, 3, 3, c::GOLDEN_FIZZ), b.set(10, 12, c::STINGER);
@@ -276,7 +276,7 @@ Raster mapIcon(bool open) {
     if (!open) {
         // a rolled scroll tied with red
         m.fillRect(4, 6, 12, 8, c::PANCHO);
-        bevel(m, ramp::sand);
+        bevel(m, mat::sand);
         m.fillCircle(4, 10, 3, c::TWINE), m.fillCircle(16, 10, 3, c::TWINE);
         m.set(4, 10, c::STINGER), m.set(16, 10, c::STINGER);
         m.vline(10, 6, 13, c::BROWN);
@@ -297,7 +297,7 @@ Raster muteIcon(bool muted) {
     Raster s(16, 16);
     s.fillRect(2, 6, 3, 4, c::LIGHT_STEEL);
     s.fillPolygon({{5, 6}, {9, 2}, {9, 13}, {5, 9}}, c::LIGHT_STEEL);
-    bevel(s, ramp::steel);
+    bevel(s, mat::paleSteel);
     if (!muted) {
         arc(s, 9, 8, 2.5, 3.4, -50, 50, c::WHITE);
         arc(s, 9, 8, 4.6, 5.5, -55, 55, c::WHITE);

@@ -41,7 +41,7 @@ Raster quiver() {
     Raster r(16, 16);
     Raster body(16, 16);
     body.fillPolygon({{4, 5}, {8, 3}, {12, 11}, {8, 14}}, c::ROPE);
-    bevel(body, ramp::wood);
+    bevel(body, mat::wood);
     // strap bands
     body.line(5, 8, 9, 6, c::OILED_CEDAR), body.line(8, 12, 11, 10, c::OILED_CEDAR);
     // fletchings poking out of the top
@@ -80,7 +80,7 @@ Raster projectile(int kind) {
         Raster s(16, 16);
         s.fillCircle(8, 6, 4.2, c::VIKING);
         s.fillPolygon({{4, 6}, {12, 6}, {10, 11}, {8, 15}, {7, 11}, {5, 12}}, c::VIKING);
-        bevel(s, ramp::magic);
+        bevel(s, mat::magic);
         s.set(6, 5, c::VALHALLA), s.set(10, 5, c::VALHALLA), s.set(8, 8, c::VENICE_BLUE);
         s.outline(c::VENICE_BLUE);
         r.blit(s, 0, 0);
@@ -109,7 +109,7 @@ Raster projectile(int kind) {
         Raster f(16, 16);
         f.fillPolygon({{5, 7}, {11, 7}, {10, 12}, {8, 15}, {6, 12}}, c::BROWN);
         f.fillPolygon({{6, 8}, {10, 8}, {9, 11}, {8, 13}, {7, 11}}, c::TAHITI_GOLD);
-        ball(f, 8, 6, 4.5, ramp::fire, c::WHITE);
+        ball(f, 8, 6, 4.5, mat::fire, c::WHITE);
         f.fillCircle(8, 6, 1.8, c::GOLDEN_FIZZ);
         f.set(7, 5, c::WHITE);
         f.outline(c::BROWN);
@@ -136,14 +136,14 @@ Raster projectile(int kind) {
 }
 
 Raster projectileBurst(int kind) {
-    const Ramp rps[] = {ramp::holy, ramp::magic, Ramp{c::HEATHER, c::LIGHT_STEEL, c::WHITE},
-                        ramp::fire, ramp::fire,  Ramp{c::LOULOU, c::CLAIRVOYANT, c::MANDY}};
+    const Ramp rps[] = {mat::holy, mat::magic, Ramp{c::HEATHER, c::LIGHT_STEEL, c::WHITE},
+                        mat::fire, mat::fire,  Ramp{c::LOULOU, c::CLAIRVOYANT, c::MANDY}};
     return burstStar(rps[kind], kind == 2 ? 5 : 8, 40 + kind);
 }
 
 Raster beam(bool fire, bool burst) {
     Raster r(8, 8);
-    const Ramp rp = fire ? ramp::fire : Ramp{c::CLAIRVOYANT, c::PLUM, c::LIGHT_STEEL};
+    const Ramp rp = fire ? mat::fire : Ramp{c::CLAIRVOYANT, c::PLUM, c::LIGHT_STEEL};
     if (burst) {
         star(r, 4, 4, 4, 1.2, 3.8, 45, rp.shadow);
         star(r, 4, 4, 4, 0.8, 2.6, 0, rp.base);
@@ -312,7 +312,7 @@ Raster poisonFlight(const BoltLook& k, int f, int frames) {
     const double sx = 1 + 0.12 * (f - 1), sy = 1 - 0.12 * (f - 1);
     Raster b(16, 16);
     b.fillEllipse(8, 8, 4.6 * sx, 4.6 * sy, c::CHRISTI);
-    bevel(b, ramp::poison);
+    bevel(b, mat::poison);
     b.set(6, 6, c::WHITE), b.set(7, 6, c::ATLANTIS);
     b.fillCircle(12.5, 12.5 - f, 1.2, c::ATLANTIS);
     b.fillCircle(3.5, 11.5 + f * 0.5, 0.9, c::CHRISTI);
@@ -410,7 +410,7 @@ Raster lifeOrb(int f) {
     Raster r(16, 16);
     const double rad = f == 0 ? 1.8 : f == 1 ? 3.2 : 4.8;
     Raster o(16, 16);
-    ball(o, 8, 8, rad, ramp::blood, f > 0 ? c::WHITE : NONE);
+    ball(o, 8, 8, rad, mat::darkBlood, f > 0 ? c::WHITE : NONE);
     o.outline(c::LOULOU);
     r.blit(o, 0, 0);
     // drops drawn toward the orb
@@ -465,7 +465,7 @@ Raster aura(int f) {
         marks(8, 10, [&](double x, double y, double, int i) {
             Raster b(W, H);
             b.fillCircle(x, y, i % 2 ? 2.2 : 1.5, c::CHRISTI);
-            bevel(b, ramp::poison);
+            bevel(b, mat::poison);
             r.blit(b, 0, 0);
         });
         break;

@@ -63,7 +63,7 @@ Raster trunk(int w, int h, int topY, int width, const Ramp& bark) {
 Raster tree(int f) {
     constexpr int S = 37;
     Raster r(S, S);
-    const Ramp bark = ramp::wood;
+    const Ramp bark = mat::wood;
     auto canopy = [&](std::vector<std::array<double, 3>> blobs, const Ramp& leaf, Color dark,
                       std::uint32_t seed) {
         Raster m(S, S);
@@ -75,7 +75,7 @@ Raster tree(int f) {
     case 0:
     case 7: {
         r.blit(trunk(S, S, 20, 5, bark), 0, 0);
-        const Ramp leaf = f == 0 ? ramp::leaf : Ramp{c::BROWN, c::TAHITI_GOLD, c::GOLDEN_FIZZ};
+        const Ramp leaf = f == 0 ? mat::leaf : Ramp{c::BROWN, c::TAHITI_GOLD, c::GOLDEN_FIZZ};
         canopy({{18.5, 13, 11}, {10, 17, 7}, {27, 17, 7}, {18.5, 20, 8}, {13, 9, 6}, {24, 9, 6}}, leaf,
                f == 0 ? c::OPAL : c::OILED_CEDAR, 11 + f);
         break;
@@ -143,7 +143,7 @@ Raster tree(int f) {
                 fr.fillCircle(x, y, 2.2 * (1 - s) + 0.6, c::CHRISTI);
             }
         }
-        shadeMass(fr, ramp::leaf, c::DELL, 51, 2.0);
+        shadeMass(fr, mat::leaf, c::DELL, 51, 2.0);
         r.blit(fr, 0, 0);
         r.fillCircle(cx - 1, cy + 2, 1.5, c::OILED_CEDAR), r.fillCircle(cx + 2, cy + 2, 1.5, c::ROPE);
         break;
@@ -159,8 +159,7 @@ Raster tree(int f) {
         bevelColor(t, c::LOULOU, Ramp{c::VALHALLA, c::LOULOU, c::CLAIRVOYANT});
         t.outline(c::BLACK);
         r.blit(t, 0, 0);
-        canopy({{9, 8, 6}, {28, 7, 6}, {18.5, 6, 6}, {14, 12, 4}, {23, 11, 4}}, ramp::purple, c::VALHALLA,
-               61);
+        canopy({{9, 8, 6}, {28, 7, 6}, {18.5, 6, 6}, {14, 12, 4}, {23, 11, 4}}, mat::purple, c::VALHALLA, 61);
         r.set(9, 6, c::PLUM), r.set(27, 5, c::WHITE);
         break;
     }
@@ -188,7 +187,7 @@ void plinth(Raster& r, int x0, int x1, int top, const Ramp& st, std::uint32_t se
 Raster desertStatue() {
     // a lion with a crowned human head lying on a plinth, facing left
     Raster r(SW, SH);
-    const Ramp st = ramp::sand;
+    const Ramp st = mat::sand;
     plinth(r, 12, 80, 42, st, 1);
     Raster b(SW, SH);
     b.fillEllipse(52, 34, 24, 9, st.base); // body
@@ -220,7 +219,7 @@ Raster desertStatue() {
 Raster desertStatueAlt() {
     // a colossal head half sunk in the sand between two broken columns
     Raster r(SW, SH);
-    const Ramp st = ramp::sand;
+    const Ramp st = mat::sand;
     auto column = [&](int x, int top, std::uint32_t seed) {
         Raster c(SW, SH);
         c.fillRect(x, top, 10, BASE + 2 - top, st.base);
@@ -259,7 +258,7 @@ Raster desertStatueAlt() {
 Raster forestStatue() {
     // a kneeling stone knight, both hands on a sword planted before him, furred with moss
     Raster r(SW, SH);
-    const Ramp st = ramp::stone;
+    const Ramp st = mat::greyStone;
     plinth(r, 22, 70, 46, st, 11);
     Raster k(SW, SH);
     k.fillPolygon({{34, 46}, {36, 24}, {45, 18}, {54, 24}, {56, 46}}, st.base); // cloak and body
@@ -274,7 +273,7 @@ Raster forestStatue() {
     sw.fillRect(44, 20, 3, 26, c::HEATHER);
     sw.fillRect(39, 24, 13, 3, c::HEATHER);
     sw.fillRect(43, 27, 5, 3, c::TOPAZ); // hands on the hilt
-    bevelColor(sw, c::HEATHER, ramp::steel);
+    bevelColor(sw, c::HEATHER, mat::paleSteel);
     sw.outline(c::VALHALLA);
     r.blit(sw, 0, 0);
     // moss on the tops
@@ -327,7 +326,7 @@ Raster standingStones() {
 Raster stoneFace() {
     // an old stone face carved into a boulder, ivy hanging over it
     Raster r(SW, SH);
-    const Ramp st = ramp::stone;
+    const Ramp st = mat::greyStone;
     Raster b(SW, SH);
     b.fillEllipse(45, 34, 34, 26, st.base);
     b.fillRect(14, 40, 62, 19, st.base);
@@ -357,14 +356,14 @@ Raster stoneFace() {
 Raster iceStatue() {
     // a frozen guardian angel on a snowy plinth, wrapped in ice crystals
     Raster r(SW, SH);
-    plinth(r, 20, 72, 46, ramp::paleStone, 41);
+    plinth(r, 20, 72, 46, mat::paleStone, 41);
     Raster fig(SW, SH);
     fig.fillPolygon({{38, 46}, {40, 22}, {45, 18}, {50, 22}, {52, 46}}, c::LIGHT_STEEL); // robe
     fig.fillCircle(45, 14, 5, c::LIGHT_STEEL);
     // wings folded up behind
     fig.fillPolygon({{40, 24}, {24, 8}, {28, 26}, {38, 40}}, c::LIGHT_STEEL);
     fig.fillPolygon({{50, 24}, {66, 8}, {62, 26}, {52, 40}}, c::LIGHT_STEEL);
-    shadeMass(fig, ramp::ice, c::CORNFLOWER, 42, 3.0);
+    shadeMass(fig, mat::paleIce, c::CORNFLOWER, 42, 3.0);
     for (int i = 0; i < 5; ++i)
         fig.line(26 + i * 2, 12 + i * 3, 36, 26 + i * 2, c::CORNFLOWER),
             fig.line(64 - i * 2, 12 + i * 3, 54, 26 + i * 2, c::CORNFLOWER);
@@ -433,7 +432,7 @@ Raster debris(int f) {
         // rubble
         for (int i = 0; i < 6; ++i)
             d.fillEllipse(n.span(3, 13), n.span(10, 14), n.span(1.2, 2.8), n.span(1, 2), c::DIM_GRAY);
-        shadeMass(d, ramp::stone, c::SMOKEY_ASH, 81, 2.0);
+        shadeMass(d, mat::greyStone, c::SMOKEY_ASH, 81, 2.0);
     } else if (f == 1) {
         // bones and a skull
         d.fillCircle(6, 11, 2.6, c::LIGHT_STEEL);
@@ -447,7 +446,7 @@ Raster debris(int f) {
         d.fillEllipse(7, 12, 4, 3, c::ROPE);
         d.fillRect(3, 9, 9, 2, NONE);
         d.fillEllipse(12.5, 13.5, 2, 1.3, c::ROPE), d.fillEllipse(3, 14.5, 1.5, 1, c::TWINE);
-        shadeMass(d, ramp::wood, c::OILED_CEDAR, 83, 2.0);
+        shadeMass(d, mat::wood, c::OILED_CEDAR, 83, 2.0);
     }
     r.blit(d, 0, 0);
     return r;
@@ -455,7 +454,7 @@ Raster debris(int f) {
 
 Raster triggerPlate(bool down) {
     Raster r(16, 16);
-    const Ramp st = ramp::stone;
+    const Ramp st = mat::greyStone;
     if (!down) {
         r.fillRect(2, 2, 12, 11, st.base);
         r.hline(2, 13, 2, st.light), r.vline(2, 2, 12, st.light);
@@ -480,7 +479,7 @@ Raster pushBlock(int h) {
     const int w = 19;
     Raster r(w, h);
     const int top = h >= 20 ? 9 : 6;
-    const Ramp st = ramp::stone;
+    const Ramp st = mat::greyStone;
     r.fillRect(1, 1, w - 2, top, st.light);
     r.fillRect(2, 2, w - 4, top - 2, st.base);
     r.fillRect(1, 1 + top, w - 2, h - top - 2, st.base);
@@ -499,10 +498,10 @@ Raster pushBlock(int h) {
 // Eye colours by boss: 1 Wizard, 2 Soul Collector, 3 King Skeleton, 4 Fire Nob Glob, 5 Lava Hydra,
 // 6 Yaldabaoth (0 is never shown).
 Raster bossEye(int f) {
-    const Ramp looks[7] = {ramp::stone, ramp::blue,
-                           ramp::magic, Ramp{c::CORNFLOWER, c::LIGHT_STEEL, c::WHITE},
-                           ramp::fire,  Ramp{c::LOULOU, c::BROWN, c::MANDY},
-                           ramp::purple};
+    const Ramp looks[7] = {mat::greyStone, mat::blue,
+                           mat::magic,     Ramp{c::CORNFLOWER, c::LIGHT_STEEL, c::WHITE},
+                           mat::fire,      Ramp{c::LOULOU, c::BROWN, c::MANDY},
+                           mat::purple};
     const Ramp& k = looks[f];
     Raster r(16, 16);
     // glow round the eye
@@ -676,14 +675,14 @@ Raster potion(int f) {
 
 // Shrine runes: 0 strength, 1 dexterity, 2 intelligence, 3 spirit, 4 constitution.
 Raster shrineRune(int f) {
-    const Ramp glows[5] = {Ramp{c::LOULOU, c::BROWN, c::MANDY}, ramp::poison, ramp::blue, ramp::magic,
-                           ramp::fire};
+    const Ramp glows[5] = {Ramp{c::LOULOU, c::BROWN, c::MANDY}, mat::poison, mat::blue, mat::magic,
+                           mat::fire};
     const Ramp& g = glows[f];
     Raster r(16, 16);
     Raster s(16, 16);
     s.fillRect(3, 1, 10, 14, c::DIM_GRAY);
     s.set(3, 1, NONE), s.set(12, 1, NONE), s.set(3, 14, NONE), s.set(12, 14, NONE);
-    bevel(s, ramp::stone);
+    bevel(s, mat::greyStone);
     s.outline(c::VALHALLA);
     r.blit(s, 0, 0);
     auto px = [&](std::initializer_list<std::pair<int, int>> pts) {
@@ -761,7 +760,7 @@ Raster key(bool boss, int f) {
     // f0 rest, f1 and f2 lift it a pixel at a time (the bob)
     Raster r(16, 16);
     Raster k(16, 16);
-    const Ramp metal = boss ? Ramp{c::OILED_CEDAR, c::BROWN, c::MANDY} : ramp::gold;
+    const Ramp metal = boss ? Ramp{c::OILED_CEDAR, c::BROWN, c::MANDY} : mat::gold;
     if (!boss) {
         k.ellipse(5, 7, 3, 3, metal.base);
         k.ellipse(5, 7, 2, 2, metal.base);
@@ -773,7 +772,7 @@ Raster key(bool boss, int f) {
         k.set(4, 7, c::MANDY);
         k.fillRect(8, 6, 7, 3, c::TAHITI_GOLD);
         k.fillRect(11, 9, 2, 3, c::TAHITI_GOLD), k.fillRect(14, 9, 1, 4, c::TAHITI_GOLD);
-        bevelColor(k, c::TAHITI_GOLD, ramp::gold);
+        bevelColor(k, c::TAHITI_GOLD, mat::gold);
     }
     if (!boss) bevelColor(k, metal.base, metal);
     k.outline(c::VALHALLA);

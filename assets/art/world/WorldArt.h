@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Raster.h"
+#include "art/Materials.h"
 
 namespace vhworld {
 
@@ -16,34 +17,8 @@ namespace c = art::db32;
 
 constexpr Color NONE = art::CLEAR;
 
-// Material ramps (shadow, base, light) taken from the palette.
-namespace ramp {
-constexpr Ramp stone{c::SMOKEY_ASH, c::DIM_GRAY, c::TOPAZ};
-constexpr Ramp paleStone{c::TOPAZ, c::HEATHER, c::LIGHT_STEEL};
-constexpr Ramp darkStone{c::VALHALLA, c::OPAL, c::SMOKEY_ASH};
-constexpr Ramp wood{c::OILED_CEDAR, c::ROPE, c::TWINE};
-constexpr Ramp darkWood{c::LOULOU, c::OILED_CEDAR, c::ROPE};
-constexpr Ramp sand{c::STINGER, c::TWINE, c::PANCHO};
-constexpr Ramp gold{c::STINGER, c::TAHITI_GOLD, c::GOLDEN_FIZZ};
-constexpr Ramp brass{c::OILED_CEDAR, c::STINGER, c::TWINE};
-constexpr Ramp iron{c::OPAL, c::SMOKEY_ASH, c::TOPAZ};
-constexpr Ramp steel{c::TOPAZ, c::HEATHER, c::LIGHT_STEEL};
-constexpr Ramp ice{c::CORNFLOWER, c::LIGHT_STEEL, c::WHITE};
-constexpr Ramp frost{c::VENICE_BLUE, c::CORNFLOWER, c::LIGHT_STEEL};
-constexpr Ramp blood{c::LOULOU, c::BROWN, c::MANDY};
-constexpr Ramp fire{c::BROWN, c::TAHITI_GOLD, c::GOLDEN_FIZZ};
-constexpr Ramp leaf{c::DELL, c::CHRISTI, c::ATLANTIS};
-constexpr Ramp moss{c::VERDIGRIS, c::DELL, c::RAIN_FOREST};
-constexpr Ramp poison{c::ELF_GREEN, c::CHRISTI, c::ATLANTIS};
-constexpr Ramp magic{c::VENICE_BLUE, c::VIKING, c::WHITE};
-constexpr Ramp blue{c::DEEP_KOAMARU, c::ROYAL_BLUE, c::CORNFLOWER};
-constexpr Ramp purple{c::LOULOU, c::CLAIRVOYANT, c::PLUM};
-constexpr Ramp chaos{c::CLAIRVOYANT, c::PLUM, c::WHITE};
-constexpr Ramp lightning{c::BROWN, c::MANDY, c::WHITE};
-constexpr Ramp holy{c::TAHITI_GOLD, c::GOLDEN_FIZZ, c::WHITE};
-constexpr Ramp night{c::BLACK, c::VALHALLA, c::DEEP_KOAMARU};
-constexpr Ramp panel{c::VALHALLA, c::VALHALLA, c::LOULOU};
-} // namespace ramp
+// Materials (shadow, base, light): the shared table.
+namespace mat = art::mat;
 
 // A small fixed-seed generator for texture noise and scatter (xorshift32).
 class Noise {

@@ -99,9 +99,6 @@ struct World {
 
 World& world();
 
-// The 424 level names, in registry order, without laying anything out.
-std::vector<std::string> levelNames();
-
 // Layout recipes, one per family of levels.
 void layoutOutdoor(const Blueprint& s, Level& l);
 void layoutHouse(const Blueprint& s, Level& l);

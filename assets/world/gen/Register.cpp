@@ -8,6 +8,7 @@
 #include "../../tiles/TileLayout.h"
 #include "Blueprint.h"
 #include "Registry.h"
+#include "world/LevelNames.h"
 
 namespace world {
 namespace {
@@ -95,7 +96,8 @@ art::Raster miniMap() {
 }
 
 void registerWorld() {
-    for (const auto& name : levelNames()) art::addLevel(name, [name] { return world().documents.at(name); });
+    for (const auto& name : levelnames::all())
+        art::addLevel(name, [name] { return world().documents.at(name); });
     art::addImage("MapPNG", [] { return miniMap(); });
 }
 

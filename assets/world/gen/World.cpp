@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "Blueprint.h"
+#include "world/LevelNames.h"
 
 namespace world {
 namespace {
@@ -450,37 +451,23 @@ void planWorld(World& w) {
 
 } // namespace
 
-std::vector<std::string> levelNames() {
-    std::vector<std::string> out;
-    const char* const L = "abcdefgh";
-    for (int r = 0; r < 8; ++r)
-        for (int c = 1; c <= 16; ++c) out.push_back(std::string("ow_") + L[r] + two(c));
-    out.push_back("ow_a1");
-    for (char c = 'b'; c <= 'i'; ++c) out.push_back(std::string("ow_c16") + c);
-    out.push_back("ow_d14b");
-    for (const char* n : {"ow_e14x", "ow_e14y", "ow_e14z", "ow_f14b"}) out.push_back(n);
-    for (char c = 'b'; c <= 'e'; ++c) out.push_back(std::string("ow_h05") + c);
-    for (char c = 'b'; c <= 'd'; ++c) out.push_back(std::string("ow_h06") + c);
-    out.push_back("ow_wife_01");
-    for (int k = 1; k <= 3; ++k) out.push_back("ow_demon_0" + std::to_string(k));
-    for (int r = 0; r < 6; ++r)
-        for (int c = 1; c <= 11; ++c) out.push_back(std::string("dw_") + L[r] + two(c));
-    out.push_back("dw_sr");
-    for (const auto& f : families()) {
-        for (int k = 1; k <= f.floors; ++k) out.push_back("l0" + std::to_string(f.number) + "_" + two(k));
-        for (const auto& s : f.side) out.push_back(s.name);
-    }
-    for (int h = 1; h <= 26; ++h) out.push_back("house_" + two(h));
-    for (const auto& t : towers())
-        for (int k = 1; k <= t.floors; ++k) out.push_back(t.prefix + two(k));
-    for (const char* n : {"secret_up", "statue", "item_test_level"}) out.push_back(n);
-    return out;
-}
-
 World& world() {
     static World w = [] {
         World made;
         planWorld(made);
+        // The plan must lay out exactly the shipped levels: no name left without a document, none extra.
+        const auto names = levelnames::all();
+        const std::set<std::string> shipped(names.begin(), names.end());
+        std::set<std::string> planned;
+        for (const auto& b : made.blueprints) planned.insert(b.name);
+        if (planned != shipped) {
+            std::string odd;
+            for (const auto& n : planned)
+                if (!shipped.count(n)) odd += " +" + n;
+            for (const auto& n : shipped)
+                if (!planned.count(n)) odd += " -" + n;
+            throw std::logic_error("the world plan's levels differ from the shipped list:" + odd);
+        }
         // Layout: pit targets before the levels above them, so falls land on open floor.
         std::vector<std::size_t> order;
         for (std::size_t i = 0; i < made.blueprints.size(); ++i)

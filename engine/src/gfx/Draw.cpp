@@ -13,6 +13,7 @@ namespace {
 using raster::clampToInt;
 
 std::int32_t toFixed(double v, double limit) {
+    if (v == 0 || v == 1) return v == 1 ? 65536 : 0; // the identity's fields, on every draw
     if (std::isnan(v)) return 0;
     v = std::clamp(v, -limit, limit);
     return static_cast<std::int32_t>(std::lround(v * 65536.0));
@@ -241,18 +242,31 @@ void drawImage(Canvas& target, const Canvas& source, const Rect& frame, const Pl
         }
         if (cx1 <= cx0 || ry1 <= ry0) return;
         const int* colAt = cols.data() - x0;
-        // A texel row is fetched and tinted once for all the target rows it covers.
-        static thread_local std::vector<std::uint32_t> line;
+        const auto [uMin, uMax] = std::minmax_element(colAt + cx0, colAt + cx1);
+        const int u0 = *uMin, span = *uMax - u0 + 1;
+        // A texel row is fetched and tinted once for all the target rows it covers; when the picture is
+        // enlarged, its texels are tinted before they are spread.
+        const bool tintFirst = span < cx1 - cx0;
+        static thread_local std::vector<std::uint32_t> line, tinted;
         line.resize(static_cast<std::size_t>(cx1 - cx0));
+        if (tintFirst) tinted.resize(static_cast<std::size_t>(span));
         raster::dispatch(blend, fx, area, [&](auto paint) {
             int lineRow = -1;
             for (int y = ry0; y < ry1; ++y) {
                 const int v = rows[static_cast<std::size_t>(y - y0)];
                 if (v != lineRow) {
                     const std::uint32_t* texels = base + static_cast<std::size_t>(v) * sw;
-                    for (int x = cx0; x < cx1; ++x)
-                        line[static_cast<std::size_t>(x - cx0)] = texels[colAt[x]];
-                    paint.shade(line.data(), cx1 - cx0);
+                    if (tintFirst && decltype(paint)::shades) {
+                        std::copy_n(texels + u0, span, tinted.data());
+                        paint.shade(tinted.data(), span);
+                        const std::uint32_t* at = tinted.data() - u0;
+                        for (int x = cx0; x < cx1; ++x)
+                            line[static_cast<std::size_t>(x - cx0)] = at[colAt[x]];
+                    } else {
+                        for (int x = cx0; x < cx1; ++x)
+                            line[static_cast<std::size_t>(x - cx0)] = texels[colAt[x]];
+                        paint.shade(line.data(), cx1 - cx0);
+                    }
                     lineRow = v;
                 }
                 paint.blend(dst + static_cast<std::size_t>(y) * tw + cx0, line.data(), cx1 - cx0);
@@ -263,17 +277,31 @@ void drawImage(Canvas& target, const Canvas& source, const Rect& frame, const Pl
 
     const std::int64_t du = std::llround(m.i00 * 65536.0), dv = std::llround(m.i10 * 65536.0);
     raster::dispatch(blend, fx, area, [&](auto paint) {
+        // The texels a target row meets are gathered into runs, which are then tinted and blended as rows.
+        std::uint32_t run[decltype(paint)::kChunk];
         for (int y = y0; y < y1; ++y) {
             const double dy = y + 0.5 - p.y, dx = x0 + 0.5 - p.x;
             std::int64_t u = std::llround((p.originX + m.i00 * dx + m.i01 * dy) * 65536.0);
             std::int64_t v = std::llround((p.originY + m.i10 * dx + m.i11 * dy) * 65536.0);
             std::uint32_t* out = dst + static_cast<std::size_t>(y) * tw;
+            int n = 0, start = x0;
+            auto flush = [&] {
+                paint.shade(run, n);
+                paint.blend(out + start, run, n);
+                n = 0;
+            };
             for (int x = x0; x < x1; ++x, u += du, v += dv) {
                 const std::int64_t iu = u >> 16, iv = v >> 16;
-                if (iu < 0 || iv < 0 || iu >= fw || iv >= fh) continue;
+                if (iu < 0 || iv < 0 || iu >= fw || iv >= fh) {
+                    if (n) flush();
+                    continue;
+                }
+                if (n == decltype(paint)::kChunk) flush();
+                if (n == 0) start = x;
                 const std::int64_t col = p.flipped ? fw - 1 - iu : iu;
-                paint(out[x], base[static_cast<std::size_t>(iv) * sw + static_cast<std::size_t>(col)]);
+                run[n++] = base[static_cast<std::size_t>(iv) * sw + static_cast<std::size_t>(col)];
             }
+            if (n) flush();
         }
     });
 }

@@ -48,6 +48,13 @@ struct Fixed {
     }
     // Whether nothing this transform produces can be visible.
     bool invisible() const { return off[0] + 255 * std::max(mul[0], 0) < 32768; }
+    // Whether every channel is c x m + o with 0 <= m <= 1 and o >= -1/2 (the tints and fades): then
+    // the rounded result is a sum of unsigned 16-bit parts and four pixels can go at once.
+    bool nonNegative() const {
+        for (int c = 0; c < 4; ++c)
+            if (mul[c] < 0 || mul[c] > 65536 || off[c] < -32768) return false;
+        return true;
+    }
 };
 
 inline void blendNormal(std::uint32_t& d, std::uint32_t s) {
@@ -139,10 +146,10 @@ template <BlendMode B> inline void blendPixel(std::uint32_t& d, std::uint32_t s)
 #if defined(__SSE2__)
 namespace simd {
 
-// round(x / 255) in each 16-bit lane, for lanes up to 65025.
+// round(x / 255) in each 16-bit lane, for lanes up to 65025: (x + 128) x 257 / 65536 is the scalar
+// form's (x + 128 + (x + 128) / 256) / 256, one fraction below 1 apart from it, so the same floor.
 inline __m128i div255(__m128i x) {
-    x = _mm_add_epi16(x, _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(128)), _mm_set1_epi16(257));
 }
 
 // Each pixel's alpha x alphaMul / 65536, rounded (alphaMul < 65536).
@@ -167,6 +174,14 @@ inline __m128i weighted(__m128i s) {
     return _mm_and_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(0x00FFFFFF));
 }
 
+// The colour channels of four source pixels times one alpha (in every 16-bit lane) / 255; alpha bytes 0.
+inline __m128i weightedBy(__m128i s, __m128i a) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i lo = div255(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), a));
+    const __m128i hi = div255(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), a));
+    return _mm_and_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(0x00FFFFFF));
+}
+
 // s over d where every d is opaque: c = (s a + d (255 - a)) / 255, alpha 255.
 inline __m128i overOpaque(__m128i s, __m128i d) {
     const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
@@ -174,6 +189,57 @@ inline __m128i overOpaque(__m128i s, __m128i d) {
         const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sc, 0xFF), 0xFF);
         const __m128i t = _mm_add_epi16(_mm_mullo_epi16(sc, a), _mm_mullo_epi16(dc, _mm_sub_epi16(full, a)));
         return div255(t);
+    };
+    const __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    const __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    return _mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+}
+
+// A nonNegative Fixed for four pixels at a time. Per channel, with c x m + o + 1/2 split into 16-bit
+// halves: m = mh x 65536 + ml (mh is 0 or 1), o + 32768 = oh x 65536 + ol, the result is
+// hi(c x ml) + oh + c x mh + the carry of lo(c x ml) + ol; exactly Fixed::apply, clamp included.
+struct Linear {
+    __m128i ml, mh, oh1, ol; // 16-bit lanes in memory order b, g, r, a of two pixels; oh1 = oh + 1
+    bool keepClear;
+
+    explicit Linear(const Fixed& fx) : keepClear(fx.clearStaysClear) {
+        alignas(16) std::uint16_t l[8], h[8], o1[8], o[8];
+        for (int i = 0; i < 8; ++i) {
+            const int c = 3 - i % 4; // lane b, g, r, a -> Fixed's a, r, g, b
+            const std::uint32_t m = static_cast<std::uint32_t>(fx.mul[c]);
+            const std::uint32_t off = static_cast<std::uint32_t>(fx.off[c] + 32768);
+            l[i] = static_cast<std::uint16_t>(m & 0xFFFFu);
+            h[i] = m >> 16 ? 0xFFFFu : 0u;
+            o1[i] = static_cast<std::uint16_t>((off >> 16) + 1);
+            o[i] = static_cast<std::uint16_t>(off & 0xFFFFu);
+        }
+        ml = _mm_load_si128(reinterpret_cast<const __m128i*>(l));
+        mh = _mm_load_si128(reinterpret_cast<const __m128i*>(h));
+        oh1 = _mm_load_si128(reinterpret_cast<const __m128i*>(o1));
+        ol = _mm_load_si128(reinterpret_cast<const __m128i*>(o));
+    }
+    // Channels of two pixels in 16-bit lanes.
+    __m128i half(__m128i c) const {
+        const __m128i lo = _mm_mullo_epi16(c, ml);
+        // Saturation differs from wrapping exactly when lo + ol carries; the compare is -1 when not.
+        const __m128i noCarry = _mm_cmpeq_epi16(_mm_adds_epu16(lo, ol), _mm_add_epi16(lo, ol));
+        const __m128i r = _mm_add_epi16(_mm_add_epi16(_mm_mulhi_epu16(c, ml), oh1), noCarry);
+        return _mm_add_epi16(r, _mm_and_si128(c, mh));
+    }
+    __m128i apply(__m128i p) const {
+        const __m128i zero = _mm_setzero_si128();
+        __m128i r = _mm_packus_epi16(half(_mm_unpacklo_epi8(p, zero)), half(_mm_unpackhi_epi8(p, zero)));
+        if (keepClear) // a clear texel stays out (0, which every blend leaves out)
+            r = _mm_andnot_si128(_mm_cmpeq_epi32(_mm_srli_epi32(p, 24), zero), r);
+        return r;
+    }
+};
+
+// s over d with one alpha a (in every 16-bit lane) for every s, every d opaque.
+inline __m128i overOpaqueBy(__m128i s, __m128i d, __m128i a) {
+    const __m128i zero = _mm_setzero_si128(), ia = _mm_sub_epi16(_mm_set1_epi16(255), a);
+    auto half = [&](__m128i sc, __m128i dc) {
+        return div255(_mm_add_epi16(_mm_mullo_epi16(sc, a), _mm_mullo_epi16(dc, ia)));
     };
     const __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
     const __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
@@ -197,18 +263,61 @@ inline void blendRow(std::uint32_t* d, const std::uint32_t* s, int n, std::uint3
     int i = 0;
 #if defined(__SSE2__)
     const __m128i mul = _mm_set1_epi32(static_cast<int>(alphaMul));
+    // What an opaque texel's alpha becomes: for Add and Subtract every opaque texel is then weighted
+    // alike, and white ones (the lighting overlay away from its lights) by a constant.
+    const std::uint32_t solid = ScaleAlpha ? scaleAlpha(0xFF000000u, alphaMul) >> 24 : 255;
+    const __m128i solid16 = _mm_set1_epi16(static_cast<short>(solid));
+    const __m128i white = _mm_set1_epi32(static_cast<int>(solid * 0x010101u));
     for (; i + 4 <= n; i += 4) {
         __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        if constexpr (B != BlendMode::Normal) {
+            if (simd::opaqueMask(sv) == 15) {
+                __m128i w;
+                if (_mm_movemask_epi8(_mm_cmpeq_epi8(sv, _mm_set1_epi8(-1))) == 0xFFFF)
+                    w = white;
+                else if (!ScaleAlpha)
+                    w = _mm_and_si128(sv, _mm_set1_epi32(0x00FFFFFF));
+                else
+                    w = simd::weightedBy(sv, solid16);
+                auto* dp = reinterpret_cast<__m128i*>(d + i);
+                const __m128i dv = _mm_loadu_si128(dp);
+                _mm_storeu_si128(dp, B == BlendMode::Add ? _mm_adds_epu8(dv, w) : _mm_subs_epu8(dv, w));
+                continue;
+            }
+        }
+        if constexpr (B == BlendMode::Normal && ScaleAlpha) {
+            // A faded picture's opaque texels all take one alpha; its clear ones leave the target.
+            const __m128i opaque = _mm_cmpeq_epi32(_mm_srli_epi32(sv, 24), _mm_set1_epi32(255));
+            const __m128i clear = _mm_cmpeq_epi32(_mm_srli_epi32(sv, 24), _mm_setzero_si128());
+            const int om = _mm_movemask_ps(_mm_castsi128_ps(opaque));
+            if ((om | _mm_movemask_ps(_mm_castsi128_ps(clear))) == 15) {
+                if (om == 0) continue;
+                auto* dp = reinterpret_cast<__m128i*>(d + i);
+                const __m128i dv = _mm_loadu_si128(dp);
+                if (simd::opaqueMask(dv) == 15) {
+                    const __m128i o = simd::overOpaqueBy(sv, dv, solid16);
+                    _mm_storeu_si128(dp,
+                                     _mm_or_si128(_mm_and_si128(opaque, o), _mm_andnot_si128(opaque, dv)));
+                    continue;
+                }
+            }
+        }
         if constexpr (ScaleAlpha) sv = simd::scaleAlpha(sv, mul);
-        if (simd::clearMask(sv) == 15) continue;
+        const int clear = simd::clearMask(sv);
+        if (clear == 15) continue;
         auto* dp = reinterpret_cast<__m128i*>(d + i);
         if constexpr (B == BlendMode::Normal) {
-            if (simd::opaqueMask(sv) == 15) {
+            const int opaque = simd::opaqueMask(sv);
+            if (opaque == 15) {
                 _mm_storeu_si128(dp, sv);
                 continue;
             }
             const __m128i dv = _mm_loadu_si128(dp);
-            if (simd::opaqueMask(dv) == 15) {
+            if ((opaque | clear) == 15) {
+                // Only opaque and clear texels (a picture with holes): each pixel is the one or the other.
+                const __m128i keep = _mm_cmpeq_epi32(_mm_srli_epi32(sv, 24), _mm_set1_epi32(255));
+                _mm_storeu_si128(dp, _mm_or_si128(_mm_and_si128(keep, sv), _mm_andnot_si128(keep, dv)));
+            } else if (simd::opaqueMask(dv) == 15) {
                 _mm_storeu_si128(dp, simd::overOpaque(sv, dv));
             } else {
                 // A target that is not opaque everywhere takes the exact straight-alpha form per pixel.
@@ -226,17 +335,20 @@ inline void blendRow(std::uint32_t* d, const std::uint32_t* s, int n, std::uint3
     for (; i < n; ++i) blendPixel<B>(d[i], ScaleAlpha ? scaleAlpha(s[i], alphaMul) : s[i]);
 }
 
-enum class Shade { None, Alpha, Arithmetic, Table };
+enum class Shade { None, Alpha, Vector, Arithmetic, Table };
 
 // One draw's pixel work: optional transform, then the blend; for one pixel or for a row. A row's tints
 // are worked out into a small buffer first, then blended as a run; an alpha-only change rides inside the
 // blend.
 template <BlendMode B, Shade S> struct Painter {
     const Fixed* fx;
-    const Lut* lut;
+    const Lut* lut = nullptr;
+#if defined(__SSE2__)
+    const simd::Linear* linear = nullptr;
+#endif
     static constexpr int kChunk = 64;
     // Whether texels need a pass of their own before blending.
-    static constexpr bool shades = S == Shade::Arithmetic || S == Shade::Table;
+    static constexpr bool shades = S == Shade::Vector || S == Shade::Arithmetic || S == Shade::Table;
 
     void operator()(std::uint32_t& d, std::uint32_t s) const {
         if constexpr (S != Shade::None) {
@@ -253,9 +365,17 @@ template <BlendMode B, Shade S> struct Painter {
     // The tint of n texels in place (nothing for None and Alpha). A clear texel that stays clear becomes 0,
     // which every blend leaves out.
     void shade(std::uint32_t* p, int n) const {
+        int i = 0;
+#if defined(__SSE2__)
+        if constexpr (S == Shade::Vector)
+            for (; i + 4 <= n; i += 4) {
+                auto* q = reinterpret_cast<__m128i*>(p + i);
+                _mm_storeu_si128(q, linear->apply(_mm_loadu_si128(q)));
+            }
+#endif
         if constexpr (shades) {
             const bool keepClear = fx->clearStaysClear;
-            for (int i = 0; i < n; ++i) {
+            for (; i < n; ++i) {
                 const std::uint32_t s = p[i];
                 if (keepClear && (s >> 24) == 0)
                     p[i] = 0;
@@ -303,14 +423,19 @@ template <BlendMode B, Shade S> struct Painter {
 
 template <BlendMode B, typename F> void dispatchShade(const Fixed& fx, long long pixels, F&& f) {
     if (fx.identity) {
-        f(Painter<B, Shade::None>{&fx, nullptr});
+        f(Painter<B, Shade::None>{&fx});
     } else if (fx.alphaOnly) {
-        f(Painter<B, Shade::Alpha>{&fx, nullptr});
+        f(Painter<B, Shade::Alpha>{&fx});
+#if defined(__SSE2__)
+    } else if (fx.nonNegative()) {
+        const simd::Linear linear(fx);
+        f(Painter<B, Shade::Vector>{&fx, nullptr, &linear});
+#endif
     } else if (pixels >= 4096) { // building the table costs about as much as 1000 pixels
         const Lut lut(fx);
         f(Painter<B, Shade::Table>{&fx, &lut});
     } else {
-        f(Painter<B, Shade::Arithmetic>{&fx, nullptr});
+        f(Painter<B, Shade::Arithmetic>{&fx});
     }
 }
 

@@ -3,13 +3,10 @@
 #include "enemies/Bestiary.h"
 #include "mechanics/Combat.h"
 
-BlueGhost::BlueGhost(int x, int y) {
-    this->x = x;
-    this->y = y;
-    enemyName = "Blue Ghost";
-    spr = bestiary::sheet(Assets::BLUEGHOST_01, 34, 39);
-    shadow->scaleX = 2;
-    shadow->scaleY = 1;
+const bestiary::Look BlueGhost::look{"Blue Ghost", Assets::BLUEGHOST_01, 34, 39, 2, 2, 1};
+
+BlueGhost::BlueGhost(int x, int y, const bestiary::Look& look) {
+    bestiary::dress(*this, x, y, look);
     addSprite();
     updateGfxList();
 }

@@ -3,15 +3,13 @@
 #include "enemies/Bestiary.h"
 #include "mechanics/Combat.h"
 
-Evil_Spirit::Evil_Spirit(int x, int y) {
-    this->x = x;
-    this->y = y;
-    enemyName = "Evil Spirit";
+const bestiary::Look Evil_Spirit::look{"Evil Spirit", Assets::EVIL_SPIRIT_01, 32, 30, 2, 1.5, 1};
+
+Evil_Spirit::Evil_Spirit(int x, int y, const bestiary::Look& look) {
+    bestiary::dress(*this, x, y, look);
     enemyType = "Mage";
     magicBolt = bestiary::orb(Assets::MAGICBOLT_01);
     magicBoltType = "magic";
-    spr = bestiary::sheet(Assets::EVIL_SPIRIT_01, 32, 30);
-    shadow->scaleX = 1.5;
     addSprite();
     updateGfxList();
 }
@@ -36,14 +34,18 @@ void Evil_Spirit::specificAnimation() {
 
 void Evil_Spirit::update() {
     if (alerted) runSpeed = 0.2; // kept after calm: it wanders at a third of it
-    const bool up = combat->dir == "up";
-    magicBolt->x = 0;
-    magicBolt->y = up ? -24 : -16;
-    magicBolt->scale = up ? 1 : 0.5;
+    placeOrb();
     bestiary::casterList(*this);
     if (dead) {
         magicBolt->visible = false;
         bestiary::deadPose(*this);
     }
     Enemy::update();
+}
+
+void Evil_Spirit::placeOrb() {
+    const bool up = combat->dir == "up";
+    magicBolt->x = 0;
+    magicBolt->y = up ? -24 : -16;
+    magicBolt->scale = up ? 1 : 0.5;
 }

@@ -3,11 +3,10 @@
 #include "enemies/Bestiary.h"
 #include "mechanics/Combat.h"
 
-GhostBlob::GhostBlob(int x, int y) {
-    this->x = x;
-    this->y = y;
-    enemyName = "Glob";
-    spr = bestiary::sheet(Assets::GHOSTBLOB_01, 15, 14);
+const bestiary::Look GhostBlob::look{"Glob", Assets::GHOSTBLOB_01, 15, 14, 2, 1, 1};
+
+GhostBlob::GhostBlob(int x, int y, const bestiary::Look& look) {
+    bestiary::dress(*this, x, y, look);
     addSprite();
     updateGfxList();
 }

@@ -5,15 +5,13 @@
 #include "engine/Scene.h"
 #include "mechanics/Combat.h"
 
-Necro::Necro(int x, int y) {
-    this->x = x;
-    this->y = y;
-    enemyName = "Necro Mage";
+const bestiary::Look Necro::look{"Necro Mage", Assets::NECRO, 17, 27, 2, 1.5, 1};
+
+Necro::Necro(int x, int y, const bestiary::Look& look) {
+    bestiary::dress(*this, x, y, look);
     enemyType = "Mage";
     magicBolt = bestiary::orb(Assets::MAGICBOLT_02);
     magicBoltType = "ice";
-    spr = bestiary::sheet(Assets::NECRO, 17, 27);
-    shadow->scaleX = 1.5;
     addSprite();
     updateGfxList();
 }
@@ -47,8 +45,7 @@ void Necro::update() {
                                                       static_cast<int>(y) + dy.of(dir)));
         });
     }
-    magicBolt->x = 0;
-    magicBolt->y = -24;
+    placeOrb();
     bestiary::casterList(*this);
     if (dead) {
         magicBolt->visible = false;
@@ -57,4 +54,9 @@ void Necro::update() {
         bestiary::playerFlip(*this);
     }
     Enemy::update();
+}
+
+void Necro::placeOrb() {
+    magicBolt->x = 0;
+    magicBolt->y = -24;
 }

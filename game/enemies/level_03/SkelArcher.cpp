@@ -5,14 +5,12 @@
 #include "mechanics/Arrow.h"
 #include "mechanics/Combat.h"
 
-SkelArcher::SkelArcher(int x, int y) {
-    this->x = x;
-    this->y = y;
-    enemyName = "Skeleton Archer";
+const bestiary::Look SkelArcher::look{"Skeleton Archer", Assets::SKELARCHER, 17, 25, 2, 1.5, 1};
+
+SkelArcher::SkelArcher(int x, int y, const bestiary::Look& look) {
+    bestiary::dress(*this, x, y, look);
     enemyType = "Scout";
     arrow = std::make_shared<engine::Spritemap>(Assets::image(Assets::ARROW), 16, 16);
-    spr = bestiary::sheet(Assets::SKELARCHER, 17, 25);
-    shadow->scaleX = 1.5;
     addSprite();
     updateGfxList();
 }

@@ -3,11 +3,10 @@
 #include "enemies/Bestiary.h"
 #include "mechanics/Combat.h"
 
-SkelKnight::SkelKnight(int x, int y) {
-    this->x = x;
-    this->y = y;
-    enemyName = "Skeleton Knight";
-    spr = bestiary::sheet(Assets::SKELKNIGHT, 30, 35);
+const bestiary::Look SkelKnight::look{"Skeleton Knight", Assets::SKELKNIGHT, 30, 35, 2, 1, 1};
+
+SkelKnight::SkelKnight(int x, int y, const bestiary::Look& look) {
+    bestiary::dress(*this, x, y, look);
     addSprite();
     updateGfxList();
 }
@@ -34,7 +33,8 @@ void SkelKnight::specificAnimation() {
 void SkelKnight::update() {
     if (alerted) runSpeed = 0.3; // kept after calm: it wanders at a third of it
     bestiary::facingFlip(*this);
-    spr->originX = spr->flipped ? 6 : spr->frameWidth() - 6;
+    // The pivot sits 6 px inside the blade side; the mini-boss's stays in the middle.
+    if (!miniBoss) spr->originX = spr->flipped ? 6 : spr->frameWidth() - 6;
     if (dead) bestiary::deadPose(*this);
     Enemy::update();
 }

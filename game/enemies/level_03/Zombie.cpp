@@ -3,11 +3,10 @@
 #include "enemies/Bestiary.h"
 #include "mechanics/Combat.h"
 
-Zombie::Zombie(int x, int y) {
-    this->x = x;
-    this->y = y;
-    enemyName = "Zombie";
-    spr = bestiary::sheet(Assets::ZOMBIE_01, 17, 25);
+const bestiary::Look Zombie::look{"Zombie", Assets::ZOMBIE_01, 17, 25, 2, 1, 1};
+
+Zombie::Zombie(int x, int y, const bestiary::Look& look) {
+    bestiary::dress(*this, x, y, look);
     addSprite();
     updateGfxList();
 }

@@ -4,15 +4,13 @@
 #include "mechanics/Combat.h"
 #include "scripts/Global.h"
 
-Eyetob::Eyetob(int x, int y) {
-    this->x = x;
-    this->y = y;
-    enemyName = "Eyetob";
+const bestiary::Look Eyetob::look{"Eyetob", Assets::EYETOB, 17, 25, 2, 1.5, 1};
+
+Eyetob::Eyetob(int x, int y, const bestiary::Look& look) {
+    bestiary::dress(*this, x, y, look);
     enemyType = "Mage";
     magicBolt = bestiary::orb(Assets::MAGICBOLT_03);
     magicBoltType = "fire";
-    spr = bestiary::sheet(Assets::EYETOB, 17, 25);
-    shadow->scaleX = 1.5;
     addSprite();
     updateGfxList();
     orbit01 = std::make_shared<engine::CircularMotion>();
@@ -47,13 +45,7 @@ void Eyetob::update() {
         orbit01->setMotionSpeed(x, y, 0.25, orbpos, true, 1);
         orbit01->start();
     }
-    const bool up = combat->dir == "up";
-    if (up) {
-        magicBolt->x = 0;
-    } else if (alerted) {
-        magicBolt->x = Global::PlayerX < x ? -8 : 8;
-    } // calm, the orb keeps its side
-    magicBolt->y = up ? -24 : -16;
+    placeOrb();
     bestiary::casterList(*this);
     if (dead) {
         magicBolt->visible = false;
@@ -62,4 +54,14 @@ void Eyetob::update() {
         bestiary::playerFlip(*this);
     }
     Enemy::update();
+}
+
+void Eyetob::placeOrb() {
+    const bool up = combat->dir == "up";
+    if (up) {
+        magicBolt->x = 0;
+    } else if (alerted) {
+        magicBolt->x = Global::PlayerX < x ? -8 : 8;
+    } // calm, the orb keeps its side
+    magicBolt->y = up ? -24 : -16;
 }

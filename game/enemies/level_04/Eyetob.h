@@ -3,12 +3,15 @@
 // itself every frame, turning 3 degrees each time.
 #include <memory>
 
+#include "enemies/Bestiary.h"
 #include "enemies/Enemy.h"
 #include "engine/Tween.h"
 
 class Eyetob : public Enemy {
   public:
-    Eyetob(int x = 0, int y = 0);
+    Eyetob(int x = 0, int y = 0) : Eyetob(x, y, look) {}
+
+    static const bestiary::Look look;
 
     std::shared_ptr<engine::CircularMotion> orbit01;
     std::int32_t orbpos = 0;
@@ -16,4 +19,10 @@ class Eyetob : public Enemy {
     void updateGfxList() override;
     void specificAnimation() override;
     void update() override;
+
+  protected:
+    // Its mini-boss edition passes its own look.
+    Eyetob(int x, int y, const bestiary::Look& look);
+    // The orb's place and size by facing; the mini-boss holds it elsewhere.
+    virtual void placeOrb();
 };

@@ -5,15 +5,13 @@
 #include "environment/GhostEgg.h"
 #include "mechanics/Combat.h"
 
-Ghost::Ghost(int x, int y) {
-    this->x = x;
-    this->y = y;
-    enemyName = "Ghost";
+const bestiary::Look Ghost::look{"Ghost", Assets::GHOST, 33, 32, 2, 1.5, 1};
+
+Ghost::Ghost(int x, int y, const bestiary::Look& look) {
+    bestiary::dress(*this, x, y, look);
     enemyType = "Mage";
     magicBolt = bestiary::orb(Assets::MAGICBOLT_03);
     magicBoltType = "fire";
-    spr = bestiary::sheet(Assets::GHOST, 33, 32);
-    shadow->scaleX = 1.5;
     addSprite();
     updateGfxList();
 }
@@ -45,8 +43,7 @@ void Ghost::update() {
             scene()->add(std::make_shared<GhostEgg>(static_cast<int>(x) - 8, static_cast<int>(y) - 19));
         });
     }
-    magicBolt->x = 0;
-    magicBolt->y = -32;
+    placeOrb();
     bestiary::casterList(*this);
     if (dead) {
         magicBolt->visible = false;
@@ -55,4 +52,9 @@ void Ghost::update() {
         bestiary::playerFlip(*this);
     }
     Enemy::update();
+}
+
+void Ghost::placeOrb() {
+    magicBolt->x = 0;
+    magicBolt->y = -32;
 }

@@ -3,13 +3,10 @@
 #include "enemies/Bestiary.h"
 #include "mechanics/Combat.h"
 
-Snake::Snake(int x, int y) {
-    this->x = x;
-    this->y = y;
-    enemyName = "Snake";
-    spr = bestiary::sheet(Assets::SNAKE, 17, 25);
-    shadow->scaleX = 1.5;
-    shadow->scaleY = 1;
+const bestiary::Look Snake::look{"Snake", Assets::SNAKE, 17, 25, 2, 1.5, 1};
+
+Snake::Snake(int x, int y, const bestiary::Look& look) {
+    bestiary::dress(*this, x, y, look);
     addSprite();
     updateGfxList();
 }

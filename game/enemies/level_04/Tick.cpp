@@ -10,12 +10,10 @@ namespace {
 const bestiary::Burrow kRules{false, {0, 1, 5, 6}, {2, 7}, false, true};
 } // namespace
 
-Tick::Tick(int x, int y) {
-    this->x = x;
-    this->y = y;
-    enemyName = "Tick";
-    spr = bestiary::sheet(Assets::TICK, 23, 27);
-    shadow->scaleY = 0.75;
+const bestiary::Look Tick::look{"Tick", Assets::TICK, 23, 27, 2, 1, 0.75};
+
+Tick::Tick(int x, int y, const bestiary::Look& look) {
+    bestiary::dress(*this, x, y, look);
     addSprite();
     updateGfxList();
     spr->flipped = engine::rand(2) == 1;

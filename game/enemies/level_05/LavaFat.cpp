@@ -4,13 +4,10 @@
 #include "engine/Rng.h"
 #include "mechanics/Combat.h"
 
-LavaFat::LavaFat(int x, int y) {
-    this->x = x;
-    this->y = y;
-    enemyName = "Lava Fat";
-    spr = bestiary::sheet(Assets::LAVAFAT, 32, 37, 1);
-    shadow->scaleX = 1.5;
-    shadow->scaleY = 1;
+const bestiary::Look LavaFat::look{"Lava Fat", Assets::LAVAFAT, 32, 37, 1, 1.5, 1};
+
+LavaFat::LavaFat(int x, int y, const bestiary::Look& look) {
+    bestiary::dress(*this, x, y, look);
     addSprite();
     updateGfxList();
     spr->flipped = engine::rand(2) == 1;

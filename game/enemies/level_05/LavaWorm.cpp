@@ -8,12 +8,10 @@ namespace {
 const bestiary::Burrow kRules{true, {0}, {2, 3, 4, 5}, true, false};
 } // namespace
 
-LavaWorm::LavaWorm(int x, int y) {
-    this->x = x;
-    this->y = y;
-    enemyName = "Lava Worm";
-    spr = bestiary::sheet(Assets::LAVAWORM, 28, 20, 1);
-    shadow->scaleX = 1.5;
+const bestiary::Look LavaWorm::look{"Lava Worm", Assets::LAVAWORM, 28, 20, 1, 1.5, 1};
+
+LavaWorm::LavaWorm(int x, int y, const bestiary::Look& look) {
+    bestiary::dress(*this, x, y, look);
     addSprite();
     updateGfxList();
     spr->flipped = engine::rand(2) == 1;

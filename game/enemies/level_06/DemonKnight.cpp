@@ -3,13 +3,10 @@
 #include "enemies/Bestiary.h"
 #include "mechanics/Combat.h"
 
-DemonKnight::DemonKnight(int x, int y) {
-    this->x = x;
-    this->y = y;
-    enemyName = "Demon Knight";
-    spr = bestiary::sheet(Assets::DEMON_02, 17, 34);
-    shadow->scaleX = 1;
-    shadow->scaleY = 0.5;
+const bestiary::Look DemonKnight::look{"Demon Knight", Assets::DEMON_02, 17, 34, 2, 1, 0.5};
+
+DemonKnight::DemonKnight(int x, int y, const bestiary::Look& look) {
+    bestiary::dress(*this, x, y, look);
     addSprite();
     updateGfxList();
 }

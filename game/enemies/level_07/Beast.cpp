@@ -3,13 +3,10 @@
 #include "enemies/Bestiary.h"
 #include "mechanics/Combat.h"
 
-Beast::Beast(int x, int y) {
-    this->x = x;
-    this->y = y;
-    enemyName = "Beast";
-    spr = bestiary::sheet(Assets::BEAST, 22, 25);
-    shadow->scaleX = 1.5;
-    shadow->scaleY = 1;
+const bestiary::Look Beast::look{"Beast", Assets::BEAST, 22, 25, 2, 1.5, 1};
+
+Beast::Beast(int x, int y, const bestiary::Look& look) {
+    bestiary::dress(*this, x, y, look);
     addSprite();
     updateGfxList();
 }

@@ -3,11 +3,10 @@
 #include "enemies/Bestiary.h"
 #include "mechanics/Combat.h"
 
-Slave::Slave(int x, int y) {
-    this->x = x;
-    this->y = y;
-    enemyName = "Slave";
-    spr = bestiary::sheet(Assets::SLAVE, 31, 29, 4);
+const bestiary::Look Slave::look{"Slave", Assets::SLAVE, 31, 29, 4, 1, 1};
+
+Slave::Slave(int x, int y, const bestiary::Look& look) {
+    bestiary::dress(*this, x, y, look);
     addSprite();
     updateGfxList();
 }
@@ -28,11 +27,7 @@ void Slave::updateGfxList() {
 }
 
 void Slave::specificAnimation() {
-    // Next to the hero it keeps its pose: only the swing changes the frame.
-    const bool beside = heroAt(6, 0) || heroAt(-6, 0) || heroAt(0, -6) || heroAt(0, 6);
-    if (!alerted || !beside) spr->play("walk" + combat->dir);
-    if (combat->attackPrep) spr->setFrame(bestiary::ByFacing{19, 20, 21, 22}.of(combat->dir));
-    if (combat->attackHit) spr->setFrame(bestiary::ByFacing{12, 13, 14, 15}.of(combat->dir));
+    bestiary::walkUnlessBeside(*this, {19, 20, 21, 22}, {12, 13, 14, 15});
 }
 
 void Slave::update() {

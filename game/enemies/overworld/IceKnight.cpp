@@ -3,13 +3,10 @@
 #include "enemies/Bestiary.h"
 #include "mechanics/Combat.h"
 
-IceKnight::IceKnight(int x, int y) {
-    this->x = x;
-    this->y = y;
-    enemyName = "IceKnight";
-    spr = bestiary::sheet(Assets::ICE_KNIGHT, 46, 52);
-    shadow->scaleX = 1.5;
-    shadow->scaleY = 1;
+const bestiary::Look IceKnight::look{"IceKnight", Assets::ICE_KNIGHT, 46, 52, 2, 1.5, 1};
+
+IceKnight::IceKnight(int x, int y, const bestiary::Look& look) {
+    bestiary::dress(*this, x, y, look);
     addSprite();
     updateGfxList();
 }

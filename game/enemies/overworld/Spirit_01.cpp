@@ -3,11 +3,10 @@
 #include "enemies/Bestiary.h"
 #include "mechanics/Combat.h"
 
-Spirit_01::Spirit_01(int x, int y) {
-    this->x = x;
-    this->y = y;
-    enemyName = "Spirit";
-    spr = bestiary::sheet(Assets::SPIRIT_01, 18, 25);
+const bestiary::Look Spirit_01::look{"Spirit", Assets::SPIRIT_01, 18, 25, 2, 1, 1};
+
+Spirit_01::Spirit_01(int x, int y, const bestiary::Look& look) {
+    bestiary::dress(*this, x, y, look);
     addSprite();
     updateGfxList();
 }

@@ -15,6 +15,7 @@
 #include "Encode.h"
 #include "Manifest.h"
 #include "Registry.h"
+#include "SpriteRules.h"
 
 namespace gen {
 
@@ -120,6 +121,7 @@ void encode(Item& it, EncodeCache& cache, const std::map<std::string, int>& minF
     const Row& row = *it.row;
     if (it.source == Source::Image || it.source == Source::Override) {
         it.problems = checkImage(row, it.picture);
+        for (auto& p : checkSpriteRules(row, it.picture)) it.problems.push_back(std::move(p));
         if (!it.problems.empty()) return;
         it.width = it.picture.w, it.height = it.picture.h;
         if (!cache.png(it.picture, it.bytes)) it.problems.push_back("PNG encoding failed");

@@ -5,6 +5,8 @@
 #include <set>
 #include <sstream>
 
+#include "world/LevelNames.h"
+
 namespace gen {
 
 const char* kindName(Kind kind) {
@@ -67,10 +69,6 @@ bool parseKind(const std::string& s, Kind& kind) {
     return false;
 }
 
-std::string two(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
 } // namespace
 
 bool loadManifest(const std::string& path, std::vector<Row>& rows, std::vector<std::string>& problems) {
@@ -131,40 +129,12 @@ bool loadManifest(const std::string& path, std::vector<Row>& rows, std::vector<s
     return problems.size() == before;
 }
 
-std::vector<std::string> levelNames() {
-    std::vector<std::string> out;
-    out.reserve(424);
-    for (char c = 'a'; c <= 'h'; ++c)
-        for (int r = 1; r <= 16; ++r) out.push_back(std::string("ow_") + c + two(r));
-    for (const char* n : {"ow_a1",   "ow_c16b", "ow_c16c", "ow_c16d", "ow_c16e", "ow_c16f", "ow_c16g",
-                          "ow_c16h", "ow_c16i", "ow_d14b", "ow_e14x", "ow_e14y", "ow_e14z", "ow_f14b",
-                          "ow_h05b", "ow_h05c", "ow_h05d", "ow_h05e", "ow_h06b", "ow_h06c", "ow_h06d"})
-        out.push_back(n);
-    for (const char* n : {"ow_wife_01", "ow_demon_01", "ow_demon_02", "ow_demon_03"}) out.push_back(n);
-    for (char c = 'a'; c <= 'f'; ++c)
-        for (int r = 1; r <= 11; ++r) out.push_back(std::string("dw_") + c + two(r));
-    out.push_back("dw_sr");
-    const int floors[7] = {20, 20, 20, 22, 22, 23, 23};
-    for (int layout = 1; layout <= 7; ++layout) {
-        const std::string prefix = "l" + two(layout) + "_";
-        for (int f = 1; f <= floors[layout - 1]; ++f) out.push_back(prefix + two(f));
-        if (layout == 1) out.push_back("l01_boss");
-        if (layout == 6)
-            for (const char* n : {"l06_02b", "l06_02c", "l06_02d"}) out.push_back(n);
-    }
-    for (int h = 1; h <= 26; ++h) out.push_back("house_" + two(h));
-    for (int f = 1; f <= 15; ++f) out.push_back("level_ep_f1_" + two(f));
-    for (int f = 1; f <= 6; ++f) out.push_back("level_ep_f2_" + two(f));
-    for (const char* n : {"secret_up", "statue", "item_test_level"}) out.push_back(n);
-    return out;
-}
-
 std::vector<Row> registryOrder(const std::vector<Row>& manifest) {
     std::vector<Row> out;
     out.reserve(manifest.size() + 424);
     bool levelsIn = false;
     auto addLevels = [&] {
-        for (auto& n : levelNames()) {
+        for (auto& n : levelnames::all()) {
             Row r;
             r.name = std::move(n);
             r.kind = Kind::Xml;

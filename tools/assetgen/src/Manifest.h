@@ -1,6 +1,6 @@
 #pragma once
 // The registry's names in registry order: assets/manifest.tsv for everything but the level documents,
-// whose names follow from their families and go between the light sheets and the data files.
+// whose names (assets/world/LevelNames.h) go between the light sheets and the data files.
 #include <string>
 #include <vector>
 
@@ -25,9 +25,6 @@ struct Row {
 
 // Reads the manifest; on failure returns false with one line per problem in `problems`.
 bool loadManifest(const std::string& path, std::vector<Row>& rows, std::vector<std::string>& problems);
-
-// The 424 level names, family by family.
-std::vector<std::string> levelNames();
 
 // Manifest rows with the level documents inserted before the data files.
 std::vector<Row> registryOrder(const std::vector<Row>& manifest);

@@ -11,6 +11,8 @@
 //     draws one role map through the autotiler with every tile set, for looking at seams.
 //   assetgen --tiles-check
 //     runs the autotiler's fixtures and checks every tile set; non-zero exit on a problem.
+//   assetgen --sprite-check [--verbose]
+//     runs the sprite rules' fixtures and holds every picture to the rules (SpriteRules.h).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +27,7 @@
 #include "Encode.h"
 #include "Manifest.h"
 #include "Registry.h"
+#include "SpriteRules.h"
 
 #ifndef VH2_ASSETS_DIR
 #define VH2_ASSETS_DIR "assets"
@@ -126,6 +129,7 @@ int main(int argc, char** argv) {
     opt.dataDir = VH2_ASSETS_DIR "/data";
     opt.overrideDir = VH2_ASSETS_DIR "/override";
     int scale = 1;
+    bool spriteCheck = false, verbose = false;
     for (int i = 1; i < argc; ++i) {
         const bool more = i + 1 < argc;
         if (!std::strcmp(argv[i], "--out") && more)
@@ -152,10 +156,23 @@ int main(int argc, char** argv) {
             tilesDemo = argv[++i];
         else if (!std::strcmp(argv[i], "--tiles-check"))
             return tiles::selfCheck();
+        else if (!std::strcmp(argv[i], "--sprite-check"))
+            spriteCheck = true;
+        else if (!std::strcmp(argv[i], "--verbose"))
+            verbose = true;
         else {
             std::fprintf(stderr, "assetgen: unknown argument '%s'\n", argv[i]);
             return 2;
         }
+    }
+    if (spriteCheck) {
+        std::vector<gen::Row> manifest;
+        std::vector<std::string> problems;
+        if (!gen::loadManifest(opt.manifest, manifest, problems)) {
+            for (const auto& p : problems) std::fprintf(stderr, "assetgen: %s\n", p.c_str());
+            return 1;
+        }
+        return gen::spriteSelfCheck(manifest, verbose);
     }
     if (!tilesDemo.empty()) return tiles::writeDemo(tilesDemo, scale, only);
     if (!buildDir.empty()) {
@@ -167,7 +184,8 @@ int main(int argc, char** argv) {
                              "[--require-all] [--jobs N]\n"
                              "       assetgen --out DIR [--only TEXT] [--scale N] [--montage FILE]\n"
                              "       assetgen --tiles-demo FILE [--scale N] [--only TEXT]\n"
-                             "       assetgen --tiles-check\n");
+                             "       assetgen --tiles-check\n"
+                             "       assetgen --sprite-check [--verbose]\n");
         return 2;
     }
     return look(out, only, scale, montage, opt.manifest);

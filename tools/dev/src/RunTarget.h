@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "RunSpawns.h"
 #include "engine/platform/Shell.h"
 #include "testing/TestFoe.h"
 
@@ -14,7 +15,10 @@ namespace vh2dev {
 
 struct RunRequest {
     std::string level;         // "": from start-up; else straight into the play scene of that level
+    bool online = false;       // the online option is on from the first scene
+    bool accountForm = false;  // the title shows the account form
     std::vector<FoeSpec> foes; // test opponents put into that play scene once it has begun
+    std::vector<Spawn> spawns; // laid into that play scene once it has begun
 };
 
 struct RunTarget {

@@ -1,21 +1,26 @@
 // vh2dev run: the game in the headless shell, driven by an input script, with screenshots, a store dump
 // and the log to a file. `--level NAME` goes straight into the play scene of that level after start-up;
 // `--levels DIR` reads level documents from DIR/NAME.xml ahead of the registry's; `--foe X,Y[,HP[,ARMOR]]`
-// (repeatable) puts a test opponent there once the play scene has begun.
+// (repeatable) puts a test opponent there once the play scene has begun; `--profile` times every
+// frame's update and render.
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 #include "Assets.h"
 #include "Command.h"
 #include "GameWorld.h"
+#include "LoginPage.h"
 #include "Main.h"
 #include "RunTarget.h"
 #include "engine/Engine.h"
@@ -23,8 +28,11 @@
 #include "engine/Rng.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/platform/Group.h"
 #include "engine/platform/HeadlessShell.h"
+#include "engine/platform/Http.h"
 #include "mechanics/PlayerStats.h"
+#include "network/OnlineSettings.h"
 #include "scripts/LevelDocument.h"
 #include "scripts/StoreKeys.h"
 #include "scripts/saveGame.h"
@@ -44,7 +52,11 @@ using engine::ShellHooks;
 constexpr const char* kUsage =
     "usage: vh2dev run [--frames N] [--seed S] [--input FILE] [--window WxH] [--data-dir DIR]\n"
     "                  [--level NAME] [--levels DIR] [--shots DIR] [--shot-every K] [--store-dump FILE]\n"
-    "                  [--log FILE] [--foe X,Y[,HP[,ARMOR]]]...\n";
+    "                  [--log FILE] [--realtime] [--rendezvous HOST:PORT] [--account-form]\n"
+    "                  [--account-server URL] [--ca FILE] [--foe X,Y[,HP[,ARMOR]]]...\n"
+    "                  [--loot X,Y,ID[,LEVEL[,PREFIX[,SUFFIX[,store]]]]]...\n"
+    "                  [--pickup potion|blackcoin|coin|stats,X,Y]...\n"
+    "                  [--profile]\n";
 
 struct Options {
     std::uint64_t frames = 600;
@@ -52,7 +64,84 @@ struct Options {
     std::string input, dataDir, level, levels, shots, storeDump, logFile;
     int windowW = 1280, windowH = 720;
     std::uint64_t shotEvery = 0;
+    bool realtime = false;    // 60 frames a second, as a window would run them
+    bool accountForm = false; // the title shows the account form
+    std::string rendezvous, accountServer, caFile;
     std::vector<FoeSpec> foes;
+    std::vector<Spawn> spawns;
+    bool profile = false;
+};
+
+// Per-frame wall times of the update (the whole Engine::step, its hooks included) and of the render
+// (from the end of the update to the end of the frame: the drawing and the console over it). Marks at
+// the two ends of the engine's update hooks take the times; frames that wrote a screenshot are left out
+// of the render times, which would otherwise show the PNG encoder.
+class FrameProfile {
+  public:
+    using Clock = std::chrono::steady_clock;
+
+    // Puts the marks first among the before-update hooks and last among the after-update ones, where a
+    // hook added since (the store adds its own on its first change) may have pushed them.
+    void placeMarks() {
+        auto& e = engine::engine();
+        take(e.beforeUpdate);
+        take(e.afterUpdate);
+        e.beforeUpdate.insert(e.beforeUpdate.begin(), Mark{this, true});
+        e.afterUpdate.push_back(Mark{this, false});
+    }
+    void removeMarks() {
+        take(engine::engine().beforeUpdate);
+        take(engine::engine().afterUpdate);
+    }
+
+    void frame(engine::HeadlessShell& shell) {
+        placeMarks();
+        updated_ = false;
+        const std::size_t shots = shell.shotsWritten().size();
+        const Clock::time_point start = Clock::now();
+        shell.frame();
+        const Clock::time_point end = Clock::now();
+        if (updated_) update_.push_back(ms(updateStart_, updateEnd_));
+        if (shell.shotsWritten().size() == shots) render_.push_back(ms(updated_ ? updateEnd_ : start, end));
+    }
+
+    // "profile update: median 0.412 ms, p99 1.207 ms over 600 frames", and the same for render.
+    void print(std::FILE* out) const {
+        line(out, "update", update_);
+        line(out, "render", render_);
+    }
+
+  private:
+    struct Mark {
+        FrameProfile* profile;
+        bool start;
+        void operator()() const {
+            (start ? profile->updateStart_ : profile->updateEnd_) = Clock::now();
+            profile->updated_ = true;
+        }
+    };
+    static void take(std::vector<std::function<void()>>& hooks) {
+        std::erase_if(hooks, [](const std::function<void()>& h) { return h.target<Mark>() != nullptr; });
+    }
+    static double ms(Clock::time_point a, Clock::time_point b) {
+        return std::chrono::duration<double, std::milli>(b - a).count();
+    }
+    // The median (the middle two averaged for an even count) and the nearest-rank 99th percentile.
+    static void line(std::FILE* out, const char* what, std::vector<double> t) {
+        if (t.empty()) {
+            std::fprintf(out, "profile %s: no frames\n", what);
+            return;
+        }
+        std::sort(t.begin(), t.end());
+        const std::size_t n = t.size();
+        const double median = n % 2 ? t[n / 2] : (t[n / 2 - 1] + t[n / 2]) / 2;
+        const double p99 = t[(99 * n + 99) / 100 - 1];
+        std::fprintf(out, "profile %s: median %.3f ms, p99 %.3f ms over %zu frames\n", what, median, p99, n);
+    }
+
+    std::vector<double> update_, render_;
+    Clock::time_point updateStart_, updateEnd_;
+    bool updated_ = false;
 };
 
 bool number(const std::string& s, std::uint64_t& out) {
@@ -79,6 +168,10 @@ bool parse(const std::vector<std::string>& args, Options& o) {
         if (a == "-h" || a == "--help") {
             std::fputs(kUsage, stdout);
             std::exit(0);
+        }
+        if (a == "--realtime" || a == "--account-form" || a == "--profile") {
+            (a == "--realtime" ? o.realtime : a == "--profile" ? o.profile : o.accountForm) = true;
+            continue;
         }
         if (i + 1 >= args.size()) {
             std::fprintf(stderr, "vh2dev run: %s needs a value\n", a.c_str());
@@ -115,10 +208,27 @@ bool parse(const std::vector<std::string>& args, Options& o) {
             o.storeDump = v;
         } else if (a == "--log") {
             o.logFile = v;
+        } else if (a == "--rendezvous") {
+            if (!engine::group::parseAddress(v)) return bad();
+            o.rendezvous = v;
+        } else if (a == "--account-server") {
+            if (v.rfind("https://", 0) != 0) return bad();
+            o.accountServer = v;
+        } else if (a == "--ca") {
+            o.caFile = v;
         } else if (a == "--foe") {
             FoeSpec foe;
             if (!parseFoeSpec(v, foe)) return bad();
             o.foes.push_back(foe);
+        } else if (a == "--loot" || a == "--pickup") {
+            std::string why;
+            auto s = a == "--loot" ? parseLoot(v, why) : parsePickup(v, why);
+            if (!s) {
+                std::fprintf(stderr, "vh2dev run: bad value '%s' for %s: %s\n", v.c_str(), a.c_str(),
+                             why.c_str());
+                return false;
+            }
+            o.spawns.push_back(*s);
         } else {
             std::fprintf(stderr, "vh2dev run: unknown option '%s'\n%s", a.c_str(), kUsage);
             return false;
@@ -126,6 +236,10 @@ bool parse(const std::vector<std::string>& args, Options& o) {
     }
     if (!o.foes.empty() && o.level.empty()) {
         std::fprintf(stderr, "vh2dev run: --foe needs --level NAME\n");
+        return false;
+    }
+    if (!o.spawns.empty() && o.level.empty()) {
+        std::fprintf(stderr, "vh2dev run: --loot and --pickup need --level NAME\n");
         return false;
     }
     if (o.shotEvery > 0 && o.shots.empty()) {
@@ -155,21 +269,28 @@ void placeFoes(const std::vector<FoeSpec>& foes) {
 ShellHooks gameHooks(const RunRequest& request) {
     auto game = std::make_shared<Main>();
     ShellHooks h = game->hooks();
-    h.boot = [game, level = request.level, foes = request.foes] {
+    h.boot = [game, request] {
+        const std::string& level = request.level;
         game->init();
+        // Online from the first scene on: "Play Game" reads the stored option only after it has built
+        // the play scene, which is too late for that scene.
+        if (request.online) PlayerStats::MultiPlayer = true;
+        if (request.accountForm) engine::engine().setScene(std::make_shared<LoginPage>(true));
         if (level.empty()) return;
-        engine::engine().setScene(std::make_shared<GameWorld>(level, PlayerStats::userCharacter));
+        auto world = std::make_shared<GameWorld>(level, PlayerStats::userCharacter);
+        engine::engine().setScene(world);
+        addSpawner(*world, request.spawns);
         saveGame::load();
         auto stored = [](const char* key, bool& field) {
             const engine::StoreValue v = saveGame::loadVar(key);
             if (v.isBoolean()) field = v.boolean();
         };
         stored(storekeys::Music, PlayerStats::Music);
-        stored(storekeys::MultiPlayer, PlayerStats::MultiPlayer);
+        if (!request.online) stored(storekeys::MultiPlayer, PlayerStats::MultiPlayer);
         // A developer's look at a level shows its lighting unless the store says shadows are off.
         PlayerStats::Shadows = true;
         stored(storekeys::Shadows, PlayerStats::Shadows);
-        if (!foes.empty()) placeFoes(foes);
+        if (!request.foes.empty()) placeFoes(request.foes);
     };
     return h;
 }
@@ -257,6 +378,10 @@ int run(const std::vector<std::string>& args) {
         };
     }
 
+    if (!o.rendezvous.empty()) online::settings().rendezvous = o.rendezvous;
+    if (!o.accountServer.empty()) online::settings().accountServer = o.accountServer;
+    if (!o.caFile.empty()) engine::http::Client::get().setCaFile(o.caFile);
+
     engine::engine().reset();
     engine::input().reset();
     if (o.seed) engine::rng().reseed(*o.seed);
@@ -265,10 +390,24 @@ int run(const std::vector<std::string>& args) {
     ho.windowWidth = o.windowW;
     ho.windowHeight = o.windowH;
     ho.frames = o.frames;
+    ho.realtime = o.realtime;
     engine::HeadlessShell shell(ho);
     if (!o.input.empty()) shell.setScript(&script);
     if (!o.shots.empty()) shell.setShots(o.shots, o.shotEvery);
-    const int rc = shell.run(t->hooks(RunRequest{o.level, o.foes}));
+    const RunRequest request{o.level, !o.rendezvous.empty(), o.accountForm, o.foes, o.spawns};
+    int rc = 0;
+    if (o.profile) {
+        // The shell's own loop, a frame at a time so each can be timed.
+        FrameProfile profile;
+        shell.start(t->hooks(request));
+        while (!shell.quitRequested() && (o.frames == 0 || shell.framesRun() < o.frames))
+            profile.frame(shell);
+        profile.removeMarks();
+        shell.finish();
+        profile.print(stdout);
+    } else {
+        rc = shell.run(t->hooks(request));
+    }
 
     int result = rc;
     if (!o.storeDump.empty() && !t->dumpStore(o.storeDump)) {

@@ -5,38 +5,14 @@
 #include <cctype>
 #include <unordered_set>
 
+#include "world/LevelNames.h"
+
 namespace levelcheck {
 
 namespace {
 
 std::string two(int n) {
     return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
-std::vector<std::string> makeNames() {
-    std::vector<std::string> out;
-    for (char r = 'a'; r <= 'h'; ++r)
-        for (int c = 1; c <= 16; ++c) out.push_back(std::string("ow_") + r + two(c));
-    out.push_back("ow_a1");
-    for (char s = 'b'; s <= 'i'; ++s) out.push_back(std::string("ow_c16") + s);
-    for (const char* n :
-         {"ow_d14b", "ow_e14x", "ow_e14y", "ow_e14z", "ow_f14b", "ow_h05b", "ow_h05c", "ow_h05d", "ow_h05e",
-          "ow_h06b", "ow_h06c", "ow_h06d", "ow_wife_01", "ow_demon_01", "ow_demon_02", "ow_demon_03"})
-        out.push_back(n);
-    for (char r = 'a'; r <= 'f'; ++r)
-        for (int c = 1; c <= 11; ++c) out.push_back(std::string("dw_") + r + two(c));
-    out.push_back("dw_sr");
-    for (int d = 1; d <= 7; ++d) {
-        for (int f = 1; f <= bossFloorOf(d); ++f) out.push_back(floorName(d, f));
-        if (d == 1) out.push_back("l01_boss");
-        if (d == 6)
-            for (const char* n : {"l06_02b", "l06_02c", "l06_02d"}) out.push_back(n);
-    }
-    for (int h = 1; h <= 26; ++h) out.push_back("house_" + two(h));
-    for (int f = 1; f <= 15; ++f) out.push_back("level_ep_f1_" + two(f));
-    for (int f = 1; f <= 6; ++f) out.push_back("level_ep_f2_" + two(f));
-    for (const char* n : {"secret_up", "statue", "item_test_level"}) out.push_back(n);
-    return out;
 }
 
 bool digits(std::string_view s) {
@@ -52,7 +28,7 @@ int number(std::string_view s) {
 } // namespace
 
 const std::vector<std::string>& levelNames() {
-    static const std::vector<std::string> names = makeNames();
+    static const std::vector<std::string> names = levelnames::all();
     return names;
 }
 

@@ -1,0 +1,128 @@
+// The renderer's row kernels against its one-pixel forms: four-at-a-time blends, the shortcuts for
+// opaque, clear and white texels, and the vector tint must give every pixel exactly as the scalar
+// arithmetic does, for any mix of texels and targets and any row length.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "../src/gfx/Raster.h"
+#include "engine/Rng.h"
+
+using namespace engine;
+using namespace engine::gfx;
+
+namespace {
+
+// A pixel of one of the kinds the kernels tell apart: clear, opaque, white, translucent.
+std::uint32_t pixelOfKind(Rng& r, int kind) {
+    const std::uint32_t rgb = static_cast<std::uint32_t>(r.rand(1 << 24));
+    switch (kind) {
+    case 0:
+        return r.rand(2) ? 0u : rgb; // clear, with or without colour
+    case 1:
+        return 0xFF000000u | rgb;
+    case 2:
+        return 0xFFFFFFFFu;
+    default:
+        return static_cast<std::uint32_t>(1 + r.rand(254)) << 24 | rgb;
+    }
+}
+
+// Rows of one kind throughout (so the four-pixel shortcuts are taken) or of mixed kinds.
+std::vector<std::uint32_t> row(Rng& r, int n, int kind) {
+    std::vector<std::uint32_t> v(static_cast<std::size_t>(n));
+    for (auto& p : v) p = pixelOfKind(r, kind < 4 ? kind : r.rand(4));
+    return v;
+}
+
+template <BlendMode B, bool ScaleAlpha> void checkRows(std::uint32_t alphaMul) {
+    Rng r(11);
+    for (int trial = 0; trial < 400; ++trial) {
+        const int n = r.rand(38);
+        const auto src = row(r, n, r.rand(5));
+        // Targets opaque (the screen, the lighting overlay) or of any kind (a canvas being painted).
+        const auto dst = trial % 2 ? row(r, n, 1) : row(r, n, 4);
+        auto got = dst, want = dst;
+        raster::blendRow<B, ScaleAlpha>(got.data(), src.data(), n, alphaMul);
+        for (int i = 0; i < n; ++i)
+            raster::blendPixel<B>(want[static_cast<std::size_t>(i)],
+                                  ScaleAlpha ? raster::scaleAlpha(src[static_cast<std::size_t>(i)], alphaMul)
+                                             : src[static_cast<std::size_t>(i)]);
+        ASSERT_EQ(got, want) << "trial " << trial << ", alpha x " << alphaMul;
+    }
+}
+
+TEST(GfxRaster, RowBlendsMatchTheOnePixelForms) {
+    for (std::uint32_t mul : {0u, 1u, 300u, 20000u, 32768u, 65000u, 65535u}) {
+        checkRows<BlendMode::Normal, true>(mul);
+        checkRows<BlendMode::Add, true>(mul);
+        checkRows<BlendMode::Subtract, true>(mul);
+    }
+    checkRows<BlendMode::Normal, false>(65536);
+    checkRows<BlendMode::Add, false>(65536);
+    checkRows<BlendMode::Subtract, false>(65536);
+}
+
+#if defined(__SSE2__)
+TEST(GfxRaster, VectorDivisionBy255IsTheScalarOne) {
+    for (std::uint32_t x = 0; x <= 65025; x += 8) {
+        alignas(16) std::uint16_t lanes[8], out[8];
+        for (std::uint32_t k = 0; k < 8; ++k) lanes[k] = static_cast<std::uint16_t>(std::min(x + k, 65025u));
+        _mm_store_si128(reinterpret_cast<__m128i*>(out),
+                        raster::simd::div255(_mm_load_si128(reinterpret_cast<const __m128i*>(lanes))));
+        for (int k = 0; k < 8; ++k) ASSERT_EQ(out[k], raster::div255(lanes[k])) << lanes[k];
+    }
+}
+
+TEST(GfxRaster, VectorTintIsTheFixedPointOne) {
+    std::vector<ColorTransform> cases = {
+        ColorTransform::tint(TintMode::Colorize, 0xFF0009, 0.25),
+        ColorTransform::tint(TintMode::Colorize, 0xFFFFFF, 1),
+        ColorTransform::tint(TintMode::Colorize, 0x123456, 0.999),
+        ColorTransform::tint(TintMode::Multiply, 0x806040, 0.5),
+        ColorTransform::tint(TintMode::Multiply, 0x000000, 1),
+    };
+    ColorTransform edges;
+    edges.redOffset = -0.5, edges.greenOffset = 1024, edges.blueMultiplier = 0.0000076,
+    edges.alphaMultiplier = 0.5;
+    cases.push_back(edges);
+    ColorTransform glow; // an alpha offset: clear texels show
+    glow.alphaOffset = 40, glow.redMultiplier = 0.3;
+    cases.push_back(glow);
+    Rng r(5);
+    for (int i = 0; i < 40; ++i) {
+        ColorTransform t;
+        t.redMultiplier = r.rand(1001) / 1000.0, t.greenMultiplier = r.rand(1001) / 1000.0;
+        t.blueMultiplier = r.rand(1001) / 1000.0, t.alphaMultiplier = r.rand(1001) / 1000.0;
+        t.redOffset = r.rand(600) - 0.5, t.blueOffset = r.rand(300) / 7.0, t.alphaOffset = r.rand(3);
+        cases.push_back(t);
+    }
+    for (const ColorTransform& t : cases) {
+        const raster::Fixed fx(t);
+        ASSERT_TRUE(fx.nonNegative());
+        const raster::simd::Linear linear(fx);
+        // Every channel value in every channel, clear texels among them.
+        for (std::uint32_t v = 0; v < 256; v += 4) {
+            alignas(16) std::uint32_t in[4], out[4];
+            for (std::uint32_t k = 0; k < 4; ++k) {
+                const std::uint32_t c = v + k;
+                in[k] = c << 24 | (255 - c) << 16 | (c * 7 & 255) << 8 | (c * 13 & 255);
+            }
+            _mm_store_si128(reinterpret_cast<__m128i*>(out),
+                            linear.apply(_mm_load_si128(reinterpret_cast<const __m128i*>(in))));
+            for (int k = 0; k < 4; ++k) {
+                const std::uint32_t want = fx.clearStaysClear && in[k] >> 24 == 0 ? 0 : fx.apply(in[k]);
+                ASSERT_EQ(out[k], want) << std::hex << in[k];
+            }
+        }
+    }
+    // Past the vector form's range: amounts above 1 and negative offsets stay with the scalar forms.
+    EXPECT_FALSE(raster::Fixed(ColorTransform::tint(TintMode::Colorize, 0xFFFFFF, 1.5)).nonNegative());
+    ColorTransform dim;
+    dim.redOffset = -10;
+    EXPECT_FALSE(raster::Fixed(dim).nonNegative());
+}
+#endif
+
+} // namespace
