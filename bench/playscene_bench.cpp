@@ -1,7 +1,8 @@
 // Play-scene budgets: a level change (parse the document and build the scene up to the end of begin) of
 // a level as large and as full as the world's largest, one full frame (update and render at 384 x 288)
-// of a lit dungeon floor, a frame of the item test level with a dialogue box typing, and entering an
-// overworld area with 128 areas seen (the mini-map reveals them and cuts its window).
+// of a lit dungeon floor with and without the hero, a frame of the item test level with a dialogue box
+// typing, and entering an overworld area with 128 areas seen (the mini-map reveals them and cuts its
+// window).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "FX/DialogueBox.h"
 #include "GUI/Map.h"
 #include "GameWorld.h"
+#include "character/Player.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -152,12 +154,27 @@ void BM_LevelChange(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelChange)->Unit(benchmark::kMicrosecond);
 
+// Argument 1: with the hero, as a level is played; 0: the same floor with the hero taken out, the
+// yardstick the hero's share of a frame is read against (budget: within 10 %).
 void BM_LitDungeonFrame(benchmark::State& state) {
     setup();
     PlayerStats::Shadows = true;
+    PlayerStats::Health = 80, PlayerStats::Stam = 100;
     Global::PlayerX = 200, Global::PlayerY = 200;
-    engine::engine().setScene(std::make_shared<GameWorld>("l01_02"));
+    auto world = std::make_shared<GameWorld>("l01_02");
+    engine::engine().setScene(world);
     engine::engine().switchScene();
+    // The hero stands where the floor is clear, so it neither falls nor drops nor is pushed out of a wall.
+    Player& hero = *world->player;
+    for (double y = 40; y < kSide - 40; y += 8)
+        for (double x = 40; x < kSide - 40; x += 8)
+            if (!hero.collideTypes({"solid", "solid2", "pit", "jumpdown", "exit", "enemy"}, x, y)) {
+                hero.x = x, hero.y = y;
+                Global::MouseX = x, Global::MouseY = y;
+                y = kSide;
+                break;
+            }
+    if (state.range(0) == 0) world->remove(world->player); // its Heart and Combat leave with it
     GameWorld::lighting->light->setSource(lightImage());
     GameWorld::lighting->light->centerOrigin();
     engine::Canvas frame(384, 288);
@@ -168,8 +185,9 @@ void BM_LitDungeonFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(frame.data());
     }
     state.counters["lights"] = static_cast<double>(GameWorld::lighting->lights.size());
+    state.counters["same scene"] = engine::engine().scene() == world.get();
 }
-BENCHMARK(BM_LitDungeonFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LitDungeonFrame)->ArgName("hero")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_DialogueFrame(benchmark::State& state) {
     setup();

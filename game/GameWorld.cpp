@@ -29,6 +29,7 @@
 #include "mechanics/Items/WorldItem.h"
 #include "mechanics/PlayerStats.h"
 #include "network/ConnectionManager.h"
+#include "scripts/Enemie_Spawner.h"
 #include "scripts/Global.h"
 #include "scripts/SlideTransition.h"
 #include "scripts/StoreKeys.h"
@@ -113,6 +114,9 @@ GameWorld::GameWorld(std::string levelName, std::string userName) : userName(std
         engine::log::error("GameWorld: \"", name_, "\" has no level document either; the level is empty");
     level = create<Level>(document.value_or(std::string_view()), name_);
     cursor = create<Cursor>(0, 0);
+    // Before the level enters: their first box is the size of the level played before.
+    enemySpawner = create<Enemie_Spawner>(0, 0);
+    debrisSpawner = create<Enemie_Spawner>(0, 0);
 
     // The online connection starts once, from the first play scene that has a user name while the online
     // option is on; later scenes find the same client.
@@ -121,8 +125,8 @@ GameWorld::GameWorld(std::string levelName, std::string userName) : userName(std
         Global::connected = true;
     }
 
-    // Not part of the game yet, so nothing stands in for them: the HUD buttons and the two spawners.
-    engine::log::debug("GameWorld ", name_, ": still to come: HUD buttons, enemy and debris spawners");
+    // Not part of the game yet, so nothing stands in for them: the HUD buttons.
+    engine::log::debug("GameWorld ", name_, ": still to come: HUD buttons");
 }
 
 GameWorld::Point GameWorld::arrivalPoint() {
@@ -167,6 +171,12 @@ void GameWorld::begin() {
 
     if (Global::hostFlag) create<Mute>(0, 0);
 
+    // The hero, and player 2's built the same way and never added (nothing switches it on).
+    player = std::make_shared<Player>(Global::LevelStartX, Global::LevelStartY, false, "", 0);
+    player2 = std::make_shared<Player>(Global::LevelStartX, Global::LevelStartY, false, "", 0);
+    player2->playerNumber = 1;
+    add(player);
+
     if (!startsWith(name, "secret")) {
         saveGame::saveVar(storekeys::LevelName, name);
         saveGame::saveGameworld();
@@ -181,13 +191,13 @@ void GameWorld::begin() {
     lighting = std::make_shared<Lighting>();
     if (PlayerStats::Shadows) add(lighting);
 
-    // The spawners are still to come; the two counts are drawn all the same, so a seeded run keeps its
-    // random sequence when they arrive.
     const int enemies = spawnCount();
+    for (int i = 0; i < enemies; ++i) enemySpawner->spawn(false);
     const int debris = spawnCount();
+    for (int i = 0; i < debris; ++i) debrisSpawner->spawn(true);
 
     engine::log::debug("GameWorld ", name, ": still to come: HUD, controls help (", newCharacterMissing(),
-                       "), hero, ", enemies, " enemy and ", debris, " debris spawn attempts");
+                       "), ", enemies, " enemy and ", debris, " debris spawn attempts");
 
     create<Map>();
 }

@@ -10,8 +10,11 @@
 
 #include "LightingSystem/Lighting.h"
 #include "character/Camera.h"
+#include "character/Player.h"
 #include "engine/Scene.h"
 #include "scripts/Level.h"
+
+class Enemie_Spawner;
 
 class GameWorld : public engine::Scene {
   public:
@@ -28,7 +31,11 @@ class GameWorld : public engine::Scene {
 
     std::string userName;
     std::shared_ptr<Level> level;
+    // Player 1's hero, and player 2's, which is built and never added.
+    std::shared_ptr<Player> player, player2;
     std::shared_ptr<Camera> playerCam;
+    // The random population: enemies, guardians and corpses; debris.
+    std::shared_ptr<Enemie_Spawner> enemySpawner, debrisSpawner;
     // The pause menu the current pause added (a new one every pause), and the pointer.
     std::shared_ptr<engine::Entity> menu;
     std::shared_ptr<engine::Entity> cursor;

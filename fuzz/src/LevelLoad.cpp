@@ -20,6 +20,7 @@
 #include "engine/platform/HeadlessShell.h"
 #include "scripts/Global.h"
 #include "scripts/LevelDocument.h"
+#include "scripts/StoreKeys.h"
 
 namespace fuzz {
 
@@ -40,6 +41,9 @@ struct Game {
 
     Game() {
         (void)dataHome();
+        // The exit save at the end of the process walks the store's key table: build it before this
+        // game, so it is torn down after it.
+        (void)storekeys::fieldKeys();
         engine::engine().reset();
         engine::input().reset();
         engine::rng().reseed(20240611);

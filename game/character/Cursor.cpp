@@ -4,6 +4,7 @@
 
 #include "Assets.h"
 #include "FX/DialogueBox.h"
+#include "FX/Effect.h"
 #include "GUI/Button.h"
 #include "GUI/Glif.h"
 #include "GUI/Menu.h"
@@ -85,6 +86,7 @@ void Cursor::update() {
     }
 
     // A pointer hidden in the last frame is parked out of every query.
+    const bool atMouse = visible;
     if (visible) {
         x = in.mouseX() + cam.x;
         y = in.mouseY() + cam.y;
@@ -105,13 +107,75 @@ void Cursor::update() {
     }
 
     if (in.mousePressed()) created = true;
-    // The heroes' move targets and aim points from the mouse go here when the hero lands.
+    // Only a pointer shown this frame at the mouse sets the points: a click while it is hidden, or in the
+    // frame the press brings it back (it still sits parked), would send the hero to the level's corner.
+    if (created && atMouse && visible && !Global::mouseCheck) {
+        if (in.mouseDown()) setMousePoints(x, y);
+        if (in.mouseReleased()) {
+            if (engine::Scene* s = scene())
+                s->create<Effect>(engine::toInt32(x), engine::toInt32(y), "Target");
+            setMousePoints(x, y);
+        }
+    }
 
     if (in.anyKeyDown()) Global::mouseCheck = false;
 
     menuSelection(p);
 
-    // The heroes' move targets and aim points from the keys and the sticks go here when the hero lands.
+    if (!p.paperDoll && !Global::mouseCheck) {
+        keyTargets(Player1);
+        keyTargets(Player2);
+    }
+}
+
+void Cursor::setMousePoints(double px, double py) {
+    Global::MouseAngleX = Global::MouseX = px;
+    Global::MouseAngleY = Global::MouseY = py;
+}
+
+const Cursor::Steering Cursor::Player1 = {"move-up",        "move-down",          "move-left",
+                                          "move-right",     "left-axis-x",        "left-axis-y",
+                                          &Global::PlayerX, &Global::PlayerY,     &Global::MouseX,
+                                          &Global::MouseY,  &Global::MouseAngleX, &Global::MouseAngleY};
+const Cursor::Steering Cursor::Player2 = {"player2_move-up",    "player2_move-down",   "player2_move-left",
+                                          "player2_move-right", "player2_left-axis-x", "player2_left-axis-y",
+                                          &Global::Player2X,    &Global::Player2Y,     &Global::Mouse2X,
+                                          &Global::Mouse2Y,     &Global::MouseAngle2X, &Global::MouseAngle2Y};
+
+void Cursor::keyTargets(const Steering& k) {
+    const double px = *k.heroX, py = *k.heroY;
+    auto target = [&](double dx, double dy, bool setX, bool setY) {
+        if (setX) *k.moveX = px + dx;
+        if (setY) *k.moveY = py + dy;
+        *k.aimX = px + dx / 5 * 512;
+        *k.aimY = py + dy / 5 * 512;
+    };
+    const bool up = actionActive(k.up), down = actionActive(k.down);
+    const bool left = actionActive(k.left), right = actionActive(k.right);
+    // The first that holds; a single direction moves only its own coordinate of the move target.
+    if (left && up)
+        target(-5, -5, true, true);
+    else if (right && up)
+        target(5, -5, true, true);
+    else if (left && down)
+        target(-5, 5, true, true);
+    else if (right && down)
+        target(5, 5, true, true);
+    else if (up)
+        target(0, -5, false, true);
+    else if (down)
+        target(0, 5, false, true);
+    else if (left)
+        target(-5, 0, true, false);
+    else if (right)
+        target(5, 0, true, false);
+
+    // The sticks, each test on its own, the vertical first: a diagonal stick aims level.
+    const double sy = axis(k.axisY), sx = axis(k.axisX);
+    if (sy < -stickStep) target(0, -5, false, true);
+    if (sy > stickStep) target(0, 5, false, true);
+    if (sx < -stickStep) target(-5, 0, true, false);
+    if (sx > stickStep) target(5, 0, true, false);
 }
 
 void Cursor::menuSelection(const Presence& p) {

@@ -5,8 +5,9 @@
 // (Global::mouseCheck) and moves the menu selection of the title menu, the option buttons and the
 // equipment screen (Global::itemSelectedX / itemSelectedY).
 //
-// The heroes' move targets and aim points (Global::MouseX/Y, Mouse2X/Y, MouseAngleX/Y, MouseAngle2X/Y
-// from the mouse, the keys and the sticks, and the "Target" mark at a release) come with the hero.
+// It also sets the heroes' move targets and aim points (Global::MouseX/Y, Mouse2X/Y, MouseAngleX/Y,
+// MouseAngle2X/Y) from the mouse, the movement keys and the sticks, and marks each release of the mouse
+// button with a "Target" effect.
 #include <cstdint>
 #include <memory>
 
@@ -44,7 +45,18 @@ class Cursor : public engine::Entity {
     virtual Presence presence() const;
 
   private:
+    // One player's movement input and the points it steers.
+    struct Steering {
+        const char *up, *down, *left, *right, *axisX, *axisY;
+        std::int32_t *heroX, *heroY;
+        double *moveX, *moveY, *aimX, *aimY;
+    };
+    static const Steering Player1, Player2;
+
     void menuSelection(const Presence& p);
+    // Held keys keep the move target 5 px ahead of the hero and the aim 512 px away, that way.
+    static void keyTargets(const Steering& keys);
+    static void setMousePoints(double px, double py);
 
     int lastWindowX_ = 0, lastWindowY_ = 0;
     bool stickLatch_ = false;

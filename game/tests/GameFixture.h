@@ -144,7 +144,18 @@ class GameFixture : public ::testing::Test {
         auto world = std::make_shared<GameWorld>(levelName, userName);
         engine::engine().setScene(world);
         frames(1);
+        if (!withHero) takeOutHero(*world);
         return *world;
+    }
+    // Fixtures that stand in for the hero with plain entities, and set its published position and the
+    // sheet's health themselves, play without the scene's own hero.
+    bool withHero = true;
+    // Takes the play scene's hero out, with its Heart, its Combat and its light, before its first update.
+    static void takeOutHero(GameWorld& world) {
+        if (!world.player || world.player->scene() != &world) return;
+        world.player->playerlight->removed = true;
+        world.remove(world.player);
+        world.updateLists();
     }
 
     void frames(int n = 1) {

@@ -25,7 +25,9 @@ TEST_F(View, FollowRampsUpFromAStandstillAndStopsOnArrival) {
     frames(3); // at its target: the speed drops to 0 each frame and regrows to 0.1
     EXPECT_NEAR(cam.spd, 0.1, 1e-12);
 
-    Global::PlayerX += 2000;
+    // The hero publishes its position every frame: move the hero, with its move target, so it stays.
+    w.player->x += 2000;
+    Global::MouseX = w.player->x;
     const double start = cam.x;
     double expectedX = start, step = 0.1;
     for (int i = 0; i < 5; ++i) {

@@ -26,6 +26,7 @@ class CombatFixture : public GameFixture {
   protected:
     void SetUp() override {
         GameFixture::SetUp();
+        withHero = false; // plain fighters only
         addLevel("ow_c09", LevelXml().str());
         fresh();
     }

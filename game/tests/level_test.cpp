@@ -259,9 +259,13 @@ TEST_F(LevelLoad, ArrivalPointFromTheLastMatchingEntrance) {
             .exit(R"(<entrance x="16" y="96" fromExit="east"/>)")
             .exit(R"(<entrance x="200" y="48" fromExit="west"/>)")
             .exit(R"(<entrance x="0" y="0"/>)");
-        load("ow_c09", xml);
-        EXPECT_EQ(Global::LevelStartX, c.x) << c.entrance.value_or("(unset)");
-        EXPECT_EQ(Global::LevelStartY, c.y) << c.entrance.value_or("(unset)");
+        // The hero's entry reloads the sheet over the hand-over: read the point where a level change
+        // puts the hero, 16 px right of and below it.
+        Global::LevelChange = true;
+        const Level& level = load("ow_c09", xml);
+        const Player& hero = *static_cast<GameWorld*>(level.scene())->player;
+        EXPECT_EQ(hero.x, c.x + 16) << c.entrance.value_or("(unset)");
+        EXPECT_EQ(hero.y, c.y + 16) << c.entrance.value_or("(unset)");
     }
 }
 

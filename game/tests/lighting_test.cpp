@@ -1,6 +1,8 @@
 // The lighting overlay (it subtracts a white canvas with the lights painted dark) and the wall torch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GameFixture.h"
 #include "engine/gfx/Image.h"
 #include "environment/Torch.h"
@@ -61,7 +63,7 @@ TEST_F(Lit, DarknessSubtractsAFixedShareEverywhereButUnderLights) {
         EXPECT_EQ(blue(px(200, 50)), 255);
         EXPECT_EQ(px(100, 100), px(10, 10)) << "a removed light is skipped";
         EXPECT_EQ(px(200, 100), px(10, 10)) << "a light at alpha 0 paints nothing";
-        EXPECT_EQ(GameWorld::lighting->lights.size(), 4u);
+        EXPECT_EQ(GameWorld::lighting->lights.size(), 5u) << "the hero's and these four";
     }
 }
 
@@ -80,7 +82,7 @@ TEST_F(Lit, WithShadowsOffLightsRegisterButNothingIsDrawn) {
     GameWorld& w = enter("ow_c10");
     w.create<WhiteFloor>();
     frames(2);
-    EXPECT_EQ(GameWorld::lighting->lights.size(), 1u);
+    EXPECT_EQ(GameWorld::lighting->lights.size(), 2u) << "the hero's and the torch's";
     EXPECT_EQ(GameWorld::lighting->scene(), nullptr);
     EXPECT_EQ(px(10, 10), 0xFFFFFFFFu);
 }
@@ -144,8 +146,9 @@ TEST_F(Lit, TorchLightsUpAtItsFirstFlicker) {
     // A torch on no wall stays hidden and dark.
     frames(10);
     EXPECT_FALSE(torches[1]->visible);
-    EXPECT_EQ(GameWorld::lighting->lights.size(), 1u);
-    EXPECT_EQ(GameWorld::lighting->lights[0], t.TorchLight);
+    EXPECT_EQ(GameWorld::lighting->lights.size(), 2u) << "the hero's and the lit torch's";
+    const auto& lights = GameWorld::lighting->lights;
+    EXPECT_NE(std::find(lights.begin(), lights.end(), t.TorchLight), lights.end());
     (void)w;
 }
 

@@ -15,6 +15,7 @@ class LootWiring : public GameFixture {
   protected:
     void SetUp() override {
         GameFixture::SetUp();
+        withHero = false;
         addLevel("ow_c09", LevelXml().str());
         enter("ow_c09");
     }

@@ -28,6 +28,7 @@ class PickupFixture : public GameFixture {
   protected:
     void SetUp() override {
         GameFixture::SetUp();
+        withHero = false;
         addLevel("house_11", LevelXml().entity(R"(<stats x="120" y="100"/>)").str());
         addLevel("ow_c09", LevelXml().str());
     }

@@ -205,8 +205,7 @@ TEST_F(TitleTest, PlayGameOnAnEmptyStoreStartsANewCharacterInAStartArea) {
     frame();
     tap(Key::Down);
     ASSERT_EQ(Global::itemSelectedY, 1);
-    tap(Key::Space);
-    frame();
+    tap(Key::Space); // the play scene is current at the end of this frame; nothing in it has played yet
     auto* world = dynamic_cast<GameWorld*>(current());
     ASSERT_NE(world, nullptr);
     const std::set<std::string> starts(std::begin(GameWorld::startAreas), std::end(GameWorld::startAreas));

@@ -32,6 +32,7 @@ class LootFixture : public GameFixture {
   protected:
     void SetUp() override {
         GameFixture::SetUp();
+        withHero = false;
         Treasure::playerNumberOf = [](const engine::Entity& e) {
             auto* h = dynamic_cast<const Hero*>(&e);
             return h ? h->number : 0;

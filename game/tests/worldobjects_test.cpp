@@ -60,6 +60,7 @@ class WorldObjects : public GameFixture {
   protected:
     void SetUp() override {
         GameFixture::SetUp();
+        withHero = false;
         PlayerStats::soulLevel = 0;
         PlayerStats::blackCoins = PlayerStats::keys = PlayerStats::bossKeys = 0;
         PlayerStats::Encounter = false;
@@ -373,8 +374,8 @@ TEST_F(WorldObjects, KeyDoorShutsAtEntryAndOpensForAKeyOnce) {
     EXPECT_EQ(door->layer(), -100 - 64);
 
     // The next visit: open at once, and no key spent.
-    PlayerStats::keys = 3;
     play("l01_06");
+    PlayerStats::keys = 3; // after the entry, which reloads the sheet from the store
     Door* again = make<Door>(100, 100, "up", "key");
     EXPECT_EQ(again->type(), "");
     EXPECT_EQ(again->spr->frame(), 2);

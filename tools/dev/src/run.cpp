@@ -2,7 +2,8 @@
 // and the log to a file. `--level NAME` goes straight into the play scene of that level after start-up;
 // `--levels DIR` reads level documents from DIR/NAME.xml ahead of the registry's; `--foe X,Y[,HP[,ARMOR]]`
 // (repeatable) puts a test opponent there once the play scene has begun; `--profile` times every
-// frame's update and render.
+// frame's update and render. `--store-load FILE` writes a store dump's keys into the store before
+// start-up (to prepare a save); `--trace FILE` writes one JSON line per frame (run_trace.cpp).
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -19,6 +20,7 @@
 
 #include "Assets.h"
 #include "Command.h"
+#include "GUI/LoginFields.h"
 #include "GameWorld.h"
 #include "LoginPage.h"
 #include "Main.h"
@@ -56,12 +58,12 @@ constexpr const char* kUsage =
     "                  [--account-server URL] [--ca FILE] [--foe X,Y[,HP[,ARMOR]]]...\n"
     "                  [--loot X,Y,ID[,LEVEL[,PREFIX[,SUFFIX[,store]]]]]...\n"
     "                  [--pickup potion|blackcoin|coin|stats,X,Y]...\n"
-    "                  [--profile]\n";
+    "                  [--profile] [--store-load FILE] [--trace FILE]\n";
 
 struct Options {
     std::uint64_t frames = 600;
     std::optional<std::uint64_t> seed;
-    std::string input, dataDir, level, levels, shots, storeDump, logFile;
+    std::string input, dataDir, level, levels, shots, storeDump, storeLoad, trace, logFile;
     int windowW = 1280, windowH = 720;
     std::uint64_t shotEvery = 0;
     bool realtime = false;    // 60 frames a second, as a window would run them
@@ -208,6 +210,10 @@ bool parse(const std::vector<std::string>& args, Options& o) {
             o.storeDump = v;
         } else if (a == "--log") {
             o.logFile = v;
+        } else if (a == "--store-load") {
+            o.storeLoad = v;
+        } else if (a == "--trace") {
+            o.trace = v;
         } else if (a == "--rendezvous") {
             if (!engine::group::parseAddress(v)) return bad();
             o.rendezvous = v;
@@ -265,7 +271,8 @@ void placeFoes(const std::vector<FoeSpec>& foes) {
 }
 
 // The real game: Main's start-up, then (with --level) the play scene of that level, entered the way
-// "Play Game" enters one: the store loaded, and the options that are stored applied.
+// "Play Game" enters one: the store loaded, the stored options applied, and the hero's health and
+// stamina set as a game start sets them.
 ShellHooks gameHooks(const RunRequest& request) {
     auto game = std::make_shared<Main>();
     ShellHooks h = game->hooks();
@@ -277,25 +284,19 @@ ShellHooks gameHooks(const RunRequest& request) {
         if (request.online) PlayerStats::MultiPlayer = true;
         if (request.accountForm) engine::engine().setScene(std::make_shared<LoginPage>(true));
         if (level.empty()) return;
+        // A developer's look at a level shows its lighting unless the store says shadows are off.
+        PlayerStats::Shadows = true;
         auto world = std::make_shared<GameWorld>(level, PlayerStats::userCharacter);
         engine::engine().setScene(world);
         addSpawner(*world, request.spawns);
-        saveGame::load();
-        auto stored = [](const char* key, bool& field) {
-            const engine::StoreValue v = saveGame::loadVar(key);
-            if (v.isBoolean()) field = v.boolean();
-        };
-        stored(storekeys::Music, PlayerStats::Music);
-        if (!request.online) stored(storekeys::MultiPlayer, PlayerStats::MultiPlayer);
-        // A developer's look at a level shows its lighting unless the store says shadows are off.
-        PlayerStats::Shadows = true;
-        stored(storekeys::Shadows, PlayerStats::Shadows);
+        LoginFields::startGame();
+        if (request.online) PlayerStats::MultiPlayer = true; // over what the store says
         if (!request.foes.empty()) placeFoes(request.foes);
     };
     return h;
 }
 
-RunTargetRegistrar game_({"game", 10, gameHooks, true, dumpSaveStore});
+RunTargetRegistrar game_({"game", 10, gameHooks, true, dumpSaveStore, loadSaveStore, gameTraceLine});
 
 const RunTarget* target() {
     const RunTarget* best = nullptr;
@@ -321,11 +322,16 @@ int run(const std::vector<std::string>& args) {
         std::fprintf(stderr, "vh2dev run: --levels %s is no directory\n", o.levels.c_str());
         return 2;
     }
-    if (!o.storeDump.empty() && !t->dumpStore) {
-        std::fprintf(stderr, "vh2dev run: the store is not available yet (--store-dump): the %s has none\n",
+    auto unavailable = [&](bool asked, bool offered, const char* what, const char* option) {
+        if (!asked || offered) return false;
+        std::fprintf(stderr, "vh2dev run: %s is not available yet (%s): the %s has none\n", what, option,
                      t->name.c_str());
+        return true;
+    };
+    if (unavailable(!o.storeDump.empty(), bool(t->dumpStore), "the store", "--store-dump") ||
+        unavailable(!o.storeLoad.empty(), bool(t->loadStore), "the store", "--store-load") ||
+        unavailable(!o.trace.empty(), bool(t->trace), "a trace", "--trace"))
         return 2;
-    }
 
     // The script is checked before anything starts: a typo must not become a silent no-op run.
     engine::InputScript script;
@@ -347,6 +353,18 @@ int run(const std::vector<std::string>& args) {
         }
         // The store lives under the XDG data directory.
         setenv("XDG_DATA_HOME", std::filesystem::absolute(o.dataDir).c_str(), 1);
+    }
+
+    // The prepared save is in the store before anything of the game reads it.
+    if (!o.storeLoad.empty() && !t->loadStore(o.storeLoad)) return 2;
+
+    std::ofstream traceOut;
+    if (!o.trace.empty()) {
+        traceOut.open(o.trace, std::ios::trunc);
+        if (!traceOut) {
+            std::fprintf(stderr, "vh2dev run: cannot write %s\n", o.trace.c_str());
+            return 2;
+        }
     }
 
     std::shared_ptr<std::ofstream> logOut;
@@ -395,21 +413,29 @@ int run(const std::vector<std::string>& args) {
     if (!o.input.empty()) shell.setScript(&script);
     if (!o.shots.empty()) shell.setShots(o.shots, o.shotEvery);
     const RunRequest request{o.level, !o.rendezvous.empty(), o.accountForm, o.foes, o.spawns};
-    int rc = 0;
-    if (o.profile) {
-        // The shell's own loop, a frame at a time so each can be timed.
+    int result = 0;
+    if (o.profile || !o.trace.empty()) {
+        // The shell's own loop, a frame at a time, so each can be timed and traced after its update.
         FrameProfile profile;
         shell.start(t->hooks(request));
-        while (!shell.quitRequested() && (o.frames == 0 || shell.framesRun() < o.frames))
-            profile.frame(shell);
-        profile.removeMarks();
+        while (!shell.quitRequested() && (o.frames == 0 || shell.framesRun() < o.frames)) {
+            if (o.profile)
+                profile.frame(shell);
+            else
+                shell.frame();
+            if (!o.trace.empty()) traceOut << t->trace(shell.framesRun() - 1) << '\n';
+        }
+        if (o.profile) profile.removeMarks();
         shell.finish();
-        profile.print(stdout);
+        if (o.profile) profile.print(stdout);
+        if (!o.trace.empty() && !traceOut.flush()) {
+            std::fprintf(stderr, "vh2dev run: could not write the trace to %s\n", o.trace.c_str());
+            result = 1;
+        }
     } else {
-        rc = shell.run(t->hooks(request));
+        result = shell.run(t->hooks(request));
     }
 
-    int result = rc;
     if (!o.storeDump.empty() && !t->dumpStore(o.storeDump)) {
         std::fprintf(stderr, "vh2dev run: could not write the store to %s\n", o.storeDump.c_str());
         result = 1;

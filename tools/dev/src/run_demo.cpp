@@ -178,7 +178,7 @@ engine::ShellHooks demoHooks(const RunRequest&) {
     return h;
 }
 
-RunTargetRegistrar demo_({"demo", 0, demoHooks, false, dumpSaveStore});
+RunTargetRegistrar demo_({"demo", 0, demoHooks, false, dumpSaveStore, loadSaveStore, {}});
 
 } // namespace
 } // namespace vh2dev

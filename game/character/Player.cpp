@@ -1,0 +1,451 @@
+// The hero's construction, its entry into and exit from the scene, and its frame step: the fixed order of
+// every per-frame operation. Each numbered line of `update` is one step; the steps that need more than a
+// few lines live in character/player/ by concern.
+#include "character/Player.h"
+
+#include <algorithm>
+
+#include "GameWorld.h"
+#include "LightingSystem/Lighting.h"
+#include "engine/Math.h"
+#include "engine/Scene.h"
+#include "engine/input/Actions.h"
+#include "engine/input/Input.h"
+#include "mechanics/PlayerStats.h"
+#include "scripts/Global.h"
+#include "scripts/saveGame.h"
+
+namespace {
+
+bool startsWith(std::string_view s, std::string_view prefix) {
+    return s.substr(0, prefix.size()) == prefix;
+}
+
+bool actionActive(const char* action) {
+    return Global::binder && Global::binder->isActive(action);
+}
+
+bool isSide(const std::optional<std::string>& d) {
+    return d && (*d == "up" || *d == "down" || *d == "left" || *d == "right");
+}
+
+} // namespace
+
+Player::Player(std::int32_t x, std::int32_t y, bool enemy, std::string userName, std::int32_t playerNumber)
+    : enemy(enemy), playerNumber(playerNumber), color(Global::colorBloodRed) {
+    // 2. Identity. No buff outlives a level.
+    if (enemy) {
+        this->userName = std::move(userName);
+    } else {
+        this->userName = PlayerStats::userCharacter;
+        Global::userlist.clear();
+        Global::oldUserlist.clear();
+        PlayerStats::buffArmor = PlayerStats::buffBerserk = PlayerStats::buffFurry = false;
+    }
+
+    // 3. Position: a replica where it is told; a local hero by the level hand-over.
+    if (enemy) {
+        this->x = x;
+        this->y = y;
+    } else {
+        const GameWorld::Point at = GameWorld::arrivalPoint();
+        this->x = at.x;
+        this->y = at.y;
+        // Through an exit or a fall the hero is up at once; at the start point it stands up first.
+        start = Global::LevelChange;
+        if (start) {
+            rested = resting = false;
+            restTimer = 1;
+        }
+    }
+
+    // 4. Arrival facing: the side it slid in from, else by the level.
+    if (isSide(Global::slideDirection)) {
+        dir = *Global::slideDirection;
+        Global::slideDirection = "stairs";
+    } else if (Global::levelName == "ow_demon_03") {
+        dir = "up";
+    } else if (startsWith(Global::levelName, "ow") || startsWith(Global::levelName, "dw")) {
+        dir = "down";
+    } else {
+        dir = this->y < Global::levelHeight / 2.0 ? "down" : "up";
+    }
+
+    // 5. Collision type; a local hero publishes where it stands.
+    if (enemy) {
+        setType(PlayerStats::pvp || pvp ? "enemy" : "player");
+    } else {
+        setType("player");
+        (playerNumber == 1 ? Global::Player2X : Global::PlayerX) = engine::toInt32(this->x);
+        (playerNumber == 1 ? Global::Player2Y : Global::PlayerY) = engine::toInt32(this->y);
+    }
+
+    // 6. The feet at (x, y).
+    setHitbox(16, 16, 8, 16);
+
+    // 7. Companions. A local hero's stat copies are still empty: the rebuild's hand-over fills them, and
+    // the scene entry gives the current health and stamina. The owner link is made again on entry, when
+    // the hero can be pointed at.
+    const std::int32_t ix = engine::toInt32(this->x), iy = engine::toInt32(this->y);
+    heart = std::make_shared<Heart>(ix, iy, this, 8, 12, maxHealth, type(), Armor, enemy, magicArmor);
+    combat = std::make_shared<Combat>(ix, iy, Damage, maxStam, this, type(), attackspeed, Armor, enemy, false,
+                                      offAttackspeed, oDamage);
+    heart->ownerType = combat->ownerType = type();
+    combat->player2 = playerNumber == 1;
+
+    // 8. The rig, and for a local hero the stat hand-over.
+    equipment();
+
+    // 9. Overlays, the picture, the light.
+    debugText->setSize(engine::Text::defaultSize / 2);
+    debugText->x = 16;
+    debugText->y = -12;
+    playerName->setText(this->userName);
+    playerName->setSize(engine::Text::defaultSize / 2);
+    playerName->x = -20;
+    playerName->y = -52;
+    chargeTimerBar->y = -32;
+    chargeTimerBar->alpha = 0;
+    graphic = gfxList;
+    playerlight = std::make_shared<Light>(ix, iy, 1, 1);
+}
+
+double& Player::moveTargetX() const {
+    return playerNumber == 1 ? Global::Mouse2X : Global::MouseX;
+}
+double& Player::moveTargetY() const {
+    return playerNumber == 1 ? Global::Mouse2Y : Global::MouseY;
+}
+
+void Player::added() {
+    // 1. The level-change screenshot is over.
+    Global::visibleScreenShot = true;
+
+    // 2. Every level starts from the stored sheet.
+    if (local()) {
+        PlayerStats::statsReset();
+        saveGame::load();
+        moveTargetX() = x;
+        moveTargetY() = y;
+        combat->STAM = playerNumber == 1 ? PlayerStats::Player2Stam : PlayerStats::Stam;
+        currentLevelName = PlayerStats::currentLevelName;
+        PlayerStats::online = true;
+        if (!startsWith(PlayerStats::currentLevelName.value_or(""), "secret")) {
+            saveGame::saveVar("lastX", x - 16);
+            saveGame::saveVar("lastY", y - 16);
+        }
+    }
+
+    // 3. The companions enter with the hero; now that the hero is shared they can point at it.
+    heart->owner = combat->owner = weak_from_this();
+    if (playerNumber == 1) heart->player2 = true;
+    scene()->add(heart);
+    scene()->add(combat);
+
+    // 4. A charge armed when the last level was left is armed again.
+    combat->chargedAttack = Global::playerCharged;
+
+    // 5. The health the last level ended with, not the cap.
+    heart->HP = Health;
+    combat->MaxStam = maxStam;
+
+    // 6. Upright and facing, from the reloaded sheet; the first frame rebuilds once more.
+    playerName->visible = false;
+    frames();
+    weaponFrames();
+    equipment();
+    equipmentUpdate = true;
+}
+
+void Player::removed() {
+    if (engine::Scene* s = scene()) {
+        s->remove(heart);
+        s->remove(combat);
+    }
+}
+
+void Player::update() {
+    move = Move::stand;
+    speed = 0;
+    if (!debugText->text().empty()) debugText->setText("");
+
+    if (local()) pulseSpinLayers();                             // 1
+    resetEquipmentSums();                                       // 2
+    levelChangeScreenshot();                                    // 3
+    outOfLevelGuard();                                          // 4
+    levelUpTest();                                              // 5
+    if (Spin->complete()) Spin->setFrame(0);                    // 6
+    if (local()) Global::playerCharged = combat->chargedAttack; // 7
+    if (local()) chooseSlideDirection();                        // 8
+    if (!characterSheetOpen()) sneakVisibility();               // 9
+    swingSpeed();                                               // 10
+    dropDownLedge();                                            // 11
+    bridgeLevel();                                              // 12
+    if (local()) takeRebuildRequest();                          // 13
+    heart->dir = dir;                                           // 14
+    collisionType();                                            // 15
+    chargedRelease();                                           // 16
+    if (enemy)                                                  // 17
+        disconnected = currentLevelName != PlayerStats::currentLevelName || !online;
+    followLight();                                 // 18
+    takePotion();                                  // 19
+    healOverTime();                                // 20
+    if (local()) GmouseCheck = Global::mouseCheck; // 21
+    plume->y = helm->y - 8;                        // 22
+    takeLifeStealOrb();                            // 23
+    sheathing();                                   // 24
+    fightInput();                                  // 25
+    pointerOverInterface();                        // 26
+    weaponPulse();                                 // 27
+    chargedShotDrop();                             // 28
+    if (castOrbs) {                                // 29
+        magicOrbCast();
+        castOrbs = false;
+    }
+    if (!start && !rested) stand(); // 30
+    if (!resting && start)          // 31
+        acting();
+    else if (resting) // 32
+        rest();
+}
+
+void Player::acting() {
+    // a. Weapon visibility.
+    const bool book = startsWith(slotWeapon_02_ID, "book");
+    if (bow) weapon_01->visible = !sheath;
+    if (book && sheath) weapon_02->visible = false;
+    if (!sheath && (offhand || book)) weapon_02->visible = true;
+
+    // b. The weapon's own hook.
+    if (bow)
+        bowAttack();
+    else if (staff)
+        staffMagicAttack();
+    else if (twoHanded && !startsWith(slotWeapon_01_ID, "blade"))
+        spinAttack();
+
+    if (!bow) chargedAttackSpin();           // c
+    if (!heart->stunned) stunAttackUpdate(); // d
+    if (equipmentUpdate) {                   // e
+        equipment();
+        equipmentUpdate = false;
+    }
+    if (local()) checks(); // f
+    magicOrbs();           // g
+    status();              // h
+    tinting();             // i
+
+    const bool overPit = overlaps("pit"); // j
+    if (heart->death || overPit) dying(overPit);
+
+    const bool onExit = overlaps("exit"); // k
+    if (!onExit) {
+        animation_walk();
+        animation_attack();
+        if (!walk && !still && !combat->enemyCheck && !equipmentUpdate) idleAnimation();
+        weaponFrames();
+        if (!GmouseCheck) frames();
+    }
+
+    if (!screengrab) graphicSorting(); // l
+
+    if (!heart->stunned && !heart->death && !overPit && !onExit) { // m
+        MagicMoveUpdate();
+        if (bow) bowControls();
+        if (staff) staffControls();
+        walkToTarget();
+    }
+
+    if (local() && GmouseCheck) { // n
+        moveTargetX() = x;
+        moveTargetY() = y;
+    }
+}
+
+// --- Small steps of the frame ---------------------------------------------------------------------------
+
+void Player::pulseSpinLayers() {
+    for (const auto& layer : {SpinFX, Spin, SpinFlipped}) {
+        if (layer->tintAmount > 0)
+            layer->tintAmount -= 0.05;
+        else
+            layer->tintAmount = 1;
+    }
+}
+
+void Player::resetEquipmentSums() {
+    // Player 1's sheet for either hero.
+    const bool bare = !PlayerStats::slotHelm && PlayerStats::slotRune_ID.empty() &&
+                      PlayerStats::slotAmulet_ID.empty() && PlayerStats::slotRing_ID.empty() &&
+                      PlayerStats::slotHelm_ID.empty() && PlayerStats::slotCape_ID.empty() &&
+                      PlayerStats::slotChest_ID.empty() && PlayerStats::slotBoots_ID.empty() &&
+                      PlayerStats::slotWeapon_01_ID.empty() && PlayerStats::slotWeapon_02_ID.empty();
+    if (bare) PlayerStats::bonusReset();
+}
+
+void Player::sneakVisibility() {
+    const Layer faded[] = {chest, boots, weapon_01, weapon_02, cape, capeSide, shadow, heart->aura};
+    if (combat->sneakAttack) {
+        setType("sneak");
+        heart->dodge = 100;
+        thiefShadow->visible = true;
+        combat->chargedAttack = false;
+        helm->alpha = engine::clamp(helm->alpha + 0.001, 0, 1);
+        for (const Layer& l : faded) l->alpha = helm->alpha;
+        if (enemy) visible = false;
+    } else if (!combat->attackHit) {
+        helm->alpha = 1;
+        for (const Layer& l : faded) l->alpha = 1;
+        if (local()) {
+            setType("player");
+            heart->dodge = playerNumber == 1 ? PlayerStats::Player2dodge : PlayerStats::dodge;
+        } else {
+            visible = true;
+        }
+    }
+}
+
+void Player::swingSpeed() {
+    // The buff flags are player 1's, for either hero.
+    const bool buffed = local() && (PlayerStats::buffBerserk || PlayerStats::buffFurry);
+    if (buffed || combat->chargedAttack || combat->sneakAttack) {
+        double step = 0.256;
+        if (!combat->chargedAttack && !combat->sneakAttack) {
+            if (PlayerStats::buffFurry)
+                step = 0.128;
+            else
+                heart->HP += 0.011; // berserk
+        }
+        combat->attackSpeed = combat->offAttackSpeed = step;
+        attackAnimationSpeed = combat->attackSpeed * 200;
+        offAttackAnimationSpeed = combat->offAttackSpeed * 200;
+    } else if (local()) {
+        attackAnimationSpeed = attackspeed * 200;
+        offAttackAnimationSpeed = offAttackspeed * 200;
+        combat->attackSpeed = attackspeed;
+        combat->offAttackSpeed = offAttackspeed;
+        runSpeed = (playerNumber == 1 ? PlayerStats::Player2runSpeed : PlayerStats::runSpeed) * 0.01;
+    }
+}
+
+void Player::takeRebuildRequest() {
+    bool& request = playerNumber == 1 ? Global::Player2equipmentUpdate : Global::equipmentUpdate;
+    if (request) {
+        equipmentUpdate = true;
+        request = false;
+    }
+}
+
+void Player::collisionType() {
+    if (overlaps("enemy") || overlaps("other")) {
+        if (local()) setType("other");
+        return;
+    }
+    if (combat->sneakAttack) return;
+    if (local())
+        setType("player");
+    else
+        setType(PlayerStats::pvp || pvp ? "enemy" : "player");
+    heart->ownerType = combat->ownerType = type();
+}
+
+void Player::chargedRelease() {
+    if (!combat->chargedAttack || mouseDown) return;
+    combat->offAttackWait = false;
+    if (combat->enemyCheck) sheath = false;
+}
+
+void Player::followLight() {
+    if (!light) {
+        if (GameWorld::lighting) GameWorld::lighting->add(playerlight);
+        light = true;
+    }
+    playerlight->x = engine::toInt32(x);
+    playerlight->y = engine::toInt32(y - 8);
+}
+
+void Player::sheathing() {
+    if (still) {
+        sheathTimer = 1;
+        sheath = false;
+    }
+    if (sheathTimer > 0) sheathTimer -= 0.01;
+    const double putAway = startsWith(slotWeapon_01_ID, "blade") ? 0.7 : 0.01;
+    if (!sheath && sheathTimer < putAway) {
+        weapon_01->scale = weapon_02->scale = 1;
+        sheath = true;
+    }
+}
+
+void Player::fightInput() {
+    if (enemy) return; // the sync message's
+    if (playerNumber == 1)
+        mouseDown = actionActive("player2_action") || actionActive("player2_block");
+    else
+        mouseDown = engine::input().mouseDown() || actionActive("action") || actionActive("block");
+}
+
+void Player::pointerOverInterface() {
+    if (!GmouseCheck || walk || heart->stunned) return;
+    for (const Layer& l : {helm, chest, boots, cape}) l->play(dir);
+    capeSide->play("still");
+}
+
+void Player::weaponPulse() {
+    if (combat->attackHit || combat->blockedAttack) {
+        combat->enemyCheck = false;
+        if (combat->attackHit) weapon_01->scale = 1.5;
+        if (combat->blockedAttack) {
+            weapon_01->scale = weapon_02->scale = 1.5;
+            combat->blockedAttack = false;
+        }
+    } else if (weapon_01->scale > 1) {
+        weapon_01->scale -= 0.05;
+    } else {
+        weapon_01->scale = 1;
+    }
+    if (weapon_02->scale > 1) weapon_02->scale -= 0.05;
+}
+
+void Player::chargedShotDrop() {
+    if ((bow || staff) && combat->ArrowShoot && combat->chargedAttack)
+        combat->ArrowShoot = combat->attackHit = false;
+}
+
+void Player::MagicMoveUpdate() {
+    if (chargeTimer > 0) chargeTimer -= 0.5;
+    if (mouseClickTimer > 0) mouseClickTimer -= 0.5;
+}
+
+// --- What the trace and the tests read ------------------------------------------------------------------
+
+const char* Player::moveName(Move m) {
+    switch (m) {
+    case Move::walk:
+        return "walk";
+    case Move::run:
+        return "run";
+    case Move::creep:
+        return "creep";
+    case Move::wall:
+        return "wall";
+    case Move::exhausted:
+        return "exhausted";
+    case Move::stand:
+        break;
+    }
+    return "stand";
+}
+
+const char* Player::state() const {
+    if (scene() && overlaps("pit")) return "falling";
+    if (heart->death) return "dying";
+    if (rested) return "rested";
+    if (resting) return "resting";
+    return start ? "active" : "not started";
+}
+
+bool Player::characterSheetOpen() const {
+    // The character sheet panel is not part of the game yet; no scene holds one.
+    return false;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The hero's body as layers: one sprite per body part and carried item, painted bottom to top with one
+// common offset. The layers keep their names, since the world and the later body steps set them directly
+// (the stairs exit colours `chest` and walks `boots`).
+//
+// Two lists are in play. `gfxList` is the newest draw order a sort has built (offset 0, 0); the hero's
+// graphic is the list in place, which the body steps put there (and offset) when they say so. The rig
+// keeps two such lists and sorts into the one not shown, so a sort never changes the picture in place
+// and no frame allocates.
+#include <initializer_list>
+#include <memory>
+
+#include "character/EquipmentSheets.h"
+#include "engine/gfx/GraphicList.h"
+#include "engine/gfx/Spritemap.h"
+#include "engine/gfx/Text.h"
+
+class PlayerRig {
+  public:
+    using Layer = std::shared_ptr<engine::Spritemap>;
+    using Graphic = std::shared_ptr<engine::Graphic>;
+
+    PlayerRig();
+
+    // --- Equipment layers, remade by every rebuild ---
+    Layer helm, plume, chest, cape, capeSide, boots, shadow;
+    Layer weapon_01, weapon_02; // main hand, off hand
+    Layer arrow, arrows, magicBolt;
+    Layer spinhelm, spinchest, spinboots, spincape, spincapeside;
+
+    // --- Kept for the hero's life ---
+    Layer Spin, SpinFlipped, SpinFX, thiefShadow, chargeTimerBar;
+    std::shared_ptr<engine::Text> debugText, playerName;
+
+    // The newest sorted order.
+    std::shared_ptr<engine::GraphicList> gfxList;
+
+    // Standing heights of the body layers and base heights of the weapons.
+    double helmPos = 0, chestPos = 0, capePos = 0, capeSidePos = 0, bootsPos = 0;
+    double weapon_01Pos = 0, weapon_02Pos = 0;
+
+  protected:
+    // A new picture of a sheet.
+    static Layer picture(const equipment::Sheet& sheet);
+    static Layer picture(equipment::Layer layer) { return picture(equipment::defaultSheet(layer)); }
+    // The list to sort into: whichever of the two is not `inPlace`, emptied, offset (0, 0).
+    std::shared_ptr<engine::GraphicList> freshOrder(const engine::Graphic* inPlace);
+    // A fixed order of the rest, dying and spin poses, filled into its own list.
+    std::shared_ptr<engine::GraphicList> poseOrder(std::initializer_list<Graphic> layers);
+    // The three overlays that end every order.
+    void appendOverlays(engine::GraphicList& list) const;
+
+  private:
+    std::shared_ptr<engine::GraphicList> orders_[2];
+    std::shared_ptr<engine::GraphicList> pose_;
+};

@@ -1,0 +1,114 @@
+// Coins are the hero's experience: the level costs by class, recomputed every frame, and the level-up
+// that spends every coin once the class's cost is reached.
+#include <cmath>
+
+#include "SoundPlayer.h"
+#include "character/Player.h"
+#include "mechanics/Achievements.h"
+#include "mechanics/PlayerStats.h"
+#include "scripts/saveGame.h"
+
+namespace {
+
+// The nearest whole number, halves upward.
+double nearest(double v) {
+    return std::floor(v + 0.5);
+}
+
+// One class's row: its name, the hero's cost field, and the stat levels it raises besides constitution.
+struct ClassRule {
+    const char* scaleType;
+    double Player::*cost;
+    int str, dex, intel, spi;
+    const char* texts[3]; // the smaller lines under "LEVEL UP!", slots 1 to 3
+};
+
+// clang-format off
+constexpr ClassRule classRules[] = {
+    {"con",    &Player::conlevelCostAmount,    0, 0, 0, 0, {nullptr,            nullptr,          nullptr}},
+    {"str",    &Player::strlevelCostAmount,    2, 0, 0, 0, {"+2 Strength",      "+1 Constitution", nullptr}},
+    {"dex",    &Player::dexlevelCostAmount,    0, 2, 0, 0, {"+2 Dexterity",     "+1 Constitution", nullptr}},
+    {"strdex", &Player::strdexlevelCostAmount, 1, 1, 0, 0, {"+1 Strength",      "+1 Dexterity",    "+1 Constitution"}},
+    {"int",    &Player::intlevelCostAmount,    0, 0, 2, 0, {"+2 Intelligence",  "+1 Constitution", nullptr}},
+    {"spi",    &Player::spilevelCostAmount,    0, 0, 0, 2, {"+2 Spirit",        "+1 Constitution", nullptr}},
+};
+// clang-format on
+
+// The sheet fields of one player.
+struct SheetRefs {
+    std::int32_t &coins, &conLevel, &strLevel, &dexLevel, &intLevel, &spiLevel;
+    double& playerLevel;
+    const std::string& scaleType;
+};
+
+SheetRefs sheetOf(int playerNumber) {
+    using P = PlayerStats;
+    if (playerNumber == 1)
+        return {P::Player2coins,    P::Player2conLevel, P::Player2strLevel,    P::Player2dexLevel,
+                P::Player2intLevel, P::Player2spiLevel, P::Player2playerLevel, P::Player2scaleType};
+    return {P::coins,    P::conLevel, P::strLevel,    P::dexLevel,
+            P::intLevel, P::spiLevel, P::playerLevel, P::scaleType};
+}
+
+} // namespace
+
+void Player::levelCosts(double conLevel, double strLevel, double dexLevel, double intLevel, double spiLevel,
+                        double playerLevel) {
+    conlevelCostAmount = nearest(conLevel * 16 * playerLevel) + 256;
+    strlevelCostAmount = nearest(strLevel * 16 * strLevel) + 256;
+    strdexlevelCostAmount = (nearest(dexLevel * 16 * dexLevel) + nearest(strLevel * 10 * strLevel)) / 2 + 256;
+    dexlevelCostAmount = nearest(dexLevel * 16 * dexLevel) + 256;
+    intlevelCostAmount = nearest(intLevel * 16 * intLevel) + 256;
+    spilevelCostAmount = nearest(spiLevel * 16 * spiLevel) + 256;
+}
+
+void Player::levelUpTest() {
+    const SheetRefs s = sheetOf(playerNumber);
+    levelCosts(s.conLevel, s.strLevel, s.dexLevel, s.intLevel, s.spiLevel, s.playerLevel);
+    // The level-up spends every coin, so one frame gives one level at most.
+    for (const ClassRule& rule : classRules) {
+        if (s.scaleType == rule.scaleType && s.coins > this->*rule.cost - 1) {
+            if (playerNumber == 1)
+                Player2levelUp();
+            else
+                levelUp();
+        }
+    }
+}
+
+namespace {
+
+// The level-up of either player: the sheet's fields, the texts over that player.
+void raise(Player& hero, const SheetRefs& s, int textPlayer) {
+    s.coins = 0;
+    if (SoundPlayer::levelup) SoundPlayer::levelup->play(0.5);
+    hero.deathText("LEVEL UP!", 3, 0, textPlayer);
+    hero.levelUpBeam(textPlayer);
+    s.conLevel += 1;
+    for (const ClassRule& rule : classRules) {
+        if (s.scaleType != rule.scaleType) continue;
+        s.strLevel += rule.str;
+        s.dexLevel += rule.dex;
+        s.intLevel += rule.intel;
+        s.spiLevel += rule.spi;
+        if (std::string_view(rule.scaleType) == "con")
+            hero.combatText(hero.x, hero.y - 56, "+1 Constitution", 14);
+        for (int slot = 0; slot < 3; ++slot)
+            if (rule.texts[slot]) hero.deathText(rule.texts[slot], 3, slot + 1, textPlayer);
+        break;
+    }
+    s.playerLevel += 1;
+    PlayerStats::statsTotal();
+    saveGame::saveStats();
+    if (s.playerLevel == 10) Achievements::achieveGet("Level10");
+}
+
+} // namespace
+
+void Player::levelUp() {
+    raise(*this, sheetOf(0), 0);
+}
+
+void Player::Player2levelUp() {
+    raise(*this, sheetOf(1), 1);
+}

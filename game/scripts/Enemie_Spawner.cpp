@@ -1,0 +1,138 @@
+#include "scripts/Enemie_Spawner.h"
+
+#include <string_view>
+
+#include "NPC/Blacksmith.h"
+#include "NPC/Buda.h"
+#include "NPC/Deer.h"
+#include "NPC/Devil.h"
+#include "NPC/Merchant.h"
+#include "NPC/Wife.h"
+#include "NPC/WifeStatue.h"
+#include "NPC/Wife_02.h"
+#include "enemies/overworld/BlackGhost.h"
+#include "enemies/overworld/IceKnight.h"
+#include "enemies/overworld/SandGhost.h"
+#include "enemies/overworld/Spirit_01.h"
+#include "engine/Log.h"
+#include "engine/Rng.h"
+#include "engine/Scene.h"
+#include "environment/Debris.h"
+#include "environment/MoveableBlock.h"
+#include "environment/MoveableBlock_02.h"
+#include "mechanics/Keys.h"
+#include "mechanics/PickupStats.h"
+#include "mechanics/PlayerStats.h"
+#include "mechanics/TreasureBox.h"
+#include "scripts/Global.h"
+#include "scripts/WorldRules.h"
+#include "scripts/saveGame.h"
+
+namespace {
+
+bool outdoors(std::string_view level) {
+    return level.starts_with("ow") || level.starts_with("dw");
+}
+
+bool firstFloor(std::string_view level) {
+    for (std::string_view f : {"l01_01", "l02_01", "l03_01", "l04_01", "l05_01", "l06_01", "l07_01"})
+        if (level == f) return true;
+    return false;
+}
+
+bool flagged(const std::string& key) {
+    return saveGame::loadVar(key).truthy();
+}
+
+} // namespace
+
+Enemie_Spawner::Enemie_Spawner(int x, int y) : Entity(x, y) {
+    // The box of the level played before: the play scene builds its spawners before it loads the new one.
+    setHitbox(Global::levelWidth, Global::levelHeight);
+}
+
+void Enemie_Spawner::build(std::string_view cls, int x, int y) {
+    if (auto e = enemytable::make({cls, ""}, x, y)) scene()->add(e);
+}
+
+void Enemie_Spawner::addEnemy(const EnemyKind& kind, int x, int y) {
+    if (auto e = enemytable::make(kind, x, y)) scene()->add(e);
+}
+
+bool Enemie_Spawner::refused() const {
+    const engine::Scene& s = *scene();
+    // The bosses, the star gate and the talking characters keep their rooms as they are; the bosses and
+    // the gate test through the world rules until their classes join.
+    return s.has<Keys>() || s.has<MoveableBlock>() || s.has<MoveableBlock_02>() || s.has<TreasureBox>() ||
+           s.has<PickupStats>() || s.has<Merchant>() || s.has<WifeStatue>() || s.has<Wife>() ||
+           s.has<Wife_02>() || s.has<Blacksmith>() || s.has<Deer>() || s.has<Devil>() || s.has<Buda>() ||
+           world::gateBossPresent(s);
+}
+
+void Enemie_Spawner::spawn(bool debris) {
+    const std::string level = PlayerStats::currentLevelName.value_or("");
+    if (collide("solid2", x, y)) noSpawn = true;
+    if (Global::currentlevelName == "Treasure Room") noSpawn = true;
+    if (firstFloor(level)) noSpawn = true;
+    if (refused()) noSpawn = true;
+    if (scene()->has<TreasureBox>() && scene()->has<MoveableBlock_02>()) noSpawn = false;
+
+    setHitbox(32, 32);
+    if (!reroll()) {
+        engine::log::debug("Enemie_Spawner: ", level, " offers no free point; this attempt adds nothing");
+        return;
+    }
+    const bool cleared = flagged(level);
+    if (!outdoors(level) && !noSpawn && !debris && !cleared && engine::rand(100) > 25)
+        byTheme(PlayerStats::tileMap, xx, yy);
+    if (debris && !noSpawn && !outdoors(level)) scene()->add(std::make_shared<Debris>(xx, yy));
+    if (!debris && engine::rand(100) > 25) {
+        const engine::Scene& s = *scene();
+        if (s.classCount<Spirit_01>() > 0 || flagged(level + "Spirit")) ow_01(xx, yy);
+        if (s.classCount<BlackGhost>() > 0 || flagged(level + "Black Ghost")) ow_04(xx, yy);
+        if (s.classCount<IceKnight>() > 0 || flagged(level + "IceKnight")) ow_02(xx, yy);
+        if (s.classCount<SandGhost>() > 0 || flagged(level + "Sand Ghost")) ow_03(xx, yy);
+    }
+    if (!debris && cleared && !outdoors(level)) corpses(xx, yy);
+}
+
+bool Enemie_Spawner::reroll() {
+    const int w = Global::levelWidth, h = Global::levelHeight;
+    for (int draw = 0; draw < drawLimit; ++draw) {
+        xx = engine::rand(w);
+        yy = engine::rand(h);
+        if (xx < 32 || xx > w - 32 || yy < 32 || yy > h - 32) continue;
+        // The box's top-left corner at the point.
+        if (!collideTypes({"solid", "exit", "player", "enemy", "pit", "secret", "prevent"}, xx, yy))
+            return true;
+    }
+    return false;
+}
+
+void Enemie_Spawner::ow_01(int x, int y) {
+    const std::string level = PlayerStats::currentLevelName.value_or("");
+    if (flagged(level + "Spirit")) {
+        build("Shroom", x, y);
+        return;
+    }
+    randomBoss = engine::rand(100);
+    build(randomBoss > 90 ? "Boss_Spirit" : "Spirit_01", x, y);
+}
+
+void Enemie_Spawner::ow_02(int x, int y) {
+    build(flagged(PlayerStats::currentLevelName.value_or("") + "IceKnight") ? "SkelMinion" : "IceKnight", x,
+          y);
+}
+
+void Enemie_Spawner::ow_03(int x, int y) {
+    build(flagged(PlayerStats::currentLevelName.value_or("") + "Sand Ghost") ? "GhostBaby" : "SandGhost", x,
+          y);
+}
+
+void Enemie_Spawner::ow_04(int x, int y) {
+    build("BlackGhost", x, y);
+}
+
+void Enemie_Spawner::corpses(int x, int y) {
+    build("Corpse", x, y + 16);
+}
