@@ -102,9 +102,10 @@ GameWorld& freshFloor() {
     (void)setup;
     engine::engine().setScene(std::make_shared<GameWorld>("l01_05"));
     engine::engine().switchScene();
-    GameWorld::lighting->light->setSource(lightImage());
-    GameWorld::lighting->light->centerOrigin();
-    return *dynamic_cast<GameWorld*>(engine::engine().scene());
+    GameWorld& world = *dynamic_cast<GameWorld*>(engine::engine().scene());
+    world.lighting->light->setSource(lightImage());
+    world.lighting->light->centerOrigin();
+    return world;
 }
 
 void BM_MeleeFrame(benchmark::State& state) {
@@ -194,7 +195,7 @@ void missileFloor(benchmark::State& state, int boltsGone) {
     for (const auto& a : arrows) flying += a->type() == "arrow";
     state.counters["entities"] = static_cast<double>(world.count());
     state.counters["flying"] = flying;
-    state.counters["lights"] = static_cast<double>(GameWorld::lighting->lights.size());
+    state.counters["lights"] = static_cast<double>(world.lighting->lights.size());
 }
 
 void BM_MissileFloorFrame(benchmark::State& state) {

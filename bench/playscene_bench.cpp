@@ -26,6 +26,7 @@
 #include "scripts/Level.h"
 #include "scripts/LevelDocument.h"
 #include "scripts/StoreKeys.h"
+#include "scripts/TileSheets.h"
 #include "scripts/saveGame.h"
 
 namespace {
@@ -129,7 +130,7 @@ struct Setup {
             if (Assets::registry().contains(name)) return Assets::text(name);
             return std::nullopt;
         };
-        Level::sheets = [this](const std::string&) { return sheet; };
+        tilesheets::source = [this](const std::string&) { return sheet; };
         PlayerStats::statsReset();
         PlayerStats::tileMap = "TILES_03";
         engine::engine().setSize(384, 288);
@@ -175,8 +176,9 @@ void BM_LitDungeonFrame(benchmark::State& state) {
                 break;
             }
     if (state.range(0) == 0) world->remove(world->player); // its Heart and Combat leave with it
-    GameWorld::lighting->light->setSource(lightImage());
-    GameWorld::lighting->light->centerOrigin();
+    Lighting& lighting = *world->lighting;
+    lighting.light->setSource(lightImage());
+    lighting.light->centerOrigin();
     engine::Canvas frame(384, 288);
     for (int i = 0; i < 10; ++i) engine::engine().step(); // the torches register their lights
     for (auto _ : state) {
@@ -184,7 +186,7 @@ void BM_LitDungeonFrame(benchmark::State& state) {
         engine::engine().render(frame);
         benchmark::DoNotOptimize(frame.data());
     }
-    state.counters["lights"] = static_cast<double>(GameWorld::lighting->lights.size());
+    state.counters["lights"] = static_cast<double>(lighting.lights.size());
     state.counters["same scene"] = engine::engine().scene() == world.get();
 }
 BENCHMARK(BM_LitDungeonFrame)->ArgName("hero")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

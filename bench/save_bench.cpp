@@ -6,6 +6,7 @@
 #include <string>
 
 #include "BenchStore.h"
+#include "Main.h"
 #include "engine/Engine.h"
 #include "mechanics/PlayerStats.h"
 #include "scripts/saveGame.h"
@@ -14,6 +15,7 @@ namespace {
 
 void BM_SaveAndCommit(benchmark::State& state) {
     bench::isolateStore();
+    Main::registerFrameServices(); // the store's end-of-frame commit, as start-up registers it
     PlayerStats::statsReset();
     saveGame::resetEnemies(); // a store of realistic size
     saveGame::save();

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "LoginPage.h"
-#include "OptionsPage.h"
 #include "SoundPlayer.h"
 #include "engine/Engine.h"
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
+#include "scripts/Scenes.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ void CreditsPage::begin() {
 
 void CreditsPage::update() {
     if (endTimer > 0) endTimer -= 0.01;
-    if (endTimer < 0.01) engine::engine().setScene(std::make_shared<OptionsPage>());
+    if (endTimer < 0.01) scenes::options();
     block->x = engine::engine().halfWidth;
     block->y -= 0.5;
     SoundPlayer::titleSceneMusic(PlayerStats::Music, Global::musicVolume);

@@ -1,12 +1,12 @@
 #include "EndScreen.h"
 
 #include "Assets.h"
-#include "GameWorld.h"
 #include "LoginPage.h"
 #include "SoundPlayer.h"
 #include "engine/Engine.h"
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
+#include "scripts/Scenes.h"
 
 EndScreen::EndScreen() {
     picture = std::make_shared<engine::Spritemap>(Assets::image(Assets::ENDINGSCREEN), 256, 171);
@@ -21,7 +21,7 @@ void EndScreen::begin() {
 
 void EndScreen::update() {
     if (endTimer > 0) endTimer -= 0.01;
-    if (endTimer < 0.01) engine::engine().setScene(std::make_shared<GameWorld>("", ""));
+    if (endTimer < 0.01) scenes::play("", "");
     const auto& eng = engine::engine();
     picture->x = eng.halfWidth;
     picture->y = eng.halfHeight;

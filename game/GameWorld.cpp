@@ -31,18 +31,13 @@
 #include "network/ConnectionManager.h"
 #include "scripts/Enemie_Spawner.h"
 #include "scripts/Global.h"
+#include "scripts/Scenes.h"
 #include "scripts/SlideTransition.h"
 #include "scripts/StoreKeys.h"
 #include "scripts/Transition.h"
 #include "scripts/saveGame.h"
 
-std::shared_ptr<Lighting> GameWorld::lighting;
-
 namespace {
-
-bool startsWith(std::string_view s, std::string_view prefix) {
-    return s.substr(0, prefix.size()) == prefix;
-}
 
 // A stored level name: a non-empty text, else nothing (absent, null, "", or a value of another kind).
 std::optional<std::string> storedLevel(const char* key) {
@@ -130,8 +125,8 @@ GameWorld::GameWorld(std::string levelName, std::string userName) : userName(std
 }
 
 GameWorld::Point GameWorld::arrivalPoint() {
-    if (Global::LevelChange) return {Global::LevelStartX + 16, Global::LevelStartY + 16};
-    return {Global::StartX, Global::StartY};
+    const Global::Arrival a = Global::arrivalPoint();
+    return {a.x, a.y};
 }
 
 void GameWorld::begin() {
@@ -154,7 +149,7 @@ void GameWorld::begin() {
     if (name == "dw_c09") Achievements::achieveGet("QuestComplete");
 
     // The mini-map's grid cell of an overworld area "ow_" + a..h + 01..16.
-    if (name.size() == 6 && startsWith(name, "ow_") && name[3] >= 'a' && name[3] <= 'h' &&
+    if (name.size() == 6 && name.starts_with("ow_") && name[3] >= 'a' && name[3] <= 'h' &&
         std::isdigit(static_cast<unsigned char>(name[4])) &&
         std::isdigit(static_cast<unsigned char>(name[5]))) {
         const int row = (name[4] - '0') * 10 + (name[5] - '0');
@@ -177,7 +172,7 @@ void GameWorld::begin() {
     player2->playerNumber = 1;
     add(player);
 
-    if (!startsWith(name, "secret")) {
+    if (!name.starts_with("secret")) {
         saveGame::saveVar(storekeys::LevelName, name);
         saveGame::saveGameworld();
         PlayerStats::savedLevelName = name;
@@ -281,9 +276,7 @@ void GameWorld::musicRules() {
 
 void GameWorld::cheats() {
     auto& in = engine::input();
-    auto go = [](const char* name) {
-        engine::engine().setScene(std::make_shared<GameWorld>(name, PlayerStats::userCharacter));
-    };
+    auto go = [](const char* name) { scenes::play(name, PlayerStats::userCharacter); };
     if (in.keyPressed(engine::Key::Q)) Achievements::achieveGet("GhostGirl");
     if (in.keyPressed(engine::Key::F)) Achievements::achieveGet("Fire Nob Glob");
     if (in.keyPressed(engine::Key::E)) go("ow_demon_03");

@@ -16,14 +16,11 @@
 
 class Enemie_Spawner;
 
-class GameWorld : public engine::Scene {
+class GameWorld : public engine::Scene, public LitScene {
   public:
     static constexpr std::int32_t MAX_REMOTE_PLAYERS = 99;
     // The start areas of a new save.
     static constexpr const char* startAreas[] = {"ow_d04", "ow_a12", "ow_d15", "ow_a09"};
-
-    // The lighting of the current play scene; every begin() replaces it. Light owners register with it.
-    static std::shared_ptr<Lighting> lighting;
 
     // levelName: a level's name; "" resumes at the stored level (or a new start area), "campfire" goes
     // to the level of the last rest. userName: the player's character name, or "".

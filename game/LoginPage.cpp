@@ -49,19 +49,6 @@ template <typename G> std::shared_ptr<G> addGraphic(engine::Scene& scene, std::s
     return g;
 }
 
-bool actionActive(const char* action) {
-    return Global::binder && Global::binder->isActive(action);
-}
-
-// A stored option, also when it is false; anything but a Boolean leaves the option as it is.
-void readOption(const char* key, bool& option) {
-    const engine::StoreValue v = saveGame::loadVar(key);
-    if (v.isBoolean())
-        option = v.boolean();
-    else if (!v.isAbsent())
-        engine::log::warn("title: stored \"", key, "\" is not a Boolean; keeping ", option ? "on" : "off");
-}
-
 } // namespace
 
 // --- The shared backdrop
@@ -178,9 +165,9 @@ void LoginPage::begin() {
     logoColors->visible = false;
 
     // The stored options count even when false (the general load skips false values).
-    readOption(storekeys::FullScreen, PlayerStats::FullScreen);
-    readOption(storekeys::Music, PlayerStats::Music);
-    readOption(storekeys::Shadows, PlayerStats::Shadows);
+    saveGame::loadOption(storekeys::FullScreen, PlayerStats::FullScreen);
+    saveGame::loadOption(storekeys::Music, PlayerStats::Music);
+    saveGame::loadOption(storekeys::Shadows, PlayerStats::Shadows);
     if (engine::Shell* shell = engine::shell()) shell->setFullScreen(PlayerStats::FullScreen);
 
     add(std::make_shared<Glif>(eng.width / 2, eng.height / 2));
@@ -224,7 +211,7 @@ void LoginPage::update() {
     if (in.keyPressed(engine::Key::Return))
         if (engine::Shell* shell = engine::shell()) shell->setFullScreen(!shell->fullScreen());
 
-    if (actionActive("back"))
+    if (Global::actionActive("back"))
         if (engine::Shell* shell = engine::shell()) shell->requestQuit();
 
     SoundPlayer::titleSceneMusic(PlayerStats::Music, Global::musicVolume);

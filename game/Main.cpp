@@ -5,15 +5,24 @@
 #include <nlohmann/json.hpp>
 
 #include "Assets.h"
+#include "CreditsPage.h"
+#include "EndScreen.h"
+#include "GameWorld.h"
 #include "LoginPage.h"
+#include "OptionsPage.h"
 #include "SoundPlayer.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Rng.h"
 #include "engine/Scene.h"
 #include "engine/input/Actions.h"
 #include "engine/input/Input.h"
 #include "mechanics/PlayerStats.h"
+#include "network/ConnectionManager.h"
+#include "network/Steam.h"
 #include "scripts/Global.h"
+#include "scripts/Scenes.h"
+#include "scripts/StartState.h"
 #include "scripts/saveGame.h"
 
 namespace {
@@ -47,7 +56,34 @@ Main::Zoom Main::zoomFor(int windowWidth, int windowHeight, std::int32_t current
     return {zoom, up(windowWidth), up(windowHeight)};
 }
 
+void Main::startUp(std::optional<std::uint64_t> seed) {
+    const std::uint64_t s = seed.value_or(engine::entropySeed());
+    engine::rng().reseed(s);
+    engine::log::info("random seed ", s, seed ? "" : " (from the system)");
+    startstate::reset();
+}
+
+void Main::registerFrameServices() {
+    auto& e = engine::engine();
+    e.beforeUpdate.set("game services", [] { Steam::runCallbacks(); });
+    e.beforeUpdate.set("peer client", [] { ConnectionManager::Instance().frame(); });
+    e.afterUpdate.set("store", [] { saveGame::store().commit(); });
+}
+
+void Main::installScenes() {
+    scenes::install({
+        [] { return std::make_shared<LoginPage>(); },
+        [] { return std::make_shared<OptionsPage>(); },
+        [] { return std::make_shared<CreditsPage>(); },
+        [] { return std::make_shared<EndScreen>(); },
+        [](const std::string& levelName, const std::string& userName) {
+            return std::make_shared<GameWorld>(levelName, userName);
+        },
+    });
+}
+
 Main::Main() {
+    installScenes();
     // Touch already arrives as the mouse (engine/input).
     auto& e = engine::engine();
     scaleSize = 1;
@@ -84,13 +120,14 @@ void Main::init() {
     e.screenScale = scaleSize; // the renderer clears to black
     resizeScreen();
 
+    registerFrameServices();
     bindActions();
 
     Global::ItemList = std::make_shared<nlohmann::json>(Assets::json(Assets::ItemListFile));
     Global::ItemAffixList = std::make_shared<nlohmann::json>(Assets::json(Assets::ItemAffixFile));
     SoundPlayer::init(); // the sound bank, before the first scene
 
-    e.setScene(std::make_shared<LoginPage>());
+    scenes::title();
 }
 
 void Main::resizeScreen() {

@@ -4,6 +4,7 @@
 // through hooks(): init() once the window is up, the resize and activation handlers as events come, and
 // onExit() on the suspend event and on every way out of the program.
 #include <cstdint>
+#include <optional>
 
 #include "engine/platform/Shell.h"
 
@@ -40,6 +41,20 @@ class Main {
 
     // The hooks a shell runs this start-up with.
     engine::ShellHooks hooks();
+
+    // The start of a process, before Main is made: the random generator seeded (from the system's
+    // entropy when no seed is given; the seed is logged, so a run can be replayed), then every piece of
+    // static state at its start values, drawn from that seed (scripts/StartState.h). Test fixtures start
+    // the same way with their own seed.
+    static void startUp(std::optional<std::uint64_t> seed = std::nullopt);
+
+    // The frame services, by name in the engine's hook lists (registering again changes nothing): the
+    // game-services pump and the peers' clocks before each update, the store's commit after it. init() runs
+    // it; so do the fixtures that run scenes without Main.
+    static void registerFrameServices();
+
+    // Tells the scene switches (scripts/Scenes.h) how to make each scene; the constructor does it.
+    static void installScenes();
 
     // Binds the input actions into Global::binder (made on the engine's input when null).
     static void bindActions();

@@ -47,6 +47,12 @@ void SoundPlayer::stopAllPlaying() {
         if (*b.sound) (*b.sound)->stop();
 }
 
+void SoundPlayer::restoreStart() {
+    stopAllPlaying();
+    for (const Binding& b : kBindings) b.sound->reset();
+    source() = {};
+}
+
 std::span<const SoundPlayer::Binding> SoundPlayer::bindings() {
     return kBindings;
 }

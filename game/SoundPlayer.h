@@ -64,6 +64,8 @@ class SoundPlayer {
 
     // Stops every object a field holds now, the music slots included.
     static void stopAllPlaying();
+    // As the program starts: everything stopped, every field empty, the registry as the source.
+    static void restoreStart();
 
     // Each field with its entry, in declaration order.
     struct Binding {

@@ -242,3 +242,29 @@ TEST(EngineLoop, CatchUpIsCappedAtFiveUpdates) {
     EXPECT_DOUBLE_EQ(Engine::get().halfHeight, 100.5);
     Engine::get().reset();
 }
+
+TEST(EngineLoop, FrameServicesRunByNameAroundEachUpdateAndOutliveAReset) {
+    Engine& e = Engine::get();
+    e.reset();
+    std::vector<std::string> calls;
+    e.beforeUpdate.set("pump", [&] { calls.push_back("pump"); });
+    e.afterUpdate.set("commit", [&] { calls.push_back("commit"); });
+    e.afterUpdate.set("late", [&] {
+        calls.push_back("late");
+        e.afterUpdate.remove("late"); // a hook may take itself out while it runs
+    });
+    e.afterUpdate.set("commit", [&] { calls.push_back("commit 2"); }); // again: replaced in place
+    EXPECT_EQ(e.afterUpdate.size(), 2u);
+    e.step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"pump", "commit 2", "late"}));
+
+    calls.clear();
+    e.reset();
+    e.step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"pump", "commit 2"}));
+    EXPECT_FALSE(e.afterUpdate.has("late"));
+    e.beforeUpdate.remove("pump");
+    e.afterUpdate.remove("commit");
+    EXPECT_EQ(e.beforeUpdate.size() + e.afterUpdate.size(), 0u);
+    e.reset();
+}

@@ -29,6 +29,7 @@ constexpr int kSlots = 40;
     pid_t parent = getppid();
     engine::Engine::get().reset();
     engine::Store store(path);
+    engine::Engine::get().afterUpdate.set("store", [&store] { store.commit(); });
     std::int64_t n = store.get("frame").number();
     for (int i = 0; i < 2'000'000 && getppid() == parent; ++i) {
         ++n;
@@ -72,7 +73,7 @@ TEST(StoreCrash, KilledWriterLosesNoCommittedFrame) {
         while (read(fds[0], &n, sizeof n) == sizeof n) acked = n;
         close(fds[0]);
 
-        engine::Store store(path, {.commitEachFrame = false});
+        engine::Store store(path);
         ASSERT_FALSE(store.movedAside());
         const std::int64_t frame = store.get("frame").number();
         EXPECT_GE(frame, acked);

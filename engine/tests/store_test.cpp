@@ -131,31 +131,27 @@ TEST(Store, CommitsAtTheEndOfAFrameThatChangedSomething) {
     TempDir dir;
     const std::string path = dir.file("s.db");
     Store store(path);
+    // What the game's start-up registers.
+    engine::Engine::get().afterUpdate.set("store", [&store] { store.commit(); });
     store.set("coins", 250);
     EXPECT_TRUE(store.dirty());
     engine::Engine::get().step();
     EXPECT_FALSE(store.dirty());
     {
-        Store other(path, {.commitEachFrame = false}); // a second reader sees the committed frame
+        Store other(path); // a second reader sees the committed frame
         EXPECT_EQ(other.get("coins").number(), 250);
     }
-    // After the engine is reset (tests do), the next change hooks the store in again, also when the
-    // reset came while changes were waiting.
-    engine::Engine::get().reset();
-    store.set("coins", 500);
-    engine::Engine::get().step();
-    EXPECT_FALSE(store.dirty());
+    // An engine reset (tests do) keeps the hook, also while changes are waiting.
     store.set("coins", 600);
     engine::Engine::get().reset();
-    store.set("keys", 1);
     engine::Engine::get().step();
     EXPECT_FALSE(store.dirty());
-    engine::Engine::get().reset();
+    engine::Engine::get().afterUpdate.remove("store");
 }
 
 TEST(Store, DumpJson) {
     TempDir dir;
-    Store store(dir.file("s.db"), {.commitEachFrame = false});
+    Store store(dir.file("s.db"));
     store.set("b", true);
     store.set("n", kNaN);
     store.set("p", std::vector<StorePoint>{{1, 2}});
@@ -170,7 +166,7 @@ TEST(Store, DumpJson) {
                                 "  \"t\": {\"kind\": \"text\", \"value\": \"say \\\"hi\\\"\\n\"},\n"
                                 "  \"z\": {\"kind\": \"null\", \"value\": null}\n"
                                 "}\n");
-    Store empty(dir.file("e.db"), {.commitEachFrame = false});
+    Store empty(dir.file("e.db"));
     EXPECT_EQ(empty.dumpJson(), "{}\n");
 }
 
@@ -184,7 +180,7 @@ TEST(Store, UnreadableFileIsMovedAsideNeverOverwritten) {
     {
         TempDir dir;
         {
-            Store good(dir.file("g.db"), {.commitEachFrame = false});
+            Store good(dir.file("g.db"));
             for (int i = 0; i < 200; ++i) good.set(named("k", i), std::string(100, 'x'));
             good.flush();
         }
@@ -201,7 +197,7 @@ TEST(Store, UnreadableFileIsMovedAsideNeverOverwritten) {
         const std::string path = dir.file("s.db");
         std::ofstream(path, std::ios::binary) << c.bytes;
         engine::log::clearRecent();
-        Store store(path, {.commitEachFrame = false});
+        Store store(path);
         ASSERT_TRUE(store.movedAside());
         EXPECT_EQ(store.size(), 0u);
         std::ifstream aside(*store.movedAside(), std::ios::binary);
@@ -212,17 +208,42 @@ TEST(Store, UnreadableFileIsMovedAsideNeverOverwritten) {
         // The fresh store works.
         store.set("coins", 3);
         EXPECT_TRUE(store.commit());
-        Store again(path, {.commitEachFrame = false});
+        Store again(path);
         EXPECT_FALSE(again.movedAside());
         EXPECT_EQ(again.get("coins").number(), 3);
     }
+}
+
+TEST(Store, ARowThatIsNoValueIsSkipped) {
+    // Rows an earlier build or a damaged disk may have left; the codec refuses each, and the store reads
+    // the rest of the file as it is.
+    const std::pair<const char*, const char*> rows[] = {
+        {"number", "4x"}, {"boolean", "2"}, {"points", "1,2;"}, {"null", "x"}, {"colour", "red"}};
+    TempDir dir;
+    const std::string path = dir.file("s.db");
+    {
+        Store store(path);
+        store.set("kept", "yes");
+        store.flush();
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    for (const auto& [kind, bytes] : rows) {
+        const std::string sql = std::string("INSERT INTO store(key, kind, value) VALUES('bad ") + kind +
+                                "', '" + kind + "', '" + bytes + "')";
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
+    sqlite3_close(db);
+    Store store(path);
+    EXPECT_FALSE(store.movedAside());
+    EXPECT_EQ(store.keys(), (std::vector<std::string>{"kept"}));
 }
 
 TEST(Store, ForeignTableLayoutIsMovedAside) {
     TempDir dir;
     const std::string path = dir.file("s.db");
     {
-        Store store(path, {.commitEachFrame = false});
+        Store store(path);
         store.set("x", 1);
         store.flush();
     }
@@ -232,7 +253,7 @@ TEST(Store, ForeignTableLayoutIsMovedAside) {
     ASSERT_EQ(sqlite3_exec(db, "DROP TABLE store; CREATE TABLE store(a, b)", nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(db);
-    Store store(path, {.commitEachFrame = false});
+    Store store(path);
     EXPECT_TRUE(store.movedAside());
 }
 
@@ -240,7 +261,7 @@ TEST(Store, UnavailableFileKeepsMemoryAndRetriesEachCommit) {
     TempDir dir;
     const std::string path = dir.file("s.db");
     fs::create_directory(path); // something in the way that no one can open as a database
-    Store store(path, {.commitEachFrame = false});
+    Store store(path);
     EXPECT_FALSE(store.onDisk());
     EXPECT_FALSE(store.movedAside()); // not ours to move
     store.set("coins", 7);
@@ -252,14 +273,14 @@ TEST(Store, UnavailableFileKeepsMemoryAndRetriesEachCommit) {
     fs::remove(path);
     EXPECT_TRUE(store.commit());
     EXPECT_EQ(store.failedCommits(), 0);
-    Store reopened(path, {.commitEachFrame = false});
+    Store reopened(path);
     EXPECT_EQ(reopened.get("coins").number(), 7);
 }
 
 TEST(Store, AFileRemovedWhileRunningIsWrittenAnewFromMemory) {
     TempDir dir;
     const std::string path = dir.file("s.db");
-    Store store(path, {.commitEachFrame = false});
+    Store store(path);
     store.set("coins", 7);
     store.set("LevelName", "ow_c09");
     ASSERT_TRUE(store.commit());
@@ -268,7 +289,7 @@ TEST(Store, AFileRemovedWhileRunningIsWrittenAnewFromMemory) {
     store.set("coins", 8);
     EXPECT_TRUE(store.commit());
     ASSERT_TRUE(store.flush());
-    Store reopened(path, {.commitEachFrame = false});
+    Store reopened(path);
     EXPECT_EQ(reopened.get("coins").number(), 8);
     EXPECT_EQ(reopened.get("LevelName").text(), "ow_c09");
 }
@@ -277,7 +298,7 @@ TEST(Store, RetriesOfAnUnusableFileAreReportedNowAndThen) {
     TempDir dir;
     const std::string path = dir.file("s.db");
     fs::create_directory(path);
-    Store store(path, {.commitEachFrame = false});
+    Store store(path);
     store.set("coins", 7);
     engine::log::clearRecent();
     auto linesAboutTheFile = [&] {
@@ -298,7 +319,7 @@ TEST(Store, AFileThatCouldNotBeReadIsNeverOverwrittenLater) {
     TempDir dir;
     const std::string path = dir.file("s.db");
     {
-        Store save(path, {.commitEachFrame = false});
+        Store save(path);
         save.set("coins", 900);
         save.flush();
     }
@@ -307,15 +328,15 @@ TEST(Store, AFileThatCouldNotBeReadIsNeverOverwrittenLater) {
     ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr,
                            nullptr),
               SQLITE_OK);
-    Store store(path, {.commitEachFrame = false});
+    Store store(path);
     sqlite3_close(holder);
     EXPECT_FALSE(store.onDisk());
     EXPECT_TRUE(store.get("coins").isAbsent());
     store.set("path", 3);
     ASSERT_TRUE(store.commit());
     ASSERT_TRUE(store.movedAside());
-    EXPECT_EQ(Store(*store.movedAside(), {.commitEachFrame = false}).get("coins").number(), 900);
-    Store again(path, {.commitEachFrame = false});
+    EXPECT_EQ(Store(*store.movedAside()).get("coins").number(), 900);
+    Store again(path);
     EXPECT_EQ(again.get("path").number(), 3);
     EXPECT_TRUE(again.get("coins").isAbsent());
 
@@ -323,7 +344,7 @@ TEST(Store, AFileThatCouldNotBeReadIsNeverOverwrittenLater) {
     TempDir other;
     const std::string empty = other.file("e.db");
     fs::create_directory(empty);
-    Store fresh(empty, {.commitEachFrame = false});
+    Store fresh(empty);
     fs::remove(empty);
     fresh.set("path", 4);
     ASSERT_TRUE(fresh.commit());
@@ -346,7 +367,7 @@ TEST(Store, DataDirectoryFollowsXdgDataHome) {
 
 TEST(Store, RewritingTheSameValueIsNoChange) {
     TempDir dir;
-    Store store(dir.file("s.db"), {.commitEachFrame = false});
+    Store store(dir.file("s.db"));
     store.set("a", 1);
     store.set("n", kNaN);
     store.set("z", -0.0);

@@ -31,10 +31,9 @@ void openStore(std::string_view file, std::optional<std::string_view> journal) {
     if (journal)
         writeFile(path + "-wal", reinterpret_cast<const std::uint8_t*>(journal->data()), journal->size());
 
-    const engine::Store::Options options{.commitEachFrame = false};
     std::string written;
     {
-        engine::Store store(path, options);
+        engine::Store store(path);
         if (const auto& aside = store.movedAside()) {
             check(std::filesystem::exists(*aside), "an unreadable file is moved, not deleted");
             // With a journal, what SQLite made of the two is what counts; the file may have taken in
@@ -54,7 +53,7 @@ void openStore(std::string_view file, std::optional<std::string_view> journal) {
         if (!store.flush()) return; // unavailable: memory carries on, nothing to read back
         written = store.dumpJson();
     }
-    engine::Store again(path, options);
+    engine::Store again(path);
     check(!again.movedAside(), "a file the store has written reads back");
     check(again.dumpJson() == written, "the file holds what the store wrote");
 }

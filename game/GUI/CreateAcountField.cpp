@@ -1,12 +1,12 @@
 #include "GUI/CreateAcountField.h"
 
 #include "Assets.h"
-#include "LoginPage.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/gfx/GraphicList.h"
 #include "network/SubscriptionManager.h"
+#include "scripts/Scenes.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ void CreateAcountField::update() {
             field->blur();
             s->remove(field);
         }
-        engine::engine().setScene(std::make_shared<LoginPage>(false));
+        scenes::title();
         return;
     }
 

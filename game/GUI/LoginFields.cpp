@@ -2,25 +2,14 @@
 
 #include <cmath>
 
-#include "GameWorld.h"
-#include "OptionsPage.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/input/Actions.h"
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
+#include "scripts/Scenes.h"
 #include "scripts/StoreKeys.h"
 #include "scripts/saveGame.h"
-
-namespace {
-
-// A stored option, also when it is false; anything but a Boolean leaves it as it is.
-void applyStored(const char* key, bool& option) {
-    const engine::StoreValue v = saveGame::loadVar(key);
-    if (v.isBoolean()) option = v.boolean();
-}
-
-} // namespace
 
 LoginFields::LoginFields() {
     playButton = std::make_shared<Button>(Assets::BUTTON01, "Play Game");
@@ -47,9 +36,9 @@ void LoginFields::startGame() {
     saveGame::load();
     // A stored layout rotation means a run is under way: the hero appears at the stored start point.
     if (saveGame::loadVar(storekeys::path).truthy()) Global::LevelChange = true;
-    applyStored(storekeys::Shadows, PlayerStats::Shadows);
-    applyStored(storekeys::MultiPlayer, PlayerStats::MultiPlayer);
-    applyStored(storekeys::Music, PlayerStats::Music);
+    saveGame::loadOption(storekeys::Shadows, PlayerStats::Shadows);
+    saveGame::loadOption(storekeys::MultiPlayer, PlayerStats::MultiPlayer);
+    saveGame::loadOption(storekeys::Music, PlayerStats::Music);
 
     const engine::StoreValue health = saveGame::loadVar(storekeys::Health);
     if (health.isNumber() && std::isfinite(health.number()) && health.number() != 0)
@@ -61,7 +50,7 @@ void LoginFields::startGame() {
 }
 
 void LoginFields::startPlay() {
-    engine::engine().setScene(std::make_shared<GameWorld>("", PlayerStats::userCharacter));
+    scenes::play("", PlayerStats::userCharacter);
     startGame();
 }
 
@@ -81,11 +70,11 @@ void LoginFields::update() {
     optionsButton->x = playButton->x;
     optionsButton->y = playButton->y + 18;
 
-    if (optionsButton->mouseClick) engine::engine().setScene(std::make_shared<OptionsPage>());
+    if (optionsButton->mouseClick) scenes::options();
 
     if (Global::binder && Global::binder->isActive("action")) {
         if (playButton->seleceted) startPlay();
-        if (optionsButton->seleceted) engine::engine().setScene(std::make_shared<OptionsPage>());
+        if (optionsButton->seleceted) scenes::options();
         Global::binder->consume("action");
     }
 

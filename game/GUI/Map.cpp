@@ -120,8 +120,7 @@ void Map::place() {
 
 void Map::update() {
     place();
-    const bool shown =
-        world::startsWith(Global::levelName, "ow") && Global::visibleScreenShot && Global::ShowMap;
+    const bool shown = Global::levelName.starts_with("ow") && Global::visibleScreenShot && Global::ShowMap;
     visible = shown;
     // The hero's place within the middle cell, scaled to 255/16 of a pixel per cell.
     auto markerAt = [this](engine::Entity& marker, double px, double py) {

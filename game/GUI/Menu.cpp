@@ -1,26 +1,18 @@
 #include "GUI/Menu.h"
 
 #include "Assets.h"
-#include "LoginPage.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/gfx/GraphicList.h"
 #include "engine/input/Actions.h"
 #include "engine/input/Input.h"
 #include "scripts/Global.h"
+#include "scripts/Scenes.h"
 
 namespace {
 
 constexpr int buttonY = 32;    // the plate's centre below the screen's top
 constexpr int captionDrop = 4; // the caption sits this much below the plate's centre
-
-bool actionActive(const char* action) {
-    return Global::binder && Global::binder->isActive(action);
-}
-
-void consume(const char* action) {
-    if (Global::binder) Global::binder->consume(action);
-}
 
 } // namespace
 
@@ -41,8 +33,8 @@ Menu::Menu(int x, int y) : engine::Entity(x, y) {
     setLayer(drawLayer);
     visible = false;
 
-    consume("back");
-    consume("pause");
+    Global::consumeAction("back");
+    Global::consumeAction("pause");
 }
 
 void Menu::update() {
@@ -59,12 +51,12 @@ void Menu::update() {
     }
     if (sprite->alpha < 0.01) {
         Global::paused = false;
-        eng.setScene(std::make_shared<LoginPage>());
+        scenes::title();
         return;
     }
 
-    if (actionActive("action")) {
-        consume("action");
+    if (Global::actionActive("action")) {
+        Global::consumeAction("action");
         mouseclick = true;
     }
 
@@ -79,11 +71,11 @@ void Menu::update() {
         sprite->tintAmount = 0;
     }
 
-    if (actionActive("back")) {
+    if (Global::actionActive("back")) {
         // Not yet entered when "back" comes in the opening frame: the scene's removal cancels the entry.
         if (engine::Scene* s = scene() ? scene() : eng.scene()) s->remove(this);
         Global::paused = false;
-        consume("back");
-        consume("pause");
+        Global::consumeAction("back");
+        Global::consumeAction("pause");
     }
 }

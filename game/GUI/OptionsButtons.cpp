@@ -1,30 +1,21 @@
 #include "GUI/OptionsButtons.h"
 
-#include "CreditsPage.h"
 #include "GUI/CaptionFont.h"
-#include "LoginPage.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/input/Actions.h"
 #include "engine/platform/Shell.h"
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
+#include "scripts/Scenes.h"
 #include "scripts/StoreKeys.h"
 #include "scripts/saveGame.h"
 
 namespace {
 
-bool actionActive(const char* action) {
-    return Global::binder && Global::binder->isActive(action);
-}
-
-void consume(const char* action) {
-    if (Global::binder) Global::binder->consume(action);
-}
-
 // Chosen by a click, or by "action" while its row is selected.
 bool chosen(const Button& b, int row) {
-    return b.mouseClick || (actionActive("action") && Global::itemSelectedY == row);
+    return b.mouseClick || (Global::actionActive("action") && Global::itemSelectedY == row);
 }
 
 const char* onOff(bool on, const char* on_, const char* off) {
@@ -40,7 +31,7 @@ bool windowFullScreen() {
 void toggle(bool& option, const char* key) {
     option = !option;
     saveGame::saveVar(key, option);
-    consume("action");
+    Global::consumeAction("action");
 }
 
 } // namespace
@@ -132,7 +123,7 @@ void OptionsButtons::update() {
     if (chosen(*deleteButton, 6)) {
         deleteSave();
         noticePending_ = true;
-        consume("action");
+        Global::consumeAction("action");
     }
 
     if (chosen(*fullScreenButton, 2)) {
@@ -141,18 +132,20 @@ void OptionsButtons::update() {
         if (engine::Shell* shell = engine::shell()) shell->setFullScreen(on);
         PlayerStats::FullScreen = on;
         saveGame::saveVar(storekeys::FullScreen, on);
-        consume("action");
+        Global::consumeAction("action");
     }
 
     if (chosen(*musicButton, 3)) toggle(PlayerStats::Music, storekeys::Music);
     if (chosen(*shadowsButton, 4)) toggle(PlayerStats::Shadows, storekeys::Shadows);
-    if (chosen(*onlineButton, 5)) consume("action"); // the online option is shown, never changed here
+    if (chosen(*onlineButton, 5))
+        Global::consumeAction("action"); // the online option is shown, never changed here
 
-    if (mainMenuButton->mouseClick || actionActive("back") || (actionActive("action") && row == 1)) {
-        consume("back");
-        consume("action");
-        eng.setScene(std::make_shared<LoginPage>());
+    if (mainMenuButton->mouseClick || Global::actionActive("back") ||
+        (Global::actionActive("action") && row == 1)) {
+        Global::consumeAction("back");
+        Global::consumeAction("action");
+        scenes::title();
     }
 
-    if (creditsButton->mouseClick) eng.setScene(std::make_shared<CreditsPage>());
+    if (creditsButton->mouseClick) scenes::credits();
 }

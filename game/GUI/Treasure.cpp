@@ -24,14 +24,6 @@ std::shared_ptr<const engine::Canvas> iconSheet(std::string_view spr) {
     return Assets::image(Assets::ICONTREASURE);
 }
 
-bool actionActive(const char* action) {
-    return Global::binder && Global::binder->isActive(action);
-}
-
-void consume(const char* action) {
-    if (Global::binder) Global::binder->consume(action);
-}
-
 // The lock of player 1's slot that an item type goes to; null for a type without a slot.
 const bool* lockOf(std::string_view itemType) {
     struct Row {
@@ -223,9 +215,9 @@ void Treasure::userInteraction() {
     if (!hero) return;
     const int number = playerNumberOf(*hero);
     const char* action = number == 0 ? "action" : "player2_action";
-    const bool asks =
-        number == 0 ? (mouseClick && pointerOver && engine::input().mouseReleased()) || actionActive(action)
-                    : number == 1 && actionActive(action);
+    const bool asks = number == 0 ? (mouseClick && pointerOver && engine::input().mouseReleased()) ||
+                                        Global::actionActive(action)
+                                  : number == 1 && Global::actionActive(action);
     if (!asks) return;
 
     // Refusals are silent; the press is used up either way, so nothing else acts on it.
@@ -242,7 +234,7 @@ void Treasure::userInteraction() {
         scene()->remove(this);
         Global::treasure = false;
     }
-    consume(action);
+    Global::consumeAction(action);
 }
 
 bool Treasure::CheckLock() {

@@ -30,7 +30,7 @@ void pvpIco::update() {
     if (!world::pointerIn(*this) && !action) return;
     tint = 0.05;
     if (!(world::mousePressed() || action)) return;
-    if (!world::startsWith(Global::levelName, "ow") && !world::startsWith(Global::levelName, "dw")) return;
+    if (!Global::levelName.starts_with("ow") && !Global::levelName.starts_with("dw")) return;
     open = !open;
     tint = 0.5;
     if (action) Global::binder->consume("map");

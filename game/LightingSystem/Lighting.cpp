@@ -4,6 +4,7 @@
 
 #include "Assets.h"
 #include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "scripts/Global.h"
 
 namespace {
@@ -66,4 +67,9 @@ void Lighting::paint() {
 void Lighting::render(engine::Canvas& target) {
     paint();
     Entity::render(target);
+}
+
+Lighting* Lighting::of(engine::Scene* scene) {
+    auto* lit = dynamic_cast<LitScene*>(scene);
+    return lit ? lit->lighting.get() : nullptr;
 }

@@ -11,6 +11,10 @@
 #include "engine/gfx/CanvasGraphic.h"
 #include "engine/gfx/Image.h"
 
+namespace engine {
+class Scene;
+}
+
 class Lighting : public engine::Entity {
   public:
     static constexpr std::int32_t drawLayer = -1000000;
@@ -33,4 +37,16 @@ class Lighting : public engine::Entity {
     void render(engine::Canvas& target) override;
     // The canvas as it would be drawn now: white with every live light painted (tests, render).
     void paint();
+
+    // The lighting of the scene, when the scene has one (the play scene does); null otherwise. Light
+    // owners find it through the scene they are in, so they need no play-scene header.
+    static Lighting* of(engine::Scene* scene);
+};
+
+// A scene with lighting. Each of its lights registers with `lighting`, which holds them whether or not
+// the overlay is in the scene (shadows may be off).
+class LitScene {
+  public:
+    virtual ~LitScene() = default;
+    std::shared_ptr<Lighting> lighting;
 };

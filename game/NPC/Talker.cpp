@@ -1,7 +1,7 @@
 #include "NPC/Talker.h"
 
 #include "FX/DialogueBox.h"
-#include "GameWorld.h"
+#include "LightingSystem/Lighting.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
 #include "engine/gfx/GraphicList.h"
@@ -40,9 +40,10 @@ void Talker::userInteraction() {
 }
 
 void Talker::registerLight() {
-    if (light || !GameWorld::lighting) return;
+    Lighting* lighting = light ? nullptr : Lighting::of(scene());
+    if (!lighting) return;
     light = true;
-    GameWorld::lighting->add(fireLight);
+    lighting->add(fireLight);
 }
 
 void Talker::everyFrame() {

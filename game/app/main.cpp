@@ -3,6 +3,7 @@
 #include "engine/platform/WindowShell.h"
 
 int main() {
+    Main::startUp();
     Main game;
     engine::WindowShell shell;
     return shell.run(game.hooks());

@@ -20,13 +20,9 @@ namespace {
 
 constexpr double stickStep = 0.5;
 
-bool actionActive(const char* action) {
-    return Global::binder && Global::binder->isActive(action);
-}
-
 // A key step: one press moves one step, since the step consumes the action.
 bool step(const char* action) {
-    if (!actionActive(action)) return false;
+    if (!Global::actionActive(action)) return false;
     Global::binder->consume(action);
     return true;
 }
@@ -73,7 +69,7 @@ void Cursor::update() {
     const auto& cam = engine::engine().camera;
 
     // Shown and hidden: "action" hides the pointer; a press or a move of the mouse brings it back.
-    if (actionActive("action")) {
+    if (Global::actionActive("action")) {
         Global::ShowCursor = false;
         lastWindowX_ = in.mouseWindowX();
         lastWindowY_ = in.mouseWindowY();
@@ -150,8 +146,8 @@ void Cursor::keyTargets(const Steering& k) {
         *k.aimX = px + dx / 5 * 512;
         *k.aimY = py + dy / 5 * 512;
     };
-    const bool up = actionActive(k.up), down = actionActive(k.down);
-    const bool left = actionActive(k.left), right = actionActive(k.right);
+    const bool up = Global::actionActive(k.up), down = Global::actionActive(k.down);
+    const bool left = Global::actionActive(k.left), right = Global::actionActive(k.right);
     // The first that holds; a single direction moves only its own coordinate of the move target.
     if (left && up)
         target(-5, -5, true, true);

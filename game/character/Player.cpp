@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "GameWorld.h"
 #include "LightingSystem/Lighting.h"
 #include "engine/Math.h"
 #include "engine/Scene.h"
@@ -48,7 +47,7 @@ Player::Player(std::int32_t x, std::int32_t y, bool enemy, std::string userName,
         this->x = x;
         this->y = y;
     } else {
-        const GameWorld::Point at = GameWorld::arrivalPoint();
+        const Global::Arrival at = Global::arrivalPoint();
         this->x = at.x;
         this->y = at.y;
         // Through an exit or a fall the hero is up at once; at the start point it stands up first.
@@ -357,7 +356,7 @@ void Player::chargedRelease() {
 
 void Player::followLight() {
     if (!light) {
-        if (GameWorld::lighting) GameWorld::lighting->add(playerlight);
+        if (Lighting* lighting = Lighting::of(scene())) lighting->add(playerlight);
         light = true;
     }
     playerlight->x = engine::toInt32(x);

@@ -5,9 +5,9 @@
 #include "engine/Rng.h"
 #include "engine/Scene.h"
 #include "mechanics/PlayerStats.h"
-#include "scripts/EnemyTable.h"
 #include "scripts/Global.h"
 #include "scripts/StoreKeys.h"
+#include "scripts/TileSheets.h"
 #include "scripts/WorldRules.h"
 
 namespace {
@@ -45,10 +45,10 @@ std::string key(int order) {
 
 Crate::Crate(int x, int y, std::int32_t type, std::int32_t orderNumber)
     : Entity(x + 8, y + 16), orderNumber(orderNumber) {
-    const bool overworld = world::startsWith(Global::levelName, "ow");
+    const bool overworld = Global::levelName.starts_with("ow");
     // On the overworld the element's type; 5 and 7 are no overworld types.
     const int index =
-        overworld ? (type == 5 || type == 7 ? 1 : type) : enemytable::themeIndex(PlayerStats::tileMap);
+        overworld ? (type == 5 || type == 7 ? 1 : type) : tilesheets::themeIndex(PlayerStats::tileMap);
     const Art art = artFor(index);
     spr = std::make_shared<engine::Spritemap>(Assets::image(art.sheet), 28, art.height);
     spr->originX = 14;

@@ -1,12 +1,12 @@
 #include "environment/Portal.h"
 
 #include "Assets.h"
-#include "GameWorld.h"
 #include "character/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
+#include "scripts/Scenes.h"
 #include "scripts/WorldRules.h"
 
 Portal::Portal(int x, int y, bool close, bool enemy) : Entity(x, y), enemy(enemy), close(close) {
@@ -45,8 +45,7 @@ void Portal::update() {
         if (spr->currentAnim() == "begin" && spr->complete()) spr->play("play");
         if (mouseClick && world::hero(*this)) {
             Global::invaded = true;
-            engine::engine().setScene(std::make_shared<GameWorld>(PlayerStats::savedLevelName.value_or(""),
-                                                                  Global::invadeName.value_or("")));
+            scenes::play(PlayerStats::savedLevelName.value_or(""), Global::invadeName.value_or(""));
         }
         return;
     }

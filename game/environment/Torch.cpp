@@ -1,17 +1,16 @@
 #include "environment/Torch.h"
 
 #include "Assets.h"
-#include "GameWorld.h"
 #include "LightingSystem/Lighting.h"
 #include "engine/Log.h"
 #include "engine/Rng.h"
 #include "mechanics/PlayerStats.h"
-#include "scripts/EnemyTable.h"
+#include "scripts/TileSheets.h"
 
 namespace {
 
 assets::ImageRef sheetFor(const std::string& theme) {
-    switch (enemytable::themeIndex(theme)) {
+    switch (tilesheets::themeIndex(theme)) {
     case 2:
         return Assets::TORCH_02;
     case 3:
@@ -82,8 +81,8 @@ void Torch::update() {
         TorchLight->alpha = (frame == 0 || frame == 3) ? 1 : 0.75;
         TorchLight->color = 0xFF0009;
     }
-    if (!light && GameWorld::lighting) {
+    if (Lighting* lighting = light ? nullptr : Lighting::of(scene())) {
         light = true;
-        GameWorld::lighting->add(TorchLight);
+        lighting->add(TorchLight);
     }
 }

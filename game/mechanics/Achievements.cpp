@@ -5,10 +5,28 @@
 #include "engine/Log.h"
 #include "network/Steam.h"
 
-std::int32_t Achievements::demiurgeLevel = 0, Achievements::eaterLevel = 0, Achievements::fiendLevel = 0,
-             Achievements::fireNobGlobLevel = 0, Achievements::kingSkeletonLevel = 0,
-             Achievements::leontocephalineLevel = 0, Achievements::soulCollectorLevel = 0,
-             Achievements::wifeLevel = 0, Achievements::wizardLevel = 0, Achievements::yaldabaothLevel = 0;
+// The boss levels with the value each starts with, for the definitions and restoreStart().
+#define VH2_ACHIEVEMENT_LEVELS(F)                                                                            \
+    F(demiurgeLevel, 0)                                                                                      \
+    F(eaterLevel, 0)                                                                                         \
+    F(fiendLevel, 0)                                                                                         \
+    F(fireNobGlobLevel, 0)                                                                                   \
+    F(kingSkeletonLevel, 0)                                                                                  \
+    F(leontocephalineLevel, 0)                                                                               \
+    F(soulCollectorLevel, 0)                                                                                 \
+    F(wifeLevel, 0)                                                                                          \
+    F(wizardLevel, 0)                                                                                        \
+    F(yaldabaothLevel, 0)
+
+#define VH2_DEFINE_(field, start) std::int32_t Achievements::field = start;
+VH2_ACHIEVEMENT_LEVELS(VH2_DEFINE_)
+#undef VH2_DEFINE_
+
+void Achievements::restoreStart() {
+#define VH2_RESTORE_(field, start) field = start;
+    VH2_ACHIEVEMENT_LEVELS(VH2_RESTORE_)
+#undef VH2_RESTORE_
+}
 
 const std::array<std::string_view, 15>& Achievements::names() {
     static constexpr std::array<std::string_view, 15> kNames = {

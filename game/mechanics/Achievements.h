@@ -13,6 +13,8 @@ class Achievements {
     // Boss counters, kept in the store under their own names.
     static std::int32_t demiurgeLevel, eaterLevel, fiendLevel, fireNobGlobLevel, kingSkeletonLevel,
         leontocephalineLevel, soulCollectorLevel, wifeLevel, wizardLevel, yaldabaothLevel;
+    // The levels back to their start values.
+    static void restoreStart();
 
     // Sends a score to the board ("Dungeon Level") on the game services.
     static void updateLeaderboard(const std::string& board, std::int32_t score);

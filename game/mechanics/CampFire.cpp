@@ -1,14 +1,15 @@
 #include "mechanics/CampFire.h"
 
-#include "GameWorld.h"
+#include "LightingSystem/Lighting.h"
 #include "character/RestingHero.h"
 #include "engine/Engine.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
 #include "mechanics/PlayerStats.h"
-#include "scripts/EnemyTable.h"
 #include "scripts/Global.h"
+#include "scripts/Scenes.h"
 #include "scripts/StoreKeys.h"
+#include "scripts/TileSheets.h"
 #include "scripts/WorldRules.h"
 #include "scripts/saveGame.h"
 
@@ -23,7 +24,8 @@ constexpr assets::ImageRef kArt[7] = {Assets::CAMPFIRE_01, Assets::CAMPFIRE_02, 
 } // namespace
 
 assets::ImageRef CampFire::artFor(std::string_view levelName, std::int32_t fireType) {
-    if (!world::startsWith(levelName, "ow")) return kArt[enemytable::themeIndex(PlayerStats::tileMap) - 1];
+    if (!std::string_view(levelName).starts_with("ow"))
+        return kArt[tilesheets::themeIndex(PlayerStats::tileMap) - 1];
     // Overworld fires come in types 1 to 4 and 6; any other type (a damaged level) burns as type 1.
     const bool known = (fireType >= 1 && fireType <= 4) || fireType == 6;
     return kArt[known ? fireType - 1 : 0];
@@ -64,9 +66,9 @@ void CampFire::update() {
         rdyTimer = 0;
     }
     flicker();
-    if (!light && GameWorld::lighting) {
+    if (Lighting* lighting = light ? nullptr : Lighting::of(scene())) {
         light = true;
-        GameWorld::lighting->add(fireLight);
+        lighting->add(fireLight);
     }
     setLayer(static_cast<std::int32_t>(-y) + 5);
     mirror();
@@ -95,8 +97,7 @@ void CampFire::heroContact(engine::Entity* overlapping) {
     spr->tintAmount = mouseClick || overlapping ? 0.25 : 0;
     if (hero && hero->mouseDown) {
         if (hero->rested) {
-            engine::engine().setScene(std::make_shared<GameWorld>(PlayerStats::savedLevelName.value_or(""),
-                                                                  PlayerStats::userCharacter));
+            scenes::play(PlayerStats::savedLevelName.value_or(""), PlayerStats::userCharacter);
         } else if (rdyTimer == 0) {
             mouseClick = true;
         }

@@ -17,7 +17,7 @@
 
 class DamageSource;
 
-class Combat : public engine::Entity {
+class Combat : public engine::Entity, public Companion {
   public:
     // owner: the fighter; held weakly, bound when the Combat enters the scene if it was made in the
     // fighter's own constructor (before the fighter is shared).
@@ -25,8 +25,7 @@ class Combat : public engine::Entity {
            std::optional<std::string> ownerType = std::nullopt, double attackSpeed = 0.02, double armor = 0,
            bool network = false, bool noMelee = false, double offAttackSpeed = 0.02, double offDamage = 0);
 
-    // --- Owner and side
-    std::weak_ptr<engine::Entity> owner;
+    // --- Owner (`owner`, of Companion) and side
     std::optional<std::string> ownerType;
     bool network = false; // a peer's replica: the roll is skipped
     bool player2 = false; // player 2's hero: it never writes player 1's sheet

@@ -1,7 +1,7 @@
 #include "mechanics/DamageSource.h"
 
 #include "engine/Rng.h"
-#include "mechanics/Combat.h"
+#include "mechanics/OwnerRef.h"
 
 std::int32_t DamageSource::newIdentity() {
     return engine::rand(99999999);
@@ -20,8 +20,8 @@ bool DamageSource::madeBy(const engine::Entity* fighter) const {
     const std::shared_ptr<engine::Entity> maker = owner.lock();
     if (!maker) return false;
     if (maker.get() == fighter) return true;
-    const auto* combat = dynamic_cast<const Combat*>(maker.get());
-    return combat && combat->owner.lock().get() == fighter;
+    const auto* companion = dynamic_cast<const Companion*>(maker.get());
+    return companion && companion->owner.lock().get() == fighter;
 }
 
 engine::Point DamageSource::picturePoint() const {

@@ -2,6 +2,8 @@
 
 #include "Assets.h"
 #include "SoundPlayer.h"
+#include "enemies/Fiend.h"
+#include "enemies/mini_boss/Boss_Fiend.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
 #include "engine/gfx/GraphicList.h"
@@ -12,6 +14,11 @@
 #include "scripts/saveGame.h"
 
 namespace {
+
+// While a fiend of either edition lives, the plate and empty-room doors stand open.
+bool fiendPresent(const engine::Scene& s) {
+    return s.has<Fiend>() || s.has<Boss_Fiend>();
+}
 
 struct Look {
     assets::ImageRef sheet;
@@ -211,7 +218,7 @@ void Door::update() {
         spr->setFrame(1);
         setType("");
         world::storeFlag(storekeys::secretDoor(Global::levelName));
-    } else if (!secretKind && ((world::fiendPresent(s) && OpenWith != "key") ||
+    } else if (!secretKind && ((fiendPresent(s) && OpenWith != "key") ||
                                (OpenWith == "noenemy" && type() == "solid" && s.typeCount("enemy") == 0 &&
                                 !world::gateBossPresent(s)))) {
         spr->play("open");

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "Assets.h"
-#include "GameWorld.h"
 #include "LightingSystem/Lighting.h"
 #include "SoundPlayer.h"
 #include "engine/Rng.h"
@@ -143,7 +142,7 @@ void MagicBolt::update() {
     shadow->visible = beginCounter < 0.01 && !type().empty() && !bursting_;
     if (!addLight) {
         addLight = true;
-        if (GameWorld::lighting) GameWorld::lighting->add(magicLight);
+        if (Lighting* lighting = Lighting::of(scene())) lighting->add(magicLight);
     }
     magicLight->x = engine::toInt32(x);
     magicLight->y = engine::toInt32(y);

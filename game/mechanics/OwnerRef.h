@@ -8,6 +8,14 @@
 
 #include "engine/Entity.h"
 
+// A companion that acts for its fighter (a fighter's Combat): what it makes counts as the fighter's own,
+// so the fighter's hearts and zones ignore it. Sources ask through this, not through the companion's
+// class.
+struct Companion {
+    virtual ~Companion() = default;
+    std::weak_ptr<engine::Entity> owner; // the fighter
+};
+
 struct OwnerRef {
     OwnerRef() = default;
     OwnerRef(std::nullptr_t) {}

@@ -6,7 +6,8 @@
 #include "engine/Math.h"
 #include "engine/Rng.h"
 #include "scripts/Global.h"
-#include "scripts/saveGame.h"
+#include "scripts/SaveStore.h"
+#include "scripts/StateText.h"
 
 namespace {
 
@@ -19,499 +20,495 @@ std::string makeUserName() {
 
 } // namespace
 
-// Run progress, hand-over and options (one copy for both players)
-std::int32_t PlayerStats::dificultyLevel = 1;
-std::int32_t PlayerStats::newGameLevel = 1;
-std::int32_t PlayerStats::itemLevel = 1;
-std::int32_t PlayerStats::dungeonLevel = 0;
-std::int32_t PlayerStats::wifeDificulty = 256;
-std::string PlayerStats::tileMap = "TILES_01";
-std::string PlayerStats::randomDungeonName = "ow_e05";
-std::int32_t PlayerStats::path = 0;
-std::optional<std::string> PlayerStats::TILES_01;
-std::optional<std::string> PlayerStats::TILES_02;
-std::optional<std::string> PlayerStats::TILES_03;
-std::optional<std::string> PlayerStats::TILES_04;
-std::optional<std::string> PlayerStats::TILES_05;
-std::optional<std::string> PlayerStats::TILES_06;
-std::optional<std::string> PlayerStats::TILES_07;
-std::string PlayerStats::LEVEL_CHOICE_01 = "l01_01";
-std::string PlayerStats::LEVEL_CHOICE_02 = "l02_01";
-std::string PlayerStats::LEVEL_CHOICE_03 = "l03_01";
-std::string PlayerStats::LEVEL_CHOICE_04 = "l04_01";
-std::string PlayerStats::LEVEL_CHOICE_05 = "l05_01";
-std::string PlayerStats::LEVEL_CHOICE_06 = "l06_01";
-std::string PlayerStats::LEVEL_CHOICE_07 = "l07_01";
-std::optional<std::string> PlayerStats::currentLevelName;
-std::optional<std::string> PlayerStats::savedLevelName;
-std::int32_t PlayerStats::deathX = 0;
-std::int32_t PlayerStats::deathY = 0;
-std::optional<std::string> PlayerStats::deathLevel;
-bool PlayerStats::newCharacter = false;
-bool PlayerStats::Encounter = false;
-bool PlayerStats::Crown = false;
-std::string PlayerStats::userCharacter = makeUserName();
-bool PlayerStats::online = false;
-bool PlayerStats::RespawnOnline = false;
-bool PlayerStats::pvp = true;
-bool PlayerStats::FullScreen = true;
-bool PlayerStats::Music = true;
-bool PlayerStats::Shadows = false;
-bool PlayerStats::MultiPlayer = false;
-bool PlayerStats::Mute = false;
-double PlayerStats::volume = kNaN;
+// Every field with the value it starts with. The definitions, restoreStart() and describeState() are all
+// written from this one list (scripts/StateText.h), so a reset can never drift from a fresh start.
+#define VH2_PLAYER_STATS(F, C)                                                                                   \
+    /* Run progress, hand-over and options (one copy for both players) */                                        \
+    F(C, std::int32_t, dificultyLevel, 1)                                                                        \
+    F(C, std::int32_t, newGameLevel, 1)                                                                          \
+    F(C, std::int32_t, itemLevel, 1)                                                                             \
+    F(C, std::int32_t, dungeonLevel, 0)                                                                          \
+    F(C, std::int32_t, wifeDificulty, 256)                                                                       \
+    F(C, std::string, tileMap, "TILES_01")                                                                       \
+    F(C, std::string, randomDungeonName, "ow_e05")                                                               \
+    F(C, std::int32_t, path, 0)                                                                                  \
+    F(C, std::optional<std::string>, TILES_01, {})                                                               \
+    F(C, std::optional<std::string>, TILES_02, {})                                                               \
+    F(C, std::optional<std::string>, TILES_03, {})                                                               \
+    F(C, std::optional<std::string>, TILES_04, {})                                                               \
+    F(C, std::optional<std::string>, TILES_05, {})                                                               \
+    F(C, std::optional<std::string>, TILES_06, {})                                                               \
+    F(C, std::optional<std::string>, TILES_07, {})                                                               \
+    F(C, std::string, LEVEL_CHOICE_01, "l01_01")                                                                 \
+    F(C, std::string, LEVEL_CHOICE_02, "l02_01")                                                                 \
+    F(C, std::string, LEVEL_CHOICE_03, "l03_01")                                                                 \
+    F(C, std::string, LEVEL_CHOICE_04, "l04_01")                                                                 \
+    F(C, std::string, LEVEL_CHOICE_05, "l05_01")                                                                 \
+    F(C, std::string, LEVEL_CHOICE_06, "l06_01")                                                                 \
+    F(C, std::string, LEVEL_CHOICE_07, "l07_01")                                                                 \
+    F(C, std::optional<std::string>, currentLevelName, {})                                                       \
+    F(C, std::optional<std::string>, savedLevelName, {})                                                         \
+    F(C, std::int32_t, deathX, 0)                                                                                \
+    F(C, std::int32_t, deathY, 0)                                                                                \
+    F(C, std::optional<std::string>, deathLevel, {})                                                             \
+    F(C, bool, newCharacter, false)                                                                              \
+    F(C, bool, Encounter, false)                                                                                 \
+    F(C, bool, Crown, false)                                                                                     \
+    F(C, std::string, userCharacter, makeUserName())                                                             \
+    F(C, bool, online, false)                                                                                    \
+    F(C, bool, RespawnOnline, false)                                                                             \
+    F(C, bool, pvp, true)                                                                                        \
+    F(C, bool, FullScreen, true)                                                                                 \
+    F(C, bool, Music, true)                                                                                      \
+    F(C, bool, Shadows, false)                                                                                   \
+    F(C, bool, MultiPlayer, false)                                                                               \
+    F(C, bool, Mute, false)                                                                                      \
+    F(C, double, volume, kNaN)                                                                                   \
+    /* Counters and levels */                                                                                    \
+    F(C, double, playerLevel, 1)                                                                                 \
+    F(C, std::int32_t, strLevel, 1)                                                                              \
+    F(C, std::int32_t, dexLevel, 1)                                                                              \
+    F(C, std::int32_t, conLevel, 1)                                                                              \
+    F(C, std::int32_t, intLevel, 1)                                                                              \
+    F(C, std::int32_t, spiLevel, 1)                                                                              \
+    F(C, std::int32_t, coins, 0)                                                                                 \
+    F(C, double, coinCounter, 0)                                                                                 \
+    F(C, std::int32_t, blackCoins, 13)                                                                           \
+    F(C, std::int32_t, soulLevel, 0)                                                                             \
+    F(C, bool, buffArmor, false)                                                                                 \
+    F(C, bool, buffBerserk, false)                                                                               \
+    F(C, bool, buffFurry, false)                                                                                 \
+    F(C, double, Health, kNaN)                                                                                   \
+    F(C, double, Stam, kNaN)                                                                                     \
+    F(C, double, Player2playerLevel, 1)                                                                          \
+    F(C, std::int32_t, Player2strLevel, 1)                                                                       \
+    F(C, std::int32_t, Player2dexLevel, 1)                                                                       \
+    F(C, std::int32_t, Player2conLevel, 1)                                                                       \
+    F(C, std::int32_t, Player2intLevel, 1)                                                                       \
+    F(C, std::int32_t, Player2spiLevel, 1)                                                                       \
+    F(C, std::int32_t, Player2coins, 0)                                                                          \
+    F(C, double, Player2coinCounter, 0)                                                                          \
+    F(C, std::int32_t, Player2blackCoins, 13)                                                                    \
+    F(C, std::int32_t, Player2soulLevel, 0)                                                                      \
+    F(C, bool, Player2buffArmor, false)                                                                          \
+    F(C, bool, Player2buffBerserk, false)                                                                        \
+    F(C, bool, Player2buffFurry, false)                                                                          \
+    F(C, double, Player2Health, kNaN)                                                                            \
+    F(C, double, Player2Stam, kNaN)                                                                              \
+    /* Carried by player 1 only */                                                                               \
+    F(C, std::int32_t, keys, 0)                                                                                  \
+    F(C, std::int32_t, bossKeys, 0)                                                                              \
+    F(C, std::int32_t, potions, 0)                                                                               \
+    /* Primaries (total, item part, bonus part), armour and run speed */                                         \
+    F(C, std::int32_t, str, 10)                                                                                  \
+    F(C, std::int32_t, strItem, 0)                                                                               \
+    F(C, std::int32_t, strBonus, 0)                                                                              \
+    F(C, std::int32_t, dex, 10)                                                                                  \
+    F(C, std::int32_t, dexItem, 0)                                                                               \
+    F(C, std::int32_t, dexBonus, 0)                                                                              \
+    F(C, std::int32_t, con, 10)                                                                                  \
+    F(C, std::int32_t, conItem, 0)                                                                               \
+    F(C, std::int32_t, conBonus, 0)                                                                              \
+    F(C, std::int32_t, intel, 10)                                                                                \
+    F(C, std::int32_t, intelItem, 0)                                                                             \
+    F(C, std::int32_t, intelBonus, 0)                                                                            \
+    F(C, std::int32_t, spirit, 10)                                                                               \
+    F(C, std::int32_t, spiritItem, 0)                                                                            \
+    F(C, std::int32_t, spiritBonus, 0)                                                                           \
+    F(C, std::int32_t, armor, 0)                                                                                 \
+    F(C, std::int32_t, armorItem, 0)                                                                             \
+    F(C, std::int32_t, armorBonus, 0)                                                                            \
+    F(C, std::int32_t, magicArmor, 0)                                                                            \
+    F(C, std::int32_t, magicArmorItem, 0)                                                                        \
+    F(C, std::int32_t, magicArmorBonus, 0)                                                                       \
+    F(C, double, runSpeed, 0)                                                                                    \
+    F(C, std::int32_t, runSpeedItem, 0)                                                                          \
+    F(C, std::int32_t, runSpeedBonus, 0)                                                                         \
+    F(C, std::int32_t, Player2str, 10)                                                                           \
+    F(C, std::int32_t, Player2strItem, 0)                                                                        \
+    F(C, std::int32_t, Player2strBonus, 0)                                                                       \
+    F(C, std::int32_t, Player2dex, 10)                                                                           \
+    F(C, std::int32_t, Player2dexItem, 0)                                                                        \
+    F(C, std::int32_t, Player2dexBonus, 0)                                                                       \
+    F(C, std::int32_t, Player2con, 10)                                                                           \
+    F(C, std::int32_t, Player2conItem, 0)                                                                        \
+    F(C, std::int32_t, Player2conBonus, 0)                                                                       \
+    F(C, std::int32_t, Player2intel, 10)                                                                         \
+    F(C, std::int32_t, Player2intelItem, 0)                                                                      \
+    F(C, std::int32_t, Player2intelBonus, 0)                                                                     \
+    F(C, std::int32_t, Player2spirit, 10)                                                                        \
+    F(C, std::int32_t, Player2spiritItem, 0)                                                                     \
+    F(C, std::int32_t, Player2spiritBonus, 0)                                                                    \
+    F(C, std::int32_t, Player2armor, 0)                                                                          \
+    F(C, std::int32_t, Player2armorItem, 0)                                                                      \
+    F(C, std::int32_t, Player2armorBonus, 0)                                                                     \
+    F(C, std::int32_t, Player2magicArmor, 0)                                                                     \
+    F(C, std::int32_t, Player2magicArmorItem, 0)                                                                 \
+    F(C, std::int32_t, Player2magicArmorBonus, 0)                                                                \
+    F(C, double, Player2runSpeed, 0)                                                                             \
+    F(C, std::int32_t, Player2runSpeedItem, 0)                                                                   \
+    F(C, std::int32_t, Player2runSpeedBonus, 0)                                                                  \
+    /* Secondaries (total, item part, bonus part) */                                                             \
+    F(C, std::int32_t, block, 0)                                                                                 \
+    F(C, std::int32_t, blockItem, 0)                                                                             \
+    F(C, std::int32_t, blockBonus, 0)                                                                            \
+    F(C, std::int32_t, dodge, 0)                                                                                 \
+    F(C, std::int32_t, dodgeItem, 0)                                                                             \
+    F(C, std::int32_t, dodgeBonus, 0)                                                                            \
+    F(C, std::int32_t, parry, 0)                                                                                 \
+    F(C, std::int32_t, parryItem, 0)                                                                             \
+    F(C, std::int32_t, parryBonus, 0)                                                                            \
+    F(C, std::int32_t, phase, 0)                                                                                 \
+    F(C, std::int32_t, phaseItem, 0)                                                                             \
+    F(C, std::int32_t, phaseBonus, 0)                                                                            \
+    F(C, std::int32_t, cleave, 0)                                                                                \
+    F(C, std::int32_t, cleaveItem, 0)                                                                            \
+    F(C, std::int32_t, cleaveBonus, 0)                                                                           \
+    F(C, std::int32_t, crit, 0)                                                                                  \
+    F(C, std::int32_t, critItem, 0)                                                                              \
+    F(C, std::int32_t, critBonus, 0)                                                                             \
+    F(C, std::int32_t, proc, 0)                                                                                  \
+    F(C, std::int32_t, procItem, 0)                                                                              \
+    F(C, std::int32_t, procBonus, 0)                                                                             \
+    F(C, std::int32_t, holy, 0)                                                                                  \
+    F(C, std::int32_t, holyItem, 0)                                                                              \
+    F(C, std::int32_t, holyBonus, 0)                                                                             \
+    F(C, std::int32_t, regen, 0)                                                                                 \
+    F(C, std::int32_t, regeItem, 0)                                                                              \
+    F(C, std::int32_t, regenBonus, 0)                                                                            \
+    F(C, std::int32_t, stun, 0)                                                                                  \
+    F(C, std::int32_t, stunItem, 0)                                                                              \
+    F(C, std::int32_t, stunBonus, 0)                                                                             \
+    F(C, std::int32_t, chop, 0)                                                                                  \
+    F(C, std::int32_t, chopItem, 0)                                                                              \
+    F(C, std::int32_t, chopBonus, 0)                                                                             \
+    F(C, std::int32_t, lifeSteal, 0)                                                                             \
+    F(C, std::int32_t, lifeStealItem, 0)                                                                         \
+    F(C, std::int32_t, lifeStealBonus, 0)                                                                        \
+    F(C, std::int32_t, invincible, 0)                                                                            \
+    F(C, std::int32_t, invincibleItem, 0)                                                                        \
+    F(C, std::int32_t, invincibleBonus, 0)                                                                       \
+    F(C, std::int32_t, berserk, 0)                                                                               \
+    F(C, std::int32_t, berserkItem, 0)                                                                           \
+    F(C, std::int32_t, berserkBonus, 0)                                                                          \
+    F(C, std::int32_t, fury, 0)                                                                                  \
+    F(C, std::int32_t, furyItem, 0)                                                                              \
+    F(C, std::int32_t, furyBonus, 0)                                                                             \
+    F(C, std::int32_t, buff, 0)                                                                                  \
+    F(C, std::int32_t, buffItem, 0)                                                                              \
+    F(C, std::int32_t, buffBonus, 0)                                                                             \
+    F(C, std::int32_t, deathStrike, 0)                                                                           \
+    F(C, std::int32_t, deathStrikeItem, 0)                                                                       \
+    F(C, std::int32_t, deathStrikeBonus, 0)                                                                      \
+    F(C, std::int32_t, superCleave, 0)                                                                           \
+    F(C, std::int32_t, superCleaveItem, 0)                                                                       \
+    F(C, std::int32_t, superCleaveBonus, 0)                                                                      \
+    F(C, std::int32_t, superCrit, 0)                                                                             \
+    F(C, std::int32_t, superCritItem, 0)                                                                         \
+    F(C, std::int32_t, superCritBonus, 0)                                                                        \
+    F(C, std::int32_t, superProc, 0)                                                                             \
+    F(C, std::int32_t, superProcItem, 0)                                                                         \
+    F(C, std::int32_t, superProcBonus, 0)                                                                        \
+    F(C, std::int32_t, superSmite, 0)                                                                            \
+    F(C, std::int32_t, superSmiteItem, 0)                                                                        \
+    F(C, std::int32_t, superSmiteBonus, 0)                                                                       \
+    F(C, std::int32_t, Player2block, 0)                                                                          \
+    F(C, std::int32_t, Player2blockItem, 0)                                                                      \
+    F(C, std::int32_t, Player2blockBonus, 0)                                                                     \
+    F(C, std::int32_t, Player2dodge, 0)                                                                          \
+    F(C, std::int32_t, Player2dodgeItem, 0)                                                                      \
+    F(C, std::int32_t, Player2dodgeBonus, 0)                                                                     \
+    F(C, std::int32_t, Player2parry, 0)                                                                          \
+    F(C, std::int32_t, Player2parryItem, 0)                                                                      \
+    F(C, std::int32_t, Player2parryBonus, 0)                                                                     \
+    F(C, std::int32_t, Player2phase, 0)                                                                          \
+    F(C, std::int32_t, Player2phaseItem, 0)                                                                      \
+    F(C, std::int32_t, Player2phaseBonus, 0)                                                                     \
+    F(C, std::int32_t, Player2cleave, 0)                                                                         \
+    F(C, std::int32_t, Player2cleaveItem, 0)                                                                     \
+    F(C, std::int32_t, Player2cleaveBonus, 0)                                                                    \
+    F(C, std::int32_t, Player2crit, 0)                                                                           \
+    F(C, std::int32_t, Player2critItem, 0)                                                                       \
+    F(C, std::int32_t, Player2critBonus, 0)                                                                      \
+    F(C, std::int32_t, Player2proc, 0)                                                                           \
+    F(C, std::int32_t, Player2procItem, 0)                                                                       \
+    F(C, std::int32_t, Player2procBonus, 0)                                                                      \
+    F(C, std::int32_t, Player2holy, 0)                                                                           \
+    F(C, std::int32_t, Player2holyItem, 0)                                                                       \
+    F(C, std::int32_t, Player2holyBonus, 0)                                                                      \
+    F(C, std::int32_t, Player2regen, 0)                                                                          \
+    F(C, std::int32_t, Player2regeItem, 0)                                                                       \
+    F(C, std::int32_t, Player2regenBonus, 0)                                                                     \
+    F(C, std::int32_t, Player2stun, 0)                                                                           \
+    F(C, std::int32_t, Player2stunItem, 0)                                                                       \
+    F(C, std::int32_t, Player2stunBonus, 0)                                                                      \
+    F(C, std::int32_t, Player2chop, 0)                                                                           \
+    F(C, std::int32_t, Player2chopItem, 0)                                                                       \
+    F(C, std::int32_t, Player2chopBonus, 0)                                                                      \
+    F(C, std::int32_t, Player2lifeSteal, 0)                                                                      \
+    F(C, std::int32_t, Player2lifeStealItem, 0)                                                                  \
+    F(C, std::int32_t, Player2lifeStealBonus, 0)                                                                 \
+    F(C, std::int32_t, Player2invincible, 0)                                                                     \
+    F(C, std::int32_t, Player2invincibleItem, 0)                                                                 \
+    F(C, std::int32_t, Player2invincibleBonus, 0)                                                                \
+    F(C, std::int32_t, Player2berserk, 0)                                                                        \
+    F(C, std::int32_t, Player2berserkItem, 0)                                                                    \
+    F(C, std::int32_t, Player2berserkBonus, 0)                                                                   \
+    F(C, std::int32_t, Player2fury, 0)                                                                           \
+    F(C, std::int32_t, Player2furyItem, 0)                                                                       \
+    F(C, std::int32_t, Player2furyBonus, 0)                                                                      \
+    F(C, std::int32_t, Player2buff, 0)                                                                           \
+    F(C, std::int32_t, Player2buffItem, 0)                                                                       \
+    F(C, std::int32_t, Player2buffBonus, 0)                                                                      \
+    F(C, std::int32_t, Player2deathStrike, 0)                                                                    \
+    F(C, std::int32_t, Player2deathStrikeItem, 0)                                                                \
+    F(C, std::int32_t, Player2deathStrikeBonus, 0)                                                               \
+    F(C, std::int32_t, Player2superCleave, 0)                                                                    \
+    F(C, std::int32_t, Player2superCleaveItem, 0)                                                                \
+    F(C, std::int32_t, Player2superCleaveBonus, 0)                                                               \
+    F(C, std::int32_t, Player2superCrit, 0)                                                                      \
+    F(C, std::int32_t, Player2superCritItem, 0)                                                                  \
+    F(C, std::int32_t, Player2superCritBonus, 0)                                                                 \
+    F(C, std::int32_t, Player2superProc, 0)                                                                      \
+    F(C, std::int32_t, Player2superProcItem, 0)                                                                  \
+    F(C, std::int32_t, Player2superProcBonus, 0)                                                                 \
+    F(C, std::int32_t, Player2superSmite, 0)                                                                     \
+    F(C, std::int32_t, Player2superSmiteItem, 0)                                                                 \
+    F(C, std::int32_t, Player2superSmiteBonus, 0)                                                                \
+    /* Health, stamina and weapons */                                                                            \
+    F(C, double, maxHealth, 40)                                                                                  \
+    F(C, double, maxStam, 100)                                                                                   \
+    F(C, std::int32_t, HPItem, 0)                                                                                \
+    F(C, std::int32_t, StamItem, 0)                                                                              \
+    F(C, double, damage, 0)                                                                                      \
+    F(C, double, oDamage, 0)                                                                                     \
+    F(C, double, damageItem, 0)                                                                                  \
+    F(C, double, finalDamage, 0)                                                                                 \
+    F(C, double, oFinalDamage, 0)                                                                                \
+    F(C, double, attackSpeed, 0)                                                                                 \
+    F(C, double, offAttackSpeed, 0)                                                                              \
+    F(C, std::string, scaleType, "")                                                                             \
+    F(C, std::string, offScaleType, "")                                                                          \
+    F(C, double, Player2maxHealth, 40)                                                                           \
+    F(C, double, Player2maxStam, 100)                                                                            \
+    F(C, std::int32_t, Player2HPItem, 0)                                                                         \
+    F(C, std::int32_t, Player2StamItem, 0)                                                                       \
+    F(C, double, Player2damage, 0)                                                                               \
+    F(C, double, Player2oDamage, 0)                                                                              \
+    F(C, double, Player2damageItem, 0)                                                                           \
+    F(C, double, Player2finalDamage, 0)                                                                          \
+    F(C, double, Player2oFinalDamage, 0)                                                                         \
+    F(C, double, Player2attackSpeed, 0)                                                                          \
+    F(C, double, Player2offAttackSpeed, 0)                                                                       \
+    F(C, std::string, Player2scaleType, "")                                                                      \
+    F(C, std::string, Player2offScaleType, "")                                                                   \
+    /* Stat-shrine gains, kept apart so that taking off every item does not undo them */                         \
+    F(C, std::int32_t, strShrine, 0)                                                                             \
+    F(C, std::int32_t, dexShrine, 0)                                                                             \
+    F(C, std::int32_t, conShrine, 0)                                                                             \
+    F(C, std::int32_t, intelShrine, 0)                                                                           \
+    F(C, std::int32_t, spiritShrine, 0)                                                                          \
+    F(C, std::int32_t, Player2strShrine, 0)                                                                      \
+    F(C, std::int32_t, Player2dexShrine, 0)                                                                      \
+    F(C, std::int32_t, Player2conShrine, 0)                                                                      \
+    F(C, std::int32_t, Player2intelShrine, 0)                                                                    \
+    F(C, std::int32_t, Player2spiritShrine, 0)                                                                   \
+    /* Equipment of player 1 (flag, identifier, level, affixes, instance number per slot) */                     \
+    F(C, bool, slotRune, false)                                                                                  \
+    F(C, std::string, slotRune_ID, "")                                                                           \
+    F(C, std::int32_t, slotRuneLevel, 0)                                                                         \
+    F(C, std::int32_t, slotRune_prefix, 0)                                                                       \
+    F(C, std::int32_t, slotRune_sufix, 0)                                                                        \
+    F(C, std::int32_t, slotRuneItemKeyID, 0)                                                                     \
+    F(C, bool, slotAmulet, false)                                                                                \
+    F(C, std::string, slotAmulet_ID, "")                                                                         \
+    F(C, std::int32_t, slotAmuletLevel, 0)                                                                       \
+    F(C, std::int32_t, slotAmulet_prefix, 0)                                                                     \
+    F(C, std::int32_t, slotAmulet_sufix, 0)                                                                      \
+    F(C, std::int32_t, slotAmuletItemKeyID, 0)                                                                   \
+    F(C, bool, slotRing, false)                                                                                  \
+    F(C, std::string, slotRing_ID, "")                                                                           \
+    F(C, std::int32_t, slotRingLevel, 0)                                                                         \
+    F(C, std::int32_t, slotRing_prefix, 0)                                                                       \
+    F(C, std::int32_t, slotRing_sufix, 0)                                                                        \
+    F(C, std::int32_t, slotRingItemKeyID, 0)                                                                     \
+    F(C, bool, slotHelm, false)                                                                                  \
+    F(C, std::string, slotHelm_ID, "")                                                                           \
+    F(C, std::int32_t, slotHelmLevel, 0)                                                                         \
+    F(C, std::int32_t, slotHelm_prefix, 0)                                                                       \
+    F(C, std::int32_t, slotHelm_sufix, 0)                                                                        \
+    F(C, std::int32_t, slotHelmItemKeyID, 0)                                                                     \
+    F(C, bool, slotCape, false)                                                                                  \
+    F(C, std::string, slotCape_ID, "")                                                                           \
+    F(C, std::int32_t, slotCapeLevel, 0)                                                                         \
+    F(C, std::int32_t, slotCape_prefix, 0)                                                                       \
+    F(C, std::int32_t, slotCape_sufix, 0)                                                                        \
+    F(C, std::int32_t, slotCapeItemKeyID, 0)                                                                     \
+    F(C, bool, slotChest, false)                                                                                 \
+    F(C, std::string, slotChest_ID, "")                                                                          \
+    F(C, std::int32_t, slotChestLevel, 0)                                                                        \
+    F(C, std::int32_t, slotChest_prefix, 0)                                                                      \
+    F(C, std::int32_t, slotChest_sufix, 0)                                                                       \
+    F(C, std::int32_t, slotChestItemKeyID, 0)                                                                    \
+    F(C, bool, slotBoots, false)                                                                                 \
+    F(C, std::string, slotBoots_ID, "")                                                                          \
+    F(C, std::int32_t, slotBootsLevel, 0)                                                                        \
+    F(C, std::int32_t, slotBoots_prefix, 0)                                                                      \
+    F(C, std::int32_t, slotBoots_sufix, 0)                                                                       \
+    F(C, std::int32_t, slotBootsItemKeyID, 0)                                                                    \
+    F(C, bool, slotWeapon_01, false)                                                                             \
+    F(C, std::string, slotWeapon_01_ID, "")                                                                      \
+    F(C, std::int32_t, slotWeapon_01Level, 0)                                                                    \
+    F(C, std::int32_t, slotWeapon_01_prefix, 0)                                                                  \
+    F(C, std::int32_t, slotWeapon_01_sufix, 0)                                                                   \
+    F(C, std::int32_t, slotWeapon_01ItemKeyID, 0)                                                                \
+    F(C, bool, slotWeapon_02, false)                                                                             \
+    F(C, std::string, slotWeapon_02_ID, "")                                                                      \
+    F(C, std::int32_t, slotWeapon_02Level, 0)                                                                    \
+    F(C, std::int32_t, slotWeapon_02_prefix, 0)                                                                  \
+    F(C, std::int32_t, slotWeapon_02_sufix, 0)                                                                   \
+    F(C, std::int32_t, slotWeapon_02ItemKeyID, 0)                                                                \
+    F(C, std::int32_t, slotWeapon_01rarity, 0)                                                                   \
+    F(C, std::int32_t, slotWeapon_02rarity, 0)                                                                   \
+    F(C, bool, slotWeapon_02_offhand, false)                                                                     \
+    /* Equipment of player 2 */                                                                                  \
+    F(C, bool, player2slotRune, false)                                                                           \
+    F(C, std::string, player2slotRune_ID, "")                                                                    \
+    F(C, std::int32_t, player2slotRuneLevel, 0)                                                                  \
+    F(C, std::int32_t, player2slotRune_prefix, 0)                                                                \
+    F(C, std::int32_t, player2slotRune_sufix, 0)                                                                 \
+    F(C, std::int32_t, player2slotRuneItemKeyID, 0)                                                              \
+    F(C, bool, player2slotAmulet, false)                                                                         \
+    F(C, std::string, player2slotAmulet_ID, "")                                                                  \
+    F(C, std::int32_t, player2slotAmuletLevel, 0)                                                                \
+    F(C, std::int32_t, player2slotAmulet_prefix, 0)                                                              \
+    F(C, std::int32_t, player2slotAmulet_sufix, 0)                                                               \
+    F(C, std::int32_t, player2slotAmuletItemKeyID, 0)                                                            \
+    F(C, bool, player2slotRing, false)                                                                           \
+    F(C, std::string, player2slotRing_ID, "")                                                                    \
+    F(C, std::int32_t, player2slotRingLevel, 0)                                                                  \
+    F(C, std::int32_t, player2slotRing_prefix, 0)                                                                \
+    F(C, std::int32_t, player2slotRing_sufix, 0)                                                                 \
+    F(C, std::int32_t, player2slotRingItemKeyID, 0)                                                              \
+    F(C, bool, player2slotHelm, false)                                                                           \
+    F(C, std::string, player2slotHelm_ID, "")                                                                    \
+    F(C, std::int32_t, player2slotHelmLevel, 0)                                                                  \
+    F(C, std::int32_t, player2slotHelm_prefix, 0)                                                                \
+    F(C, std::int32_t, player2slotHelm_sufix, 0)                                                                 \
+    F(C, std::int32_t, player2slotHelmItemKeyID, 0)                                                              \
+    F(C, bool, player2slotCape, false)                                                                           \
+    F(C, std::string, player2slotCape_ID, "")                                                                    \
+    F(C, std::int32_t, player2slotCapeLevel, 0)                                                                  \
+    F(C, std::int32_t, player2slotCape_prefix, 0)                                                                \
+    F(C, std::int32_t, player2slotCape_sufix, 0)                                                                 \
+    F(C, std::int32_t, player2slotCapeItemKeyID, 0)                                                              \
+    F(C, bool, player2slotChest, false)                                                                          \
+    F(C, std::string, player2slotChest_ID, "")                                                                   \
+    F(C, std::int32_t, player2slotChestLevel, 0)                                                                 \
+    F(C, std::int32_t, player2slotChest_prefix, 0)                                                               \
+    F(C, std::int32_t, player2slotChest_sufix, 0)                                                                \
+    F(C, std::int32_t, player2slotChestItemKeyID, 0)                                                             \
+    F(C, bool, player2slotBoots, false)                                                                          \
+    F(C, std::string, player2slotBoots_ID, "")                                                                   \
+    F(C, std::int32_t, player2slotBootsLevel, 0)                                                                 \
+    F(C, std::int32_t, player2slotBoots_prefix, 0)                                                               \
+    F(C, std::int32_t, player2slotBoots_sufix, 0)                                                                \
+    F(C, std::int32_t, player2slotBootsItemKeyID, 0)                                                             \
+    F(C, bool, player2slotWeapon_01, false)                                                                      \
+    F(C, std::string, player2slotWeapon_01_ID, "")                                                               \
+    F(C, std::int32_t, player2slotWeapon_01Level, 0)                                                             \
+    F(C, std::int32_t, player2slotWeapon_01_prefix, 0)                                                           \
+    F(C, std::int32_t, player2slotWeapon_01_sufix, 0)                                                            \
+    F(C, std::int32_t, player2slotWeapon_01ItemKeyID, 0)                                                         \
+    F(C, bool, player2slotWeapon_02, false)                                                                      \
+    F(C, std::string, player2slotWeapon_02_ID, "")                                                               \
+    F(C, std::int32_t, player2slotWeapon_02Level, 0)                                                             \
+    F(C, std::int32_t, player2slotWeapon_02_prefix, 0)                                                           \
+    F(C, std::int32_t, player2slotWeapon_02_sufix, 0)                                                            \
+    F(C, std::int32_t, player2slotWeapon_02ItemKeyID, 0)                                                         \
+    F(C, std::int32_t, player2slotWeapon_01rarity, 0)                                                            \
+    F(C, std::int32_t, player2slotWeapon_02rarity, 0)                                                            \
+    F(C, bool, player2slotWeapon_02_offhand, false)                                                              \
+    /* Bag of player 1 */                                                                                        \
+    F(C, bool, invSlot01, false)                                                                                 \
+    F(C, std::string, invSlot01_ID, "")                                                                          \
+    F(C, std::int32_t, invSlot01Level, 0)                                                                        \
+    F(C, std::int32_t, invSlot01_prefix, 0)                                                                      \
+    F(C, std::int32_t, invSlot01_sufix, 0)                                                                       \
+    F(C, std::int32_t, invSlot01ItemKeyID, 0)                                                                    \
+    F(C, bool, invSlot02, false)                                                                                 \
+    F(C, std::string, invSlot02_ID, "")                                                                          \
+    F(C, std::int32_t, invSlot02Level, 0)                                                                        \
+    F(C, std::int32_t, invSlot02_prefix, 0)                                                                      \
+    F(C, std::int32_t, invSlot02_sufix, 0)                                                                       \
+    F(C, std::int32_t, invSlot02ItemKeyID, 0)                                                                    \
+    F(C, bool, invSlot03, false)                                                                                 \
+    F(C, std::string, invSlot03_ID, "")                                                                          \
+    F(C, std::int32_t, invSlot03Level, 0)                                                                        \
+    F(C, std::int32_t, invSlot03_prefix, 0)                                                                      \
+    F(C, std::int32_t, invSlot03_sufix, 0)                                                                       \
+    F(C, std::int32_t, invSlot03ItemKeyID, 0)                                                                    \
+    F(C, bool, invSlot04, false)                                                                                 \
+    F(C, std::string, invSlot04_ID, "")                                                                          \
+    F(C, std::int32_t, invSlot04Level, 0)                                                                        \
+    F(C, std::int32_t, invSlot04_prefix, 0)                                                                      \
+    F(C, std::int32_t, invSlot04_sufix, 0)                                                                       \
+    F(C, std::int32_t, invSlot04ItemKeyID, 0)                                                                    \
+    F(C, bool, invSlot05, false)                                                                                 \
+    F(C, std::string, invSlot05_ID, "")                                                                          \
+    F(C, std::int32_t, invSlot05Level, 0)                                                                        \
+    F(C, std::int32_t, invSlot05_prefix, 0)                                                                      \
+    F(C, std::int32_t, invSlot05_sufix, 0)                                                                       \
+    F(C, std::int32_t, invSlot05ItemKeyID, 0)                                                                    \
+    F(C, bool, invSlot06, false)                                                                                 \
+    F(C, std::string, invSlot06_ID, "")                                                                          \
+    F(C, std::int32_t, invSlot06Level, 0)                                                                        \
+    F(C, std::int32_t, invSlot06_prefix, 0)                                                                      \
+    F(C, std::int32_t, invSlot06_sufix, 0)                                                                       \
+    F(C, std::int32_t, invSlot06ItemKeyID, 0)                                                                    \
+    F(C, bool, invSlot07, false)                                                                                 \
+    F(C, std::string, invSlot07_ID, "")                                                                          \
+    F(C, std::int32_t, invSlot07Level, 0)                                                                        \
+    F(C, std::int32_t, invSlot07_prefix, 0)                                                                      \
+    F(C, std::int32_t, invSlot07_sufix, 0)                                                                       \
+    F(C, std::int32_t, invSlot07ItemKeyID, 0)                                                                    \
+    F(C, bool, invSlot08, false)                                                                                 \
+    F(C, std::string, invSlot08_ID, "")                                                                          \
+    F(C, std::int32_t, invSlot08Level, 0)                                                                        \
+    F(C, std::int32_t, invSlot08_prefix, 0)                                                                      \
+    F(C, std::int32_t, invSlot08_sufix, 0)                                                                       \
+    F(C, std::int32_t, invSlot08ItemKeyID, 0)                                                                    \
+    F(C, bool, invSlot09, false)                                                                                 \
+    F(C, std::string, invSlot09_ID, "")                                                                          \
+    F(C, std::int32_t, invSlot09Level, 0)                                                                        \
+    F(C, std::int32_t, invSlot09_prefix, 0)                                                                      \
+    F(C, std::int32_t, invSlot09_sufix, 0)                                                                       \
+    F(C, std::int32_t, invSlot09ItemKeyID, 0)                                                                    \
+    /* Slot locks of player 1: 1 amulet, 2 main hand, 3 ring, 4 helm, 5 chest, 6 boots, 7 cape, 8 off hand,      \
+     * 9 rune */                                                                                                 \
+    F(C, bool, slot1Locked, false)                                                                               \
+    F(C, bool, slot2Locked, false)                                                                               \
+    F(C, bool, slot3Locked, false)                                                                               \
+    F(C, bool, slot4Locked, false)                                                                               \
+    F(C, bool, slot5Locked, false)                                                                               \
+    F(C, bool, slot6Locked, false)                                                                               \
+    F(C, bool, slot7Locked, false)                                                                               \
+    F(C, bool, slot8Locked, false)                                                                               \
+    F(C, bool, slot9Locked, false)                                                                               \
+    /* Set-bonus display of player 1 */                                                                          \
+    F(C, std::string, setbonusName, "")                                                                          \
+    F(C, std::uint32_t, setbonusColor, 0)                                                                        \
+    F(C, std::optional<std::string>, setbonusStat1Name, {})                                                      \
+    F(C, std::optional<std::string>, setbonusStat2Name, {})                                                      \
+    F(C, std::optional<std::string>, setbonusStat3Name, {})                                                      \
+    F(C, std::int32_t, setbonusStat1, 0)                                                                         \
+    F(C, std::int32_t, setbonusStat2, 0)                                                                         \
+    F(C, std::int32_t, setbonusStat3, 0)                                                                         \
+    /* --------------------------------------------------------------------------------------------------------- \
+     */                                                                                                          \
+    /* Operations */
 
-// Counters and levels
-double PlayerStats::playerLevel = 1;
-std::int32_t PlayerStats::strLevel = 1;
-std::int32_t PlayerStats::dexLevel = 1;
-std::int32_t PlayerStats::conLevel = 1;
-std::int32_t PlayerStats::intLevel = 1;
-std::int32_t PlayerStats::spiLevel = 1;
-std::int32_t PlayerStats::coins = 0;
-double PlayerStats::coinCounter = 0;
-std::int32_t PlayerStats::blackCoins = 13;
-std::int32_t PlayerStats::soulLevel = 0;
-bool PlayerStats::buffArmor = false;
-bool PlayerStats::buffBerserk = false;
-bool PlayerStats::buffFurry = false;
-double PlayerStats::Health = kNaN;
-double PlayerStats::Stam = kNaN;
-double PlayerStats::Player2playerLevel = 1;
-std::int32_t PlayerStats::Player2strLevel = 1;
-std::int32_t PlayerStats::Player2dexLevel = 1;
-std::int32_t PlayerStats::Player2conLevel = 1;
-std::int32_t PlayerStats::Player2intLevel = 1;
-std::int32_t PlayerStats::Player2spiLevel = 1;
-std::int32_t PlayerStats::Player2coins = 0;
-double PlayerStats::Player2coinCounter = 0;
-std::int32_t PlayerStats::Player2blackCoins = 13;
-std::int32_t PlayerStats::Player2soulLevel = 0;
-bool PlayerStats::Player2buffArmor = false;
-bool PlayerStats::Player2buffBerserk = false;
-bool PlayerStats::Player2buffFurry = false;
-double PlayerStats::Player2Health = kNaN;
-double PlayerStats::Player2Stam = kNaN;
-
-// Carried by player 1 only
-std::int32_t PlayerStats::keys = 0;
-std::int32_t PlayerStats::bossKeys = 0;
-std::int32_t PlayerStats::potions = 0;
-
-// Primaries (total, item part, bonus part), armour and run speed
-std::int32_t PlayerStats::str = 10;
-std::int32_t PlayerStats::strItem = 0;
-std::int32_t PlayerStats::strBonus = 0;
-std::int32_t PlayerStats::dex = 10;
-std::int32_t PlayerStats::dexItem = 0;
-std::int32_t PlayerStats::dexBonus = 0;
-std::int32_t PlayerStats::con = 10;
-std::int32_t PlayerStats::conItem = 0;
-std::int32_t PlayerStats::conBonus = 0;
-std::int32_t PlayerStats::intel = 10;
-std::int32_t PlayerStats::intelItem = 0;
-std::int32_t PlayerStats::intelBonus = 0;
-std::int32_t PlayerStats::spirit = 10;
-std::int32_t PlayerStats::spiritItem = 0;
-std::int32_t PlayerStats::spiritBonus = 0;
-std::int32_t PlayerStats::armor = 0;
-std::int32_t PlayerStats::armorItem = 0;
-std::int32_t PlayerStats::armorBonus = 0;
-std::int32_t PlayerStats::magicArmor = 0;
-std::int32_t PlayerStats::magicArmorItem = 0;
-std::int32_t PlayerStats::magicArmorBonus = 0;
-double PlayerStats::runSpeed = 0;
-std::int32_t PlayerStats::runSpeedItem = 0;
-std::int32_t PlayerStats::runSpeedBonus = 0;
-std::int32_t PlayerStats::Player2str = 10;
-std::int32_t PlayerStats::Player2strItem = 0;
-std::int32_t PlayerStats::Player2strBonus = 0;
-std::int32_t PlayerStats::Player2dex = 10;
-std::int32_t PlayerStats::Player2dexItem = 0;
-std::int32_t PlayerStats::Player2dexBonus = 0;
-std::int32_t PlayerStats::Player2con = 10;
-std::int32_t PlayerStats::Player2conItem = 0;
-std::int32_t PlayerStats::Player2conBonus = 0;
-std::int32_t PlayerStats::Player2intel = 10;
-std::int32_t PlayerStats::Player2intelItem = 0;
-std::int32_t PlayerStats::Player2intelBonus = 0;
-std::int32_t PlayerStats::Player2spirit = 10;
-std::int32_t PlayerStats::Player2spiritItem = 0;
-std::int32_t PlayerStats::Player2spiritBonus = 0;
-std::int32_t PlayerStats::Player2armor = 0;
-std::int32_t PlayerStats::Player2armorItem = 0;
-std::int32_t PlayerStats::Player2armorBonus = 0;
-std::int32_t PlayerStats::Player2magicArmor = 0;
-std::int32_t PlayerStats::Player2magicArmorItem = 0;
-std::int32_t PlayerStats::Player2magicArmorBonus = 0;
-double PlayerStats::Player2runSpeed = 0;
-std::int32_t PlayerStats::Player2runSpeedItem = 0;
-std::int32_t PlayerStats::Player2runSpeedBonus = 0;
-
-// Secondaries (total, item part, bonus part)
-std::int32_t PlayerStats::block = 0;
-std::int32_t PlayerStats::blockItem = 0;
-std::int32_t PlayerStats::blockBonus = 0;
-std::int32_t PlayerStats::dodge = 0;
-std::int32_t PlayerStats::dodgeItem = 0;
-std::int32_t PlayerStats::dodgeBonus = 0;
-std::int32_t PlayerStats::parry = 0;
-std::int32_t PlayerStats::parryItem = 0;
-std::int32_t PlayerStats::parryBonus = 0;
-std::int32_t PlayerStats::phase = 0;
-std::int32_t PlayerStats::phaseItem = 0;
-std::int32_t PlayerStats::phaseBonus = 0;
-std::int32_t PlayerStats::cleave = 0;
-std::int32_t PlayerStats::cleaveItem = 0;
-std::int32_t PlayerStats::cleaveBonus = 0;
-std::int32_t PlayerStats::crit = 0;
-std::int32_t PlayerStats::critItem = 0;
-std::int32_t PlayerStats::critBonus = 0;
-std::int32_t PlayerStats::proc = 0;
-std::int32_t PlayerStats::procItem = 0;
-std::int32_t PlayerStats::procBonus = 0;
-std::int32_t PlayerStats::holy = 0;
-std::int32_t PlayerStats::holyItem = 0;
-std::int32_t PlayerStats::holyBonus = 0;
-std::int32_t PlayerStats::regen = 0;
-std::int32_t PlayerStats::regeItem = 0;
-std::int32_t PlayerStats::regenBonus = 0;
-std::int32_t PlayerStats::stun = 0;
-std::int32_t PlayerStats::stunItem = 0;
-std::int32_t PlayerStats::stunBonus = 0;
-std::int32_t PlayerStats::chop = 0;
-std::int32_t PlayerStats::chopItem = 0;
-std::int32_t PlayerStats::chopBonus = 0;
-std::int32_t PlayerStats::lifeSteal = 0;
-std::int32_t PlayerStats::lifeStealItem = 0;
-std::int32_t PlayerStats::lifeStealBonus = 0;
-std::int32_t PlayerStats::invincible = 0;
-std::int32_t PlayerStats::invincibleItem = 0;
-std::int32_t PlayerStats::invincibleBonus = 0;
-std::int32_t PlayerStats::berserk = 0;
-std::int32_t PlayerStats::berserkItem = 0;
-std::int32_t PlayerStats::berserkBonus = 0;
-std::int32_t PlayerStats::fury = 0;
-std::int32_t PlayerStats::furyItem = 0;
-std::int32_t PlayerStats::furyBonus = 0;
-std::int32_t PlayerStats::buff = 0;
-std::int32_t PlayerStats::buffItem = 0;
-std::int32_t PlayerStats::buffBonus = 0;
-std::int32_t PlayerStats::deathStrike = 0;
-std::int32_t PlayerStats::deathStrikeItem = 0;
-std::int32_t PlayerStats::deathStrikeBonus = 0;
-std::int32_t PlayerStats::superCleave = 0;
-std::int32_t PlayerStats::superCleaveItem = 0;
-std::int32_t PlayerStats::superCleaveBonus = 0;
-std::int32_t PlayerStats::superCrit = 0;
-std::int32_t PlayerStats::superCritItem = 0;
-std::int32_t PlayerStats::superCritBonus = 0;
-std::int32_t PlayerStats::superProc = 0;
-std::int32_t PlayerStats::superProcItem = 0;
-std::int32_t PlayerStats::superProcBonus = 0;
-std::int32_t PlayerStats::superSmite = 0;
-std::int32_t PlayerStats::superSmiteItem = 0;
-std::int32_t PlayerStats::superSmiteBonus = 0;
-std::int32_t PlayerStats::Player2block = 0;
-std::int32_t PlayerStats::Player2blockItem = 0;
-std::int32_t PlayerStats::Player2blockBonus = 0;
-std::int32_t PlayerStats::Player2dodge = 0;
-std::int32_t PlayerStats::Player2dodgeItem = 0;
-std::int32_t PlayerStats::Player2dodgeBonus = 0;
-std::int32_t PlayerStats::Player2parry = 0;
-std::int32_t PlayerStats::Player2parryItem = 0;
-std::int32_t PlayerStats::Player2parryBonus = 0;
-std::int32_t PlayerStats::Player2phase = 0;
-std::int32_t PlayerStats::Player2phaseItem = 0;
-std::int32_t PlayerStats::Player2phaseBonus = 0;
-std::int32_t PlayerStats::Player2cleave = 0;
-std::int32_t PlayerStats::Player2cleaveItem = 0;
-std::int32_t PlayerStats::Player2cleaveBonus = 0;
-std::int32_t PlayerStats::Player2crit = 0;
-std::int32_t PlayerStats::Player2critItem = 0;
-std::int32_t PlayerStats::Player2critBonus = 0;
-std::int32_t PlayerStats::Player2proc = 0;
-std::int32_t PlayerStats::Player2procItem = 0;
-std::int32_t PlayerStats::Player2procBonus = 0;
-std::int32_t PlayerStats::Player2holy = 0;
-std::int32_t PlayerStats::Player2holyItem = 0;
-std::int32_t PlayerStats::Player2holyBonus = 0;
-std::int32_t PlayerStats::Player2regen = 0;
-std::int32_t PlayerStats::Player2regeItem = 0;
-std::int32_t PlayerStats::Player2regenBonus = 0;
-std::int32_t PlayerStats::Player2stun = 0;
-std::int32_t PlayerStats::Player2stunItem = 0;
-std::int32_t PlayerStats::Player2stunBonus = 0;
-std::int32_t PlayerStats::Player2chop = 0;
-std::int32_t PlayerStats::Player2chopItem = 0;
-std::int32_t PlayerStats::Player2chopBonus = 0;
-std::int32_t PlayerStats::Player2lifeSteal = 0;
-std::int32_t PlayerStats::Player2lifeStealItem = 0;
-std::int32_t PlayerStats::Player2lifeStealBonus = 0;
-std::int32_t PlayerStats::Player2invincible = 0;
-std::int32_t PlayerStats::Player2invincibleItem = 0;
-std::int32_t PlayerStats::Player2invincibleBonus = 0;
-std::int32_t PlayerStats::Player2berserk = 0;
-std::int32_t PlayerStats::Player2berserkItem = 0;
-std::int32_t PlayerStats::Player2berserkBonus = 0;
-std::int32_t PlayerStats::Player2fury = 0;
-std::int32_t PlayerStats::Player2furyItem = 0;
-std::int32_t PlayerStats::Player2furyBonus = 0;
-std::int32_t PlayerStats::Player2buff = 0;
-std::int32_t PlayerStats::Player2buffItem = 0;
-std::int32_t PlayerStats::Player2buffBonus = 0;
-std::int32_t PlayerStats::Player2deathStrike = 0;
-std::int32_t PlayerStats::Player2deathStrikeItem = 0;
-std::int32_t PlayerStats::Player2deathStrikeBonus = 0;
-std::int32_t PlayerStats::Player2superCleave = 0;
-std::int32_t PlayerStats::Player2superCleaveItem = 0;
-std::int32_t PlayerStats::Player2superCleaveBonus = 0;
-std::int32_t PlayerStats::Player2superCrit = 0;
-std::int32_t PlayerStats::Player2superCritItem = 0;
-std::int32_t PlayerStats::Player2superCritBonus = 0;
-std::int32_t PlayerStats::Player2superProc = 0;
-std::int32_t PlayerStats::Player2superProcItem = 0;
-std::int32_t PlayerStats::Player2superProcBonus = 0;
-std::int32_t PlayerStats::Player2superSmite = 0;
-std::int32_t PlayerStats::Player2superSmiteItem = 0;
-std::int32_t PlayerStats::Player2superSmiteBonus = 0;
-
-// Health, stamina and weapons
-double PlayerStats::maxHealth = 40;
-double PlayerStats::maxStam = 100;
-std::int32_t PlayerStats::HPItem = 0;
-std::int32_t PlayerStats::StamItem = 0;
-double PlayerStats::damage = 0;
-double PlayerStats::oDamage = 0;
-double PlayerStats::damageItem = 0;
-double PlayerStats::finalDamage = 0;
-double PlayerStats::oFinalDamage = 0;
-double PlayerStats::attackSpeed = 0;
-double PlayerStats::offAttackSpeed = 0;
-std::string PlayerStats::scaleType = "";
-std::string PlayerStats::offScaleType = "";
-double PlayerStats::Player2maxHealth = 40;
-double PlayerStats::Player2maxStam = 100;
-std::int32_t PlayerStats::Player2HPItem = 0;
-std::int32_t PlayerStats::Player2StamItem = 0;
-double PlayerStats::Player2damage = 0;
-double PlayerStats::Player2oDamage = 0;
-double PlayerStats::Player2damageItem = 0;
-double PlayerStats::Player2finalDamage = 0;
-double PlayerStats::Player2oFinalDamage = 0;
-double PlayerStats::Player2attackSpeed = 0;
-double PlayerStats::Player2offAttackSpeed = 0;
-std::string PlayerStats::Player2scaleType = "";
-std::string PlayerStats::Player2offScaleType = "";
-
-// Stat-shrine gains, kept apart so that taking off every item does not undo them
-std::int32_t PlayerStats::strShrine = 0;
-std::int32_t PlayerStats::dexShrine = 0;
-std::int32_t PlayerStats::conShrine = 0;
-std::int32_t PlayerStats::intelShrine = 0;
-std::int32_t PlayerStats::spiritShrine = 0;
-std::int32_t PlayerStats::Player2strShrine = 0;
-std::int32_t PlayerStats::Player2dexShrine = 0;
-std::int32_t PlayerStats::Player2conShrine = 0;
-std::int32_t PlayerStats::Player2intelShrine = 0;
-std::int32_t PlayerStats::Player2spiritShrine = 0;
-
-// Equipment of player 1 (flag, identifier, level, affixes, instance number per slot)
-bool PlayerStats::slotRune = false;
-std::string PlayerStats::slotRune_ID = "";
-std::int32_t PlayerStats::slotRuneLevel = 0;
-std::int32_t PlayerStats::slotRune_prefix = 0;
-std::int32_t PlayerStats::slotRune_sufix = 0;
-std::int32_t PlayerStats::slotRuneItemKeyID = 0;
-bool PlayerStats::slotAmulet = false;
-std::string PlayerStats::slotAmulet_ID = "";
-std::int32_t PlayerStats::slotAmuletLevel = 0;
-std::int32_t PlayerStats::slotAmulet_prefix = 0;
-std::int32_t PlayerStats::slotAmulet_sufix = 0;
-std::int32_t PlayerStats::slotAmuletItemKeyID = 0;
-bool PlayerStats::slotRing = false;
-std::string PlayerStats::slotRing_ID = "";
-std::int32_t PlayerStats::slotRingLevel = 0;
-std::int32_t PlayerStats::slotRing_prefix = 0;
-std::int32_t PlayerStats::slotRing_sufix = 0;
-std::int32_t PlayerStats::slotRingItemKeyID = 0;
-bool PlayerStats::slotHelm = false;
-std::string PlayerStats::slotHelm_ID = "";
-std::int32_t PlayerStats::slotHelmLevel = 0;
-std::int32_t PlayerStats::slotHelm_prefix = 0;
-std::int32_t PlayerStats::slotHelm_sufix = 0;
-std::int32_t PlayerStats::slotHelmItemKeyID = 0;
-bool PlayerStats::slotCape = false;
-std::string PlayerStats::slotCape_ID = "";
-std::int32_t PlayerStats::slotCapeLevel = 0;
-std::int32_t PlayerStats::slotCape_prefix = 0;
-std::int32_t PlayerStats::slotCape_sufix = 0;
-std::int32_t PlayerStats::slotCapeItemKeyID = 0;
-bool PlayerStats::slotChest = false;
-std::string PlayerStats::slotChest_ID = "";
-std::int32_t PlayerStats::slotChestLevel = 0;
-std::int32_t PlayerStats::slotChest_prefix = 0;
-std::int32_t PlayerStats::slotChest_sufix = 0;
-std::int32_t PlayerStats::slotChestItemKeyID = 0;
-bool PlayerStats::slotBoots = false;
-std::string PlayerStats::slotBoots_ID = "";
-std::int32_t PlayerStats::slotBootsLevel = 0;
-std::int32_t PlayerStats::slotBoots_prefix = 0;
-std::int32_t PlayerStats::slotBoots_sufix = 0;
-std::int32_t PlayerStats::slotBootsItemKeyID = 0;
-bool PlayerStats::slotWeapon_01 = false;
-std::string PlayerStats::slotWeapon_01_ID = "";
-std::int32_t PlayerStats::slotWeapon_01Level = 0;
-std::int32_t PlayerStats::slotWeapon_01_prefix = 0;
-std::int32_t PlayerStats::slotWeapon_01_sufix = 0;
-std::int32_t PlayerStats::slotWeapon_01ItemKeyID = 0;
-bool PlayerStats::slotWeapon_02 = false;
-std::string PlayerStats::slotWeapon_02_ID = "";
-std::int32_t PlayerStats::slotWeapon_02Level = 0;
-std::int32_t PlayerStats::slotWeapon_02_prefix = 0;
-std::int32_t PlayerStats::slotWeapon_02_sufix = 0;
-std::int32_t PlayerStats::slotWeapon_02ItemKeyID = 0;
-std::int32_t PlayerStats::slotWeapon_01rarity = 0;
-std::int32_t PlayerStats::slotWeapon_02rarity = 0;
-bool PlayerStats::slotWeapon_02_offhand = false;
-
-// Equipment of player 2
-bool PlayerStats::player2slotRune = false;
-std::string PlayerStats::player2slotRune_ID = "";
-std::int32_t PlayerStats::player2slotRuneLevel = 0;
-std::int32_t PlayerStats::player2slotRune_prefix = 0;
-std::int32_t PlayerStats::player2slotRune_sufix = 0;
-std::int32_t PlayerStats::player2slotRuneItemKeyID = 0;
-bool PlayerStats::player2slotAmulet = false;
-std::string PlayerStats::player2slotAmulet_ID = "";
-std::int32_t PlayerStats::player2slotAmuletLevel = 0;
-std::int32_t PlayerStats::player2slotAmulet_prefix = 0;
-std::int32_t PlayerStats::player2slotAmulet_sufix = 0;
-std::int32_t PlayerStats::player2slotAmuletItemKeyID = 0;
-bool PlayerStats::player2slotRing = false;
-std::string PlayerStats::player2slotRing_ID = "";
-std::int32_t PlayerStats::player2slotRingLevel = 0;
-std::int32_t PlayerStats::player2slotRing_prefix = 0;
-std::int32_t PlayerStats::player2slotRing_sufix = 0;
-std::int32_t PlayerStats::player2slotRingItemKeyID = 0;
-bool PlayerStats::player2slotHelm = false;
-std::string PlayerStats::player2slotHelm_ID = "";
-std::int32_t PlayerStats::player2slotHelmLevel = 0;
-std::int32_t PlayerStats::player2slotHelm_prefix = 0;
-std::int32_t PlayerStats::player2slotHelm_sufix = 0;
-std::int32_t PlayerStats::player2slotHelmItemKeyID = 0;
-bool PlayerStats::player2slotCape = false;
-std::string PlayerStats::player2slotCape_ID = "";
-std::int32_t PlayerStats::player2slotCapeLevel = 0;
-std::int32_t PlayerStats::player2slotCape_prefix = 0;
-std::int32_t PlayerStats::player2slotCape_sufix = 0;
-std::int32_t PlayerStats::player2slotCapeItemKeyID = 0;
-bool PlayerStats::player2slotChest = false;
-std::string PlayerStats::player2slotChest_ID = "";
-std::int32_t PlayerStats::player2slotChestLevel = 0;
-std::int32_t PlayerStats::player2slotChest_prefix = 0;
-std::int32_t PlayerStats::player2slotChest_sufix = 0;
-std::int32_t PlayerStats::player2slotChestItemKeyID = 0;
-bool PlayerStats::player2slotBoots = false;
-std::string PlayerStats::player2slotBoots_ID = "";
-std::int32_t PlayerStats::player2slotBootsLevel = 0;
-std::int32_t PlayerStats::player2slotBoots_prefix = 0;
-std::int32_t PlayerStats::player2slotBoots_sufix = 0;
-std::int32_t PlayerStats::player2slotBootsItemKeyID = 0;
-bool PlayerStats::player2slotWeapon_01 = false;
-std::string PlayerStats::player2slotWeapon_01_ID = "";
-std::int32_t PlayerStats::player2slotWeapon_01Level = 0;
-std::int32_t PlayerStats::player2slotWeapon_01_prefix = 0;
-std::int32_t PlayerStats::player2slotWeapon_01_sufix = 0;
-std::int32_t PlayerStats::player2slotWeapon_01ItemKeyID = 0;
-bool PlayerStats::player2slotWeapon_02 = false;
-std::string PlayerStats::player2slotWeapon_02_ID = "";
-std::int32_t PlayerStats::player2slotWeapon_02Level = 0;
-std::int32_t PlayerStats::player2slotWeapon_02_prefix = 0;
-std::int32_t PlayerStats::player2slotWeapon_02_sufix = 0;
-std::int32_t PlayerStats::player2slotWeapon_02ItemKeyID = 0;
-std::int32_t PlayerStats::player2slotWeapon_01rarity = 0;
-std::int32_t PlayerStats::player2slotWeapon_02rarity = 0;
-bool PlayerStats::player2slotWeapon_02_offhand = false;
-
-// Bag of player 1
-bool PlayerStats::invSlot01 = false;
-std::string PlayerStats::invSlot01_ID = "";
-std::int32_t PlayerStats::invSlot01Level = 0;
-std::int32_t PlayerStats::invSlot01_prefix = 0;
-std::int32_t PlayerStats::invSlot01_sufix = 0;
-std::int32_t PlayerStats::invSlot01ItemKeyID = 0;
-bool PlayerStats::invSlot02 = false;
-std::string PlayerStats::invSlot02_ID = "";
-std::int32_t PlayerStats::invSlot02Level = 0;
-std::int32_t PlayerStats::invSlot02_prefix = 0;
-std::int32_t PlayerStats::invSlot02_sufix = 0;
-std::int32_t PlayerStats::invSlot02ItemKeyID = 0;
-bool PlayerStats::invSlot03 = false;
-std::string PlayerStats::invSlot03_ID = "";
-std::int32_t PlayerStats::invSlot03Level = 0;
-std::int32_t PlayerStats::invSlot03_prefix = 0;
-std::int32_t PlayerStats::invSlot03_sufix = 0;
-std::int32_t PlayerStats::invSlot03ItemKeyID = 0;
-bool PlayerStats::invSlot04 = false;
-std::string PlayerStats::invSlot04_ID = "";
-std::int32_t PlayerStats::invSlot04Level = 0;
-std::int32_t PlayerStats::invSlot04_prefix = 0;
-std::int32_t PlayerStats::invSlot04_sufix = 0;
-std::int32_t PlayerStats::invSlot04ItemKeyID = 0;
-bool PlayerStats::invSlot05 = false;
-std::string PlayerStats::invSlot05_ID = "";
-std::int32_t PlayerStats::invSlot05Level = 0;
-std::int32_t PlayerStats::invSlot05_prefix = 0;
-std::int32_t PlayerStats::invSlot05_sufix = 0;
-std::int32_t PlayerStats::invSlot05ItemKeyID = 0;
-bool PlayerStats::invSlot06 = false;
-std::string PlayerStats::invSlot06_ID = "";
-std::int32_t PlayerStats::invSlot06Level = 0;
-std::int32_t PlayerStats::invSlot06_prefix = 0;
-std::int32_t PlayerStats::invSlot06_sufix = 0;
-std::int32_t PlayerStats::invSlot06ItemKeyID = 0;
-bool PlayerStats::invSlot07 = false;
-std::string PlayerStats::invSlot07_ID = "";
-std::int32_t PlayerStats::invSlot07Level = 0;
-std::int32_t PlayerStats::invSlot07_prefix = 0;
-std::int32_t PlayerStats::invSlot07_sufix = 0;
-std::int32_t PlayerStats::invSlot07ItemKeyID = 0;
-bool PlayerStats::invSlot08 = false;
-std::string PlayerStats::invSlot08_ID = "";
-std::int32_t PlayerStats::invSlot08Level = 0;
-std::int32_t PlayerStats::invSlot08_prefix = 0;
-std::int32_t PlayerStats::invSlot08_sufix = 0;
-std::int32_t PlayerStats::invSlot08ItemKeyID = 0;
-bool PlayerStats::invSlot09 = false;
-std::string PlayerStats::invSlot09_ID = "";
-std::int32_t PlayerStats::invSlot09Level = 0;
-std::int32_t PlayerStats::invSlot09_prefix = 0;
-std::int32_t PlayerStats::invSlot09_sufix = 0;
-std::int32_t PlayerStats::invSlot09ItemKeyID = 0;
-
-// Slot locks of player 1: 1 amulet, 2 main hand, 3 ring, 4 helm, 5 chest, 6 boots, 7 cape, 8 off hand, 9 rune
-bool PlayerStats::slot1Locked = false;
-bool PlayerStats::slot2Locked = false;
-bool PlayerStats::slot3Locked = false;
-bool PlayerStats::slot4Locked = false;
-bool PlayerStats::slot5Locked = false;
-bool PlayerStats::slot6Locked = false;
-bool PlayerStats::slot7Locked = false;
-bool PlayerStats::slot8Locked = false;
-bool PlayerStats::slot9Locked = false;
-
-// Set-bonus display of player 1
-std::string PlayerStats::setbonusName = "";
-std::uint32_t PlayerStats::setbonusColor = 0;
-std::optional<std::string> PlayerStats::setbonusStat1Name;
-std::optional<std::string> PlayerStats::setbonusStat2Name;
-std::optional<std::string> PlayerStats::setbonusStat3Name;
-std::int32_t PlayerStats::setbonusStat1 = 0;
-std::int32_t PlayerStats::setbonusStat2 = 0;
-std::int32_t PlayerStats::setbonusStat3 = 0;
-// ---------------------------------------------------------------------------------------------------------
-// Operations
+VH2_STATIC_STATE(PlayerStats, VH2_PLAYER_STATS)
 
 namespace {
 
@@ -756,9 +753,10 @@ void PlayerStats::bonusReset() {
 
 void PlayerStats::statsReset() {
     // The layout rotation is drawn once per save.
-    if (!saveGame::loadVar("path").truthy()) {
+    engine::Store& store = savestore::store();
+    if (!store.get("path").truthy()) {
         path = engine::rand(7) + 1;
-        saveGame::saveVar("path", path);
+        store.set("path", path);
     }
     Global::StartX = Global::LevelStartX = 128;
     Global::StartY = Global::LevelStartY = 164;

@@ -21,6 +21,11 @@ class PlayerStats {
     // Player 1's armour-set bonus from helm, chest and boots; the first step of statsTotal.
     static void setbonus();
 
+    // Every field back to the value it has when the program starts (scripts/StartState.h runs it).
+    static void restoreStart();
+    // Every field as "name=value" lines, in declaration order (tests compare states with it).
+    static std::string describeState();
+
     // --- Run progress, hand-over and options (one copy for both players) ---
     static std::int32_t dificultyLevel;
     static std::int32_t newGameLevel;

@@ -24,7 +24,7 @@ TreasureBox::TreasureBox(int x, int y, std::string itemID, std::string store, st
     : Entity(x + 8, y + 16), itemID(std::move(itemID)), store(std::move(store)),
       dropType(std::move(dropType)), boxType(boxType) {
     if (this->boxType == 1 && PlayerStats::tileMap == "TILES_06") this->boxType = 2;
-    if (world::startsWith(Global::levelName, "ow")) this->boxType = 0;
+    if (Global::levelName.starts_with("ow")) this->boxType = 0;
 
     spr = std::make_shared<engine::Spritemap>(Assets::image(Assets::TREASUREBOX), 17, 14);
     spr->originX = 8;
@@ -73,7 +73,8 @@ LootRoll TreasureBox::lootFor(int kind, int r) {
 
 void TreasureBox::added() {
     const std::string& level = Global::levelName;
-    if (store.empty() && world::flagSet(storekeys::treasure(level)) && !world::startsWith(level, "house")) {
+    if (store.empty() && world::flagSet(storekeys::treasure(level)) &&
+        !std::string_view(level).starts_with("house")) {
         world::leaveAtEntry(*this);
         return;
     }

@@ -4,22 +4,6 @@
 #include "engine/Log.h"
 #include "network/OnlineSettings.h"
 
-namespace {
-
-// Steps the peers' clocks once per update; found again after an engine reset.
-struct PeerClock {
-    void operator()() const { ConnectionManager::Instance().frame(); }
-};
-
-void hookClock() {
-    auto& hooks = engine::Engine::get().beforeUpdate;
-    for (auto& h : hooks)
-        if (h.target<PeerClock>()) return;
-    hooks.push_back(PeerClock{});
-}
-
-} // namespace
-
 ConnectionManager& ConnectionManager::Instance() {
     // Never destroyed: the group's list of open clients may already be gone at exit.
     static ConnectionManager* instance = new ConnectionManager;
@@ -38,7 +22,7 @@ void ConnectionManager::connect(const std::string& group) {
         if (!s.rendezvous.empty()) engine::log::warn("online: the rendezvous address is not HOST:PORT");
         return;
     }
-    if (client_.connect(*service, s.developerKey)) hookClock();
+    client_.connect(*service, s.developerKey); // start-up registers frame() to run before each update
 }
 
 void ConnectionManager::onEvent(const engine::group::Event& e) {

@@ -41,8 +41,8 @@ class ConnectionManager {
     bool haveMessages(PeerId peer) const;
     void removePeer(PeerId peer);
 
-    // One frame of the peers' clocks (the engine runs it before each update while connecting or
-    // connected): peers silent for `silentFrames` are forgotten.
+    // One frame of the peers' clocks (start-up registers it to run before each update): peers silent for
+    // `silentFrames` are forgotten.
     void frame();
 
     // What one posted payload does (the group's Posted event).

@@ -3,7 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Math.h"
 
-GameServicesLocal::GameServicesLocal(const std::string& path) : store_(path, {.commitEachFrame = false}) {}
+GameServicesLocal::GameServicesLocal(const std::string& path) : store_(path) {}
 
 int GameServicesLocal::commit() {
     // A failed write stays pending in the store and goes out with the next change.

@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "network/GameServicesLocal.h"
-#include "scripts/saveGame.h"
+#include "scripts/SaveStore.h"
 
 GameServices* Steam::api = nullptr;
 std::deque<Steam::LeaderboardEntry> Steam::_lbScores;
@@ -94,10 +94,6 @@ constexpr std::array<const char*, 79> kResults = {nullptr,
                                                   "ValueOutOfRange"};
 
 // Pumps the responses once per update; found again after an engine reset.
-struct Callbacks {
-    void operator()() const { Steam::runCallbacks(); }
-};
-
 } // namespace
 
 std::string Steam::responseName(int type) {
@@ -126,22 +122,14 @@ std::string Steam::resultName(int code) {
     return "Result" + std::to_string(code);
 }
 
-void Steam::hook() {
-    auto& hooks = engine::Engine::get().beforeUpdate;
-    for (auto& h : hooks)
-        if (h.target<Callbacks>()) return;
-    hooks.push_back(Callbacks{});
-}
-
 GameServices& Steam::connection() {
     if (!api) {
         // Beside the save store, so that clearVar never reaches it.
-        std::string dir = saveGame::dataDirectory();
+        std::string dir = savestore::dataDirectory();
         std::string path = dir.empty() ? std::string() : dir + GameServicesLocal::fileName;
         api = new GameServicesLocal(path);
         engine::log::info("game services: local file at ", path.empty() ? "(memory)" : path);
     }
-    hook();
     return *api;
 }
 
@@ -149,7 +137,6 @@ void Steam::useConnection(std::unique_ptr<GameServices> services) {
     delete api;
     api = services.release();
     _lbScores.clear();
-    if (api) hook();
 }
 
 bool Steam::ready() {

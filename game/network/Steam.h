@@ -32,7 +32,7 @@ class Steam {
     static bool ready();
 
     static void reportScore(const std::string& name, std::int32_t score);
-    // Handles every response that has arrived (the engine calls it before each update).
+    // Handles every response that has arrived (start-up registers it to run before each update).
     static void runCallbacks();
     static void handleResponse(const GameServices::Response& response);
 
@@ -42,6 +42,5 @@ class Steam {
 
   private:
     static GameServices* api; // never closed: its file is written as each change happens
-    static void hook();
     static void findHead();
 };

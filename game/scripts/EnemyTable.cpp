@@ -1,6 +1,8 @@
 #include "scripts/EnemyTable.h"
 
 #include "engine/Rng.h"
+#include "scripts/Factory.h"
+#include "scripts/TileSheets.h"
 
 namespace enemytable {
 namespace {
@@ -69,14 +71,6 @@ const std::vector<Row> kTable[7] = {
 
 } // namespace
 
-int themeIndex(std::string_view tileMap) {
-    static constexpr std::string_view names[] = {"TILES_01", "TILES_02", "TILES_03", "TILES_04",
-                                                 "TILES_05", "TILES_06", "TILES_07"};
-    for (int i = 0; i < 7; ++i)
-        if (tileMap == names[i]) return i + 1;
-    return 0;
-}
-
 std::vector<EnemyKind> kinds(int theme, int b, int e) {
     if (theme < 1 || theme > 7 || e < 0 || e > 99) return {};
     for (const Row& row : kTable[theme - 1]) {
@@ -90,16 +84,13 @@ std::vector<EnemyKind> kinds(int theme, int b, int e) {
 }
 
 std::shared_ptr<engine::Entity> make(const EnemyKind& kind, int x, int y) {
-    // Each kind is built here, with (x, y) (a Humanoid also with its name), once its class is part of
-    // the game; until then the caller is told there is nothing to add.
-    (void)kind, (void)x, (void)y;
-    return nullptr;
+    return factory::make(kind.cls, {x, y, {}, kind.name});
 }
 
 } // namespace enemytable
 
 void EnemyTable::byTheme(std::string_view tileMap, int x, int y) {
-    if (const int theme = enemytable::themeIndex(tileMap)) roll(theme, x, y);
+    if (const int theme = tilesheets::themeIndex(tileMap)) roll(theme, x, y);
 }
 
 void EnemyTable::roll(int theme, int x, int y) {

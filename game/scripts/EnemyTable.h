@@ -18,8 +18,6 @@ struct EnemyKind {
 
 namespace enemytable {
 
-// 1 for "TILES_01" .. 7 for "TILES_07"; 0 for any other theme.
-int themeIndex(std::string_view tileMap);
 // What one call makes for theme 1..7 and the rolls b and e, in the order made (two in one row of
 // themes 4 and 5); nothing for another theme or a roll outside 0..99.
 std::vector<EnemyKind> kinds(int theme, int b, int e);

@@ -4,74 +4,124 @@
 
 #include "engine/Engine.h"
 #include "engine/Rng.h"
+#include "engine/input/Actions.h"
+#include "scripts/StateText.h"
 
-std::int32_t Global::alignX = engine::Engine::get().width;
-std::int32_t Global::alignY = engine::Engine::get().height;
-double Global::screenScale = 0;
-bool Global::reSize = false;
-bool Global::visibleScreenShot = true;
-double Global::shakeScale = 0;
-bool Global::ShowMap = false;
-bool Global::ShowCursor = false;
+// Every field with the value it starts with. The definitions, restoreStart() and describeState() are all
+// written from this one list (scripts/StateText.h), so a reset can never drift from a fresh start.
+#define VH2_GLOBALS(F, C)                                                                                    \
+    F(C, std::int32_t, alignX, engine::Engine::get().width)                                                  \
+    F(C, std::int32_t, alignY, engine::Engine::get().height)                                                 \
+    F(C, double, screenScale, 0)                                                                             \
+    F(C, bool, reSize, false)                                                                                \
+    F(C, bool, visibleScreenShot, true)                                                                      \
+    F(C, double, shakeScale, 0)                                                                              \
+    F(C, bool, ShowMap, false)                                                                               \
+    F(C, bool, ShowCursor, false)                                                                            \
+    F(C, std::shared_ptr<engine::Actions>, binder, {})                                                       \
+    F(C, double, MouseX, 0)                                                                                  \
+    F(C, double, MouseY, 0)                                                                                  \
+    F(C, double, Mouse2X, 0)                                                                                 \
+    F(C, double, Mouse2Y, 0)                                                                                 \
+    F(C, double, MouseAngleX, 0)                                                                             \
+    F(C, double, MouseAngleY, 0)                                                                             \
+    F(C, double, MouseAngle2X, 0)                                                                            \
+    F(C, double, MouseAngle2Y, 0)                                                                            \
+    F(C, bool, mouseCheck, false)                                                                            \
+    F(C, std::int32_t, itemSelectedX, 0)                                                                     \
+    F(C, std::int32_t, itemSelectedY, 0)                                                                     \
+    F(C, std::string, levelName, {})                                                                         \
+    F(C, std::optional<std::string>, LevelEntrance, {})                                                      \
+    F(C, bool, LevelChange, false)                                                                           \
+    F(C, std::int32_t, LevelStartX, 108)                                                                     \
+    F(C, std::int32_t, LevelStartY, 134)                                                                     \
+    F(C, std::int32_t, StartX, 128)                                                                          \
+    F(C, std::int32_t, StartY, 164)                                                                          \
+    F(C, std::optional<std::string>, slideDirection, {})                                                     \
+    /* A copy of the (still blank) screen buffer. */                                                         \
+    F(C, engine::Canvas, slideImage,                                                                         \
+      engine::Canvas(engine::Engine::get().width, engine::Engine::get().height))                             \
+    F(C, bool, secret, false)                                                                                \
+    F(C, std::string, pitLevelName, {})                                                                      \
+    F(C, std::int32_t, levelWidth, 256)                                                                      \
+    F(C, std::int32_t, levelHeight, 256)                                                                     \
+    F(C, std::int32_t, row, 0)                                                                               \
+    F(C, std::int32_t, collum, 0)                                                                            \
+    F(C, std::optional<std::string>, displayName, {})                                                        \
+    F(C, std::optional<std::string>, oldDisplayName, {})                                                     \
+    F(C, std::string, currentlevelName, {})                                                                  \
+    F(C, std::string, oldlevelName, {})                                                                      \
+    F(C, std::int32_t, PlayerX, 256)                                                                         \
+    F(C, std::int32_t, PlayerY, 256)                                                                         \
+    F(C, std::int32_t, Player2X, 256)                                                                        \
+    F(C, std::int32_t, Player2Y, 256)                                                                        \
+    F(C, bool, playerCharged, false)                                                                         \
+    F(C, bool, equipmentUpdate, false)                                                                       \
+    F(C, bool, Player2equipmentUpdate, false)                                                                \
+    F(C, bool, paused, false)                                                                                \
+    F(C, double, musicVolume, 0.25)                                                                          \
+    F(C, bool, musicChange, false)                                                                           \
+    F(C, double, Lightalpha, 0.08)                                                                           \
+    F(C, std::string, blendmode, "subtract")                                                                 \
+    F(C, bool, treasure, false)                                                                              \
+    F(C, std::string, treasureType, "weapon")                                                                \
+    F(C, double, treasureID, engine::rand(10000))                                                            \
+    F(C, std::shared_ptr<nlohmann::json>, ItemList, {})                                                      \
+    F(C, std::shared_ptr<nlohmann::json>, ItemAffixList, {})                                                 \
+    F(C, std::int32_t, slotRuneX, 0)                                                                         \
+    F(C, std::int32_t, slotRuneY, 0)                                                                         \
+    F(C, std::int32_t, slotAmuletX, 0)                                                                       \
+    F(C, std::int32_t, slotAmuletY, 0)                                                                       \
+    F(C, std::int32_t, slotHelmX, 0)                                                                         \
+    F(C, std::int32_t, slotHelmY, 0)                                                                         \
+    F(C, std::int32_t, slotRingX, 0)                                                                         \
+    F(C, std::int32_t, slotRingY, 0)                                                                         \
+    F(C, std::int32_t, slotCapeX, 0)                                                                         \
+    F(C, std::int32_t, slotCapeY, 0)                                                                         \
+    F(C, std::int32_t, slotChestX, 0)                                                                        \
+    F(C, std::int32_t, slotChestY, 0)                                                                        \
+    F(C, std::int32_t, slotBootsX, 0)                                                                        \
+    F(C, std::int32_t, slotBootsY, 0)                                                                        \
+    F(C, std::int32_t, slotWeapon_01X, 0)                                                                    \
+    F(C, std::int32_t, slotWeapon_01Y, 0)                                                                    \
+    F(C, std::int32_t, slotWeapon_02X, 0)                                                                    \
+    F(C, std::int32_t, slotWeapon_02Y, 0)                                                                    \
+    F(C, std::int32_t, slot01X, 0)                                                                           \
+    F(C, std::int32_t, slot01Y, 0)                                                                           \
+    F(C, std::int32_t, slot02X, 0)                                                                           \
+    F(C, std::int32_t, slot02Y, 0)                                                                           \
+    F(C, std::int32_t, slot03X, 0)                                                                           \
+    F(C, std::int32_t, slot03Y, 0)                                                                           \
+    F(C, std::int32_t, slot04X, 0)                                                                           \
+    F(C, std::int32_t, slot04Y, 0)                                                                           \
+    F(C, std::int32_t, slot05X, 0)                                                                           \
+    F(C, std::int32_t, slot05Y, 0)                                                                           \
+    F(C, std::int32_t, slot06X, 0)                                                                           \
+    F(C, std::int32_t, slot06Y, 0)                                                                           \
+    F(C, std::int32_t, slot07X, 0)                                                                           \
+    F(C, std::int32_t, slot07Y, 0)                                                                           \
+    F(C, std::int32_t, slot08X, 0)                                                                           \
+    F(C, std::int32_t, slot08Y, 0)                                                                           \
+    F(C, std::int32_t, slot09X, 0)                                                                           \
+    F(C, std::int32_t, slot09Y, 0)                                                                           \
+    F(C, bool, connected, false)                                                                             \
+    F(C, std::vector<std::string>, userlist, {})                                                             \
+    F(C, std::vector<std::string>, oldUserlist, {})                                                          \
+    F(C, bool, roomLocked, false)                                                                            \
+    F(C, bool, invaded, false)                                                                               \
+    F(C, std::optional<std::string>, invadeName, {})                                                         \
+    F(C, std::optional<std::string>, invadeSetup, {})                                                        \
+    F(C, bool, googleService, false)                                                                         \
+    F(C, bool, IOSService, false)                                                                            \
+    F(C, bool, hostFlag, false)                                                                              \
+    F(C, bool, flash, false)
 
-std::shared_ptr<engine::Actions> Global::binder;
-double Global::MouseX = 0, Global::MouseY = 0;
-double Global::Mouse2X = 0, Global::Mouse2Y = 0;
-double Global::MouseAngleX = 0, Global::MouseAngleY = 0;
-double Global::MouseAngle2X = 0, Global::MouseAngle2Y = 0;
-bool Global::mouseCheck = false;
-std::int32_t Global::itemSelectedX = 0, Global::itemSelectedY = 0;
+VH2_STATIC_STATE(Global, VH2_GLOBALS)
 
-std::string Global::levelName;
-std::optional<std::string> Global::LevelEntrance;
-bool Global::LevelChange = false;
-std::int32_t Global::LevelStartX = 108, Global::LevelStartY = 134;
-std::int32_t Global::StartX = 128, Global::StartY = 164;
-std::optional<std::string> Global::slideDirection;
-// A copy of the (still blank) screen buffer.
-engine::Canvas Global::slideImage(engine::Engine::get().width, engine::Engine::get().height);
-bool Global::secret = false;
-std::string Global::pitLevelName;
-std::int32_t Global::levelWidth = 256, Global::levelHeight = 256;
-std::int32_t Global::row = 0, Global::collum = 0;
-std::optional<std::string> Global::displayName;
-std::optional<std::string> Global::oldDisplayName;
-std::string Global::currentlevelName;
-std::string Global::oldlevelName;
+bool Global::actionActive(const char* action) {
+    return binder && binder->isActive(action);
+}
 
-std::int32_t Global::PlayerX = 256, Global::PlayerY = 256;
-std::int32_t Global::Player2X = 256, Global::Player2Y = 256;
-bool Global::playerCharged = false;
-bool Global::equipmentUpdate = false;
-bool Global::Player2equipmentUpdate = false;
-
-bool Global::paused = false;
-double Global::musicVolume = 0.25;
-bool Global::musicChange = false;
-double Global::Lightalpha = 0.08;
-std::string Global::blendmode = "subtract";
-
-bool Global::treasure = false;
-std::string Global::treasureType = "weapon";
-double Global::treasureID = engine::rand(10000);
-std::shared_ptr<nlohmann::json> Global::ItemList, Global::ItemAffixList;
-
-std::int32_t Global::slotRuneX = 0, Global::slotRuneY = 0, Global::slotAmuletX = 0, Global::slotAmuletY = 0,
-             Global::slotHelmX = 0, Global::slotHelmY = 0, Global::slotRingX = 0, Global::slotRingY = 0,
-             Global::slotCapeX = 0, Global::slotCapeY = 0, Global::slotChestX = 0, Global::slotChestY = 0,
-             Global::slotBootsX = 0, Global::slotBootsY = 0, Global::slotWeapon_01X = 0,
-             Global::slotWeapon_01Y = 0, Global::slotWeapon_02X = 0, Global::slotWeapon_02Y = 0;
-std::int32_t Global::slot01X = 0, Global::slot01Y = 0, Global::slot02X = 0, Global::slot02Y = 0,
-             Global::slot03X = 0, Global::slot03Y = 0, Global::slot04X = 0, Global::slot04Y = 0,
-             Global::slot05X = 0, Global::slot05Y = 0, Global::slot06X = 0, Global::slot06Y = 0,
-             Global::slot07X = 0, Global::slot07Y = 0, Global::slot08X = 0, Global::slot08Y = 0,
-             Global::slot09X = 0, Global::slot09Y = 0;
-
-bool Global::connected = false;
-std::vector<std::string> Global::userlist, Global::oldUserlist;
-bool Global::roomLocked = false;
-bool Global::invaded = false;
-std::optional<std::string> Global::invadeName, Global::invadeSetup;
-bool Global::googleService = false, Global::IOSService = false;
-bool Global::hostFlag = false;
-bool Global::flash = false;
+void Global::consumeAction(const char* action) {
+    if (binder) binder->consume(action);
+}

@@ -1,13 +1,11 @@
 #include "scripts/Level.h"
 
-#include <unordered_map>
+#include <algorithm>
 
 #include "Assets.h"
 #include "engine/Log.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
-#include "environment/Torch.h"
-#include "mechanics/PickupStats.h"
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
 #include "scripts/Level_Forground.h"
@@ -20,68 +18,20 @@
 #include "scripts/Level_Pits.h"
 #include "scripts/Level_Under.h"
 #include "scripts/StoreKeys.h"
+#include "scripts/TileSheets.h"
 
 std::function<void(const Level::Skipped&)> Level::onSkipped;
-Level::SheetSource Level::sheets;
 
 namespace {
 
-bool startsWith(std::string_view s, std::string_view prefix) {
-    return s.substr(0, prefix.size()) == prefix;
-}
-
-// Elements that make a class of a later part of the game, with the attributes that its constructor
-// takes (as the element table passes them).
-struct Later {
-    const char* cls;
-    std::vector<const char*> attributes;
-    bool enemy = false; // built like the table's kinds, with (x, y)
-};
-
-const std::unordered_map<std::string_view, Later>& laterClasses() {
-    static const std::unordered_map<std::string_view, Later> table = {
-        {"triggertile", {"TriggerPlate", {}}},
-        {"triggerkey", {"TriggerPlate_Key", {"number"}}},
-        {"landmark", {"LandMark", {"statueType"}}},
-        {"dungeonentrance", {"DungeonEntrance", {}}},
-        {"stargate", {"starGate", {}}},
-        {"tree", {"Tree", {"frame"}}},
-        {"campfire", {"CampFire", {"firetype"}}},
-        {"merchant", {"Merchant", {"NPCType", "NPCDialogue"}}},
-        {"buda", {"Buda", {"NPCType", "NPCDialogue"}}},
-        {"deer", {"Deer", {"NPCType", "NPCDialogue"}}},
-        {"blacksmith", {"Blacksmith", {"NPCType", "NPCDialogue"}}},
-        {"devil", {"Devil", {"NPCType", "NPCDialogue"}}},
-        {"wifegrave", {"WifeStatue", {}}},
-        {"wife", {"Wife", {"NPCDialogue"}}},
-        {"key", {"Keys", {"number", "droptype"}}},
-        {"bosskey", {"Keys", {"number", "droptype"}}},
-        {"exit", {"Exit", {"levelName", "toEntrance", "stairs"}}},
-        {"exit_random", {"Exit", {"toEntrance", "stairs", "tileMap", "exit"}}},
-        {"exit_ow", {"Exit", {"levelName", "toEntrance", "stairs"}}},
-        {"exit_dungeon", {"Exit", {"levelName", "toEntrance", "stairs", "exitName"}}},
-        {"exit_house", {"Exit", {"levelName", "toEntrance", "stairs"}}},
-        {"door", {"Door", {"type", "openwith", "key", "bossdoor", "open", "broken"}}},
-        {"phantom", {"Phantom", {}, true}},
-        {"necroboss", {"Boss_Necro", {}, true}},
-        {"ghostbaby", {"GhostBaby", {}, true}},
-        {"fiendboss", {"Boss_Fiend", {}, true}},
-        {"ghostblobboss", {"Boss_GhostBlob", {}, true}},
-        {"ghostegg", {"GhostEgg", {}}},
-        {"metatronscube", {"Metatrons_Cube_01", {}}},
-        {"gollum", {"Gollum", {}, true}},
-        {"wizard", {"Wizard", {}, true}},
-        {"demiurge", {"Demiurge", {}, true}},
-    };
-    return table;
-}
-
-std::string describe(const pugi::xml_node& node, const std::vector<const char*>& attributes) {
+// What an element says besides its point: its other attributes in document order.
+std::string describe(const pugi::xml_node& node) {
     std::string out;
-    for (const char* a : attributes) {
+    for (const pugi::xml_attribute& a : node.attributes()) {
+        const std::string_view name = a.name();
+        if (name == "x" || name == "y") continue;
         if (!out.empty()) out += ", ";
-        out += a;
-        out += "=\"" + LevelDocument::text(node, a) + "\"";
+        out += std::string(name) + "=\"" + a.value() + "\"";
     }
     return out;
 }
@@ -116,12 +66,10 @@ bool sheetFieldSet(const std::string& name) {
     return false;
 }
 
-constexpr std::string_view kTileSets[] = {"TILES_01",        "TILES_02",  "TILES_03",      "TILES_04",
-                                          "TILES_05",        "TILES_06",  "TILES_07",      "TILES_04_A",
-                                          "TILES_OW",        "TILES_OW2", "TILES_OW3",     "TILES_OW4",
-                                          "TILES_OW_SECRET", "TILES_DW",  "TILES_HOUSE_01"};
-
 } // namespace
+
+const std::string_view Level::bosses[7] = {"Wizard",    "SoulCollector",   "SkeletonKing", "FireNobGlob",
+                                           "LavaHydra", "Leontocephaline", "Yaldabaoth"};
 
 Level::Level(std::string_view document, std::string source)
     : xml(std::make_shared<LevelDocument>(document, source)), source(std::move(source)) {
@@ -129,110 +77,92 @@ Level::Level(std::string_view document, std::string source)
     setLayer(drawLayer);
 }
 
-std::shared_ptr<const engine::Canvas> Level::tileSheet(const std::string& name) {
-    if (sheets) return sheets(name);
-    return Assets::image(name);
-}
-
-std::string Level::sheetFor(std::string_view levelName, const std::string& tileSet) {
-    const bool own = startsWith(levelName, "ow") || startsWith(levelName, "dw") ||
-                     startsWith(levelName, "house") || startsWith(levelName, "secret");
-    const std::string name = own ? tileSet : PlayerStats::tileMap;
-    for (std::string_view known : kTileSets)
-        if (name == known) return name;
-    engine::log::warn("Level ", levelName, ": \"", name, "\" is no tile sheet; drawing with TILES_01");
-    return "TILES_01";
-}
-
 const std::vector<Level::Rule>& Level::rules() {
-    static const std::vector<Rule> list = [] {
-        std::vector<Rule> r;
-        auto add = [&r](const char* container, std::initializer_list<std::pair<const char*, Handler>> items) {
-            for (const auto& [element, handler] : items) r.push_back({container, element, handler});
-        };
-        add("entities", {{"moveable_block", &Level::later},
-                         {"triggertile", &Level::later},
-                         {"triggerkey", &Level::later},
-                         {"debris", &Level::nothing},
-                         {"landmark", &Level::later},
-                         {"displayName", &Level::displayName},
-                         {"stats", &Level::stats},
-                         {"dungeonentrance", &Level::later},
-                         {"stargate", &Level::later},
-                         {"tree", &Level::later},
-                         {"torchlight", &Level::torchlight},
-                         {"campfire", &Level::later},
-                         {"merchant", &Level::later},
-                         {"buda", &Level::later},
-                         {"deer", &Level::later},
-                         {"blacksmith", &Level::later},
-                         {"devil", &Level::later},
-                         {"wifegrave", &Level::later},
-                         {"wife", &Level::later},
-                         {"wife_02", &Level::nothing},
-                         {"randomtreasure", &Level::randomtreasure},
-                         {"treasure", &Level::treasure},
-                         {"key", &Level::later},
-                         {"bosskey", &Level::later}});
-        add("exits", {{"exit", &Level::later},
-                      {"exit_random", &Level::later},
-                      {"exit_ow", &Level::later},
-                      {"exit_dungeon", &Level::later},
-                      {"exit_house", &Level::later}});
-        add("doors", {{"door", &Level::later}});
-        add("exits", {{"entrance", &Level::entrance}});
-        add("entities", {{"knight", &Level::enemySlot},
-                         {"blueknight", &Level::enemySlot},
-                         {"goldknight", &Level::enemySlot},
-                         {"castleknight", &Level::castleknight},
-                         {"warlock", &Level::enemySlot},
-                         {"wanderer", &Level::enemySlot},
-                         {"beggar", &Level::enemySlot},
-                         {"thief", &Level::enemySlot},
-                         {"scout", &Level::enemySlot},
-                         {"mage", &Level::enemySlot},
-                         {"shade", &Level::enemySlot},
-                         {"demon", &Level::enemySlot},
-                         {"demonknight", &Level::enemySlot},
-                         {"fetus", &Level::enemySlot},
-                         {"demonmystic", &Level::enemySlot},
-                         {"zombie", &Level::enemySlot},
-                         {"zombieboss", &Level::enemySlot},
-                         {"blueghost", &Level::enemySlot},
-                         {"lostsoul", &Level::nothing},
-                         {"evilspirit", &Level::enemySlot},
-                         {"spirit", &Level::spirit},
-                         {"blackghost", &Level::guardian},
-                         {"phantom", &Level::later},
-                         {"iceknight", &Level::guardian},
-                         {"ghostblob", &Level::enemySlot},
-                         {"skelminion", &Level::enemySlot},
-                         {"skelknight", &Level::enemySlot},
-                         {"skelknightboss", &Level::enemySlot},
-                         {"skelarcher", &Level::enemySlot},
-                         {"necro", &Level::enemySlot},
-                         {"necroboss", &Level::later},
-                         {"eyetob", &Level::enemySlot},
-                         {"tick", &Level::enemySlot},
-                         {"ghost", &Level::enemySlot},
-                         {"snake", &Level::enemySlot},
-                         {"lavaworm", &Level::enemySlot},
-                         {"ghostbaby", &Level::later},
-                         {"sandghost", &Level::guardian},
-                         {"fiendboss", &Level::later},
-                         {"ghostblobboss", &Level::later},
-                         {"ghostegg", &Level::later},
-                         {"crate", &Level::crate},
-                         {"metatronscube", &Level::later},
-                         {"soulcollector", &Level::themeBoss},
-                         {"skeletonking", &Level::themeBoss},
-                         {"gollum", &Level::later},
-                         {"wizard", &Level::later},
-                         {"firenobglob", &Level::themeBoss},
-                         {"leontocephaline", &Level::themeBoss},
-                         {"demiurge", &Level::later}});
-        return r;
-    }();
+    // clang-format off
+    static const std::vector<Rule> list = {
+        {"entities", "moveable_block",  &Level::block},
+        {"entities", "triggertile",     &Level::build,          "TriggerPlate"},
+        {"entities", "triggerkey",      &Level::build,          "TriggerPlate_Key"},
+        {"entities", "debris",          &Level::nothing},
+        {"entities", "landmark",        &Level::build,          "LandMark"},
+        {"entities", "displayName",     &Level::displayName},
+        {"entities", "stats",           &Level::build,          "PickupStats"},
+        {"entities", "dungeonentrance", &Level::build,          "DungeonEntrance"},
+        {"entities", "stargate",        &Level::build,          "starGate"},
+        {"entities", "tree",            &Level::build,          "Tree"},
+        {"entities", "torchlight",      &Level::build,          "Torch"},
+        {"entities", "campfire",        &Level::build,          "CampFire"},
+        {"entities", "merchant",        &Level::build,          "Merchant"},
+        {"entities", "buda",            &Level::build,          "Buda"},
+        {"entities", "deer",            &Level::build,          "Deer"},
+        {"entities", "blacksmith",      &Level::build,          "Blacksmith"},
+        {"entities", "devil",           &Level::build,          "Devil"},
+        {"entities", "wifegrave",       &Level::build,          "WifeStatue"},
+        {"entities", "wife",            &Level::build,          "Wife"},
+        {"entities", "wife_02",         &Level::nothing},
+        {"entities", "randomtreasure",  &Level::randomtreasure, "TreasureBox"},
+        {"entities", "treasure",        &Level::treasure,       "TreasureBox"},
+        {"entities", "key",             &Level::build,          "Keys"},
+        {"entities", "bosskey",         &Level::build,          "Keys"},
+        {"exits",    "exit",            &Level::build,          "Exit"},
+        {"exits",    "exit_random",     &Level::build,          "Exit"},
+        {"exits",    "exit_ow",         &Level::build,          "Exit"},
+        {"exits",    "exit_dungeon",    &Level::build,          "Exit"},
+        {"exits",    "exit_house",      &Level::build,          "Exit"},
+        {"doors",    "door",            &Level::build,          "Door"},
+        {"exits",    "entrance",        &Level::entrance},
+        {"entities", "knight",          &Level::enemySlot},
+        {"entities", "blueknight",      &Level::enemySlot},
+        {"entities", "goldknight",      &Level::enemySlot},
+        {"entities", "castleknight",    &Level::castleknight,   "Humanoid"},
+        {"entities", "warlock",         &Level::enemySlot},
+        {"entities", "wanderer",        &Level::enemySlot},
+        {"entities", "beggar",          &Level::enemySlot},
+        {"entities", "thief",           &Level::enemySlot},
+        {"entities", "scout",           &Level::enemySlot},
+        {"entities", "mage",            &Level::enemySlot},
+        {"entities", "shade",           &Level::enemySlot},
+        {"entities", "demon",           &Level::enemySlot},
+        {"entities", "demonknight",     &Level::enemySlot},
+        {"entities", "fetus",           &Level::enemySlot},
+        {"entities", "demonmystic",     &Level::enemySlot},
+        {"entities", "zombie",          &Level::enemySlot},
+        {"entities", "zombieboss",      &Level::enemySlot},
+        {"entities", "blueghost",       &Level::enemySlot},
+        {"entities", "lostsoul",        &Level::nothing},
+        {"entities", "evilspirit",      &Level::enemySlot},
+        {"entities", "spirit",          &Level::spirit,         "Spirit_01"},
+        {"entities", "blackghost",      &Level::guardian,       "BlackGhost"},
+        {"entities", "phantom",         &Level::build,          "Phantom"},
+        {"entities", "iceknight",       &Level::guardian,       "IceKnight"},
+        {"entities", "ghostblob",       &Level::enemySlot},
+        {"entities", "skelminion",      &Level::enemySlot},
+        {"entities", "skelknight",      &Level::enemySlot},
+        {"entities", "skelknightboss",  &Level::enemySlot},
+        {"entities", "skelarcher",      &Level::enemySlot},
+        {"entities", "necro",           &Level::enemySlot},
+        {"entities", "necroboss",       &Level::build,          "Boss_Necro"},
+        {"entities", "eyetob",          &Level::enemySlot},
+        {"entities", "tick",            &Level::enemySlot},
+        {"entities", "ghost",           &Level::enemySlot},
+        {"entities", "snake",           &Level::enemySlot},
+        {"entities", "lavaworm",        &Level::enemySlot},
+        {"entities", "ghostbaby",       &Level::build,          "GhostBaby"},
+        {"entities", "sandghost",       &Level::guardian,       "SandGhost"},
+        {"entities", "fiendboss",       &Level::build,          "Boss_Fiend"},
+        {"entities", "ghostblobboss",   &Level::build,          "Boss_GhostBlob"},
+        {"entities", "ghostegg",        &Level::build,          "GhostEgg"},
+        {"entities", "crate",           &Level::crate,          "Crate"},
+        {"entities", "metatronscube",   &Level::build,          "Metatrons_Cube_01"},
+        {"entities", "soulcollector",   &Level::themeBoss},
+        {"entities", "skeletonking",    &Level::themeBoss},
+        {"entities", "gollum",          &Level::build,          "Gollum"},
+        {"entities", "wizard",          &Level::build,          "Wizard"},
+        {"entities", "firenobglob",     &Level::themeBoss},
+        {"entities", "leontocephaline", &Level::themeBoss},
+        {"entities", "demiurge",        &Level::build,          "Demiurge"},
+    };
+    // clang-format on
     return list;
 }
 
@@ -242,9 +172,9 @@ void Level::added() {
 
     // The hand-over values first: objects read them while they are built.
     Global::levelName = source;
-    tileMap = sheetFor(source, xml->text("TileSet"));
+    tileMap = tilesheets::forLevel(source, xml->text("TileSet"));
     Global::pitLevelName = xml->text("PitLevel");
-    Global::Lightalpha = startsWith(source, "dw") ? 0.16 : 0.08;
+    Global::Lightalpha = source.starts_with("dw") ? 0.16 : 0.08;
     Global::blendmode = "subtract";
     Global::levelWidth = xml->width();
     Global::levelHeight = xml->height();
@@ -276,84 +206,89 @@ void Level::added() {
     slotsOpen_ = entities.child("key") || entities.child("bosskey") || entities.child("randomtreasure");
 
     for (const Rule& rule : rules())
-        for (const pugi::xml_node& node : xml->root().child(rule.container).children(rule.element))
-            (this->*rule.handle)(node);
+        for (const pugi::xml_node& node : xml->root().child(rule.container).children(rule.element)) {
+            element_ = rule.element;
+            (this->*rule.handle)(node, rule.cls);
+        }
+    reportSkipped();
+}
+
+factory::Spot Level::spotOf(const pugi::xml_node& node) {
+    return {LevelDocument::coordinate(node, "x"), LevelDocument::coordinate(node, "y"), node};
+}
+
+void Level::place(std::string_view cls, const factory::Spot& spot, std::string detail) {
+    if (auto made = factory::make(cls, spot)) {
+        scene()->add(made);
+        return;
+    }
+    std::string said = describe(spot.node);
+    if (!spot.name.empty()) said += (said.empty() ? "\"" : ", \"") + std::string(spot.name) + "\"";
+    if (!detail.empty()) said += (said.empty() ? "" : ", ") + detail;
+    note({element_, std::string(cls), std::move(said), spot.x, spot.y});
 }
 
 void Level::note(Skipped s) {
-    engine::log::debug("Level ", source, ": <", s.element, "> at (", s.x, ", ", s.y, ") makes ", s.cls,
-                       s.detail.empty() ? "" : " (", s.detail, s.detail.empty() ? "" : ")",
-                       ", which is not part of the game yet; skipped");
     if (onSkipped) onSkipped(s);
     skipped.push_back(std::move(s));
 }
 
-void Level::skip(const pugi::xml_node& node, std::string cls, std::string detail) {
-    note({node.name(), std::move(cls), std::move(detail), LevelDocument::coordinate(node, "x"),
-          LevelDocument::coordinate(node, "y")});
+void Level::reportSkipped() const {
+    if (skipped.empty()) return;
+    // "3 Exit, 1 Keys", classes in the order first met.
+    std::vector<std::pair<std::string_view, int>> counts;
+    for (const Skipped& s : skipped) {
+        auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == s.cls; });
+        if (it == counts.end())
+            counts.push_back({s.cls, 1});
+        else
+            ++it->second;
+    }
+    std::string list;
+    for (const auto& [cls, n] : counts)
+        list += (list.empty() ? "" : ", ") + std::to_string(n) + " " + std::string(cls);
+    engine::log::debug("Level ", source, ": ", skipped.size(),
+                       " objects skipped, their classes are not part of the game yet (", list, ")");
 }
 
-void Level::later(const pugi::xml_node& node) {
-    const std::string_view element = node.name();
-    if (element == "moveable_block") {
-        // blocktype 0 is the free block; any other value, or none, the one-shot block.
-        const bool free = node.attribute("blocktype") && LevelDocument::number(node, "blocktype") == 0;
-        skip(node, free ? "MoveableBlock" : "MoveableBlock_02", describe(node, {"movetype", "leveltype"}));
-        return;
-    }
-    const Later& l = laterClasses().at(element);
-    if (l.enemy) {
-        element_ = node.name();
-        addEnemy({l.cls, ""}, LevelDocument::coordinate(node, "x"), LevelDocument::coordinate(node, "y"));
-        return;
-    }
-    std::string detail = describe(node, l.attributes);
-    if (element == "stats") detail = "\"int\"";
-    if (element == "key") detail += ", boss=false";
-    if (element == "bosskey") detail += ", boss=true";
-    skip(node, l.cls, detail);
+void Level::build(const pugi::xml_node& node, std::string_view cls) {
+    place(cls, spotOf(node));
 }
 
-void Level::displayName(const pugi::xml_node& node) {
+void Level::block(const pugi::xml_node& node, std::string_view) {
+    // blocktype 0 is the free block; any other value, or none, the one-shot block.
+    const bool free = node.attribute("blocktype") && LevelDocument::number(node, "blocktype") == 0;
+    place(free ? "MoveableBlock" : "MoveableBlock_02", spotOf(node));
+}
+
+void Level::displayName(const pugi::xml_node& node, std::string_view) {
     Global::displayName = LevelDocument::text(node, "name");
 }
 
-void Level::torchlight(const pugi::xml_node& node) {
-    scene()->add(
-        std::make_shared<Torch>(LevelDocument::coordinate(node, "x"), LevelDocument::coordinate(node, "y"),
-                                LevelDocument::text(node, "dir"), LevelDocument::number(node, "torchtype")));
-}
-
-void Level::stats(const pugi::xml_node& node) {
-    // The placed shrine brings the rest of its row.
-    scene()->add(std::make_shared<PickupStats>(LevelDocument::coordinate(node, "x"),
-                                               LevelDocument::coordinate(node, "y"), "int"));
-}
-
-void Level::randomtreasure(const pugi::xml_node& node) {
+void Level::randomtreasure(const pugi::xml_node& node, std::string_view cls) {
     const int r = engine::rand(100);
     const int box = r == 0 ? 3 : (r <= 4 ? 5 : 4);
-    skip(node, "TreasureBox",
-         describe(node, {"itemID", "store", "droptype"}) + ", box " + std::to_string(box));
+    factory::Spot spot = spotOf(node);
+    spot.number = box;
+    place(cls, spot, "box " + std::to_string(box));
 }
 
-void Level::treasure(const pugi::xml_node& node) {
-    const std::string itemID = LevelDocument::text(node, "itemID");
-    if (sheetFieldSet(itemID)) return;
-    skip(node, "TreasureBox",
-         describe(node, {"itemID", "store", "droptype"}) + ", box " +
-             std::to_string(LevelDocument::number(node, "level")));
+void Level::treasure(const pugi::xml_node& node, std::string_view cls) {
+    if (sheetFieldSet(LevelDocument::text(node, "itemID"))) return;
+    factory::Spot spot = spotOf(node);
+    spot.number = LevelDocument::number(node, "level");
+    place(cls, spot, "box " + std::to_string(spot.number));
 }
 
-void Level::entrance(const pugi::xml_node& node) {
+void Level::entrance(const pugi::xml_node& node, std::string_view) {
     if (!Global::LevelEntrance || LevelDocument::text(node, "fromExit") != *Global::LevelEntrance) return;
     Global::LevelStartX = LevelDocument::coordinate(node, "x") - 8;
     Global::LevelStartY = LevelDocument::coordinate(node, "y");
 }
 
-void Level::enemySlot(const pugi::xml_node& node) {
-    element_ = node.name();
-    spawnEnemy(LevelDocument::coordinate(node, "x"), LevelDocument::coordinate(node, "y"));
+void Level::enemySlot(const pugi::xml_node& node, std::string_view) {
+    const factory::Spot spot = spotOf(node);
+    spawnEnemy(spot.x, spot.y);
 }
 
 void Level::spawnEnemy(int x, int y) {
@@ -361,53 +296,42 @@ void Level::spawnEnemy(int x, int y) {
 }
 
 void Level::addEnemy(const EnemyKind& kind, int x, int y) {
-    if (auto enemy = enemytable::make(kind, x, y)) {
-        scene()->add(enemy);
-        return;
-    }
-    note({element_, std::string(kind.cls), kind.name.empty() ? "" : "\"" + std::string(kind.name) + "\"", x,
-          y});
+    place(kind.cls, {x, y, {}, kind.name});
 }
 
-void Level::castleknight(const pugi::xml_node& node) {
-    element_ = node.name();
-    addEnemy({"Humanoid", "Castle Knight"}, LevelDocument::coordinate(node, "x"),
-             LevelDocument::coordinate(node, "y"));
+void Level::castleknight(const pugi::xml_node& node, std::string_view cls) {
+    factory::Spot spot = spotOf(node);
+    spot.name = "Castle Knight";
+    place(cls, spot);
 }
 
-void Level::spirit(const pugi::xml_node& node) {
-    element_ = node.name();
-    addEnemy({"Spirit_01", ""}, LevelDocument::coordinate(node, "x"), LevelDocument::coordinate(node, "y"));
+void Level::spirit(const pugi::xml_node& node, std::string_view cls) {
+    place(cls, spotOf(node));
     stopLoading = true;
 }
 
-void Level::guardian(const pugi::xml_node& node) {
+void Level::guardian(const pugi::xml_node& node, std::string_view cls) {
     if (stopLoading) return;
-    element_ = node.name();
-    const std::string_view e = node.name();
-    const std::string_view cls =
-        e == "blackghost" ? "BlackGhost" : (e == "iceknight" ? "IceKnight" : "SandGhost");
-    addEnemy({cls, ""}, LevelDocument::coordinate(node, "x"), LevelDocument::coordinate(node, "y"));
+    place(cls, spotOf(node));
     stopLoading = true;
 }
 
-void Level::crate(const pugi::xml_node& node) {
+void Level::crate(const pugi::xml_node& node, std::string_view cls) {
     ++crates_;
-    skip(node, "Crate", describe(node, {"type"}) + ", number " + std::to_string(crates_));
+    factory::Spot spot = spotOf(node);
+    spot.number = crates_;
+    place(cls, spot, "number " + std::to_string(crates_));
 }
 
-void Level::themeBoss(const pugi::xml_node& node) {
-    element_ = node.name();
-    spawnBoss(LevelDocument::coordinate(node, "x"), LevelDocument::coordinate(node, "y"));
+void Level::themeBoss(const pugi::xml_node& node, std::string_view) {
+    const factory::Spot spot = spotOf(node);
+    spawnBoss(spot.x, spot.y);
 }
 
 void Level::spawnBoss(int x, int y) {
-    static constexpr std::string_view bosses[] = {"Wizard",      "SoulCollector", "SkeletonKing",
-                                                  "FireNobGlob", "LavaHydra",     "Leontocephaline",
-                                                  "Yaldabaoth"};
-    const int theme = enemytable::themeIndex(PlayerStats::tileMap);
+    const int theme = tilesheets::themeIndex(PlayerStats::tileMap);
     if (theme == 0) return;
-    addEnemy({bosses[theme - 1], ""}, x, y);
-    // The boss-room guard of the sixth theme is scenery, not an enemy kind.
-    if (theme == 6) note({element_, "BossGaurd", "", x, y});
+    place(bosses[theme - 1], {x, y});
+    // The boss-room guard of the sixth theme is scenery beside the boss.
+    if (theme == 6) place("BossGaurd", {x, y});
 }

@@ -17,6 +17,7 @@
 #include "engine/gfx/GraphicList.h"
 #include "engine/gfx/Tilemap.h"
 #include "scripts/EnemyTable.h"
+#include "scripts/Factory.h"
 #include "scripts/LevelDocument.h"
 
 class Level : public engine::Entity, public EnemyTable {
@@ -39,14 +40,15 @@ class Level : public engine::Entity, public EnemyTable {
     // The load pass; runs once.
     void added() override;
 
-    // The boss of the current dungeon theme at (x, y).
+    // The boss of the current dungeon theme at (x, y): the class for "TILES_01" .. "TILES_07".
+    static const std::string_view bosses[7];
     void spawnBoss(int x, int y);
     // One random enemy slot at (x, y), filled from the theme's table only when the document holds a
     // `key`, `bosskey` or `randomtreasure` element.
     void spawnEnemy(int x, int y);
 
-    // An object the document asks for whose class is not part of the game yet: it is recognised, logged
-    // on the debug console and listed here in the order of the pass, and nothing stands in for it.
+    // An object the document asks for whose class is not part of the game yet: it is recognised, listed
+    // here in the order of the pass (the pass logs one line for all of them), and nothing stands in for it.
     struct Skipped {
         std::string element; // the element that asked for it
         std::string cls;     // the class it makes
@@ -57,45 +59,45 @@ class Level : public engine::Entity, public EnemyTable {
     // Called for every skipped object as it is met, while the pass runs (tools, tests).
     static std::function<void(const Skipped&)> onSkipped;
 
-    // The tile sheet of a name from the registry; null (draws nothing) when missing. Tools and tests may
-    // install their own sheets.
-    using SheetSource = std::function<std::shared_ptr<const engine::Canvas>(const std::string& name)>;
-    static SheetSource sheets;
-    static std::shared_ptr<const engine::Canvas> tileSheet(const std::string& name);
-    // The sheet a level of this name draws with: its own `TileSet` for names beginning "ow", "dw",
-    // "house" or "secret", else the current dungeon theme; a name that is no tile sheet gives "TILES_01".
-    static std::string sheetFor(std::string_view levelName, const std::string& tileSet);
+    // One row of the load pass: the elements of one name in one container, what they make (the class the
+    // factory builds; "" where the rule decides), and the rule that handles each.
+    using Handler = void (Level::*)(const pugi::xml_node& node, std::string_view cls);
+    struct Rule {
+        const char* container;
+        const char* element;
+        Handler handle;
+        const char* cls = "";
+    };
+
+    // The pass in its order (for tests and tools).
+    static const std::vector<Rule>& rules();
 
   protected:
     void addEnemy(const EnemyKind& kind, int x, int y) override;
 
   private:
-    using Handler = void (Level::*)(const pugi::xml_node&);
-    struct Rule {
-        const char* container;
-        const char* element;
-        Handler handle;
-    };
-    static const std::vector<Rule>& rules();
-
+    // Builds the class at the spot and queues it, or records it as skipped while the class is still to
+    // come; `detail` adds what the loader itself decided ("box 4", "number 2").
+    static factory::Spot spotOf(const pugi::xml_node& node);
+    void place(std::string_view cls, const factory::Spot& spot, std::string detail = "");
     void note(Skipped s);
-    void skip(const pugi::xml_node& node, std::string cls, std::string detail = "");
+    // One line for everything this pass skipped, however many objects that was.
+    void reportSkipped() const;
 
-    // One handler per element kind.
-    void later(const pugi::xml_node& node); // a class of a later issue, by the element table
-    void nothing(const pugi::xml_node& node) {}
-    void displayName(const pugi::xml_node& node);
-    void torchlight(const pugi::xml_node& node);
-    void stats(const pugi::xml_node& node);
-    void randomtreasure(const pugi::xml_node& node);
-    void treasure(const pugi::xml_node& node);
-    void entrance(const pugi::xml_node& node);
-    void enemySlot(const pugi::xml_node& node);
-    void castleknight(const pugi::xml_node& node);
-    void spirit(const pugi::xml_node& node);
-    void guardian(const pugi::xml_node& node);
-    void crate(const pugi::xml_node& node);
-    void themeBoss(const pugi::xml_node& node);
+    // One handler per kind of rule.
+    void build(const pugi::xml_node& node, std::string_view cls); // the class of the row, from the element
+    void nothing(const pugi::xml_node&, std::string_view) {}
+    void block(const pugi::xml_node& node, std::string_view);
+    void displayName(const pugi::xml_node& node, std::string_view);
+    void randomtreasure(const pugi::xml_node& node, std::string_view cls);
+    void treasure(const pugi::xml_node& node, std::string_view cls);
+    void entrance(const pugi::xml_node& node, std::string_view);
+    void enemySlot(const pugi::xml_node& node, std::string_view);
+    void castleknight(const pugi::xml_node& node, std::string_view cls);
+    void spirit(const pugi::xml_node& node, std::string_view cls);
+    void guardian(const pugi::xml_node& node, std::string_view cls);
+    void crate(const pugi::xml_node& node, std::string_view cls);
+    void themeBoss(const pugi::xml_node& node, std::string_view);
 
     std::string element_ = "level"; // the element in hand, for the records of what it makes
     bool loaded_ = false;

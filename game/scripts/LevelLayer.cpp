@@ -1,6 +1,6 @@
 #include "scripts/LevelLayer.h"
 
-#include "scripts/Level.h"
+#include "scripts/TileSheets.h"
 
 LevelGridLayer::LevelGridLayer(std::shared_ptr<const LevelDocument> asset, const char* element,
                                const std::string& type)
@@ -29,7 +29,7 @@ void LevelTileLayer::added() {
 
 std::shared_ptr<engine::Tilemap> buildTiles(const LevelDocument& xml, const char* element,
                                             const std::string& sheet) {
-    auto map = std::make_shared<engine::Tilemap>(Level::tileSheet(sheet), xml.width(), xml.height());
+    auto map = std::make_shared<engine::Tilemap>(tilesheets::sheet(sheet), xml.width(), xml.height());
     map->loadFromString(xml.layer(element)); // logs unusable entries itself
     return map;
 }

@@ -1,7 +1,5 @@
 #include "scripts/WorldRules.h"
 
-#include "enemies/Fiend.h"
-#include "enemies/mini_boss/Boss_Fiend.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/input/Actions.h"
@@ -10,10 +8,6 @@
 #include "scripts/saveGame.h"
 
 namespace world {
-
-bool startsWith(std::string_view s, std::string_view prefix) {
-    return s.substr(0, prefix.size()) == prefix;
-}
 
 engine::Entity* hero(const engine::Entity& e) {
     return e.collide("player", e.x, e.y);
@@ -68,7 +62,7 @@ bool actionTapped() {
 }
 
 bool actionActive() {
-    return Global::binder && Global::binder->isActive("action");
+    return Global::actionActive("action");
 }
 
 void pendingLine(const std::string& line) {
@@ -77,10 +71,6 @@ void pendingLine(const std::string& line) {
 
 bool humanoidPresent(const engine::Scene&) {
     return false; // `Humanoid` comes with the enemy framework
-}
-
-bool fiendPresent(const engine::Scene& s) {
-    return s.has<Fiend>() || s.has<Boss_Fiend>();
 }
 
 bool gateBossPresent(const engine::Scene&) {

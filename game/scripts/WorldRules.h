@@ -13,8 +13,6 @@
 
 namespace world {
 
-bool startsWith(std::string_view s, std::string_view prefix);
-
 // The first entity of type "player" overlapping `e` at its own place (a sneaking hero is "sneak", one
 // overlapping an enemy "other": neither counts).
 engine::Entity* hero(const engine::Entity& e);
@@ -61,7 +59,6 @@ template <typename... Args> void pending(std::string_view who, std::string_view 
 // Classes of later parts of the game that world objects look for in the scene. No scene can hold one
 // before its class joins the game; each test then asks the scene for its class.
 bool humanoidPresent(const engine::Scene& s);       // any armed human enemy
-bool fiendPresent(const engine::Scene& s);          // `Fiend` or `Boss_Fiend`
 bool gateBossPresent(const engine::Scene& s);       // one of the eight bosses that hold a no-enemy gate
 bool characterSheetPresent(const engine::Scene& s); // the character sheet, either mode
 bool localPlayer2Present(const engine::Scene& s);   // a second local hero (never an online replica)

@@ -8,11 +8,10 @@
 #include "engine/Math.h"
 #include "engine/Rng.h"
 #include "mechanics/PlayerStats.h"
+#include "scripts/SaveStore.h"
 #include "scripts/StoreKeys.h"
 
 namespace {
-
-constexpr const char* kStoreName = "varnhollowII";
 
 using storekeys::Routine;
 
@@ -69,26 +68,18 @@ void write(Routine routine) {
 
 } // namespace
 
-engine::Store* saveGame::savegame = nullptr;
 bool saveGame::loaded = false;
 
 std::string saveGame::dataDirectory() {
-    return engine::Store::dataDirectory(kStoreName);
+    return savestore::dataDirectory();
 }
 
 std::string saveGame::storePath() {
-    std::string dir = dataDirectory();
-    return dir.empty() ? std::string() : dir + kStoreName + ".db";
+    return savestore::storePath();
 }
 
 engine::Store& saveGame::store() {
-    if (!savegame) {
-        std::string path = storePath();
-        if (path.empty()) engine::log::error("saveGame: no data directory; the save lives in memory only");
-        savegame = new engine::Store(path);
-        engine::log::info("saveGame: store at ", path.empty() ? "(memory)" : path);
-    }
-    return *savegame;
+    return savestore::store();
 }
 
 void saveGame::saveVar(std::string_view key, engine::StoreValue value) {
@@ -118,6 +109,14 @@ void saveGame::load() {
         engine::StoreValue v = loadVar(key.name);
         if (v.truthy()) apply(key, v);
     }
+}
+
+void saveGame::loadOption(std::string_view key, bool& option) {
+    const engine::StoreValue v = loadVar(key);
+    if (v.isBoolean())
+        option = v.boolean();
+    else if (!v.isAbsent())
+        engine::log::warn("saveGame: stored \"", key, "\" is not a Boolean; keeping ", option ? "on" : "off");
 }
 
 void saveGame::saveStats() {

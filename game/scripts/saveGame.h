@@ -20,6 +20,9 @@ class saveGame {
     // Copies each truthy stored value of the load keys into its field, converted to the field's type.
     // A value that does not fit the field (wrong kind, not a number, out of range) leaves it unchanged.
     static void load();
+    // A stored option, also when it is false (load skips false values); anything but a Boolean leaves
+    // the option as it is, with a console line when something else is stored.
+    static void loadOption(std::string_view key, bool& option);
 
     static void saveStats();
     static void saveItems();
@@ -41,7 +44,4 @@ class saveGame {
     // Where the store file and the game-services file live.
     static std::string dataDirectory();
     static std::string storePath();
-
-  private:
-    static engine::Store* savegame; // never closed: the exit paths flush it
 };

@@ -30,6 +30,7 @@
 #include "scripts/Global.h"
 #include "scripts/Level.h"
 #include "scripts/LevelDocument.h"
+#include "scripts/StartState.h"
 #include "scripts/saveGame.h"
 
 // A level document built in a test: the root's attributes, the layers by element name, and the object
@@ -96,10 +97,8 @@ class GameFixture : public ::testing::Test {
     void SetUp() override {
         engine::engine().reset();
         engine::input().reset();
-        engine::rng().reseed(seed);
-        resetSharedState();
+        Main::startUp(seed);
         saveGame::clearVar();
-        saveGame::loaded = false;
         LevelDocument::source = [this](std::string_view name) -> std::optional<std::string_view> {
             auto it = docs_.find(std::string(name));
             if (it == docs_.end()) return std::nullopt;
@@ -109,18 +108,10 @@ class GameFixture : public ::testing::Test {
 
     void TearDown() override {
         shell_.reset(); // finishes the shell: the exit hook runs
-        SoundPlayer::stopAllPlaying();
         main_.reset();
         engine::engine().reset();
-        LevelDocument::source = nullptr;
-        Level::onSkipped = nullptr;
-        Level::sheets = nullptr;
-        GameWorld::lighting.reset();
         // Leave the shared state as a process starts, for the tests that run after in this process.
-        resetSharedState();
-        Global::ItemList.reset();
-        Global::ItemAffixList.reset();
-        saveGame::loaded = false;
+        startstate::reset();
     }
 
     // Start-up in the headless shell with a window of this size (activated, as a window is once up).
@@ -184,45 +175,6 @@ class GameFixture : public ::testing::Test {
         std::vector<T*> out;
         if (scene()) scene()->getClass(out);
         return out;
-    }
-
-    // The shared state a play scene reads, at its start values.
-    static void resetSharedState() {
-        Global::levelName.clear();
-        Global::LevelEntrance.reset();
-        Global::LevelChange = false;
-        Global::LevelStartX = 108, Global::LevelStartY = 134;
-        Global::StartX = 128, Global::StartY = 164;
-        Global::slideDirection.reset();
-        Global::secret = false;
-        Global::pitLevelName.clear();
-        Global::levelWidth = Global::levelHeight = 256;
-        Global::row = Global::collum = 0;
-        Global::displayName.reset();
-        Global::currentlevelName.clear();
-        Global::PlayerX = Global::PlayerY = 256;
-        Global::paused = false;
-        Global::musicVolume = 0.25;
-        Global::musicChange = false;
-        Global::shakeScale = 0;
-        Global::Lightalpha = 0.08;
-        Global::blendmode = "subtract";
-        Global::treasure = false;
-        Global::hostFlag = false;
-        Global::connected = false;
-        Global::roomLocked = false;
-        Global::alignX = 384, Global::alignY = 288;
-        Global::slideImage = engine::Canvas(384, 288);
-        Global::reSize = false;
-        Global::screenScale = 0;
-        PlayerStats::statsReset();
-        PlayerStats::tileMap = "TILES_01";
-        PlayerStats::Shadows = false;
-        PlayerStats::FullScreen = true;
-        PlayerStats::Mute = false;
-        PlayerStats::currentLevelName.reset();
-        PlayerStats::savedLevelName.reset();
-        PlayerStats::deathLevel.reset();
     }
 
     std::unique_ptr<engine::HeadlessShell> shell_;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Main.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "mechanics/Achievements.h"
@@ -120,7 +121,8 @@ TEST_F(Leaderboard, OnlyKnownAchievementsAreAskedFor) {
 
 TEST_F(Leaderboard, TheEngineHandsOverResponsesBeforeEachUpdate) {
     engine::Engine::get().reset();
-    Steam::reportScore("Dungeon Level", 9); // hooks the callbacks in again
+    Main::registerFrameServices(); // as start-up does
+    Steam::reportScore("Dungeon Level", 9);
     fake->responses.push_back({GameServices::FindLeaderboard, GameServices::OK});
     engine::Engine::get().step();
     EXPECT_EQ(calls.back(), "upload #Dungeon Level 9");

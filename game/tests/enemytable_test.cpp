@@ -3,6 +3,7 @@
 
 #include "engine/Rng.h"
 #include "scripts/EnemyTable.h"
+#include "scripts/TileSheets.h"
 
 namespace {
 
@@ -78,10 +79,10 @@ TEST(EnemyTable, RowsAndVariants) {
 }
 
 TEST(EnemyTable, ThemeNames) {
-    EXPECT_EQ(enemytable::themeIndex("TILES_01"), 1);
-    EXPECT_EQ(enemytable::themeIndex("TILES_07"), 7);
+    EXPECT_EQ(tilesheets::themeIndex("TILES_01"), 1);
+    EXPECT_EQ(tilesheets::themeIndex("TILES_07"), 7);
     for (const char* other : {"TILES_04_A", "TILES_OW", "tiles_01", "", "TILES_08"})
-        EXPECT_EQ(enemytable::themeIndex(other), 0) << other;
+        EXPECT_EQ(tilesheets::themeIndex(other), 0) << other;
 }
 
 // A caller of the table that keeps what it is handed.

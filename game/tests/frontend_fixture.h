@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "LoginPage.h"
+#include "Main.h"
 #include "SoundPlayer.h"
 #include "engine/Engine.h"
 #include "engine/Rng.h"
@@ -18,6 +19,7 @@
 #include "engine/platform/HeadlessShell.h"
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
+#include "scripts/StartState.h"
 #include "store_fixture.h"
 
 // The bindings the front end reads, as start-up makes them.
@@ -42,35 +44,21 @@ struct FrontEndTest : SaveStoreTest {
     std::unique_ptr<engine::HeadlessShell> shell;
 
     void SetUp() override {
-        // The engine's reset drops the store's end-of-frame hook, which the store puts back at its next
-        // change only when nothing is waiting: commit first, then start from an empty store.
         engine::Engine::get().reset();
-        saveGame::store().commit();
         SaveStoreTest::SetUp();
         engine::input().reset();
         engine::audio::stopAll();
+        Main::startUp(7);
         SoundPlayer::init();
-        engine::rng().reseed(7);
+        Main::registerFrameServices(); // as start-up does: the store commits at the end of each frame
+        Main::installScenes();         // the pages switch through it, as after start-up
         auto& eng = engine::engine();
         eng.setSize(384, 288);
         eng.masterVolume = 0;
 
+        // A window at zoom 1, as start-up leaves it.
         Global::screenScale = 1;
-        Global::reSize = false;
-        Global::itemSelectedX = Global::itemSelectedY = 0;
-        Global::ShowCursor = false;
-        Global::visibleScreenShot = true;
-        Global::mouseCheck = false;
-        Global::paused = false;
-        Global::flash = false;
-        Global::LevelChange = false;
-        Global::musicVolume = 0.25;
         PlayerStats::statsReset();
-        PlayerStats::FullScreen = true;
-        PlayerStats::Music = true;
-        PlayerStats::Shadows = false;
-        PlayerStats::MultiPlayer = false;
-        PlayerStats::Mute = false;
 
         Global::binder = frontEndBindings();
 
@@ -85,9 +73,9 @@ struct FrontEndTest : SaveStoreTest {
     void TearDown() override {
         shell.reset();
         engine::audio::stopAll();
-        Global::binder.reset();
         engine::Engine::get().reset();
         engine::input().reset();
+        startstate::reset();
     }
 
     // Makes `scene` current at once: its next update is the next frame's.

@@ -155,13 +155,13 @@ TEST_F(PlayScene, BeginSetsLevelSizeCameraAndLighting) {
     EXPECT_DOUBLE_EQ(w.playerCam->y, 150 - engine::engine().halfHeight);
 
     // The lighting is replaced on every begin, and in the scene only with shadows on.
-    ASSERT_TRUE(GameWorld::lighting);
-    EXPECT_EQ(GameWorld::lighting->scene(), nullptr);
-    auto first = GameWorld::lighting;
+    ASSERT_TRUE(world()->lighting);
+    EXPECT_EQ(world()->lighting->scene(), nullptr);
+    auto first = w.lighting;
     PlayerStats::Shadows = true;
     GameWorld& lit = enter("ow_c09");
-    EXPECT_NE(GameWorld::lighting, first);
-    EXPECT_EQ(GameWorld::lighting->scene(), &lit);
+    EXPECT_NE(lit.lighting, first);
+    EXPECT_EQ(world()->lighting->scene(), &lit);
 }
 
 TEST_F(PlayScene, ThePointerAlwaysAndTheMuteIconOnlyForAHost) {

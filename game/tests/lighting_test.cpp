@@ -29,8 +29,8 @@ class Lit : public GameFixture {
         GameWorld& w = enter(name);
         w.create<WhiteFloor>();
         // The light image: a 9 x 9 black square (LIGHT_01 is art still to come).
-        GameWorld::lighting->light->setSource(std::make_shared<const engine::Canvas>(9, 9, 0xFF000000u));
-        GameWorld::lighting->light->centerOrigin();
+        w.lighting->light->setSource(std::make_shared<const engine::Canvas>(9, 9, 0xFF000000u));
+        w.lighting->light->centerOrigin();
         frames(1);
         return w;
     }
@@ -52,7 +52,7 @@ TEST_F(Lit, DarknessSubtractsAFixedShareEverywhereButUnderLights) {
         auto hidden = std::make_shared<Light>(100, 100);
         hidden->removed = true;
         auto dim = std::make_shared<Light>(200, 100, 1, 0);
-        for (const auto& l : {lit, red, hidden, dim}) GameWorld::lighting->add(l);
+        for (const auto& l : {lit, red, hidden, dim}) world()->lighting->add(l);
         frames(1);
 
         EXPECT_EQ(px(10, 10), 0xFF000000u | c.left * 0x010101u) << c.level;
@@ -63,17 +63,17 @@ TEST_F(Lit, DarknessSubtractsAFixedShareEverywhereButUnderLights) {
         EXPECT_EQ(blue(px(200, 50)), 255);
         EXPECT_EQ(px(100, 100), px(10, 10)) << "a removed light is skipped";
         EXPECT_EQ(px(200, 100), px(10, 10)) << "a light at alpha 0 paints nothing";
-        EXPECT_EQ(GameWorld::lighting->lights.size(), 5u) << "the hero's and these four";
+        EXPECT_EQ(world()->lighting->lights.size(), 5u) << "the hero's and these four";
     }
 }
 
 TEST_F(Lit, LightsFollowTheView) {
     litLevel("ow_c09");
-    GameWorld::lighting->add(std::make_shared<Light>(100, 50));
+    world()->lighting->add(std::make_shared<Light>(100, 50));
     engine::engine().camera = {40, 20};
-    GameWorld::lighting->paint();
-    EXPECT_EQ(GameWorld::lighting->canvas->canvas().pixel(60, 30), 0xFF000000u);
-    EXPECT_EQ(GameWorld::lighting->canvas->canvas().pixel(100, 50), 0xFFFFFFFFu);
+    world()->lighting->paint();
+    EXPECT_EQ(world()->lighting->canvas->canvas().pixel(60, 30), 0xFF000000u);
+    EXPECT_EQ(world()->lighting->canvas->canvas().pixel(100, 50), 0xFFFFFFFFu);
 }
 
 TEST_F(Lit, WithShadowsOffLightsRegisterButNothingIsDrawn) {
@@ -82,22 +82,22 @@ TEST_F(Lit, WithShadowsOffLightsRegisterButNothingIsDrawn) {
     GameWorld& w = enter("ow_c10");
     w.create<WhiteFloor>();
     frames(2);
-    EXPECT_EQ(GameWorld::lighting->lights.size(), 2u) << "the hero's and the torch's";
-    EXPECT_EQ(GameWorld::lighting->scene(), nullptr);
+    EXPECT_EQ(world()->lighting->lights.size(), 2u) << "the hero's and the torch's";
+    EXPECT_EQ(world()->lighting->scene(), nullptr);
     EXPECT_EQ(px(10, 10), 0xFFFFFFFFu);
 }
 
 TEST_F(Lit, OverlayIsTheSizeOfTheScreenAndFollowsAResize) {
     litLevel("ow_c09");
-    EXPECT_EQ(GameWorld::lighting->canvas->width(), 320);
-    EXPECT_EQ(GameWorld::lighting->canvas->height(), 180);
-    EXPECT_EQ(GameWorld::lighting->size, (engine::gfx::Rect{0, 0, 320, 180}));
-    EXPECT_EQ(GameWorld::lighting->layer(), -1000000);
+    EXPECT_EQ(world()->lighting->canvas->width(), 320);
+    EXPECT_EQ(world()->lighting->canvas->height(), 180);
+    EXPECT_EQ(world()->lighting->size, (engine::gfx::Rect{0, 0, 320, 180}));
+    EXPECT_EQ(world()->lighting->layer(), -1000000);
     shell_->resizeWindow(800, 600);
     frames(1);
-    EXPECT_EQ(GameWorld::lighting->canvas->width(), 267);
-    EXPECT_EQ(GameWorld::lighting->canvas->height(), 200);
-    EXPECT_EQ(GameWorld::lighting->size, (engine::gfx::Rect{0, 0, 267, 200}));
+    EXPECT_EQ(world()->lighting->canvas->width(), 267);
+    EXPECT_EQ(world()->lighting->canvas->height(), 200);
+    EXPECT_EQ(world()->lighting->size, (engine::gfx::Rect{0, 0, 267, 200}));
     EXPECT_EQ(px(266, 199), 0xFF000000u | 235 * 0x010101u); // the far corner is darkened too
 }
 
@@ -146,8 +146,8 @@ TEST_F(Lit, TorchLightsUpAtItsFirstFlicker) {
     // A torch on no wall stays hidden and dark.
     frames(10);
     EXPECT_FALSE(torches[1]->visible);
-    EXPECT_EQ(GameWorld::lighting->lights.size(), 2u) << "the hero's and the lit torch's";
-    const auto& lights = GameWorld::lighting->lights;
+    EXPECT_EQ(world()->lighting->lights.size(), 2u) << "the hero's and the lit torch's";
+    const auto& lights = world()->lighting->lights;
     EXPECT_NE(std::find(lights.begin(), lights.end(), t.TorchLight), lights.end());
     (void)w;
 }

@@ -153,12 +153,12 @@ TEST_F(Missiles, ABurstingBoltStillHurtsAndAnOrbitNeverTimesOut) {
 }
 
 TEST_F(Missiles, ABoltsLightIsRegisteredThenRemoved) {
-    ASSERT_TRUE(GameWorld::lighting);
+    ASSERT_TRUE(world()->lighting);
     auto b = put<MagicBolt>(100, 100, 90, 1, nullptr, 4, "player", false, false, "Hit", "fire", 0xFF6C00);
     EXPECT_FALSE(b->addLight);
     frames(1);
     EXPECT_TRUE(b->addLight);
-    const auto& lights = GameWorld::lighting->lights;
+    const auto& lights = world()->lighting->lights;
     EXPECT_NE(std::find(lights.begin(), lights.end(), b->magicLight), lights.end());
     EXPECT_EQ(b->magicLight->color, 0xFF6C00u);
     EXPECT_DOUBLE_EQ(b->magicLight->scale, 0.5);

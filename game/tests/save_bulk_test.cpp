@@ -26,10 +26,6 @@ std::set<std::string> setOf(const std::vector<std::string>& v) {
     return {v.begin(), v.end()};
 }
 
-bool has(const std::set<std::string>& s, const std::string& k) {
-    return s.count(k) != 0;
-}
-
 } // namespace
 
 struct Bulk : SaveStoreTest {
@@ -40,72 +36,140 @@ struct Bulk : SaveStoreTest {
     }
 };
 
-TEST_F(Bulk, EachRoutineWritesExactlyItsKeys) {
-    const std::set<std::string> stats = setOf(storekeys::keysOf(storekeys::SaveStats));
-    const std::set<std::string> items = setOf(storekeys::keysOf(storekeys::SaveItems));
-    const std::set<std::string> items2 = setOf(storekeys::keysOf(storekeys::SaveItems2));
-    const std::set<std::string> world = setOf(storekeys::keysOf(storekeys::SaveGameworld));
-    // 64 level and sum keys, plus the ten shrine gains that must travel with the sums they are part of.
-    EXPECT_EQ(stats.size(), 64u + 10u);
-    EXPECT_EQ(items.size(), 80u);
-    EXPECT_EQ(items2.size(), 71u);
-    EXPECT_EQ(world.size(), 17u);
-    EXPECT_EQ(storekeys::keysOf(storekeys::SaveAchievements).size(), 10u);
-    EXPECT_EQ(storekeys::keysOf(storekeys::Load).size(), 235u + 10u);
+// The save format written out by hand, group by group as the format is described, so the key table is
+// held to it rather than to itself.
+namespace format {
 
-    auto unite = [](std::initializer_list<const std::set<std::string>*> sets) {
-        std::set<std::string> out;
-        for (auto* s : sets) out.insert(s->begin(), s->end());
-        return out;
-    };
-    std::set<std::string> options = {"Music", "FullScreen", "Shadows", "MultiPlayer"};
-    EXPECT_EQ(written(saveGame::saveStats), stats);
-    EXPECT_EQ(written(saveGame::saveItems), unite({&items, &stats}));
-    EXPECT_EQ(written(saveGame::saveItems2), unite({&items2, &stats}));
-    EXPECT_EQ(written(saveGame::saveGameworld), world);
-    EXPECT_EQ(written(saveGame::save), unite({&world, &options, &items, &stats}));
-    EXPECT_EQ(written(saveGame::saveAchievements), setOf(storekeys::keysOf(storekeys::SaveAchievements)));
+using Keys = std::set<std::string>;
+
+Keys operator+(Keys a, const Keys& b) {
+    a.insert(b.begin(), b.end());
+    return a;
+}
+Keys prefixed(const std::string& prefix, const Keys& keys) {
+    Keys out;
+    for (const std::string& k : keys) out.insert(prefix + k);
+    return out;
 }
 
-TEST_F(Bulk, KeySpellings) {
-    const std::set<std::string> stats = setOf(storekeys::keysOf(storekeys::SaveStats));
-    const std::set<std::string> items = setOf(storekeys::keysOf(storekeys::SaveItems));
-    const std::set<std::string> items2 = setOf(storekeys::keysOf(storekeys::SaveItems2));
-    const std::set<std::string> load = setOf(storekeys::keysOf(storekeys::Load));
+const Keys itemSums = {
+    "strItem",         "dexItem",         "conItem",       "intelItem",     "spiritItem",
+    "deathStrikeItem", "superCleaveItem", "superCritItem", "superProcItem", "superSmiteItem",
+    "runSpeedItem",    "blockItem",       "dodgeItem",     "parryItem",     "phaseItem",
+    "cleaveItem",      "critItem",        "procItem",      "holyItem",      "buffItem",
+    "berserkItem",     "stunItem",        "regeItem",      "chopItem",      "lifeStealItem"};
+const Keys levels = {"playerLevel", "conLevel", "strLevel", "dexLevel", "intLevel", "spiLevel"};
+// Each player's stat-shrine gains travel with the sums they are part of.
+const Keys shrines = {"strShrine", "dexShrine", "intelShrine", "spiritShrine", "conShrine"};
+const Keys statsOne = levels + Keys{"soulLevel"} + itemSums + shrines;
+const Keys stats = statsOne + prefixed("Player2", statsOne);
 
-    EXPECT_EQ(setOf(storekeys::keysOf(storekeys::SaveGameworld)),
-              (std::set<std::string>{"dificultyLevel", "newGameLevel", "itemLevel", "dungeonLevel", "tileMap",
-                                     "randomDungeonName", "newCharacter", "StartX", "StartY", "LevelStartX",
-                                     "LevelStartY", "coinCounter", "coins", "Player2coinCounter",
-                                     "Player2coins", "blackCoins", "potions"}));
-    // Every player-1 stat key has its "Player2" twin; invincibleItem is loaded but never saved.
-    for (const std::string& k : stats) {
-        if (k.starts_with("Player2")) continue;
-        EXPECT_TRUE(has(stats, "Player2" + k)) << k;
+const Keys weaponValues = {"damage",         "damageItem", "oDamage",        "armor",           "armorItem",
+                           "armorBonus",     "magicArmor", "magicArmorItem", "magicArmorBonus", "attackSpeed",
+                           "offAttackSpeed", "scaleType",  "offScaleType"};
+const Keys locks = {"slot1Locked", "slot2Locked", "slot3Locked", "slot4Locked", "slot5Locked",
+                    "slot6Locked", "slot7Locked", "slot8Locked", "slot9Locked"};
+const char* const slots[] = {"Weapon_01", "Weapon_02", "Rune",  "Amulet", "Ring",
+                             "Helm",      "Chest",     "Boots", "Cape"};
+Keys equipment(bool withKeyIDs) {
+    Keys out = {"slotWeapon_02_offhand", "slotWeapon_01rarity", "slotWeapon_02rarity"};
+    for (const std::string s : slots) {
+        out.insert({"slot" + s, "slot" + s + "_ID", "slot" + s + "_prefix", "slot" + s + "_sufix",
+                    "slot" + s + "Level"});
+        if (withKeyIDs) out.insert("slot" + s + "ItemKeyID");
     }
-    for (const char* k : {"playerLevel", "soulLevel", "regeItem", "lifeStealItem", "Player2soulLevel",
-                          "Player2superSmiteItem", "strShrine", "Player2spiritShrine"})
-        EXPECT_TRUE(has(stats, k)) << k;
-    EXPECT_FALSE(has(stats, "invincibleItem"));
-    EXPECT_TRUE(has(load, "invincibleItem"));
-    EXPECT_FALSE(has(load, "Player2soulLevel"));
-    EXPECT_FALSE(has(load, "Player2invincibleItem"));
+    return out;
+}
+const Keys items = Keys{"userCharacter"} + weaponValues + locks + equipment(true);
+const Keys items2 =
+    Keys{"userCharacter"} + prefixed("Player2", weaponValues) + prefixed("player2", equipment(true));
 
-    for (const char* k :
-         {"userCharacter", "slotHelm_sufix", "slotHelmLevel", "slotWeapon_01Level", "slotCapeItemKeyID",
-          "slotWeapon_02_offhand", "slotWeapon_01rarity", "slot9Locked", "armorBonus", "magicArmorBonus"})
-        EXPECT_TRUE(has(items, k)) << k;
-    for (const char* k : {"userCharacter", "Player2damage", "Player2offScaleType", "Player2magicArmorBonus",
-                          "player2slotHelm_ID", "player2slotWeapon_02_offhand", "player2slotCapeItemKeyID",
-                          "player2slotWeapon_02rarity"})
-        EXPECT_TRUE(has(items2, k)) << k;
-    for (const std::string& k : items2) EXPECT_EQ(k.find("Locked"), std::string::npos) << k;
-    // Equipment twins are lower-case "player2", value twins upper-case "Player2".
-    EXPECT_FALSE(has(items2, "Player2slotHelm_ID"));
-    EXPECT_FALSE(has(items2, "player2damage"));
-    // Written but never read back.
-    for (const char* k : {"userCharacter", "armor", "slotHelmItemKeyID", "LevelStartX", "Player2armorBonus"})
-        EXPECT_FALSE(has(load, k)) << k;
+const Keys world = {"dificultyLevel", "newGameLevel",       "itemLevel",    "dungeonLevel",
+                    "tileMap",        "randomDungeonName",  "newCharacter", "StartX",
+                    "StartY",         "LevelStartX",        "LevelStartY",  "coinCounter",
+                    "coins",          "Player2coinCounter", "Player2coins", "blackCoins",
+                    "potions"};
+const Keys options = {"Music", "FullScreen", "Shadows", "MultiPlayer"};
+const Keys achievements = {
+    "demiurgeLevel",        "eaterLevel",         "fiendLevel", "fireNobGlobLevel", "kingSkeletonLevel",
+    "leontocephalineLevel", "soulCollectorLevel", "wifeLevel",  "wizardLevel",      "yaldabaothLevel"};
+
+const Keys loadWeaponValues = {"damage",      "damageItem",     "oDamage",   "armorItem",   "magicArmorItem",
+                               "attackSpeed", "offAttackSpeed", "scaleType", "offScaleType"};
+const Keys bag = {"invSlot01", "invSlot02", "invSlot03", "invSlot04", "invSlot05",
+                  "invSlot06", "invSlot07", "invSlot08", "invSlot09"};
+const Keys load = achievements + options +
+                  Keys{"newCharacter",
+                       "deathX",
+                       "deathY",
+                       "deathLevel",
+                       "soulLevel",
+                       "path",
+                       "dificultyLevel",
+                       "wifeDificulty",
+                       "newGameLevel",
+                       "itemLevel",
+                       "dungeonLevel",
+                       "tileMap",
+                       "randomDungeonName",
+                       "LevelName",
+                       "StartX",
+                       "StartY",
+                       "lastX",
+                       "lastY",
+                       "coins",
+                       "blackCoins",
+                       "coinCounter",
+                       "potions",
+                       "keys",
+                       "bossKeys",
+                       "Player2coins",
+                       "Player2coinCounter"} +
+                  levels + itemSums + Keys{"invincibleItem"} + loadWeaponValues + equipment(false) + bag +
+                  locks + prefixed("Player2", levels + itemSums + loadWeaponValues) +
+                  prefixed("player2", equipment(false)) + shrines + prefixed("Player2", shrines);
+
+} // namespace format
+
+TEST_F(Bulk, EachRoutineWritesExactlyItsKeys) {
+    // The counts the format gives, so the fixture itself is checked.
+    EXPECT_EQ(format::stats.size(), 64u + 10u);
+    EXPECT_EQ(format::items.size(), 80u);
+    EXPECT_EQ(format::items2.size(), 71u);
+    EXPECT_EQ(format::world.size(), 17u);
+    EXPECT_EQ(format::load.size(), 235u + 10u);
+
+    using format::operator+;
+    using storekeys::keysOf;
+    const struct {
+        const char* name;
+        storekeys::Routine routine;
+        void (*run)();
+        format::Keys keys;    // what the table lists
+        format::Keys written; // what the routine leaves in an empty store
+    } cases[] = {
+        {"saveStats", storekeys::SaveStats, saveGame::saveStats, format::stats, format::stats},
+        {"saveItems", storekeys::SaveItems, saveGame::saveItems, format::items,
+         format::items + format::stats},
+        {"saveItems2", storekeys::SaveItems2, saveGame::saveItems2, format::items2,
+         format::items2 + format::stats},
+        {"saveGameworld", storekeys::SaveGameworld, saveGame::saveGameworld, format::world, format::world},
+        {"saveAchievements", storekeys::SaveAchievements, saveGame::saveAchievements, format::achievements,
+         format::achievements},
+        // With "Shadows" and "MultiPlayer" too, so a wipe keeps every option.
+        {"save",
+         storekeys::Routine{},
+         saveGame::save,
+         {},
+         format::world + format::options + format::items + format::stats},
+    };
+    for (const auto& c : cases) {
+        if (c.routine) {
+            EXPECT_EQ(setOf(keysOf(c.routine)), c.keys) << c.name;
+        }
+        EXPECT_EQ(written(c.run), c.written) << c.name;
+    }
+    EXPECT_EQ(setOf(keysOf(storekeys::Load)), format::load);
 }
 
 TEST_F(Bulk, SaveWritesMemoryAsItIs) {

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Math.h"
@@ -12,6 +15,23 @@ namespace engine {
 
 class Canvas;
 class Scene;
+
+// Frame services by name: each runs once per update, in the order first registered. Registering a name
+// again replaces its hook in place, so registration is idempotent; nothing registers itself.
+class HookList {
+  public:
+    void set(std::string name, std::function<void()> hook);
+    // The hook, under that name, first in the list (a profiler's mark).
+    void setFirst(std::string name, std::function<void()> hook);
+    void remove(std::string_view name);
+    bool has(std::string_view name) const;
+    std::size_t size() const { return hooks_.size(); }
+    // Runs every hook; one that registers or removes hooks while running is allowed.
+    void run();
+
+  private:
+    std::vector<std::pair<std::string, std::function<void()>>> hooks_;
+};
 
 class Engine {
   public:
@@ -47,14 +67,17 @@ class Engine {
     // Clears the target and draws the current scene.
     void render(Canvas& target);
 
-    // Hooks run around every update (input sampling before, the store's commit after).
-    std::vector<std::function<void()>> beforeUpdate;
-    std::vector<std::function<void()>> afterUpdate;
+    // Services run around every update, registered at start-up (Main::init): before, the game-services
+    // pump; after, the store's end-of-frame commit.
+    HookList beforeUpdate;
+    HookList afterUpdate;
 
     // Real seconds -> updates due, for a window shell: fixed step with catch-up capped at maxCatchUp.
     int updatesDue(double elapsedSeconds);
 
-    // Back to the start-up state (tests).
+    // Back to the start-up state (tests): screen, camera, shake, frame counter, volume, pause, catch-up
+    // and scenes (both dropped). The two hook lists are kept: they are the process's services, registered
+    // once, and a test that resets the loop between frames still commits its store.
     void reset();
 
   private:

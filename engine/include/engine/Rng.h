@@ -20,6 +20,9 @@ class Rng {
     std::uint64_t s_[4]{};
 };
 
+// A seed from the system's entropy, for a run that is not meant to be replayed.
+std::uint64_t entropySeed();
+
 // The shared generator every game system draws from.
 Rng& rng();
 inline int rand(int n) {

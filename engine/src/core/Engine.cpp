@@ -12,6 +12,38 @@ Engine& Engine::get() {
     return instance;
 }
 
+void HookList::set(std::string name, std::function<void()> hook) {
+    for (auto& [n, h] : hooks_)
+        if (n == name) {
+            h = std::move(hook);
+            return;
+        }
+    hooks_.emplace_back(std::move(name), std::move(hook));
+}
+
+void HookList::setFirst(std::string name, std::function<void()> hook) {
+    remove(name);
+    hooks_.emplace(hooks_.begin(), std::move(name), std::move(hook));
+}
+
+void HookList::remove(std::string_view name) {
+    std::erase_if(hooks_, [name](const auto& entry) { return entry.first == name; });
+}
+
+bool HookList::has(std::string_view name) const {
+    for (const auto& entry : hooks_)
+        if (entry.first == name) return true;
+    return false;
+}
+
+void HookList::run() {
+    // By index and on a copy of each hook: a hook may change the list under it.
+    for (std::size_t i = 0; i < hooks_.size(); ++i) {
+        const std::function<void()> hook = hooks_[i].second;
+        if (hook) hook();
+    }
+}
+
 void Engine::setSize(int w, int h) {
     if (w < 1 || h < 1) return;
     width = w;
@@ -25,13 +57,13 @@ void Engine::setScene(std::shared_ptr<Scene> next) {
 }
 
 void Engine::step() {
-    for (auto& hook : beforeUpdate) hook();
+    beforeUpdate.run();
     if (scene_) {
         scene_->update();
         scene_->updateLists();
     }
     switchScene();
-    for (auto& hook : afterUpdate) hook();
+    afterUpdate.run();
     ++frame;
 }
 
@@ -70,7 +102,10 @@ int Engine::updatesDue(double elapsedSeconds) {
 void Engine::reset() {
     scene_.reset();
     requested_.reset();
+    HookList before = std::move(beforeUpdate), after = std::move(afterUpdate);
     *this = Engine();
+    beforeUpdate = std::move(before);
+    afterUpdate = std::move(after);
 }
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/Rng.h"
 
+#include <random>
+
 namespace engine {
 namespace {
 
@@ -15,6 +17,11 @@ std::uint64_t rotl(std::uint64_t x, int k) {
 }
 
 } // namespace
+
+std::uint64_t entropySeed() {
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
 
 void Rng::reseed(std::uint64_t seed) {
     for (auto& s : s_) s = splitmix(seed);

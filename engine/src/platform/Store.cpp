@@ -9,202 +9,17 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <system_error>
 #include <unordered_map>
 #include <unordered_set>
 
-#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/platform/StoreValue.h"
 
 namespace engine {
 
-// ---------------------------------------------------------------------------------------------------------
-// Values
-
-bool StoreValue::truthy() const {
-    switch (kind_) {
-    case Kind::Absent:
-    case Kind::Null:
-        return false;
-    case Kind::Boolean:
-        return number_ != 0;
-    case Kind::Number:
-        return number_ != 0 && !std::isnan(number_);
-    case Kind::Text:
-        return !text_.empty();
-    case Kind::Points:
-        return true;
-    }
-    return false;
-}
-
-bool StoreValue::sameAs(const StoreValue& other) const {
-    if (kind_ != other.kind_) return false;
-    switch (kind_) {
-    case Kind::Absent:
-    case Kind::Null:
-        return true;
-    case Kind::Boolean:
-        return number_ == other.number_;
-    case Kind::Number:
-        return (std::isnan(number_) && std::isnan(other.number_)) ||
-               (number_ == other.number_ && std::signbit(number_) == std::signbit(other.number_));
-    case Kind::Text:
-        return text_ == other.text_;
-    case Kind::Points:
-        return points_ == other.points_;
-    }
-    return false;
-}
-
-const char* StoreValue::kindName(Kind kind) {
-    switch (kind) {
-    case Kind::Absent:
-        return "absent";
-    case Kind::Null:
-        return "null";
-    case Kind::Boolean:
-        return "boolean";
-    case Kind::Number:
-        return "number";
-    case Kind::Text:
-        return "text";
-    case Kind::Points:
-        return "points";
-    }
-    return "?";
-}
-
 namespace {
-
-// On disk every value is (kind, bytes): booleans "1"/"0", numbers in the shortest text that reads back
-// exactly ("nan", "inf", "-inf" included), texts as they are, points as "x,y;x,y".
-void appendNumber(std::string& out, double v) {
-    if (std::isnan(v)) {
-        out += "nan"; // the sign and payload of a NaN carry no meaning here
-        return;
-    }
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, ec == std::errc() ? end : buf);
-}
-
-bool parseNumber(std::string_view s, double& out) {
-    if (s.empty()) return false;
-    const char* first = s.data();
-    const char* last = s.data() + s.size();
-    auto [end, ec] = std::from_chars(first, last, out);
-    return ec == std::errc() && end == last;
-}
-
-std::string encode(const StoreValue& v) {
-    std::string out;
-    switch (v.kind()) {
-    case StoreValue::Kind::Boolean:
-        out = v.boolean() ? "1" : "0";
-        break;
-    case StoreValue::Kind::Number:
-        appendNumber(out, v.number());
-        break;
-    case StoreValue::Kind::Text:
-        out = v.text();
-        break;
-    case StoreValue::Kind::Points:
-        for (std::size_t i = 0; i < v.points().size(); ++i) {
-            if (i) out += ';';
-            appendNumber(out, v.points()[i].x);
-            out += ',';
-            appendNumber(out, v.points()[i].y);
-        }
-        break;
-    default:
-        break;
-    }
-    return out;
-}
-
-bool decode(std::string_view kind, std::string_view bytes, StoreValue& out) {
-    if (kind == "null") {
-        out = nullptr;
-        return bytes.empty();
-    }
-    if (kind == "boolean") {
-        if (bytes != "0" && bytes != "1") return false;
-        out = bytes == "1";
-        return true;
-    }
-    if (kind == "number") {
-        double d = 0;
-        if (!parseNumber(bytes, d)) return false;
-        out = d;
-        return true;
-    }
-    if (kind == "text") {
-        out = std::string(bytes);
-        return true;
-    }
-    if (kind == "points") {
-        std::vector<StorePoint> points;
-        std::size_t pos = 0;
-        while (pos < bytes.size()) {
-            std::size_t semi = bytes.find(';', pos);
-            if (semi == std::string_view::npos) semi = bytes.size();
-            std::string_view pair = bytes.substr(pos, semi - pos);
-            std::size_t comma = pair.find(',');
-            StorePoint p;
-            if (comma == std::string_view::npos || !parseNumber(pair.substr(0, comma), p.x) ||
-                !parseNumber(pair.substr(comma + 1), p.y))
-                return false;
-            points.push_back(p);
-            pos = semi + 1;
-            if (semi + 1 == bytes.size()) return false; // a trailing ';'
-        }
-        out = std::move(points);
-        return true;
-    }
-    return false;
-}
-
-void appendJsonString(std::string& out, std::string_view s) {
-    out += '"';
-    for (unsigned char c : s) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (c < 0x20) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                out += buf;
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
-    }
-    out += '"';
-}
-
-void appendJsonNumber(std::string& out, double v) {
-    if (std::isnan(v))
-        out += "\"NaN\"";
-    else if (std::isinf(v))
-        out += v > 0 ? "\"Infinity\"" : "\"-Infinity\"";
-    else
-        appendNumber(out, v);
-}
 
 constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS store("
                                 "key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value BLOB NOT NULL"
@@ -231,7 +46,6 @@ constexpr int kReportEvery = 600;
 
 struct Store::State {
     std::string path;
-    Options options;
     std::unordered_map<std::string, StoreValue> values;
     std::unordered_set<std::string> pending; // keys changed since the last commit
     bool cleared = false;                    // clear() since the last commit
@@ -313,7 +127,7 @@ struct Store::State {
             };
             std::string key(column(0));
             StoreValue v;
-            if (!decode(column(1), column(2), v)) {
+            if (!storecodec::decode(column(1), column(2), v)) {
                 log::warn("store: skipping unreadable value of \"", key, "\" (kind ", std::string(column(1)),
                           ")");
                 continue;
@@ -396,7 +210,7 @@ struct Store::State {
 
     bool writeRow(const std::string& key, const StoreValue& v) {
         sqlite3_reset(upsert);
-        std::string bytes = encode(v);
+        std::string bytes = storecodec::encode(v);
         const char* kind = StoreValue::kindName(v.kind());
         sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
         sqlite3_bind_text(upsert, 2, kind, -1, SQLITE_STATIC);
@@ -472,33 +286,8 @@ struct Store::State {
     }
 };
 
-namespace {
-
-struct CommitHook {
-    std::weak_ptr<Store::State> state;
-    void operator()() const {
-        if (auto s = state.lock()) s->commit();
-    }
-};
-
-void ensureHooked(const std::shared_ptr<Store::State>& state) {
-    auto& hooks = Engine::get().afterUpdate;
-    for (auto& hook : hooks)
-        if (auto* h = hook.target<CommitHook>(); h && h->state.lock() == state) return;
-    hooks.erase(std::remove_if(hooks.begin(), hooks.end(),
-                               [](auto& hook) {
-                                   auto* h = hook.template target<CommitHook>();
-                                   return h && h->state.expired();
-                               }),
-                hooks.end());
-    hooks.push_back(CommitHook{state});
-}
-
-} // namespace
-
-Store::Store(std::string path, Options options) : state_(std::make_shared<State>()) {
+Store::Store(std::string path) : state_(std::make_shared<State>()) {
     state_->path = std::move(path);
-    state_->options = options;
     state_->open();
 }
 
@@ -529,8 +318,6 @@ void Store::set(std::string_view key, StoreValue value) {
     auto it = s.values.find(k);
     // Writing what is already there changes nothing, so it costs no commit.
     if (it == s.values.end() ? value.isAbsent() : it->second.sameAs(value)) return;
-    // On every change: an engine reset drops the hook, also while changes are waiting.
-    if (s.options.commitEachFrame) ensureHooked(state_);
     if (value.isAbsent())
         s.values.erase(it);
     else if (it != s.values.end())
@@ -542,7 +329,6 @@ void Store::set(std::string_view key, StoreValue value) {
 
 void Store::clear() {
     State& s = *state_;
-    if (s.options.commitEachFrame) ensureHooked(state_);
     s.values.clear();
     s.pending.clear();
     s.cleared = true;
@@ -577,45 +363,8 @@ bool Store::flush() {
 }
 
 std::string Store::dumpJson() const {
-    std::string out = "{";
-    bool first = true;
-    for (const std::string& key : keys()) {
-        const StoreValue& v = state_->values.at(key);
-        out += first ? "\n  " : ",\n  ";
-        first = false;
-        appendJsonString(out, key);
-        out += ": {\"kind\": \"";
-        out += StoreValue::kindName(v.kind());
-        out += "\", \"value\": ";
-        switch (v.kind()) {
-        case StoreValue::Kind::Boolean:
-            out += v.boolean() ? "true" : "false";
-            break;
-        case StoreValue::Kind::Number:
-            appendJsonNumber(out, v.number());
-            break;
-        case StoreValue::Kind::Text:
-            appendJsonString(out, v.text());
-            break;
-        case StoreValue::Kind::Points:
-            out += '[';
-            for (std::size_t i = 0; i < v.points().size(); ++i) {
-                out += i ? ", {\"x\": " : "{\"x\": ";
-                appendJsonNumber(out, v.points()[i].x);
-                out += ", \"y\": ";
-                appendJsonNumber(out, v.points()[i].y);
-                out += '}';
-            }
-            out += ']';
-            break;
-        default:
-            out += "null";
-            break;
-        }
-        out += '}';
-    }
-    out += first ? "}\n" : "\n}\n";
-    return out;
+    return storecodec::dumpJson(
+        std::map<std::string, StoreValue>(state_->values.begin(), state_->values.end()));
 }
 
 const std::string& Store::path() const {

@@ -314,10 +314,6 @@ constexpr std::pair<std::string_view, std::int32_t> kFilledPrefixes[] = {
     {"boots_01_b", 0}, {"helm_01_a", 2}, {"chest_01_a", 2}, {"boots_01_a", 2},
 };
 
-bool startsWith(std::string_view s, std::string_view prefix) {
-    return s.substr(0, prefix.size()) == prefix;
-}
-
 const Row* findRow(std::string_view id) {
     static const std::unordered_map<std::string_view, const Row*> index = [] {
         std::unordered_map<std::string_view, const Row*> m;
@@ -330,7 +326,8 @@ const Row* findRow(std::string_view id) {
 
 const Kind* kindOf(std::string_view id) {
     for (const Kind& k : kKinds)
-        if (startsWith(id, k.word) && id.size() > k.word.size() && id[k.word.size()] == '_') return &k;
+        if (std::string_view(id).starts_with(k.word) && id.size() > k.word.size() && id[k.word.size()] == '_')
+            return &k;
     return nullptr;
 }
 
@@ -450,7 +447,7 @@ void itemList::itemGeneration(std::string_view id, std::int32_t prefixIndex, std
     }
 
     for (const auto& [word, speed] : kAttackSpeeds)
-        if (startsWith(id, word)) r.attackSpeed = speed;
+        if (std::string_view(id).starts_with(word)) r.attackSpeed = speed;
 
     mods();
     statLevel();
@@ -488,8 +485,8 @@ std::vector<std::string_view> itemList::ids() {
 }
 
 bool itemList::twoHanded(std::string_view id) {
-    return startsWith(id, "bow") || startsWith(id, "great_axe") || startsWith(id, "great_sword") ||
-           startsWith(id, "blade");
+    return std::string_view(id).starts_with("bow") || std::string_view(id).starts_with("great_axe") ||
+           std::string_view(id).starts_with("great_sword") || std::string_view(id).starts_with("blade");
 }
 
 std::uint32_t itemList::rarityColor(std::int32_t code) {

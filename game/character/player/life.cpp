@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "GameWorld.h"
 #include "SoundPlayer.h"
 #include "character/Player.h"
 #include "engine/Engine.h"
@@ -13,6 +12,7 @@
 #include "mechanics/PotionPickup.h"
 #include "mechanics/healthMod.h"
 #include "scripts/Global.h"
+#include "scripts/Scenes.h"
 #include "scripts/StoreKeys.h"
 #include "scripts/saveGame.h"
 
@@ -223,13 +223,13 @@ void Player::endOfDying(bool fell) {
         Global::LevelStartX = engine::toInt32(x);
         Global::LevelStartY = engine::toInt32(y);
         Global::slideDirection = "stairs";
-        engine::engine().setScene(std::make_shared<GameWorld>(Global::pitLevelName));
+        scenes::play(Global::pitLevelName, "");
         return;
     }
     // The respawn stands at the stored rest point, never at another level's coordinates.
     Global::LevelChange = false;
     const bool rest = saveGame::loadVar(storekeys::campfire).truthy();
-    engine::engine().setScene(std::make_shared<GameWorld>(rest ? "campfire" : ""));
+    scenes::play(rest ? "campfire" : "", "");
     saveGame::load();
     saveGame::resetEnemies();
     PlayerStats::Health = 5.0 * PlayerStats::con;

@@ -1,6 +1,7 @@
 #pragma once
 // Things `vh2dev run` lays into the play scene once it has begun: loot (`--loot X,Y,ID[,LEVEL[,PREFIX
-// [,SUFFIX[,store]]]]`) and pickups (`--pickup potion|blackcoin|coin|stats,X,Y`), in the order given.
+// [,SUFFIX[,store]]]]`), pickups (`--pickup potion|blackcoin|coin|stats,X,Y`) and enemies (`--enemy
+// CLASS,X,Y`, built as the level and the spawners build them), in the order given.
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,9 +14,10 @@ class Scene;
 namespace vh2dev {
 
 struct Spawn {
-    enum class Kind { Loot, Potion, BlackCoin, Coin, Stats } kind = Kind::Loot;
+    enum class Kind { Loot, Potion, BlackCoin, Coin, Stats, Enemy } kind = Kind::Loot;
     int x = 0, y = 0;
     std::string itemID;
+    std::string cls; // an enemy's class
     int level = 0, prefix = -1, sufix = -1;
     bool store = false;
 };
@@ -23,6 +25,7 @@ struct Spawn {
 // The spawn a --loot or --pickup value describes; nothing (and the reason in `error`) when malformed.
 std::optional<Spawn> parseLoot(const std::string& value, std::string& error);
 std::optional<Spawn> parsePickup(const std::string& value, std::string& error);
+std::optional<Spawn> parseEnemy(const std::string& value, std::string& error);
 
 // Adds to the scene an entity whose first update (the first after the scene's begin) lays the spawns
 // and leaves.

@@ -57,7 +57,7 @@ constexpr const char* kUsage =
     "                  [--log FILE] [--realtime] [--rendezvous HOST:PORT] [--account-form]\n"
     "                  [--account-server URL] [--ca FILE] [--foe X,Y[,HP[,ARMOR]]]...\n"
     "                  [--loot X,Y,ID[,LEVEL[,PREFIX[,SUFFIX[,store]]]]]...\n"
-    "                  [--pickup potion|blackcoin|coin|stats,X,Y]...\n"
+    "                  [--pickup potion|blackcoin|coin|stats,X,Y]... [--enemy CLASS,X,Y]...\n"
     "                  [--profile] [--store-load FILE] [--trace FILE]\n";
 
 struct Options {
@@ -83,17 +83,16 @@ class FrameProfile {
     using Clock = std::chrono::steady_clock;
 
     // Puts the marks first among the before-update hooks and last among the after-update ones, where a
-    // hook added since (the store adds its own on its first change) may have pushed them.
+    // hook registered since (the foes' placement) may have pushed them.
     void placeMarks() {
         auto& e = engine::engine();
-        take(e.beforeUpdate);
-        take(e.afterUpdate);
-        e.beforeUpdate.insert(e.beforeUpdate.begin(), Mark{this, true});
-        e.afterUpdate.push_back(Mark{this, false});
+        e.beforeUpdate.setFirst(kMark, Mark{this, true});
+        e.afterUpdate.remove(kMark);
+        e.afterUpdate.set(kMark, Mark{this, false});
     }
     void removeMarks() {
-        take(engine::engine().beforeUpdate);
-        take(engine::engine().afterUpdate);
+        engine::engine().beforeUpdate.remove(kMark);
+        engine::engine().afterUpdate.remove(kMark);
     }
 
     void frame(engine::HeadlessShell& shell) {
@@ -122,9 +121,7 @@ class FrameProfile {
             profile->updated_ = true;
         }
     };
-    static void take(std::vector<std::function<void()>>& hooks) {
-        std::erase_if(hooks, [](const std::function<void()>& h) { return h.target<Mark>() != nullptr; });
-    }
+    static constexpr const char* kMark = "profile mark";
     static double ms(Clock::time_point a, Clock::time_point b) {
         return std::chrono::duration<double, std::milli>(b - a).count();
     }
@@ -226,9 +223,11 @@ bool parse(const std::vector<std::string>& args, Options& o) {
             FoeSpec foe;
             if (!parseFoeSpec(v, foe)) return bad();
             o.foes.push_back(foe);
-        } else if (a == "--loot" || a == "--pickup") {
+        } else if (a == "--loot" || a == "--pickup" || a == "--enemy") {
             std::string why;
-            auto s = a == "--loot" ? parseLoot(v, why) : parsePickup(v, why);
+            auto s = a == "--loot"     ? parseLoot(v, why)
+                     : a == "--pickup" ? parsePickup(v, why)
+                                       : parseEnemy(v, why);
             if (!s) {
                 std::fprintf(stderr, "vh2dev run: bad value '%s' for %s: %s\n", v.c_str(), a.c_str(),
                              why.c_str());
@@ -245,7 +244,7 @@ bool parse(const std::vector<std::string>& args, Options& o) {
         return false;
     }
     if (!o.spawns.empty() && o.level.empty()) {
-        std::fprintf(stderr, "vh2dev run: --loot and --pickup need --level NAME\n");
+        std::fprintf(stderr, "vh2dev run: --loot, --pickup and --enemy need --level NAME\n");
         return false;
     }
     if (o.shotEvery > 0 && o.shots.empty()) {
@@ -259,7 +258,7 @@ bool parse(const std::vector<std::string>& args, Options& o) {
 // with a play scene current, and take part from the next.
 void placeFoes(const std::vector<FoeSpec>& foes) {
     auto placed = std::make_shared<bool>(false);
-    engine::engine().afterUpdate.push_back([foes, placed] {
+    engine::engine().afterUpdate.set("place foes", [foes, placed] {
         auto* world = dynamic_cast<GameWorld*>(engine::engine().scene());
         if (*placed || !world) return;
         *placed = true;
@@ -381,6 +380,10 @@ int run(const std::vector<std::string>& args) {
         });
     }
 
+    engine::engine().reset();
+    engine::input().reset();
+    // Without --seed the run draws its seed as the game does, and logs it for a replay.
+    Main::startUp(o.seed);
     // Documents on disk come first, each read once (the level keeps views into the text); a name with no
     // file there is the registry's.
     if (!o.levels.empty()) {
@@ -399,10 +402,6 @@ int run(const std::vector<std::string>& args) {
     if (!o.rendezvous.empty()) online::settings().rendezvous = o.rendezvous;
     if (!o.accountServer.empty()) online::settings().accountServer = o.accountServer;
     if (!o.caFile.empty()) engine::http::Client::get().setCaFile(o.caFile);
-
-    engine::engine().reset();
-    engine::input().reset();
-    if (o.seed) engine::rng().reseed(*o.seed);
 
     engine::HeadlessOptions ho;
     ho.windowWidth = o.windowW;

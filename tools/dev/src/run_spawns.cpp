@@ -11,6 +11,7 @@
 #include "mechanics/PickupStats.h"
 #include "mechanics/PotionPickup.h"
 #include "mechanics/blackCoin.h"
+#include "scripts/EnemyTable.h"
 
 namespace vh2dev {
 
@@ -53,9 +54,17 @@ class Spawner : public engine::Entity {
             case Spawn::Kind::Stats:
                 scene()->add(std::make_shared<PickupStats>(s.x, s.y, "int"));
                 break;
+            case Spawn::Kind::Enemy:
+                if (auto e = enemytable::make({s.cls, ""}, s.x, s.y)) {
+                    scene()->add(e);
+                } else {
+                    engine::log::error("vh2dev run: --enemy ", s.cls,
+                                       " builds nothing (not a kind of the game)");
+                }
+                break;
             }
         }
-        engine::log::info("vh2dev run: laid ", spawns_.size(), " loot and pickups");
+        engine::log::info("vh2dev run: laid ", spawns_.size(), " loot, pickups and enemies");
         scene()->remove(this);
     }
 
@@ -114,6 +123,18 @@ std::optional<Spawn> parsePickup(const std::string& value, std::string& error) {
         error = "'" + f[0] + "' is no pickup (potion, blackcoin, coin, stats)";
         return std::nullopt;
     }
+    return s;
+}
+
+std::optional<Spawn> parseEnemy(const std::string& value, std::string& error) {
+    const auto f = fields(value);
+    Spawn s;
+    s.kind = Spawn::Kind::Enemy;
+    if (f.size() != 3 || f[0].empty() || !integer(f[1], s.x) || !integer(f[2], s.y)) {
+        error = "wants CLASS,X,Y";
+        return std::nullopt;
+    }
+    s.cls = f[0];
     return s;
 }
 

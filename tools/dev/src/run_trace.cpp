@@ -1,5 +1,6 @@
 // `vh2dev run --trace FILE`: one JSON line per frame, written after the frame's update, with the level,
-// player 1's hero, both players' move targets and the scene's counts by collision type and by class.
+// player 1's hero, both players' move targets, the scene's counts by collision type and by class, and
+// every enemy (`foes`: class, name, position, hit points, alert, death, collision type, facing).
 // Frames are numbered as the input script numbers them, from 0. A number that is not finite is null.
 #include <charconv>
 #include <cmath>
@@ -14,8 +15,11 @@
 #include "GameWorld.h"
 #include "RunTarget.h"
 #include "character/Player.h"
+#include "enemies/Enemy.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
+#include "mechanics/Combat.h"
+#include "mechanics/Heart.h"
 #include "scripts/Global.h"
 
 namespace vh2dev {
@@ -90,6 +94,36 @@ void hero(std::string& out, const Player& p) {
     out += '}';
 }
 
+// Every enemy of the scene, in scene order.
+void foes(std::string& out, const engine::Scene& scene) {
+    out += '[';
+    bool first = true;
+    for (const engine::Entity* e : scene.entities()) {
+        const auto* foe = dynamic_cast<const Enemy*>(e);
+        if (!foe) continue;
+        if (!first) out += ',';
+        first = false;
+        out += "{\"cls\":";
+        text(out, className(*foe));
+        out += ",\"name\":";
+        text(out, foe->enemyName);
+        out += ",\"x\":";
+        number(out, foe->x);
+        out += ",\"y\":";
+        number(out, foe->y);
+        out += ",\"hp\":";
+        number(out, foe->heart ? foe->heart->HP : 0);
+        out += std::string(",\"alerted\":") + (foe->alerted ? "true" : "false");
+        out += std::string(",\"dead\":") + (foe->dead ? "true" : "false");
+        out += ",\"type\":";
+        text(out, foe->type());
+        out += ",\"dir\":";
+        text(out, foe->combat ? foe->combat->dir : "");
+        out += '}';
+    }
+    out += ']';
+}
+
 void point(std::string& out, double x, double y) {
     out += '[';
     number(out, x);
@@ -135,6 +169,11 @@ std::string gameTraceLine(std::uint64_t frame) {
     counts(out, types);
     out += ",\"classes\":";
     counts(out, classes);
+    out += ",\"foes\":";
+    if (scene)
+        foes(out, *scene);
+    else
+        out += "[]";
     out += '}';
     return out;
 }

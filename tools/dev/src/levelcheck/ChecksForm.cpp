@@ -77,7 +77,7 @@ void sizes(const World& w, Report& r) {
             r.error(d.name,
                     "is " + size + ": every level holds the hero box at (128, 164), so at least 136x168");
         const Family f = d.info.family;
-        const bool demon = startsWith(d.name, "ow_demon_");
+        const bool demon = d.name.starts_with("ow_demon_");
         if ((f == Family::OwGrid || f == Family::OwExtra || f == Family::DwGrid) &&
             (d.width != 256 || d.height != 256))
             r.error(d.name, "grid areas and overworld extras are 256x256, not " + size);
@@ -97,7 +97,7 @@ void sheets(const World& w, Report& r) {
         std::string want;
         if (isDarkWorld(d.name))
             want = "TILES_DW";
-        else if (startsWith(d.name, "house"))
+        else if (d.name.starts_with("house"))
             want = "TILES_HOUSE_01";
         else if (d.name == "secret_up")
             want = "TILES_OW_SECRET";

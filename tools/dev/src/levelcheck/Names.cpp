@@ -49,19 +49,15 @@ bool isForbiddenName(std::string_view name) {
     return false;
 }
 
-bool startsWith(std::string_view s, std::string_view prefix) {
-    return s.substr(0, prefix.size()) == prefix;
-}
-
 bool drawsOwnSheet(std::string_view name) {
-    return startsWith(name, "ow") || startsWith(name, "dw") || startsWith(name, "house") ||
-           startsWith(name, "secret");
+    return name.starts_with("ow") || name.starts_with("dw") || name.starts_with("house") ||
+           name.starts_with("secret");
 }
 bool isOverworld(std::string_view name) {
-    return startsWith(name, "ow");
+    return name.starts_with("ow");
 }
 bool isDarkWorld(std::string_view name) {
-    return startsWith(name, "dw");
+    return name.starts_with("dw");
 }
 
 int bossFloorOf(int dungeon) {
@@ -81,18 +77,18 @@ bool isFirstFloor(std::string_view name) {
 LevelInfo classify(std::string_view name) {
     LevelInfo info;
     if (!isLevelName(name)) return info;
-    if (startsWith(name, "ow_")) {
+    if (name.starts_with("ow_")) {
         const std::string_view rest = name.substr(3);
         if (rest.size() == 3 && rest[0] >= 'a' && rest[0] <= 'h' && digits(rest.substr(1))) {
             info.family = Family::OwGrid;
             info.row = rest[0];
             info.column = number(rest.substr(1));
-        } else if (startsWith(rest, "wife") || startsWith(rest, "demon")) {
+        } else if (rest.starts_with("wife") || rest.starts_with("demon")) {
             info.family = Family::OwSingle;
         } else {
             info.family = Family::OwExtra;
         }
-    } else if (startsWith(name, "dw_")) {
+    } else if (name.starts_with("dw_")) {
         const std::string_view rest = name.substr(3);
         if (rest.size() == 3 && digits(rest.substr(1))) {
             info.family = Family::DwGrid;
@@ -111,9 +107,9 @@ LevelInfo classify(std::string_view name) {
             info.floor = number(rest.substr(0, 2));
             info.numbered = rest.size() == 2;
         }
-    } else if (startsWith(name, "house_")) {
+    } else if (name.starts_with("house_")) {
         info.family = Family::House;
-    } else if (startsWith(name, "level_ep_")) {
+    } else if (name.starts_with("level_ep_")) {
         info.family = Family::Episode;
     } else if (name == "secret_up") {
         info.family = Family::SecretRoom;
@@ -169,7 +165,7 @@ bool inResetList(std::string_view name) {
 }
 
 int themeNumber(std::string_view sheet) {
-    if (sheet.size() == 8 && startsWith(sheet, "TILES_0") && sheet[7] >= '1' && sheet[7] <= '7')
+    if (sheet.size() == 8 && sheet.starts_with("TILES_0") && sheet[7] >= '1' && sheet[7] <= '7')
         return sheet[7] - '0';
     return 0;
 }

@@ -39,7 +39,6 @@ bool isForbiddenName(std::string_view name);
 
 LevelInfo classify(std::string_view name);
 
-bool startsWith(std::string_view s, std::string_view prefix);
 // Levels that draw their own `TileSet`; every other level draws the current theme's sheet.
 bool drawsOwnSheet(std::string_view name);
 bool isOverworld(std::string_view name); // "ow" prefix

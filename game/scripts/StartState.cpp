@@ -1,0 +1,27 @@
+#include "scripts/StartState.h"
+
+#include "SoundPlayer.h"
+#include "mechanics/Achievements.h"
+#include "mechanics/PlayerStats.h"
+#include "network/Steam.h"
+#include "scripts/Global.h"
+#include "scripts/Level.h"
+#include "scripts/LevelDocument.h"
+#include "scripts/TileSheets.h"
+#include "scripts/saveGame.h"
+
+namespace startstate {
+
+void reset() {
+    Global::restoreStart();
+    PlayerStats::restoreStart();
+    Achievements::restoreStart();
+    SoundPlayer::restoreStart();
+    Steam::useConnection(nullptr);
+    saveGame::loaded = false;
+    LevelDocument::source = nullptr;
+    tilesheets::source = nullptr;
+    Level::onSkipped = nullptr;
+}
+
+} // namespace startstate
