@@ -2,6 +2,7 @@
 
 #include "Assets.h"
 #include "SoundPlayer.h"
+#include "character/Player.h"
 #include "engine/Log.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
@@ -47,7 +48,10 @@ bool weaponHandType(std::string_view t) {
 
 } // namespace
 
-std::function<int(const engine::Entity&)> Treasure::playerNumberOf = [](const engine::Entity&) { return 0; };
+std::function<int(const engine::Entity&)> Treasure::playerNumberOf = [](const engine::Entity& e) {
+    const auto* hero = dynamic_cast<const Player*>(&e);
+    return hero ? hero->playerNumber : 0;
+};
 
 double Treasure::nextToken() {
     // Above the hand-over's start value (below 10000), so the first loot shown is always new to it.
@@ -83,6 +87,8 @@ Treasure::Treasure(int x, int y, std::string itemID, std::int32_t Level, bool ow
 
 void Treasure::added() {
     if (itemID.empty()) {
+        // Out of every query at once: until it has gone it would push the item dropped beside it away.
+        setType("");
         scene()->remove(this);
         return;
     }

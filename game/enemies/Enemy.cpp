@@ -173,6 +173,8 @@ int Enemy::enemiesInScene() const {
 }
 
 void Enemy::update() {
+    // Turned away at entry (a wall, an exit, a cleared level): it never takes part, not even this frame.
+    if (removing()) return;
     if (dead && (boss || miniBoss)) explode();
     debugText->setText("");
     if (boss && hitTimer > 0) hitTimer -= 0.05;

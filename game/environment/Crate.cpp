@@ -5,6 +5,8 @@
 #include "engine/Rng.h"
 #include "engine/Scene.h"
 #include "mechanics/PlayerStats.h"
+#include "mechanics/PotionPickup.h"
+#include "mechanics/blackCoin.h"
 #include "scripts/Global.h"
 #include "scripts/StoreKeys.h"
 #include "scripts/TileSheets.h"
@@ -104,7 +106,7 @@ void Crate::drop() {
     if (r <= 3)
         loot::drop("Crate", itemFor(engine::rand(100)), x - 8, y + 8);
     else if (r <= 9)
-        world::pending("Crate", "PotionPickup", x, y - 8);
+        scene()->add(std::make_shared<PotionPickup>(static_cast<int>(x), static_cast<int>(y) - 8));
     else if (r <= 63)
-        world::pending("Crate", "blackCoin", x, y - 8);
+        scene()->add(std::make_shared<blackCoin>(static_cast<int>(x), static_cast<int>(y) - 8));
 }

@@ -2,7 +2,61 @@
 
 #include <unordered_map>
 
+#include "enemies/Corpse.h"
+#include "enemies/Fiend.h"
+#include "enemies/level_02/BlueGhost.h"
+#include "enemies/level_02/Evil_Spirit.h"
+#include "enemies/level_02/GhostBlob.h"
+#include "enemies/level_03/Necro.h"
+#include "enemies/level_03/SkelArcher.h"
+#include "enemies/level_03/SkelKnight.h"
+#include "enemies/level_03/SkelMinion.h"
+#include "enemies/level_03/Zombie.h"
+#include "enemies/level_04/Eyetob.h"
+#include "enemies/level_04/Ghost.h"
+#include "enemies/level_04/GhostBaby.h"
+#include "enemies/level_04/Snake.h"
+#include "enemies/level_04/Tick.h"
+#include "enemies/level_05/LavaDino.h"
+#include "enemies/level_05/LavaFat.h"
+#include "enemies/level_05/LavaWorm.h"
+#include "enemies/level_06/Demon.h"
+#include "enemies/level_06/DemonKnight.h"
+#include "enemies/level_06/DemonMystic.h"
+#include "enemies/level_06/Fetus.h"
+#include "enemies/level_06/Shades.h"
+#include "enemies/level_07/Beast.h"
+#include "enemies/level_07/Slave.h"
+#include "enemies/level_07/Slime.h"
+#include "enemies/mini_boss/Boss_Beast.h"
+#include "enemies/mini_boss/Boss_BlueGhost.h"
+#include "enemies/mini_boss/Boss_DemonKnight.h"
+#include "enemies/mini_boss/Boss_Evil_Spirit.h"
+#include "enemies/mini_boss/Boss_Eyetob.h"
+#include "enemies/mini_boss/Boss_Fiend.h"
+#include "enemies/mini_boss/Boss_Ghost.h"
+#include "enemies/mini_boss/Boss_GhostBlob.h"
+#include "enemies/mini_boss/Boss_Knight.h"
+#include "enemies/mini_boss/Boss_LavaFat.h"
+#include "enemies/mini_boss/Boss_LavaWorm.h"
+#include "enemies/mini_boss/Boss_Necro.h"
+#include "enemies/mini_boss/Boss_Rogue.h"
+#include "enemies/mini_boss/Boss_SkelArcher.h"
+#include "enemies/mini_boss/Boss_SkelKnight.h"
+#include "enemies/mini_boss/Boss_Slave.h"
+#include "enemies/mini_boss/Boss_Snake.h"
+#include "enemies/mini_boss/Boss_Spirit.h"
+#include "enemies/mini_boss/Boss_Tick.h"
+#include "enemies/mini_boss/Boss_Zombie.h"
+#include "enemies/overworld/BlackGhost.h"
+#include "enemies/overworld/IceKnight.h"
+#include "enemies/overworld/Phantom.h"
+#include "enemies/overworld/SandGhost.h"
+#include "enemies/overworld/Shroom.h"
+#include "enemies/overworld/Spirit_01.h"
 #include "engine/Log.h"
+#include "environment/Debris.h"
+#include "environment/GhostEgg.h"
 #include "environment/Torch.h"
 #include "mechanics/PickupStats.h"
 #include "scripts/LevelDocument.h"
@@ -52,69 +106,69 @@ const std::vector<Kind> kTable = {
     {"Keys",              notYet},
     {"Exit",              notYet},
     {"Door",              notYet},
-    {"GhostEgg",          notYet},
+    {"GhostEgg", [](const Spot& s) { return made<GhostEgg>(s.x, s.y); }},
     {"Crate",             notYet},
     {"Metatrons_Cube_01", notYet},
     {"BossGaurd",         notYet},
     // World objects of the spawners and the play scene
-    {"Debris",            notYet},
+    {"Debris", [](const Spot& s) { return made<Debris>(s.x, s.y); }},
     {"Wife_02",           notYet},
     // The armed human, built with its name
     {"Humanoid",          notYet},
     // Ordinary kinds and mini-bosses
-    {"Boss_Rogue",        notYet},
-    {"Boss_Knight",       notYet},
-    {"GhostBlob",         notYet},
-    {"Boss_GhostBlob",    notYet},
-    {"Evil_Spirit",       notYet},
-    {"Boss_Evil_Spirit",  notYet},
-    {"BlueGhost",         notYet},
-    {"Boss_BlueGhost",    notYet},
-    {"Zombie",            notYet},
-    {"Boss_Zombie",       notYet},
-    {"SkelKnight",        notYet},
-    {"Boss_SkelKnight",   notYet},
-    {"SkelArcher",        notYet},
-    {"Boss_SkelArcher",   notYet},
-    {"Necro",             notYet},
-    {"Boss_Necro",        notYet},
-    {"Tick",              notYet},
-    {"Boss_Tick",         notYet},
-    {"Snake",             notYet},
-    {"Boss_Snake",        notYet},
-    {"Eyetob",            notYet},
-    {"Boss_Eyetob",       notYet},
-    {"Ghost",             notYet},
-    {"Boss_Ghost",        notYet},
-    {"LavaWorm",          notYet},
-    {"Boss_LavaWorm",     notYet},
-    {"LavaFat",           notYet},
-    {"Boss_LavaFat",      notYet},
-    {"LavaDino",          notYet},
-    {"DemonKnight",       notYet},
-    {"Boss_DemonKnight",  notYet},
-    {"Demon",             notYet},
-    {"Shades",            notYet},
-    {"Fetus",             notYet},
-    {"DemonMystic",       notYet},
-    {"Beast",             notYet},
-    {"Boss_Beast",        notYet},
-    {"Slave",             notYet},
-    {"Boss_Slave",        notYet},
-    {"Slime",             notYet},
-    {"Spirit_01",         notYet},
-    {"Boss_Spirit",       notYet},
-    {"Shroom",            notYet},
-    {"BlackGhost",        notYet},
-    {"IceKnight",         notYet},
-    {"SkelMinion",        notYet},
-    {"SkelMinion_02",     notYet},
-    {"SandGhost",         notYet},
-    {"GhostBaby",         notYet},
-    {"Phantom",           notYet},
-    {"Corpse",            notYet},
-    {"Fiend",             notYet},
-    {"Boss_Fiend",        notYet},
+    {"Boss_Rogue", [](const Spot& s) { return made<Boss_Rogue>(s.x, s.y); }},
+    {"Boss_Knight", [](const Spot& s) { return made<Boss_Knight>(s.x, s.y); }},
+    {"GhostBlob", [](const Spot& s) { return made<GhostBlob>(s.x, s.y); }},
+    {"Boss_GhostBlob", [](const Spot& s) { return made<Boss_GhostBlob>(s.x, s.y); }},
+    {"Evil_Spirit", [](const Spot& s) { return made<Evil_Spirit>(s.x, s.y); }},
+    {"Boss_Evil_Spirit", [](const Spot& s) { return made<Boss_Evil_Spirit>(s.x, s.y); }},
+    {"BlueGhost", [](const Spot& s) { return made<BlueGhost>(s.x, s.y); }},
+    {"Boss_BlueGhost", [](const Spot& s) { return made<Boss_BlueGhost>(s.x, s.y); }},
+    {"Zombie", [](const Spot& s) { return made<Zombie>(s.x, s.y); }},
+    {"Boss_Zombie", [](const Spot& s) { return made<Boss_Zombie>(s.x, s.y); }},
+    {"SkelKnight", [](const Spot& s) { return made<SkelKnight>(s.x, s.y); }},
+    {"Boss_SkelKnight", [](const Spot& s) { return made<Boss_SkelKnight>(s.x, s.y); }},
+    {"SkelArcher", [](const Spot& s) { return made<SkelArcher>(s.x, s.y); }},
+    {"Boss_SkelArcher", [](const Spot& s) { return made<Boss_SkelArcher>(s.x, s.y); }},
+    {"Necro", [](const Spot& s) { return made<Necro>(s.x, s.y); }},
+    {"Boss_Necro", [](const Spot& s) { return made<Boss_Necro>(s.x, s.y); }},
+    {"Tick", [](const Spot& s) { return made<Tick>(s.x, s.y); }},
+    {"Boss_Tick", [](const Spot& s) { return made<Boss_Tick>(s.x, s.y); }},
+    {"Snake", [](const Spot& s) { return made<Snake>(s.x, s.y); }},
+    {"Boss_Snake", [](const Spot& s) { return made<Boss_Snake>(s.x, s.y); }},
+    {"Eyetob", [](const Spot& s) { return made<Eyetob>(s.x, s.y); }},
+    {"Boss_Eyetob", [](const Spot& s) { return made<Boss_Eyetob>(s.x, s.y); }},
+    {"Ghost", [](const Spot& s) { return made<Ghost>(s.x, s.y); }},
+    {"Boss_Ghost", [](const Spot& s) { return made<Boss_Ghost>(s.x, s.y); }},
+    {"LavaWorm", [](const Spot& s) { return made<LavaWorm>(s.x, s.y); }},
+    {"Boss_LavaWorm", [](const Spot& s) { return made<Boss_LavaWorm>(s.x, s.y); }},
+    {"LavaFat", [](const Spot& s) { return made<LavaFat>(s.x, s.y); }},
+    {"Boss_LavaFat", [](const Spot& s) { return made<Boss_LavaFat>(s.x, s.y); }},
+    {"LavaDino", [](const Spot& s) { return made<LavaDino>(s.x, s.y); }},
+    {"DemonKnight", [](const Spot& s) { return made<DemonKnight>(s.x, s.y); }},
+    {"Boss_DemonKnight", [](const Spot& s) { return made<Boss_DemonKnight>(s.x, s.y); }},
+    {"Demon", [](const Spot& s) { return made<Demon>(s.x, s.y); }},
+    {"Shades", [](const Spot& s) { return made<Shades>(s.x, s.y); }},
+    {"Fetus", [](const Spot& s) { return made<Fetus>(s.x, s.y); }},
+    {"DemonMystic", [](const Spot& s) { return made<DemonMystic>(s.x, s.y); }},
+    {"Beast", [](const Spot& s) { return made<Beast>(s.x, s.y); }},
+    {"Boss_Beast", [](const Spot& s) { return made<Boss_Beast>(s.x, s.y); }},
+    {"Slave", [](const Spot& s) { return made<Slave>(s.x, s.y); }},
+    {"Boss_Slave", [](const Spot& s) { return made<Boss_Slave>(s.x, s.y); }},
+    {"Slime", [](const Spot& s) { return made<Slime>(s.x, s.y); }},
+    {"Spirit_01", [](const Spot& s) { return made<Spirit_01>(s.x, s.y); }},
+    {"Boss_Spirit", [](const Spot& s) { return made<Boss_Spirit>(s.x, s.y); }},
+    {"Shroom", [](const Spot& s) { return made<Shroom>(s.x, s.y); }},
+    {"BlackGhost", [](const Spot& s) { return made<BlackGhost>(s.x, s.y); }},
+    {"IceKnight", [](const Spot& s) { return made<IceKnight>(s.x, s.y); }},
+    {"SkelMinion", [](const Spot& s) { return made<SkelMinion>(s.x, s.y); }},
+    {"SkelMinion_02", [](const Spot& s) { return made<SkelMinion_02>(s.x, s.y); }},
+    {"SandGhost", [](const Spot& s) { return made<SandGhost>(s.x, s.y); }},
+    {"GhostBaby", [](const Spot& s) { return made<GhostBaby>(s.x, s.y); }},
+    {"Phantom", [](const Spot& s) { return made<Phantom>(s.x, s.y); }},
+    {"Corpse", [](const Spot& s) { return made<Corpse>(s.x, s.y); }},
+    {"Fiend", [](const Spot& s) { return made<Fiend>(s.x, s.y); }},
+    {"Boss_Fiend", [](const Spot& s) { return made<Boss_Fiend>(s.x, s.y); }},
     {"Gollum",            notYet},
     {"Demiurge",          notYet},
     {"Baphomet",          notYet},

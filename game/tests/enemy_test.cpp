@@ -100,6 +100,10 @@ TEST_F(EnemyTest, EntryRules) {
         if (c.under) block(100, 100, c.under);
         auto e = foe(100, 100, c.name);
         EXPECT_EQ(inScene(e), c.stays);
+        if (!c.stays) {
+            e->update(); // still listed until the next adding step: it must not act
+            EXPECT_EQ(e->combat->dir, "combat");
+        }
         EXPECT_EQ(inScene(e->heart), c.stays);
         EXPECT_EQ(inScene(e->combat), c.stays);
         if (c.stays) {

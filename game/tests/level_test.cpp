@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "enemies/Enemy.h"
 #include "environment/Torch.h"
 #include "scripts/Level_Forground.h"
 #include "scripts/Level_High.h"
@@ -20,6 +21,14 @@ class LevelLoad : public GameFixture {
     static std::vector<std::string> classes(const Level& level) {
         std::vector<std::string> out;
         for (const auto& s : level.skipped) out.push_back(s.cls);
+        return out;
+    }
+    // The stat-row names of the enemies standing at (x, y), in the order they were queued: those the
+    // level built at an element there (the random population keeps 32 px from the edge).
+    std::vector<std::string> enemyNames(double x, double y) const {
+        std::vector<std::string> out;
+        for (const Enemy* e : all<Enemy>())
+            if (e->x == x && e->y == y) out.push_back(e->enemyName);
         return out;
     }
     static std::vector<std::string> details(const Level& level) {
@@ -296,10 +305,13 @@ TEST_F(LevelLoad, RandomEnemySlotsRollOnlyWithAKeyABossKeyOrARandomChest) {
     LevelXml xml;
     xml.entity(R"(<zombie x="8" y="8"/><key x="0" y="0"/>)");
     Level& demon = load("l01_04", xml);
-    ASSERT_FALSE(demon.skipped.empty());
-    const std::vector<std::string> theme6 = {"DemonKnight", "Boss_DemonKnight", "Demon",   "Shades",
-                                             "Fetus",       "DemonMystic",      "Humanoid"};
-    EXPECT_NE(std::find(theme6.begin(), theme6.end(), demon.skipped.back().cls), theme6.end());
+    // The slot made one of the theme's kinds, or skipped its armed human.
+    const std::vector<std::string> theme6 = {"Demon Knight", "Demon Knight Boss", "Demon", "Shade",
+                                             "Fetus",        "Demon Mystic"};
+    const std::vector<std::string> made = enemyNames(16, 16); // the slot at (8, 8), entered
+    const bool built = made.size() == 1 && std::find(theme6.begin(), theme6.end(), made[0]) != theme6.end();
+    const bool human = made.empty() && !demon.skipped.empty() && demon.skipped.back().cls == "Humanoid";
+    EXPECT_TRUE(built || human);
     PlayerStats::tileMap = "TILES_XX";
     EXPECT_EQ(classes(load("l01_04", xml)), (std::vector<std::string>{"Keys"}));
 }
@@ -311,15 +323,16 @@ TEST_F(LevelLoad, GuardianLatchLetsOneKindIn) {
     };
     const Case cases[] = {
         {R"(<iceknight x="0" y="0"/><spirit x="0" y="0"/><spirit x="0" y="0"/><spirit x="0" y="0"/>)",
-         {"Spirit_01", "Spirit_01", "Spirit_01"}},
-        {R"(<iceknight x="0" y="0"/><blackghost x="0" y="0"/>)", {"BlackGhost"}},
+         {"Spirit", "Spirit", "Spirit"}},
+        {R"(<iceknight x="0" y="0"/><blackghost x="0" y="0"/>)", {"Black Ghost"}},
         {R"(<sandghost x="0" y="0"/><iceknight x="0" y="0"/><iceknight x="0" y="0"/>)", {"IceKnight"}},
-        {R"(<sandghost x="0" y="0"/><sandghost x="0" y="0"/>)", {"SandGhost"}},
+        {R"(<sandghost x="0" y="0"/><sandghost x="0" y="0"/>)", {"Sand Ghost"}},
     };
     for (const Case& c : cases) {
         LevelXml xml;
         xml.entity(c.elements);
-        EXPECT_EQ(classes(load("ow_b03", xml)), c.made) << c.elements;
+        load("ow_b03", xml);
+        EXPECT_EQ(enemyNames(8, 8), c.made) << c.elements;
     }
 }
 

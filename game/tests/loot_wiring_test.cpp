@@ -5,9 +5,12 @@
 
 #include "GUI/Treasure.h"
 #include "GameFixture.h"
+#include "enemies/EnemyDrops.h"
 #include "mechanics/Items/WorldItem.h"
 #include "mechanics/LootRoll.h"
+#include "mechanics/PotionPickup.h"
 #include "mechanics/TreasureBox.h"
+#include "mechanics/blackCoin.h"
 
 namespace {
 
@@ -60,6 +63,23 @@ TEST_F(LootWiring, RollsLayOneItemOfTheirList) {
     loot::drop("test", {"level09Drop", 3, false}, 100, 100);
     frames(1);
     EXPECT_TRUE(loot().empty());
+}
+
+TEST_F(LootWiring, EnemyDropsAreThePickups) {
+    enemydrops::treasure(*scene(), 100, 100, "axe_04", 6, 3, -1);
+    enemydrops::blackCoin(*scene(), 50, 60);
+    enemydrops::potion(*scene(), 150, 60);
+    frames(1);
+    const auto laid = loot();
+    ASSERT_EQ(laid.size(), 1u);
+    EXPECT_EQ(laid[0]->record().itemID, "axe_04");
+    EXPECT_EQ(laid[0]->record().Level, 6);
+    EXPECT_EQ(laid[0]->record().prefix, 3);
+    EXPECT_EQ(laid[0]->record().sufix, -1);
+    ASSERT_NE(find<blackCoin>(), nullptr);
+    EXPECT_EQ(find<blackCoin>()->x, 50);
+    ASSERT_NE(find<PotionPickup>(), nullptr);
+    EXPECT_EQ(find<PotionPickup>()->x, 150);
 }
 
 TEST_F(LootWiring, ShopChestPutsAShopItemInItsPlace) {

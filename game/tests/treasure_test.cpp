@@ -42,9 +42,10 @@ class LootFixture : public GameFixture {
         PS::statsReset();
     }
     void TearDown() override {
-        Treasure::playerNumberOf = [](const engine::Entity&) { return 0; };
+        Treasure::playerNumberOf = kept_;
         GameFixture::TearDown();
     }
+    const std::function<int(const engine::Entity&)> kept_ = Treasure::playerNumberOf;
 
     std::shared_ptr<Treasure> loot(int x, int y, const ItemRecord& r, std::string store = "") {
         return scene()->add(std::make_shared<Treasure>(x, y, r.itemID, r.Level, false, false, false, false,
@@ -504,6 +505,57 @@ TEST_F(LootFixture, UnknownIdentifierIsTakenAndFillsNothing) {
     keyUp(engine::Key::Space);
     EXPECT_TRUE(gone(*t));
     EXPECT_EQ(PS::slotWeapon_01_ID, "");
+}
+
+} // namespace
+
+namespace {
+
+// Three takes in a row as a player makes them: a sword, a bow over it, then a shop sword over the bow.
+TEST_F(LootFixture, SwordThenBowThenShopSword) {
+    PS::blackCoins = 13;
+    auto store = [](const char* key) { return saveGame::loadVar(key); };
+    auto take = [&](const std::shared_ptr<Treasure>& t) {
+        auto h = hero(t->x, t->y);
+        keyDown(engine::Key::Space);
+        frames(1);
+        keyUp(engine::Key::Space);
+        EXPECT_TRUE(gone(*t));
+        scene()->remove(h);
+        frames(1);
+    };
+
+    auto sword = readyLoot(60, 100, {"sword_03", 3, 2, 4});
+    EXPECT_EQ(sword->tooltip.current().level, "Lvl 4");
+    EXPECT_EQ(sword->tooltip.current().stats[0], "+13 Damage");
+    take(sword);
+    EXPECT_EQ(store("slotWeapon_01_ID").text(), "sword_03");
+    EXPECT_EQ(store("slotWeapon_01Level").number(), 3);
+    EXPECT_EQ(store("slotWeapon_01_prefix").number(), 2);
+    EXPECT_EQ(store("slotWeapon_01_sufix").number(), 4);
+    EXPECT_EQ(store("damage").number(), 13);
+    EXPECT_DOUBLE_EQ(store("attackSpeed").number(), 0.07);
+    EXPECT_EQ(store("cleaveItem").number(), 5);
+    EXPECT_EQ(store("conItem").number(), 13);
+
+    auto bow = readyLoot(140, 100, {"bow_08", 5, 0, 0});
+    take(bow);
+    EXPECT_EQ(store("damage").number(), 27);
+    EXPECT_EQ(store("intelItem").number(), 15);
+    EXPECT_EQ(store("superCritItem").number(), 10);
+    EXPECT_EQ(store("cleaveItem").number(), 0);
+    EXPECT_EQ(store("conItem").number(), 0);
+    // The sword lies where the bow lay.
+    const auto dropped = lootRecords();
+    ASSERT_EQ(dropped.size(), 1u);
+    EXPECT_EQ(dropped[0].itemID, "sword_03");
+    EXPECT_EQ(all<Treasure>()[0]->x, 140);
+
+    auto shop = readyLoot(200, 160, {"sword_01", 0, -1, -1}, "store");
+    EXPECT_EQ(shop->tooltip.current().level, "8 Black Coins");
+    take(shop);
+    EXPECT_EQ(store("blackCoins").number(), 5);
+    EXPECT_EQ(store("slotWeapon_01_ID").text(), "sword_01");
 }
 
 } // namespace
