@@ -2,9 +2,11 @@
 // draw, release and loose.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GameFixture.h"
 #include "character/Player.h"
@@ -50,6 +52,17 @@ class HeroFight : public GameFixture {
     void place(const std::shared_ptr<engine::Entity>& e) {
         scene()->add(e);
         scene()->updateLists();
+    }
+    void pad(engine::PadButton b, bool down) {
+        engine::input().padConnected(0, true);
+        engine::input().padButtonEvent(0, b, down);
+    }
+    // A foe the reach test marks: a 16 px box 20 px ahead of the hero, over 10 and 20 px out.
+    std::shared_ptr<engine::Entity> foeAhead(const Player& hero) {
+        const auto ahead = facing::step(hero.dir).value_or(engine::Point{0, 0});
+        auto foe = box("enemy", hero.x + ahead.x * 20, hero.y - 8 + ahead.y * 20, 16, 16);
+        place(foe);
+        return foe;
     }
 };
 
@@ -123,6 +136,119 @@ TEST_F(HeroFight, AStaffCastsOnReleaseAfterTwentyDrawingFramesOnce) {
         } else {
             EXPECT_NEAR(stam - hero.combat->STAM, hero.damageDrain, 1.5) << "one cost for one release";
         }
+    }
+}
+
+TEST_F(HeroFight, GuardInputsAndLowStamina) {
+    enum Input { Mouse, ActionKey, BlockPad };
+    struct Case {
+        const char* name;
+        Input input;
+        double stam;
+        bool guards;
+        int chargeFrame; // first held frame of the charge phase
+    };
+    const Case cases[] = {
+        {"the mouse", Mouse, 100, true, 12},
+        {"\"action\"", ActionKey, 100, true, 1},
+        {"\"block\"", BlockPad, 100, true, 1},
+        {"the mouse at 1 stamina", Mouse, 1, false, 12},
+        {"\"action\" at 1 stamina: no guard, so no short cut", ActionKey, 1, false, 12},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Player& hero = armed("sword_01");
+        hero.combat->STAM = k.stam;
+        auto hold = [&](bool down) {
+            if (k.input == Mouse) mouse(down);
+            if (k.input == ActionKey) down ? keyDown(engine::Key::Space) : keyUp(engine::Key::Space);
+            if (k.input == BlockPad) pad(engine::PadButton::LeftShoulder, down);
+        };
+        hold(true);
+        bool guarded = true;
+        const int charge = until([&] {
+            guarded = guarded && hero.combat->block;
+            hero.combat->STAM = k.stam; // no refill, no drain
+            return hero.still;
+        });
+        EXPECT_EQ(guarded, k.guards);
+        EXPECT_EQ(charge, k.chargeFrame);
+        hold(false);
+        frames(1);
+        EXPECT_FALSE(hero.combat->block);
+    }
+}
+
+TEST_F(HeroFight, TheEleventhHeldFrameAfterALongReleaseSwitchesTheMeleeOff) {
+    Player& hero = armed("sword_01");
+    foeAhead(hero);
+    frames(15); // the gauge settles below 0
+    ASSERT_TRUE(hero.combat->enemyCheck);
+    hero.combat->spin = false;
+    pad(engine::PadButton::LeftShoulder, true); // a guard that is no click hit
+    EXPECT_EQ(until([&] { return !hero.combat->enemyCheck; }), 11);
+    pad(engine::PadButton::LeftShoulder, false);
+    EXPECT_EQ(until([&] { return hero.combat->enemyCheck; }), 1) << "the first released frame";
+}
+
+TEST_F(HeroFight, AClickHitStrikesAtOnceThenHoldsTheReachAndTheGuardDelay) {
+    Player& hero = armed("sword_01");
+    auto foe = foeAhead(hero);
+    frames(15);
+    ASSERT_TRUE(hero.combat->enemyCheck);
+    hero.combat->attackHit = false; // between swings
+    keyDown(engine::Key::Space);    // "action", held on
+    frames(1);
+    EXPECT_EQ(hero.mouseClickTimer, 14.5) << "15, less the frame's own step";
+    EXPECT_FALSE(hero.combat->attackHit) << "its Combat struck in the press frame";
+    // The foe steps out and back: nothing is marked again before the 17th frame after the click.
+    foe->x += 1000;
+    int marked = 0, braced = 0;
+    for (int n = 1; n <= 40; ++n) {
+        if (n == 2) foe->x -= 1000;
+        frames(1);
+        if (!marked && hero.combat->enemyCheck) marked = n;
+        if (!braced && hero.still) braced = n;
+    }
+    EXPECT_EQ(marked, 17);
+    EXPECT_EQ(braced, 29) << "the held guard delay starts once the cool-down is below 1";
+    keyUp(engine::Key::Space);
+}
+
+TEST_F(HeroFight, HeldAttackStrikesOncePerPress) {
+    Player& hero = armed("sword_01");
+    foeAhead(hero);
+    frames(15);
+    int strikes = 0;
+    auto holdFor = [&](int n) {
+        pad(engine::PadButton::RightShoulder, true);
+        for (int i = 0; i < n; ++i) {
+            hero.combat->attackHit = false; // every frame could take a strike
+            frames(1);
+            strikes += hero.mouseClickTimer == 14.5;
+        }
+        pad(engine::PadButton::RightShoulder, false);
+        frames(1);
+    };
+    holdFor(60);
+    EXPECT_EQ(strikes, 1) << "the latch holds while \"attack\" is held";
+    holdFor(5);
+    EXPECT_EQ(strikes, 2) << "a new press strikes again";
+}
+
+TEST_F(HeroFight, AShotCarriesTheSideOfTheHeroInThatFrame) {
+    for (bool beside : {false, true}) {
+        SCOPED_TRACE(beside ? "overlapping an enemy" : "in the open");
+        Player& hero = armed("bow_01");
+        hero.combat->STAM = hero.combat->MaxStam = 1000;
+        if (beside) place(box("enemy", hero.x, hero.y - 8, 8, 8));
+        mouse(true);
+        ASSERT_LE(until([&] { return world()->classCount<Arrow>() > 0; }), 20);
+        mouse(false);
+        std::vector<Arrow*> arrows;
+        scene()->getClass(arrows);
+        ASSERT_EQ(arrows.size(), 1u);
+        EXPECT_EQ(arrows[0]->ownerType, beside ? "other" : "player");
     }
 }
 
