@@ -1083,7 +1083,6 @@ TEST_F(RigTest, ClickHitSpinFramesAndTheSpinTimer) {
     int unsheathed = 0;
     for (int frame = 1; frame <= 32; ++frame) {
         p.heart->stunned = true;
-        p.still = false; // as the reach test leaves it for a hero that is not braced
         frames(1);
         if (!p.mouseDown) spun.push_back(frame);
         if (!p.sheath && !unsheathed) unsheathed = frame;

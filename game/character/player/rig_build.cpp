@@ -13,10 +13,6 @@
 
 namespace {
 
-bool startsWith(std::string_view s, std::string_view prefix) {
-    return s.substr(0, prefix.size()) == prefix;
-}
-
 // The colour and element a rarity code gives the weapons; "holy" leaves the off hand's colour.
 struct RarityLook {
     std::int32_t rarity;
@@ -176,13 +172,14 @@ void Player::equipment() {
         slotWeapon_01_ID = s.weapon_01;
         slotWeapon_02_ID = s.weapon_02;
         const std::string_view main = slotWeapon_01_ID, off = slotWeapon_02_ID;
-        twoHanded =
-            startsWith(main, "great_axe") || startsWith(main, "great_sword") || startsWith(main, "blade");
-        spear = startsWith(main, "spear");
-        staff = startsWith(main, "staff");
-        bow = startsWith(main, "bow");
-        dagger = startsWith(main, "dagger");
-        offhand = startsWith(off, "shield") || startsWith(off, "book");
+        twoHanded = std::string_view(main).starts_with("great_axe") ||
+                    std::string_view(main).starts_with("great_sword") ||
+                    std::string_view(main).starts_with("blade");
+        spear = std::string_view(main).starts_with("spear");
+        staff = std::string_view(main).starts_with("staff");
+        bow = std::string_view(main).starts_with("bow");
+        dagger = std::string_view(main).starts_with("dagger");
+        offhand = std::string_view(off).starts_with("shield") || std::string_view(off).starts_with("book");
         for (const RarityLook& r : rarityLooks) {
             if (r.rarity == s.weapon_01rarity) {
                 combat->color = r.color;
@@ -323,7 +320,7 @@ void Player::equipment() {
     // 12. Off-hand placement: every row that holds, in order.
     const std::string_view off = slotWeapon_02_ID;
     const double w2 = weapon_02->frameWidth(), h2 = weapon_02->frameHeight();
-    if (startsWith(off, "dagger")) {
+    if (off.starts_with("dagger")) {
         place(*weapon_02, w2 / 2, h2 - 3, -6, false, 90);
         weapon_02Pos = -2;
     }
@@ -331,9 +328,9 @@ void Player::equipment() {
         place(*weapon_02, w2 / 2, h2 / 2, 6, false, 0);
         weapon_02Pos = -6;
     }
-    if (startsWith(off, "sword") || startsWith(off, "hammer") || startsWith(off, "axe") ||
-        startsWith(off, "spear")) {
-        place(*weapon_02, w2 / 2, startsWith(off, "spear") ? h2 / 1.5 : h2 - 3, 6, false, 90);
+    if (off.starts_with("sword") || off.starts_with("hammer") || off.starts_with("axe") ||
+        off.starts_with("spear")) {
+        place(*weapon_02, w2 / 2, off.starts_with("spear") ? h2 / 1.5 : h2 - 3, 6, false, 90);
         weapon_02Pos = -6;
     }
     weapon_02->y = weapon_02Pos;
@@ -384,7 +381,7 @@ void Player::equipment() {
     SpinFX->add("spin", {0, 1, 2, 3, 0, 1, 2, 3, 4, 5}, 0.4, false);
 
     // 16. Dual wielding and the element the Combat hands on.
-    combat->dualwield = !off.empty() && !startsWith(off, "shield") && !startsWith(off, "book");
+    combat->dualwield = !off.empty() && !off.starts_with("shield") && !off.starts_with("book");
     combat->magicBoltType = magicBoltType;
 
     // 17. The totals, handed to the hero and its companions.
@@ -453,7 +450,7 @@ std::int32_t twoHandBonus(std::string_view main) {
     };
     // clang-format on
     for (const auto& [prefix, bonus] : rows)
-        if (startsWith(main, prefix)) return bonus;
+        if (std::string_view(main).starts_with(prefix)) return bonus;
     return 0;
 }
 

@@ -11,10 +11,6 @@
 
 namespace {
 
-bool startsWith(std::string_view s, std::string_view prefix) {
-    return s.substr(0, prefix.size()) == prefix;
-}
-
 // Facing as a column of the pose tables.
 enum Facing { fRight, fUp, fLeft, fDown };
 Facing facingOf(std::string_view d) {
@@ -128,12 +124,12 @@ void Player::animation_attack() {
     // 4. The off hand.
     const std::string_view off = slotWeapon_02_ID;
     const double s = attackAnimationSpeed, s2 = offAttackAnimationSpeed;
-    if (startsWith(off, "dagger")) {
+    if (off.starts_with("dagger")) {
         // On the main hand's phases: the two blades strike together.
         thrust(*weapon_02, offDaggerThrust[f], weapon_02Pos, combat->attackPrep, combat->attackHit,
                combat->attackReset);
-    } else if (startsWith(off, "sword") || startsWith(off, "hammer") || startsWith(off, "axe") ||
-               startsWith(off, "spear")) {
+    } else if (off.starts_with("sword") || off.starts_with("hammer") || off.starts_with("axe") ||
+               off.starts_with("spear")) {
         engine::Spritemap& w = *weapon_02;
         if (f == fRight) {
             w.flipped = true;
@@ -192,10 +188,10 @@ void Player::weaponFrames() {
     engine::Spritemap& main = *weapon_01;
     engine::Spritemap& offL = *weapon_02;
     const std::string_view off = slotWeapon_02_ID;
-    const bool offDagger = startsWith(off, "dagger");
-    const bool offSpear = startsWith(off, "spear");
-    const bool offWeapon = startsWith(off, "sword") || startsWith(off, "hammer") || startsWith(off, "axe");
-    const bool shield = startsWith(off, "shield");
+    const bool offDagger = off.starts_with("dagger");
+    const bool offSpear = off.starts_with("spear");
+    const bool offWeapon = off.starts_with("sword") || off.starts_with("hammer") || off.starts_with("axe");
+    const bool shield = off.starts_with("shield");
     const double b1 = weapon_01Pos, b2 = weapon_02Pos;
     const double wMain = main.frameWidth(), hMain = main.frameHeight();
 
@@ -216,7 +212,7 @@ void Player::weaponFrames() {
         if (twoHanded) {
             apply(main, twoHandedSheathed[facingOf(dir)], b1);
             main.originX = wMain / 1.1, main.originY = hMain / 1.1;
-            main.setFrame(startsWith(slotWeapon_01_ID, "great_axe") ? 1 : 2);
+            main.setFrame(slotWeapon_01_ID.starts_with("great_axe") ? 1 : 2);
         } else if (dagger) {
             apply(main, daggerSheathed[cf], b1);
         } else if (staff) {
