@@ -125,17 +125,12 @@ GameWorld::GameWorld(std::string levelName, std::string userName) : userName(std
     engine::log::debug("GameWorld ", name_, ": still to come: HUD buttons");
 }
 
-GameWorld::Point GameWorld::arrivalPoint() {
-    const Global::Arrival a = Global::arrivalPoint();
-    return {a.x, a.y};
-}
-
 void GameWorld::begin() {
     const std::string& name = level->source;
 
     // The slide and the camera place the first view on player 1's published position: until the hero
     // publishes its own, that is where it arrives, not where it stood in the previous level.
-    const Point arrival = arrivalPoint();
+    const Global::Point arrival = Global::arrivalPoint();
     Global::PlayerX = arrival.x;
     Global::PlayerY = arrival.y;
 
@@ -225,7 +220,7 @@ void GameWorld::update() {
 
     Global::roomLocked = false;
 
-    // (The online peers are polled here once the peer client is part of the game.)
+    if (ConnectionManager::Instance().connected) netCode();
 
     if (in.keyPressed(engine::Key::Tab)) engine::console::toggle();
 
@@ -241,6 +236,12 @@ void GameWorld::update() {
         e->update();
         if (e->graphic && e->graphic->active) e->graphic->update();
     }
+}
+
+static_assert(ConnectionManager::maxPeers == GameWorld::MAX_REMOTE_PLAYERS);
+
+void GameWorld::netCode() {
+    remotePlayers.poll(*this, ConnectionManager::Instance(), PlayerStats::currentLevelName.value_or(""));
 }
 
 void GameWorld::openPause() {
