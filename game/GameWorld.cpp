@@ -24,6 +24,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Console.h"
 #include "engine/platform/Shell.h"
+#include "environment/starGate.h"
 #include "mechanics/Achievements.h"
 #include "mechanics/CampFire.h"
 #include "mechanics/Items/WorldItem.h"
@@ -219,7 +220,7 @@ void GameWorld::update() {
 
     Global::roomLocked = false;
 
-    // (The online peers are polled here once the peer client is part of the game.)
+    if (ConnectionManager::Instance().connected) netCode();
 
     if (in.keyPressed(engine::Key::Tab)) engine::console::toggle();
 
@@ -237,6 +238,12 @@ void GameWorld::update() {
     }
 }
 
+static_assert(ConnectionManager::maxPeers == GameWorld::MAX_REMOTE_PLAYERS);
+
+void GameWorld::netCode() {
+    remotePlayers.poll(*this, ConnectionManager::Instance(), PlayerStats::currentLevelName.value_or(""));
+}
+
 void GameWorld::openPause() {
     menu = std::make_shared<Menu>(0, 0);
     add(menu);
@@ -249,9 +256,9 @@ void GameWorld::openPause() {
 }
 
 bool GameWorld::quietPlace() const {
-    // The characters and resting places that hush the music (the star gate joins them with its class).
+    // The characters, resting places and the star gate hush the music.
     return has<Devil>() || has<Blacksmith>() || has<CampFire>() || has<Buda>() || has<Deer>() ||
-           has<Merchant>() || has<WifeStatue>();
+           has<Merchant>() || has<WifeStatue>() || has<starGate>();
 }
 
 void GameWorld::musicRules() {

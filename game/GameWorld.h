@@ -12,6 +12,7 @@
 #include "character/Camera.h"
 #include "character/Player.h"
 #include "engine/Scene.h"
+#include "network/RemotePlayers.h"
 #include "scripts/Level.h"
 
 class Enemie_Spawner;
@@ -30,6 +31,8 @@ class GameWorld : public engine::Scene, public LitScene {
     std::shared_ptr<Level> level;
     // Player 1's hero, and player 2's, which is built and never added.
     std::shared_ptr<Player> player, player2;
+    // The online peers' heroes in this level, by peer.
+    RemotePlayers<Player> remotePlayers;
     std::shared_ptr<Camera> playerCam;
     // The random population: enemies, guardians and corpses; debris.
     std::shared_ptr<Enemie_Spawner> enemySpawner, debrisSpawner;
@@ -40,6 +43,8 @@ class GameWorld : public engine::Scene, public LitScene {
 
     void begin() override;
     void update() override;
+    // One frame of the online peers: each one's oldest message to its replica (while joined).
+    void netCode();
     // Debug keys; nothing calls this.
     void cheats();
 

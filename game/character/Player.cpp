@@ -11,6 +11,7 @@
 #include "engine/input/Actions.h"
 #include "engine/input/Input.h"
 #include "mechanics/PlayerStats.h"
+#include "network/ConnectionManager.h"
 #include "scripts/Global.h"
 #include "scripts/saveGame.h"
 
@@ -162,10 +163,10 @@ void Player::update() {
     if (!debugText->text().empty()) debugText->setText("");
 
     if (local()) pulseSpinLayers();                             // 1
-    resetEquipmentSums();                                       // 2
+    if (local()) resetEquipmentSums();                          // 2: a replica never touches the sheet
     levelChangeScreenshot();                                    // 3
     outOfLevelGuard();                                          // 4
-    levelUpTest();                                              // 5
+    if (local()) levelUpTest();                                 // 5: nor levels it up
     if (Spin->complete()) Spin->setFrame(0);                    // 6
     if (local()) Global::playerCharged = combat->chargedAttack; // 7
     if (local()) chooseSlideDirection();                        // 8
@@ -199,6 +200,8 @@ void Player::update() {
         acting();
     else if (resting) // 32
         rest();
+    // Player 1's hero tells the peer group where it is and what it does, every frame while joined.
+    if (local() && playerNumber == 0 && ConnectionManager::Instance().connected) netcode();
 }
 
 void Player::acting() {

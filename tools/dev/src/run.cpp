@@ -418,6 +418,7 @@ int run(const std::vector<std::string>& args) {
         // The shell's own loop, its real-time pacing included, a frame at a time, so each can be timed
         // and traced after its update.
         FrameProfile profile;
+        const auto paceStart = std::chrono::steady_clock::now();
         shell.start(t->hooks(request));
         using clock = std::chrono::steady_clock;
         const auto period = std::chrono::duration_cast<clock::duration>(
@@ -432,6 +433,10 @@ int run(const std::vector<std::string>& args) {
                 profile.frame(shell);
             else
                 shell.frame();
+            // This loop is the shell's own, so it keeps the real-time pace itself.
+            if (o.realtime)
+                std::this_thread::sleep_until(paceStart +
+                                              std::chrono::microseconds(16667) * shell.framesRun());
             if (!o.trace.empty()) traceOut << t->trace(shell.framesRun() - 1) << '\n';
         }
         if (o.profile) profile.removeMarks();
