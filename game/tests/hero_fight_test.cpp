@@ -16,6 +16,7 @@
 #include "mechanics/Facing.h"
 #include "mechanics/Heart.h"
 #include "mechanics/MagicBolt.h"
+#include "testing/TestFoe.h"
 
 namespace {
 
@@ -250,6 +251,21 @@ TEST_F(HeroFight, AShotCarriesTheSideOfTheHeroInThatFrame) {
         ASSERT_EQ(arrows.size(), 1u);
         EXPECT_EQ(arrows[0]->ownerType, beside ? "other" : "player");
     }
+}
+
+TEST_F(HeroFight, TheHerosSwordFellsAFoeTwentyPixelsAhead) {
+    Player& hero = armed("sword_01");
+    PlayerStats::damage = 10; // the sums an equip leaves
+    PlayerStats::attackSpeed = 0.08;
+    hero.equipmentUpdate = true;
+    frames(1);
+    auto foe = std::make_shared<TestFoe>(engine::toInt32(hero.x), engine::toInt32(hero.y) + 20);
+    place(foe);
+    EXPECT_LE(until([&] { return foe->dead; }, 400), 400);
+    int blows = 0;
+    for (const std::string& e : foe->events) blows += e.find("name \"Hit\" element \"\" d 10") != e.npos;
+    EXPECT_EQ(blows, 6) << "60 hit points";
+    EXPECT_NE(foe->events.back().find("death"), std::string::npos);
 }
 
 } // namespace
