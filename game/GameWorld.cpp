@@ -24,6 +24,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Console.h"
 #include "engine/platform/Shell.h"
+#include "environment/starGate.h"
 #include "mechanics/Achievements.h"
 #include "mechanics/CampFire.h"
 #include "mechanics/Items/WorldItem.h"
@@ -124,17 +125,12 @@ GameWorld::GameWorld(std::string levelName, std::string userName) : userName(std
     engine::log::debug("GameWorld ", name_, ": still to come: HUD buttons");
 }
 
-GameWorld::Point GameWorld::arrivalPoint() {
-    const Global::Arrival a = Global::arrivalPoint();
-    return {a.x, a.y};
-}
-
 void GameWorld::begin() {
     const std::string& name = level->source;
 
     // The slide and the camera place the first view on player 1's published position: until the hero
     // publishes its own, that is where it arrives, not where it stood in the previous level.
-    const Point arrival = arrivalPoint();
+    const Global::Point arrival = Global::arrivalPoint();
     Global::PlayerX = arrival.x;
     Global::PlayerY = arrival.y;
 
@@ -260,9 +256,9 @@ void GameWorld::openPause() {
 }
 
 bool GameWorld::quietPlace() const {
-    // The characters and resting places that hush the music (the star gate joins them with its class).
+    // The characters, resting places and the star gate hush the music.
     return has<Devil>() || has<Blacksmith>() || has<CampFire>() || has<Buda>() || has<Deer>() ||
-           has<Merchant>() || has<WifeStatue>();
+           has<Merchant>() || has<WifeStatue>() || has<starGate>();
 }
 
 void GameWorld::musicRules() {

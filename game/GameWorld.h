@@ -52,12 +52,6 @@ class GameWorld : public engine::Scene, public LitScene {
     // start area (stored as "campfire", with the start point) for "" on a new save. A name that has no
     // level document falls back to the stored rest level, else to a start area (logged).
     static std::string resolveLevelName(const std::string& levelName);
-    // Where player 1's hero arrives in a new level: the level-change point (the entrance or the last stop,
-    // + 16) when `LevelChange` is set, else the start point.
-    struct Point {
-        std::int32_t x, y;
-    };
-    static Point arrivalPoint();
     // A count of random spawn attempts: 3..8 with weights 2, 3, 4, 3, 2, 1 out of 15.
     static int spawnCount();
 

@@ -9,7 +9,8 @@
 //   walk.cpp       walking toward the move target, the screenshot, the guard, the slide side, ledges, bridges
 //   levelup.cpp    level costs and the level-up by coins
 //   life.cpp       hit status, healing, dying, the soul, the game over and the respawn
-//   melee.cpp      the published position and the wall push-out
+//   melee.cpp      the published position, the wall and body push-out, guard, charge, reach, click hit
+//   ranged.cpp     bows and staves: draw, release and loose
 //   rig_build.cpp  the rig rebuild (the bare hero's part of it) and the stat hand-over
 //   rig_pose.cpp   facing, body animation, step bob, draw order and the stand-up
 //   notices.cpp    the floating texts, the large texts and the level-up beam
@@ -186,6 +187,12 @@ class Player : public engine::Entity, public PlayerRig {
     bool overlaps(const char* type) const { return collide(type, x, y) != nullptr; }
     double& moveTargetX() const;
     double& moveTargetY() const;
+
+    // Bows and staves (ranged.cpp): the aim point, and the one shot a release raises.
+    double aimX() const;
+    double aimY() const;
+    void raiseReleaseShot();
+    bool shotRaised = false; // a release's shot waits for its loose
 
     // Frame steps (Player.cpp and the files of their concern).
     void pulseSpinLayers();

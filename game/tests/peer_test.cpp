@@ -477,21 +477,11 @@ TEST_F(ReplicaPollTest, ASilentPeersReplicaGoesAndOneThatLeftByItselfIsMadeAnew)
 
 struct OnlinePlayScene : GameFixture {
     engine::group::Service service;
-    online::Settings saved = online::settings();
     void SetUp() override {
         GameFixture::SetUp();
-        ConnectionManager::Instance().reset();
         ASSERT_TRUE(service.open(0));
         online::settings().rendezvous = "127.0.0.1:" + std::to_string(service.port());
         addLevel("ow_c09", LevelXml().str());
-        Global::connected = false;
-    }
-    void TearDown() override {
-        ConnectionManager::Instance().reset();
-        online::settings() = saved;
-        Global::connected = false;
-        PlayerStats::MultiPlayer = false;
-        GameFixture::TearDown();
     }
 };
 

@@ -7,11 +7,6 @@ void Player::magicOrbCast() {}
 void Player::magicOrbs() {}
 void Player::spinAttack() {}
 void Player::sneakAttack() {}
-void Player::bowAttack() {}
-void Player::staffMagicAttack() {}
-void Player::bowControls() {}
-void Player::staffControls() {}
-void Player::rangedAttack() {}
 void Player::tinting() {}
 void Player::weaponFrames() {}
 void Player::animation_attack() {}

@@ -420,7 +420,8 @@ int run(const std::vector<std::string>& args) {
     const RunRequest request{o.level, !o.rendezvous.empty(), o.accountForm, o.foes, o.spawns};
     int result = 0;
     if (o.profile || !o.trace.empty()) {
-        // The shell's own loop, a frame at a time, so each can be timed and traced after its update.
+        // The shell's own loop, its real-time pacing included, a frame at a time, so each can be timed
+        // and traced after its update.
         FrameProfile profile;
         shell.start(t->hooks(request));
         while (!shell.quitRequested() && (o.frames == 0 || shell.framesRun() < o.frames)) {
