@@ -1,14 +1,14 @@
 # Reads two `vh2dev run --realtime --trace` files of games that met online (TRACE is the one that looks,
 # OTHER the one looked at) and lays them side by side on the wall clock (`ms`). It checks that TRACE's
 # replica stands, to a pixel, where OTHER's hero stood a moment before: within LAG_MS in every frame, and
-# within FEW_MS (a few frames) in nearly all; that it showed up soon after OTHER's hero did; with MOVES,
+# within FEW_MS (a few frames) in nearly all; that it showed up soon after both games ran; with MOVES,
 # that it followed a walk; and with GONE, that it went within 600 frames of OTHER's last one.
 cmake_minimum_required(VERSION 3.25)
 
 set(LAG_MS 1000)      # a stalled frame of either game may hold a message this long
 set(FEW_MS 150)       # nine frames
 set(FEW_SHARE 90)     # percent of the replica's frames that must be that close
-set(APPEAR_MS 3000)   # from OTHER's first frame: its join, its first two posts
+set(APPEAR_MS 1000)   # once both games run: a join and two posts
 set(SILENCE_MS 10000) # 600 frames
 set(GONE_SLACK_MS 1500)
 set(EARLY_MS 100)     # a post goes out inside a frame, before that frame's trace line is written
@@ -57,9 +57,13 @@ set(max_x -999999)
 set(first_seen "")
 set(last_seen "")
 set(last_line "")
+set(trace_first "")
 set(from 0) # the first hero frame that can still be in the window
 foreach(line IN LISTS lines)
   set(last_line "${line}")
+  if(trace_first STREQUAL "")
+    string(JSON trace_first GET "${line}" ms)
+  endif()
   string(JSON n ERROR_VARIABLE err LENGTH "${line}" replicas)
   if(err OR n EQUAL 0)
     continue()
@@ -138,9 +142,13 @@ if(share LESS FEW_SHARE)
   message(FATAL_ERROR "${TRACE}: the replica was within ${FEW_MS} ms of the other hero in ${share}% of its "
                       "${seen} frames")
 endif()
-math(EXPR appear "${first_seen} - ${other_first}")
+set(both ${other_first})
+if(trace_first GREATER both)
+  set(both ${trace_first})
+endif()
+math(EXPR appear "${first_seen} - ${both}")
 if(appear GREATER APPEAR_MS)
-  message(FATAL_ERROR "${TRACE}: the replica showed up ${appear} ms after the other game's first frame")
+  message(FATAL_ERROR "${TRACE}: the replica showed up ${appear} ms after both games ran")
 endif()
 if(MOVES)
   math(EXPR span "${max_x} - ${min_x}")
@@ -161,4 +169,4 @@ if(GONE)
   set(gone " and went ${after} ms after the other game's last frame")
 endif()
 message(STATUS "${TRACE}: replica in ${seen} frames, ${share}% of them within ${FEW_MS} ms of the other "
-               "hero (at most ${max_lag} ms behind), first ${appear} ms after the other game started${gone}")
+               "hero (at most ${max_lag} ms behind), first ${appear} ms after both games ran${gone}")
