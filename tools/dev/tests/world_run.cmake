@@ -71,12 +71,17 @@ run(grave --level ow_a1 --seed 1 --frames 200 --input "${INPUTS}/walk_grave.txt"
 expect("${b}.json" "\"soulLevel\": {\"kind\": \"number\", \"value\": 0}" "the soul is spent")
 expect("${b}.jsonl" "\"Explosion\":" "the grave smokes")
 expect("${b}.log" "WifeStatue: Baphomet\\(104, 54\\)" "Baphomet rises above the grave")
-# Without the soul the grave says its line.
+# Without the soul (and unseeded) the grave says its line: the box opens on contact, and by frame 120
+# the whole line stands typed, short of its close 52 frames after the last letter.
 set(c "${WORK}/grave-line")
 file(MAKE_DIRECTORY "${c}-shots")
-run(grave-line --level ow_a1 --frames 80 --input "${INPUTS}/walk_grave.txt" --trace "${c}.jsonl"
-    --shots "${c}-shots" --shot-every 79)
-expect("${c}.jsonl" "\"DialogueBox\":1" "the grave speaks")
+run(grave-line --level ow_a1 --frames 130 --input "${INPUTS}/walk_grave.txt" --trace "${c}.jsonl"
+    --shots "${c}-shots" --shot-every 120)
+expect_frame("${c}.jsonl" 120 "\"DialogueBox\":1" "the grave speaks")
+expect_not_frame("${c}.jsonl" 120 "\"Explosion\"" "no soul, no smoke")
+if(NOT EXISTS "${c}-shots/frame-000120.png")
+  message(FATAL_ERROR "no shot of the grave's line")
+endif()
 
 # (c) ow_c09: walk to the ghost and press Space on it; after its box the soul, the gift and the coins.
 set(d "${WORK}/ghost")
