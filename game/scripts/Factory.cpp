@@ -66,6 +66,7 @@
 #include "environment/BossGaurd.h"
 #include "environment/Crate.h"
 #include "environment/Debris.h"
+#include "environment/DungeonEntrance.h"
 #include "environment/GhostEgg.h"
 #include "environment/LandMark.h"
 #include "environment/Metatrons_Cube_01.h"
@@ -75,8 +76,10 @@
 #include "environment/Tree.h"
 #include "environment/TriggerPlate.h"
 #include "environment/TriggerPlate_Key.h"
+#include "environment/starGate.h"
 #include "mechanics/CampFire.h"
 #include "mechanics/Door.h"
+#include "mechanics/Exit.h"
 #include "mechanics/Keys.h"
 #include "mechanics/PickupStats.h"
 #include "mechanics/TreasureBox.h"
@@ -100,6 +103,16 @@ template <typename T, typename... Args> std::shared_ptr<engine::Entity> made(Arg
 
 constexpr Maker notYet = nullptr;
 
+// The five exit elements: a random dungeon entry names its theme and way out; the others a level.
+std::shared_ptr<engine::Entity> exitFrom(const Spot& s) {
+    const std::string_view element = s.node.name();
+    if (element == "exit_random")
+        return made<Exit>(s.x, s.y, "", text(s, "toEntrance"), text(s, "stairs"), true, text(s, "tileMap"),
+                          text(s, "exit"));
+    return made<Exit>(s.x, s.y, text(s, "levelName"), text(s, "toEntrance"), text(s, "stairs"), false, "",
+                      element == "exit_dungeon" ? text(s, "exitName") : "");
+}
+
 // One row per class. A row whose maker is `notYet` names a class of the game that is still to come.
 // clang-format off
 const std::vector<Kind> kTable = {
@@ -111,8 +124,8 @@ const std::vector<Kind> kTable = {
     {"LandMark",          [](const Spot& s) { return made<LandMark>(s.x, s.y, whole(s, "statueType")); }},
     // The placed shrine brings the rest of its row.
     {"PickupStats",       [](const Spot& s) { return made<PickupStats>(s.x, s.y, "int"); }},
-    {"DungeonEntrance",   notYet},
-    {"starGate",          notYet},
+    {"DungeonEntrance",   [](const Spot& s) { return made<DungeonEntrance>(s.x, s.y); }},
+    {"starGate",          [](const Spot& s) { return made<starGate>(s.x, s.y); }},
     {"Tree",              [](const Spot& s) { return made<Tree>(s.x, s.y, whole(s, "frame")); }},
     {"Torch",             [](const Spot& s) { return made<Torch>(s.x, s.y, text(s, "dir"), whole(s, "torchtype")); }},
     {"CampFire",          [](const Spot& s) { return made<CampFire>(s.x, s.y, whole(s, "firetype")); }},
@@ -125,7 +138,7 @@ const std::vector<Kind> kTable = {
     {"Wife",              [](const Spot& s) { return made<Wife>(s.x, s.y, text(s, "NPCDialogue")); }},
     {"TreasureBox",       [](const Spot& s) { return made<TreasureBox>(s.x, s.y, text(s, "itemID"), text(s, "store"), text(s, "droptype"), s.number); }},
     {"Keys",              [](const Spot& s) { return made<Keys>(s.x, s.y, whole(s, "number"), text(s, "droptype"), std::string_view(s.node.name()) == "bosskey"); }},
-    {"Exit",              notYet},
+    {"Exit",              exitFrom},
     {"Door",              [](const Spot& s) { return made<Door>(s.x, s.y, text(s, "type"), text(s, "openwith"), whole(s, "key"), text(s, "bossdoor"), text(s, "open"), text(s, "broken")); }},
     {"GhostEgg",          [](const Spot& s) { return made<GhostEgg>(s.x, s.y); }},
     {"Crate",             [](const Spot& s) { return made<Crate>(s.x, s.y, whole(s, "type"), s.number); }},

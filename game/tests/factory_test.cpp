@@ -92,7 +92,7 @@ using FactoryLoad = GameFixture;
 TEST_F(FactoryLoad, SkippedKindsAreLoggedOncePerLevelLoad) {
     LevelXml xml;
     xml.entity(R"(<wizard x="0" y="0"/><wizard x="8" y="0"/><gollum x="0" y="8"/>)")
-        .exit(R"(<exit x="0" y="16" levelName="ow_c10"/><exit x="8" y="16" levelName="ow_c11"/>)");
+        .entity(R"(<castleknight x="0" y="16"/><castleknight x="8" y="16"/>)");
     addLevel("ow_c09", xml.str());
     boot();
     std::vector<std::string> lines;
@@ -103,7 +103,7 @@ TEST_F(FactoryLoad, SkippedKindsAreLoggedOncePerLevelLoad) {
     engine::log::setObserver(nullptr);
     EXPECT_EQ(world.level->skipped.size(), 5u);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("2 Exit, 1 Gollum, 2 Wizard"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("2 Humanoid, 1 Gollum, 2 Wizard"), std::string::npos) << lines[0];
 }
 
 } // namespace

@@ -56,9 +56,7 @@ class WorldObjects : public GameFixture {
     void SetUp() override {
         GameFixture::SetUp();
         withHero = false;
-        PlayerStats::soulLevel = 0;
-        PlayerStats::blackCoins = PlayerStats::keys = PlayerStats::bossKeys = 0;
-        PlayerStats::Encounter = false;
+        PlayerStats::blackCoins = 0;
     }
     void TearDown() override {
         engine::log::setObserver(nullptr);
