@@ -1,6 +1,7 @@
 # World objects in play, driven through vh2dev run as a player would: the hero walks through two crates
-# and rests at the camp fire of ow_d04, carries its soul into the grave of ow_a1, and talks to the ghost
-# of ow_c09. Called by ctest with VH2DEV, INPUTS (the input scripts' directory) and WORK set.
+# and rests at the camp fire of ow_d04, carries its soul into the grave of ow_a1, talks to the ghost of
+# ow_c09 and pushes a block onto a plate in ow_e14y for its key. Called by ctest with VH2DEV, INPUTS (the
+# input scripts' directory) and WORK set.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -91,3 +92,17 @@ expect("${d}.jsonl" "\"DialogueBox\":1" "the ghost speaks")
 expect("${d}.json" "\"soulLevel\": {\"kind\": \"number\", \"value\": 1}" "the soul is given")
 expect("${d}.json" "\"wife\": {\"kind\": \"text\", \"value\": \"wife\"}" "the gift is remembered")
 expect("${d}.json" "\"blackCoins\": {\"kind\": \"number\", \"value\": 13}" "the black coins")
+
+# (d) The plate puzzle of ow_e14y: the key shows only once the pushed block holds its plate down. Walking
+# onto its place with the plate up takes nothing.
+set(e "${WORK}/plate")
+run(plate --level ow_e14y --frames 260 --input "${INPUTS}/push_block.txt" --trace "${e}.jsonl"
+    --store-dump "${e}.json")
+expect("${e}.json" "\"keys\": {\"kind\": \"number\", \"value\": 1}" "the key is taken")
+expect("${e}.json" "\"keyow_e14y\": {\"kind\": \"text\", \"value\": \"keyow_e14y\"}" "the key is remembered")
+set(f "${WORK}/plate-up")
+run(plate-up --level ow_e14y --frames 60 --input "${INPUTS}/walk_key.txt" --store-dump "${f}.json")
+file(READ "${f}.json" dump)
+if(dump MATCHES "\"keyow_e14y\"")
+  message(FATAL_ERROR "a key under a raised plate was taken")
+endif()
