@@ -1,7 +1,7 @@
 # World objects in play, driven through vh2dev run as a player would: the hero walks through two crates
 # and rests at the camp fire of ow_d04, carries its soul into the grave of ow_a1, talks to the ghost of
-# ow_c09 and pushes a block onto a plate in ow_e14y for its key. Called by ctest with VH2DEV, INPUTS (the
-# input scripts' directory) and WORK set.
+# ow_c09, pushes a block onto a plate in ow_e14y for its key and opens the key door of l01_04. Called by
+# ctest with VH2DEV, INPUTS (the input scripts' directory) and WORK set.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -106,3 +106,16 @@ file(READ "${f}.json" dump)
 if(dump MATCHES "\"keyow_e14y\"")
   message(FATAL_ERROR "a key under a raised plate was taken")
 endif()
+
+# (e) The key door of l01_04: with a key the hero's touch spends it, the gate rises and the hero walks
+# on through; without one the gate holds it at the wall.
+set(g "${WORK}/door")
+file(WRITE "${g}-save.json" "{\"keys\": {\"kind\": \"number\", \"value\": 1}}\n")
+run(door --level l01_04 --seed 1 --frames 130 --input "${INPUTS}/key_door.txt" --store-load "${g}-save.json"
+    --trace "${g}.jsonl" --store-dump "${g}.json")
+expect("${g}.json" "\"keys\": {\"kind\": \"number\", \"value\": 0}" "the key is spent")
+expect("${g}.json" "\"doorkeyl01_04\": {\"kind\": \"text\", \"value\": \"doorkeyl01_04\"}" "the door is remembered")
+expect_frame("${g}.jsonl" 129 "\"hero\":{\"x\":2[0-9][0-9]" "the hero walks through")
+set(h "${WORK}/door-shut")
+run(door-shut --level l01_04 --seed 1 --frames 130 --input "${INPUTS}/key_door.txt" --trace "${h}.jsonl")
+expect_frame("${h}.jsonl" 129 "\"hero\":{\"x\":1[0-5][0-9]," "the shut gate holds the hero")
