@@ -268,4 +268,18 @@ TEST_F(HeroFight, TheHerosSwordFellsAFoeTwentyPixelsAhead) {
     EXPECT_NE(foe->events.back().find("death"), std::string::npos);
 }
 
+TEST_F(HeroFight, AReleaseWhoseShotIsDroppedRaisesItAgain) {
+    Player& hero = armed("staff_01");
+    hero.combat->STAM = hero.combat->MaxStam = 1000;
+    mouse(true);
+    frames(25);
+    mouse(false);
+    frames(1); // the release raises the shot; the Combat strikes
+    ASSERT_TRUE(hero.combat->ArrowShoot);
+    hero.combat->chargedAttack = true; // a charge armed before the loose drops the shot
+    EXPECT_LE(until([&] { return world()->classCount<MagicBolt>() > 0; }, 10), 10)
+        << "the draw is cast after all, not held forever";
+    EXPECT_EQ(world()->classCount<MagicBolt>(), 1);
+}
+
 } // namespace
