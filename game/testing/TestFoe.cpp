@@ -96,6 +96,7 @@ void TestFoe::followNewestLine() {
     scene()->getClass(lines);
     for (auto it = lines.rbegin(); it != lines.rend(); ++it)
         if ((*it)->madeBy(this)) {
+            if (line_.lock().get() == *it) return; // a strike that left no line of its own
             line_ = (*it)->weak_from_this();
             lineTold_ = false;
             return;
