@@ -134,6 +134,52 @@ TEST_F(SceneTest, ClassCountIsExactClassAndClassFirstSeesDerived) {
     EXPECT_TRUE(scene.has<Other>());
 }
 
+// classFirst and classDerivedCount remember their answer until the membership changes: each entry and
+// departure must be seen, also from the hooks that run in the middle of an adding step.
+TEST_F(SceneTest, ClassQueriesFollowEveryEntryAndDeparture) {
+    struct Derived : Probe {
+        Derived() : Probe("d") {}
+    };
+    Scene scene;
+    EXPECT_FALSE(scene.has<Probe>());
+    EXPECT_EQ(scene.classDerivedCount<Probe>(), 0);
+    auto other = scene.create<Other>();
+    scene.updateLists();
+    EXPECT_FALSE(scene.has<Probe>());
+    auto d = scene.create<Derived>();
+    EXPECT_EQ(scene.classFirst<Probe>(), nullptr); // queued, not in yet
+    scene.updateLists();
+    EXPECT_EQ(scene.classFirst<Probe>(), d.get());
+    EXPECT_EQ(scene.classFirst<Derived>(), d.get());
+    EXPECT_EQ(scene.classDerivedCount<Probe>(), 1);
+
+    // An entry hook sees the scene as it stands at that point of the step.
+    int seenInHook = -1;
+    Probe* firstInHook = nullptr;
+    auto p = scene.create<Probe>("p", [&](Probe& self) {
+        seenInHook = self.scene()->classDerivedCount<Probe>();
+        firstInHook = self.scene()->classFirst<Probe>();
+    });
+    scene.updateLists();
+    EXPECT_EQ(seenInHook, 2);
+    EXPECT_EQ(firstInHook, d.get());
+    EXPECT_EQ(scene.classDerivedCount<Probe>(), 2);
+
+    // A queued removal counts until the step; then the next in insertion order comes first.
+    scene.remove(d);
+    EXPECT_EQ(scene.classFirst<Probe>(), d.get());
+    scene.updateLists();
+    EXPECT_EQ(scene.classFirst<Probe>(), p.get());
+    EXPECT_EQ(scene.classFirst<Derived>(), nullptr);
+    EXPECT_EQ(scene.classDerivedCount<Probe>(), 1);
+    scene.remove(p);
+    scene.remove(other);
+    scene.updateLists();
+    EXPECT_FALSE(scene.has<Probe>());
+    EXPECT_FALSE(scene.has<Other>());
+    EXPECT_EQ(scene.classDerivedCount<Probe>(), 0);
+}
+
 TEST_F(SceneTest, TypeChangesTakeEffectAtOnce) {
     Scene scene;
     auto p = scene.create<Probe>("p");

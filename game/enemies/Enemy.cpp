@@ -166,10 +166,8 @@ bool Enemy::heroAt(double dx, double dy) const {
 }
 
 int Enemy::enemiesInScene() const {
-    if (!scene()) return 0;
-    int n = 0; // every kind derives from Enemy: the scene's class counts see only the kinds
-    for (const engine::Entity* e : scene()->entities()) n += dynamic_cast<const Enemy*>(e) != nullptr;
-    return n;
+    // Every kind derives from Enemy: the exact class counts see only the kinds.
+    return scene() ? scene()->classDerivedCount<Enemy>() : 0;
 }
 
 void Enemy::update() {

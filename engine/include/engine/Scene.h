@@ -64,11 +64,31 @@ class Scene {
         auto it = classCounts_.find(std::type_index(typeid(T)));
         return it == classCounts_.end() ? 0 : it->second;
     }
-    // Instances of T or of a class derived from it, in insertion order.
+    // Instances of T or of a class derived from it, in insertion order. The first one is remembered until
+    // the next change of membership (only the adding step changes it), so asking every frame from every
+    // entity costs one scan per class, not one per call.
     template <typename T> T* classFirst() const {
-        for (Entity* e : order_)
-            if (auto* t = dynamic_cast<T*>(e)) return t;
-        return nullptr;
+        ClassFirst& memo = classFirst_[std::type_index(typeid(T))];
+        if (memo.membership != membership_) {
+            memo.membership = membership_;
+            memo.first = nullptr;
+            for (Entity* e : order_)
+                if (T* t = dynamic_cast<T*>(e)) {
+                    memo.first = t;
+                    break;
+                }
+        }
+        return static_cast<T*>(memo.first);
+    }
+    // How many of them there are, counted once per membership like classFirst.
+    template <typename T> int classDerivedCount() const {
+        ClassTally& memo = classTally_[std::type_index(typeid(T))];
+        if (memo.membership != membership_) {
+            memo.membership = membership_;
+            memo.count = 0;
+            for (Entity* e : order_) memo.count += dynamic_cast<T*>(e) != nullptr;
+        }
+        return memo.count;
     }
     template <typename T> void getClass(std::vector<T*>& out) const {
         for (Entity* e : order_)
@@ -98,6 +118,17 @@ class Scene {
     std::vector<Entity*> removeQueue_;
     std::unordered_map<std::string, std::vector<Entity*>> types_;
     std::unordered_map<std::type_index, int> classCounts_;
+    struct ClassFirst {
+        std::uint64_t membership = 0; // the membership_ it was found under
+        void* first = nullptr;        // the T* itself, cast once
+    };
+    mutable std::unordered_map<std::type_index, ClassFirst> classFirst_;
+    struct ClassTally {
+        std::uint64_t membership = 0;
+        int count = 0;
+    };
+    mutable std::unordered_map<std::type_index, ClassTally> classTally_;
+    std::uint64_t membership_ = 1;    // bumped whenever an entity enters or leaves
     std::vector<Entity*> renderList_; // reused every frame
     std::vector<std::shared_ptr<Tween>> tweens_;
 };

@@ -76,6 +76,7 @@ void Scene::updateLists() {
         owned_.erase(owned_.begin() + static_cast<std::ptrdiff_t>(index));
         if (auto t = types_.find(e->type_); t != types_.end()) eraseOne(t->second, e);
         if (auto c = classCounts_.find(std::type_index(typeid(*e))); c != classCounts_.end()) --c->second;
+        ++membership_;
     }
     removeQueue_.clear();
 
@@ -90,6 +91,7 @@ void Scene::updateLists() {
         order_.push_back(e.get());
         types_[e->type_].push_back(e.get());
         ++classCounts_[std::type_index(typeid(*e))];
+        ++membership_;
         e->added();
     }
     addQueue_.clear();
