@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "GUI/inventory/inventoryItem.h"
 #include "LightingSystem/Lighting.h"
 #include "engine/Math.h"
 #include "engine/Scene.h"
@@ -12,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
+#include "scripts/WorldRules.h"
 #include "scripts/saveGame.h"
 
 namespace {
@@ -381,7 +383,10 @@ void Player::fightInput() {
     if (playerNumber == 1)
         mouseDown = actionActive("player2_action") || actionActive("player2_block");
     else
-        mouseDown = engine::input().mouseDown() || actionActive("action") || actionActive("block");
+        // A selected cell of the equipment screen has "action" to itself.
+        mouseDown = engine::input().mouseDown() ||
+                    (actionActive("action") && !(scene() && inventoryItem::holdsAction(*scene()))) ||
+                    actionActive("block");
 }
 
 void Player::pointerOverInterface() {
@@ -445,6 +450,5 @@ const char* Player::state() const {
 }
 
 bool Player::characterSheetOpen() const {
-    // The character sheet panel is not part of the game yet; no scene holds one.
-    return false;
+    return scene() && world::characterSheetPresent(*scene());
 }

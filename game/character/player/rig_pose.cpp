@@ -2,6 +2,7 @@
 // animations, the step bob, the draw order, and the stand-up of a hero that enters without a level change.
 #include <cmath>
 
+#include "GUI/inventory/lifeIco.h"
 #include "character/Player.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
@@ -212,6 +213,7 @@ void Player::stand() {
     }
     start = true;
     resting = rested = false;
+    if (playerNumber == 0) lifeIco::open = true; // getting up at the start point shows the sheet flag as open
 }
 
 void Player::rest() {
