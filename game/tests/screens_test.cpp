@@ -349,6 +349,44 @@ TEST_F(ScreensTest, SheetRowsAndBuff) {
     EXPECT_EQ(CharacterSheet::number(13), "13");
 }
 
+TEST_F(ScreensTest, APointerPressOnTheKeyboardSelectedCellTakesItOff) {
+    wear("helm_07");
+    openScreen();
+    select(2, 1);
+    // The helm's square at 320x180: top-left (150, 75); its centre is where the pointer goes.
+    engine::input().mouseMoved(158, 83, 316, 166);
+    frames(2);
+    ASSERT_TRUE(PlayerStats::slotHelm);
+    engine::input().mouseButtonEvent(engine::MouseButton::Left, true);
+    frames(1);
+    engine::input().mouseButtonEvent(engine::MouseButton::Left, false);
+    frames(1);
+    EXPECT_FALSE(PlayerStats::slotHelm);
+    EXPECT_EQ(all<Treasure>().size(), 1u);
+}
+
+TEST_F(ScreensTest, TheRestSheetEndsOnAMouseRelease) {
+    press(engine::Key::C);
+    ASSERT_EQ(all<CharacterSheet>().size(), 1u);
+    PlayerStats::savedLevelName = "ow_c09";
+    GameWorld* before = world();
+    ASSERT_FALSE(saveGame::loadVar("slot1Locked").present());
+    world()->add(std::make_shared<CharacterSheet>(false));
+    frames(2);
+    EXPECT_EQ(all<CharacterSheet>().size(), 1u) << "the view-only sheet gives way";
+    EXPECT_FALSE(all<CharacterSheet>()[0]->viewOnly);
+    EXPECT_TRUE(saveGame::loadVar("slot1Locked").present()) << "the whole game saved as the sheet is made";
+    frames(5);
+    EXPECT_EQ(world(), before) << "keys and time do not end it";
+    engine::input().mouseButtonEvent(engine::MouseButton::Left, true);
+    frames(1);
+    engine::input().mouseButtonEvent(engine::MouseButton::Left, false);
+    frames(1);
+    ASSERT_NE(world(), before);
+    EXPECT_EQ(world()->level->source, "ow_c09");
+    EXPECT_EQ(world()->userName, "");
+}
+
 TEST_F(ScreensTest, Bag) {
     InventoryIco::open = true;
     PlayerStats::invSlot01 = true;
