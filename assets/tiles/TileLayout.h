@@ -14,6 +14,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace tiles {
 
@@ -23,6 +24,27 @@ constexpr int ROWS = 32;
 constexpr int CELLS = COLUMNS * ROWS;
 constexpr int SHEET_W = COLUMNS * CELL;
 constexpr int SHEET_H = ROWS * CELL;
+
+// TILES_HOUSE_01 stacks one band of this layout per kind of house; a house's indices are offset by its
+// band's CELLS. The band of a region's biome:
+// (the devil's house takes HOUSE_DEMON whatever its region)
+enum HouseBand : int {
+    HOUSE_TIMBER,
+    HOUSE_MUDBRICK,
+    HOUSE_LODGE,
+    HOUSE_CROFT,
+    HOUSE_KEEP,
+    HOUSE_DEMON,
+    HOUSE_BANDS
+};
+inline int houseBand(std::string_view biome) {
+    if (biome == "desert") return HOUSE_MUDBRICK;
+    if (biome == "snow") return HOUSE_LODGE;
+    if (biome == "highlands" || biome == "cave") return HOUSE_CROFT;
+    if (biome == "castle") return HOUSE_KEEP;
+    if (biome == "demon" || biome == "dark") return HOUSE_DEMON;
+    return HOUSE_TIMBER; // forest, meadow
+}
 
 // The empty-cell marker of every tile layer: draws nothing.
 constexpr int EMPTY = -1;
@@ -155,7 +177,13 @@ constexpr int CANOPY_FILL_CELLS = 3;
 constexpr int canopyFill(int x, int y) {
     return CANOPY_FILL + (y % CANOPY_FILL_CELLS) * CANOPY_FILL_CELLS + x % CANOPY_FILL_CELLS;
 }
-//                             (cells 488-511 unused)
+// The inside of a rock mass (CLIFF_TOP + BLOB_FULL's place) in nine cells of one 24-px pattern, chosen by
+// place as the crowns' fill is, so a plateau's top does not repeat every 8 px.
+constexpr int CLIFF_TOP_FILL = 488; // bg
+constexpr int cliffTopFill(int x, int y) {
+    return CLIFF_TOP_FILL + (y % CANOPY_FILL_CELLS) * CANOPY_FILL_CELLS + x % CANOPY_FILL_CELLS;
+}
+//                             (cells 497-511 unused)
 
 // Does `index` name a cell of the layout (or the empty marker)?
 constexpr bool validIndex(int index) {

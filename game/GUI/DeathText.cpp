@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "scripts/Global.h"
 
@@ -43,9 +42,6 @@ int DeathText::heightOf(std::int32_t slot) {
 DeathText::DeathText(int, int, std::string words, std::int32_t cType, std::int32_t spaceType,
                      std::int32_t playerNumber)
     : cType(cType), spaceType(spaceType), playerNumber(playerNumber) {
-    // Rare and telling: each one goes to the console.
-    engine::log::info("DeathText \"", words, "\" kind ", cType, " slot ", spaceType, " over player ",
-                      playerNumber + 1);
     setLayer(drawLayer);
     collidable = false;
     text = std::make_shared<engine::Text>(words);

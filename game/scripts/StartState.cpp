@@ -1,8 +1,13 @@
 #include "scripts/StartState.h"
 
+#include "GUI/inventory/Inventory.h"
+#include "GUI/inventory/InventoryIco.h"
+#include "GUI/inventory/lifeIco.h"
 #include "SoundPlayer.h"
 #include "mechanics/Achievements.h"
 #include "mechanics/PlayerStats.h"
+#include "network/ConnectionManager.h"
+#include "network/OnlineSettings.h"
 #include "network/Steam.h"
 #include "scripts/Global.h"
 #include "scripts/Level.h"
@@ -18,10 +23,15 @@ void reset() {
     Achievements::restoreStart();
     SoundPlayer::restoreStart();
     Steam::useConnection(nullptr);
+    ConnectionManager::Instance().reset();
+    online::settings() = online::defaults();
     saveGame::loaded = false;
     LevelDocument::source = nullptr;
     tilesheets::source = nullptr;
     Level::onSkipped = nullptr;
+    InventoryIco::open = false;
+    lifeIco::open = false;
+    Inventory::equipTimer = 1;
 }
 
 } // namespace startstate

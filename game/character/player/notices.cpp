@@ -3,6 +3,7 @@
 #include "GUI/CombatText.h"
 #include "GUI/DeathText.h"
 #include "character/Player.h"
+#include "engine/Log.h"
 #include "engine/Math.h"
 #include "engine/Scene.h"
 
@@ -12,6 +13,8 @@ void Player::combatText(double tx, double ty, const std::string& text, int kind)
 }
 
 void Player::deathText(const std::string& text, int kind, int slot, int player) const {
+    // Rare and telling: each one goes to the console.
+    engine::log::info("DeathText \"", text, "\" kind ", kind, " slot ", slot, " over player ", player + 1);
     if (engine::Scene* s = scene()) s->create<DeathText>(0, 0, text, kind, slot, player);
 }
 
