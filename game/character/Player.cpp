@@ -387,7 +387,8 @@ void Player::fightInput() {
 
 void Player::pointerOverInterface() {
     if (!GmouseCheck || walk || heart->stunned) return;
-    for (const Layer& l : {helm, chest, boots, cape}) l->play(dir);
+    playHelm(dir);
+    for (const Layer& l : {chest, boots, cape}) l->play(dir);
     capeSide->play("still");
 }
 
@@ -408,8 +409,10 @@ void Player::weaponPulse() {
 }
 
 void Player::chargedShotDrop() {
-    if ((bow || staff) && combat->ArrowShoot && combat->chargedAttack)
+    if ((bow || staff) && combat->ArrowShoot && combat->chargedAttack) {
         combat->ArrowShoot = combat->attackHit = false;
+        shotRaised = false; // the dropped shot no longer holds the draw's release
+    }
 }
 
 void Player::MagicMoveUpdate() {

@@ -32,6 +32,7 @@ void reset() {
     InventoryIco::open = false;
     lifeIco::open = false;
     Inventory::equipTimer = 1;
+    Level::onPlaced = nullptr;
 }
 
 } // namespace startstate

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "NPC/Wife_02.h"
 #include "enemies/Corpse.h"
 #include "enemies/Enemy.h"
 #include "enemies/level_04/GhostBaby.h"
@@ -154,15 +155,35 @@ TEST_F(SpawnerTest, GuardiansFollowTheirRegionMarks) {
 TEST_F(SpawnerTest, DebrisFallsOnDungeonFloorsButNotOutdoorsOrOnFirstFloors) {
     struct Case {
         const char* level;
-        std::string extra; // an element of the level document
+        std::string extra; // elements of the level document
         bool debris;
+        const char* flag = ""; // a flag stored before the entry
     };
     const Case cases[] = {
-        {"l03_05", "", true},  {"house_03", "", true}, {"ow_c09", "", false},
-        {"dw_c09", "", false}, {"l03_01", "", false},
+        {"l03_05", "", true},
+        {"house_03", "", true},
+        {"ow_c09", "", false},
+        {"dw_c09", "", false},
+        {"l03_01", "", false},
+        // Rooms with a puzzle, a chest, a character or the grave, as the document places them, keep as
+        // they are...
+        {"l03_05", R"(<key x="100" y="100" number="1"/>)", false},
+        {"l03_05", R"(<key x="100" y="100" number="1"/>)", false, "keyl03_05"}, // taken, still leaving
+        {"l03_05", R"(<moveable_block x="100" y="100" blocktype="0" movetype="allways"/>)", false},
+        {"l03_05", R"(<treasure x="100" y="100" itemID="sword_02" level="1"/>)", false},
+        {"l03_05", R"(<merchant x="100" y="100" NPCType="Merchant" NPCDialogue="Wares."/>)", false},
+        {"house_03", R"(<deer x="100" y="100" NPCType="Merchant"/>)", false},
+        {"l03_05", R"(<wifegrave x="100" y="100"/>)", false},
+        // ...but a chest beside a one-shot block still gets its debris, and scenery refuses nothing.
+        {"l03_05",
+         R"(<treasure x="100" y="100" itemID="sword_02" level="1"/><moveable_block x="60" y="60" movetype="up"/>)",
+         true},
+        {"l03_05", R"(<tree x="100" y="100"/><crate x="60" y="60" type="1"/>)", true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.level + std::string(" ") + c.extra);
+        SCOPED_TRACE(c.level + std::string(" ") + c.extra + " " + c.flag);
+        saveGame::clearVar();
+        if (*c.flag) saveGame::saveVar(c.flag, std::string(c.flag));
         LevelXml doc;
         if (!c.extra.empty()) doc.entity(c.extra);
         addLevel(c.level, doc.str());
@@ -175,6 +196,13 @@ TEST_F(SpawnerTest, DebrisFallsOnDungeonFloorsButNotOutdoorsOrOnFirstFloors) {
             EXPECT_EQ(n, 0);
         }
     }
+    // The lost soul the entry itself lays where the hero died comes after the spawners' calls.
+    PlayerStats::deathLevel = "l03_05";
+    PlayerStats::deathX = 100, PlayerStats::deathY = 100;
+    addLevel("l03_05", LevelXml().str());
+    enter("l03_05");
+    ASSERT_NE(find<Wife_02>(), nullptr);
+    EXPECT_GE(debris(), 3);
 }
 
 TEST_F(SpawnerTest, RandomPointsKeepOffTheEdgeAndAwayFromExits) {
