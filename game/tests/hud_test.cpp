@@ -243,6 +243,26 @@ TEST_F(HudTest, ControlsHelpWearsAwayAndLeavesOutsideAPause) {
     Global::paused = false;
 }
 
+TEST_F(HudTest, TheHelpShowsInEveryPauseAndKeepsWhatItLost) {
+    GameWorld& w = visit("ow_a09");
+    saveGame::saveVar("newCharacter", false);
+    auto pauseFor = [&](int n) {
+        tap(engine::Key::Escape);
+        ASSERT_TRUE(Global::paused);
+        frames(n);
+        tap(engine::Key::Escape);
+        frames(2);
+        ASSERT_FALSE(Global::paused);
+    };
+    pauseFor(10);
+    EXPECT_EQ(w.tutorial->scene(), nullptr) << "gone with the pause";
+    const double after = static_cast<Tutorial&>(*w.tutorial).opacity();
+    EXPECT_LT(after, 1);
+    pauseFor(10);
+    EXPECT_NEAR(static_cast<Tutorial&>(*w.tutorial).opacity(), after - (1 - after), 1e-9)
+        << "the same panel: the second pause goes on from the first";
+}
+
 TEST_F(HudTest, FloatingTextLifetimes) {
     GameWorld& w = visit("ow_a09");
     struct Case {
