@@ -4,6 +4,16 @@
 
 #include "enemies/Corpse.h"
 #include "enemies/Fiend.h"
+#include "enemies/bosses/Baphomet.h"
+#include "enemies/bosses/Demiurge.h"
+#include "enemies/bosses/FireNobGlob.h"
+#include "enemies/bosses/Gollum.h"
+#include "enemies/bosses/LavaHydra.h"
+#include "enemies/bosses/Leontocephaline.h"
+#include "enemies/bosses/SkeletonKing.h"
+#include "enemies/bosses/SoulCollector.h"
+#include "enemies/bosses/Wizard.h"
+#include "enemies/bosses/Yaldabaoth.h"
 #include "enemies/level_02/BlueGhost.h"
 #include "enemies/level_02/Evil_Spirit.h"
 #include "enemies/level_02/GhostBlob.h"
@@ -55,6 +65,7 @@
 #include "enemies/overworld/Shroom.h"
 #include "enemies/overworld/Spirit_01.h"
 #include "engine/Log.h"
+#include "environment/BossGaurd.h"
 #include "environment/Debris.h"
 #include "environment/GhostEgg.h"
 #include "environment/Torch.h"
@@ -109,7 +120,7 @@ const std::vector<Kind> kTable = {
     {"GhostEgg", [](const Spot& s) { return made<GhostEgg>(s.x, s.y); }},
     {"Crate",             notYet},
     {"Metatrons_Cube_01", notYet},
-    {"BossGaurd",         notYet},
+    {"BossGaurd", [](const Spot& s) { return made<BossGaurd>(s.x, s.y); }},
     // World objects of the spawners and the play scene
     {"Debris", [](const Spot& s) { return made<Debris>(s.x, s.y); }},
     {"Wife_02",           notYet},
@@ -169,17 +180,17 @@ const std::vector<Kind> kTable = {
     {"Corpse", [](const Spot& s) { return made<Corpse>(s.x, s.y); }},
     {"Fiend", [](const Spot& s) { return made<Fiend>(s.x, s.y); }},
     {"Boss_Fiend", [](const Spot& s) { return made<Boss_Fiend>(s.x, s.y); }},
-    {"Gollum",            notYet},
-    {"Demiurge",          notYet},
-    {"Baphomet",          notYet},
+    {"Gollum", [](const Spot& s) { return made<Gollum>(s.x, s.y); }},
+    {"Demiurge", [](const Spot& s) { return made<Demiurge>(s.x, s.y); }},
+    {"Baphomet", [](const Spot& s) { return made<Baphomet>(s.x, s.y); }},
     // Bosses
-    {"Wizard",            notYet},
-    {"SoulCollector",     notYet},
-    {"SkeletonKing",      notYet},
-    {"FireNobGlob",       notYet},
-    {"LavaHydra",         notYet},
-    {"Leontocephaline",   notYet},
-    {"Yaldabaoth",        notYet},
+    {"Wizard", [](const Spot& s) { return made<Wizard>(s.x, s.y); }},
+    {"SoulCollector", [](const Spot& s) { return made<SoulCollector>(s.x, s.y); }},
+    {"SkeletonKing", [](const Spot& s) { return made<SkeletonKing>(s.x, s.y); }},
+    {"FireNobGlob", [](const Spot& s) { return made<FireNobGlob>(s.x, s.y); }},
+    {"LavaHydra", [](const Spot& s) { return made<LavaHydra>(s.x, s.y); }},
+    {"Leontocephaline", [](const Spot& s) { return made<Leontocephaline>(s.x, s.y); }},
+    {"Yaldabaoth", [](const Spot& s) { return made<Yaldabaoth>(s.x, s.y); }},
 };
 // clang-format on
 

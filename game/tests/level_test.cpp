@@ -4,6 +4,7 @@
 
 #include "GameFixture.h"
 #include "enemies/Enemy.h"
+#include "environment/BossGaurd.h"
 #include "environment/Torch.h"
 #include "scripts/Level_Forground.h"
 #include "scripts/Level_High.h"
@@ -339,20 +340,22 @@ TEST_F(LevelLoad, GuardianLatchLetsOneKindIn) {
 TEST_F(LevelLoad, ThemeBossWhateverTheElement) {
     struct Case {
         const char* theme;
-        std::vector<std::string> made;
+        std::vector<std::string> made; // the stat-row names standing at the element, once entered
+        bool guard;
     };
-    const Case cases[] = {{"TILES_01", {"Wizard"}},       {"TILES_02", {"SoulCollector"}},
-                          {"TILES_03", {"SkeletonKing"}}, {"TILES_04", {"FireNobGlob"}},
-                          {"TILES_05", {"LavaHydra"}},    {"TILES_06", {"Leontocephaline", "BossGaurd"}},
-                          {"TILES_07", {"Yaldabaoth"}},   {"TILES_04_A", {}}};
+    const Case cases[] = {{"TILES_01", {"Wizard"}, false},        {"TILES_02", {"Soul Collector"}, false},
+                          {"TILES_03", {"King Skeleton"}, false}, {"TILES_04", {"Fire Nob Glob"}, false},
+                          {"TILES_05", {"Lava Hydra"}, false},    {"TILES_06", {"Leontocephaline"}, true},
+                          {"TILES_07", {"Yaldabaoth"}, false},    {"TILES_04_A", {}, false}};
     for (const char* element : {"soulcollector", "skeletonking", "firenobglob", "leontocephaline"}) {
         for (const Case& c : cases) {
             PlayerStats::tileMap = c.theme;
             LevelXml xml;
             xml.entity(std::string("<") + element + " x=\"120\" y=\"200\"/>");
             Level& level = load("l02_20", xml);
-            EXPECT_EQ(classes(level), c.made) << element << " " << c.theme;
-            for (const auto& s : level.skipped) EXPECT_TRUE(s.x == 120 && s.y == 200);
+            EXPECT_EQ(enemyNames(128, 208), c.made) << element << " " << c.theme;
+            EXPECT_EQ(scene()->classCount<BossGaurd>(), c.guard ? 1 : 0) << element << " " << c.theme;
+            EXPECT_TRUE(level.skipped.empty()) << element << " " << c.theme;
         }
     }
     // The wizard element is the wizard under any theme.
@@ -360,7 +363,8 @@ TEST_F(LevelLoad, ThemeBossWhateverTheElement) {
     LevelXml xml;
     xml.entity(R"(<wizard x="1" y="2"/><castleknight x="3" y="4"/>)");
     Level& level = load("l02_20", xml);
-    EXPECT_EQ(classes(level), (std::vector<std::string>{"Humanoid", "Wizard"}));
+    EXPECT_EQ(classes(level), (std::vector<std::string>{"Humanoid"}));
+    EXPECT_EQ(enemyNames(9, 10), (std::vector<std::string>{"Wizard"}));
     EXPECT_EQ(details(level)[0], "\"Castle Knight\"");
 }
 
