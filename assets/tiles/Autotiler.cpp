@@ -226,7 +226,9 @@ Layers autotile(const RoleMap& given, std::uint32_t seed, const Options& opt) {
                         const Role o = m.at(i, j);
                         return o == Role::Void || (o == r && wallPart(m, i, j) == WallPart::Top);
                     });
-                    bg = (wall ? WALL_TOP : CLIFF_TOP) + blobSlot(mask);
+                    const int slot = blobSlot(mask);
+                    bg = !wall && slot == BLOB_FULL ? cliffTopFill(x, y)
+                                                    : (wall ? WALL_TOP : CLIFF_TOP) + slot;
                 } else {
                     const bool lower = part == WallPart::LowerFace;
                     const bool lip = !blocksFace(m.at(x, y - 1));

@@ -155,7 +155,13 @@ constexpr int CANOPY_FILL_CELLS = 3;
 constexpr int canopyFill(int x, int y) {
     return CANOPY_FILL + (y % CANOPY_FILL_CELLS) * CANOPY_FILL_CELLS + x % CANOPY_FILL_CELLS;
 }
-//                             (cells 488-511 unused)
+// The inside of a rock mass (CLIFF_TOP + BLOB_FULL's place) in nine cells of one 24-px pattern, chosen by
+// place as the crowns' fill is, so a plateau's top does not repeat every 8 px.
+constexpr int CLIFF_TOP_FILL = 488; // bg
+constexpr int cliffTopFill(int x, int y) {
+    return CLIFF_TOP_FILL + (y % CANOPY_FILL_CELLS) * CANOPY_FILL_CELLS + x % CANOPY_FILL_CELLS;
+}
+//                             (cells 497-511 unused)
 
 // Does `index` name a cell of the layout (or the empty marker)?
 constexpr bool validIndex(int index) {

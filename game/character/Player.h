@@ -9,11 +9,13 @@
 //   walk.cpp       walking toward the move target, the screenshot, the guard, the slide side, ledges, bridges
 //   levelup.cpp    level costs and the level-up by coins
 //   life.cpp       hit status, healing, dying, the soul, the game over and the respawn
-//   melee.cpp      the published position and the wall push-out
+//   melee.cpp      the published position, the wall and body push-out, guard, charge, reach, click hit
+//   ranged.cpp     bows and staves: draw, release and loose
 //   rig_build.cpp  the rig rebuild (the bare hero's part of it) and the stat hand-over
 //   rig_pose.cpp   facing, body animation, step bob, draw order and the stand-up
 //   notices.cpp    the floating texts, the large texts and the level-up beam
-//   slots.cpp      the steps that later work fills (fighting input, abilities, ranged, poses, tint, sync)
+//   slots.cpp      the steps that later work fills (fighting input, abilities, ranged, poses, tint)
+//   netcode.cpp    the online sync message, sent and applied
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -24,6 +26,7 @@
 #include "engine/Entity.h"
 #include "mechanics/Combat.h"
 #include "mechanics/Heart.h"
+#include "network/PeerMessage.h"
 
 class Player : public engine::Entity, public PlayerRig {
   public:
@@ -76,6 +79,7 @@ class Player : public engine::Entity, public PlayerRig {
     std::int32_t currentX = 0, currentY = 0;
     bool quickMove = true;
     std::int32_t mouseenemyX = 0, mouseenemyY = 0; // a replica's move target
+    std::int32_t coins = 0;                        // a replica's peer's coins
 
     // --- Weapons drawn or put away ---
     bool sheath = true;
@@ -141,7 +145,7 @@ class Player : public engine::Entity, public PlayerRig {
     void checks();
     void stunAttackUpdate();
 
-    // --- Charged abilities, bows and staves, the sync message (slots.cpp) ---
+    // --- Charged abilities, bows and staves (slots.cpp) ---
     void magicOrbCast();
     void magicOrbs();
     void spinAttack();
@@ -151,7 +155,10 @@ class Player : public engine::Entity, public PlayerRig {
     void bowControls();
     void staffControls();
     void rangedAttack();
+    // The sync message (netcode.cpp): player 1's hero posts itself; a replica applies what its peer sent.
     void netcode();
+    void netcodeStats(PeerMessage& m) const; // the stats and gear, written last
+    void enemyNetcode(const PeerMessage& m);
 
     // --- The rig (rig_build.cpp, rig_pose.cpp; poses and tint in slots.cpp) ---
     void equipment();
@@ -180,6 +187,12 @@ class Player : public engine::Entity, public PlayerRig {
     bool overlaps(const char* type) const { return collide(type, x, y) != nullptr; }
     double& moveTargetX() const;
     double& moveTargetY() const;
+
+    // Bows and staves (ranged.cpp): the aim point, and the one shot a release raises.
+    double aimX() const;
+    double aimY() const;
+    void raiseReleaseShot();
+    bool shotRaised = false; // a release's shot waits for its loose
 
     // Frame steps (Player.cpp and the files of their concern).
     void pulseSpinLayers();

@@ -1,7 +1,7 @@
 #include "mechanics/CampFire.h"
 
 #include "LightingSystem/Lighting.h"
-#include "character/RestingHero.h"
+#include "character/Player.h"
 #include "engine/Engine.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
@@ -92,8 +92,8 @@ void CampFire::mirror() {
 }
 
 void CampFire::heroContact(engine::Entity* overlapping) {
-    // The rest reads the hero's own flags; a "player" entity that carries none cannot rest.
-    RestingHero* hero = dynamic_cast<RestingHero*>(overlapping);
+    // The rest reads the hero's own flags; another entity of type "player" cannot rest.
+    Player* hero = dynamic_cast<Player*>(overlapping);
     spr->tintAmount = mouseClick || overlapping ? 0.25 : 0;
     if (hero && hero->mouseDown) {
         if (hero->rested) {
@@ -111,7 +111,7 @@ void CampFire::heroContact(engine::Entity* overlapping) {
     spr->setFrame(outFrame);
 }
 
-void CampFire::restRules(RestingHero& hero) {
+void CampFire::restRules(Player& hero) {
     if (mouseClick) {
         Global::slideDirection = "stairs";
         hero.resting = true;

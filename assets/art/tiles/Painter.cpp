@@ -437,26 +437,31 @@ struct Ball {
 };
 constexpr Ball BALLS[] = {{2.0, 1.5, 2.7}, {6.2, 2.6, 2.9}, {0.6, 5.0, 2.6}, {4.4, 6.4, 2.8}};
 
+// The 24-px fill patterns: points on an n x n grid, each moved by up to `jitter` / 2 px, in every copy of
+// the square round (px, py); `visit(gx, gy, dx, dy)` sees each copy's offset from (px, py).
+constexpr int FIELD = 24;
+template <class F> void fieldPoints(int n, double jitter, std::uint32_t seed, double px, double py, F visit) {
+    const double step = double(FIELD) / n;
+    for (int gy = 0; gy < n; ++gy)
+        for (int gx = 0; gx < n; ++gx) {
+            const double cx = (gx + 0.5) * step + (hash2(gx, gy, seed) - 0.5) * jitter;
+            const double cy = (gy + 0.5) * step + (hash2(gx, gy, seed + 1) - 0.5) * jitter;
+            for (int ox = -FIELD; ox <= FIELD; ox += FIELD)
+                for (int oy = -FIELD; oy <= FIELD; oy += FIELD) visit(gx, gy, px - (cx + ox), py - (cy + oy));
+        }
+}
+
 // The inside of a crown over a 24-px square: leaf clusters on a jittered grid, of unequal size, shaded as
 // leafBalls shades its four. Wraps at 24 on both sides.
 Color leafField(int x, int y, const Ramp& t, Color dark, Color cap, std::uint32_t seed) {
-    constexpr int N = 6, PERIOD = 24;
-    const double px = mod(x, PERIOD) + 0.5, py = mod(y, PERIOD) + 0.5;
-    const double step = double(PERIOD) / N;
+    const double px = mod(x, FIELD) + 0.5, py = mod(y, FIELD) + 0.5;
     double best = -1e9, bx = 0, by = 0, br = 0;
     bool capped = false;
-    for (int gy = 0; gy < N; ++gy)
-        for (int gx = 0; gx < N; ++gx) {
-            const double cx = (gx + 0.5) * step + (hash2(gx, gy, seed) - 0.5) * 2.6;
-            const double cy = (gy + 0.5) * step + (hash2(gx, gy, seed + 1) - 0.5) * 2.6;
-            const double r = 2.4 + hash2(gx, gy, seed + 2) * 1.1;
-            for (int ox = -PERIOD; ox <= PERIOD; ox += PERIOD)
-                for (int oy = -PERIOD; oy <= PERIOD; oy += PERIOD) {
-                    const double dx = px - (cx + ox), dy = py - (cy + oy);
-                    if (dx * dx + dy * dy > r * r || cy + oy <= best) continue;
-                    best = cy + oy, bx = dx, by = dy, br = r, capped = hash2(gx, gy, seed + 3) < 0.3;
-                }
-        }
+    fieldPoints(6, 2.6, seed, px, py, [&](int gx, int gy, double dx, double dy) {
+        const double r = 2.4 + hash2(gx, gy, seed + 2) * 1.1, top = py - dy; // the cluster's centre row
+        if (dx * dx + dy * dy > r * r || top <= best) return;
+        best = top, bx = dx, by = dy, br = r, capped = hash2(gx, gy, seed + 3) < 0.3;
+    });
     if (br == 0) return dark;
     const double rim = std::hypot(bx, by);
     if (rim > br - 0.9 && bx + by > 0.3) return dark;
@@ -507,6 +512,26 @@ Color boulders(const Style& s, const Ramp& t, Color dark, int x, int y) {
             }
     const double edge = second - best;
     const double h = hash2(x, y, sd);
+    if (edge < 0.55) return h < 0.2 ? s.accent.base : h < 0.35 ? t.shadow : dark;
+    if (edge < 1.5 && bdx + bdy > 0.4) return t.shadow;
+    if (bdx + bdy < -1.6 && edge > 1.0) return h < 0.8 ? t.light : t.base;
+    return h < 0.1 ? t.shadow : h > 0.95 ? t.light : t.base;
+}
+
+// The same broken rock over a 24-px square: stones of unequal size on a jittered grid. Wraps at 24.
+Color boulderField(const Style& s, const Ramp& t, Color dark, int x, int y) {
+    const std::uint32_t sd = s.seed + 227u;
+    const double px = mod(x, FIELD) + 0.5, py = mod(y, FIELD) + 0.5;
+    double best = 1e9, second = 1e9, bdx = 0, bdy = 0;
+    fieldPoints(5, 2.4, sd, px, py, [&](int gx, int gy, double dx, double dy) {
+        const double d = std::sqrt(dx * dx + dy * dy * 1.3) / (0.75 + hash2(gx, gy, sd + 2) * 0.4);
+        if (d < best)
+            second = best, best = d, bdx = dx, bdy = dy;
+        else if (d < second)
+            second = d;
+    });
+    const double edge = second - best;
+    const double h = hash2(mod(x, FIELD), mod(y, FIELD), sd + 3);
     if (edge < 0.55) return h < 0.2 ? s.accent.base : h < 0.35 ? t.shadow : dark;
     if (edge < 1.5 && bdx + bdy > 0.4) return t.shadow;
     if (bdx + bdy < -1.6 && edge > 1.0) return h < 0.8 ? t.light : t.base;
@@ -1064,6 +1089,14 @@ Raster paintSheet(const Style& s) {
         sh.paint(CLIFF_TOP + slot, [&](int x, int y) {
             return topCell(mask, cliffShape, cliffP, s.cliff, s.cliffTop, s.cliffDark, x, y);
         });
+        if (slot == BLOB_FULL)
+            for (int k = 0; k < CANOPY_FILL_CELLS * CANOPY_FILL_CELLS; ++k)
+                sh.paint(CLIFF_TOP_FILL + k, [&](int x, int y) {
+                    if (s.bareRock && s.cliff == Mass::Rock)
+                        return boulderField(s, s.cliffTop, s.cliffDark, x + CELL * (k % CANOPY_FILL_CELLS),
+                                            y + CELL * (k / CANOPY_FILL_CELLS));
+                    return topCell(mask, cliffShape, cliffP, s.cliff, s.cliffTop, s.cliffDark, x, y);
+                });
         if (slot == BLOB_FULL)
             for (int k = 0; k < CANOPY_FILL_CELLS * CANOPY_FILL_CELLS; ++k)
                 sh.paint(CANOPY_FILL + k, [&](int x, int y) {

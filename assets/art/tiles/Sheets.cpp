@@ -134,8 +134,9 @@ std::vector<Style> styles() {
         s.wall = Mass::Rock, s.wallTop = {c::ROPE, c::STINGER, c::TWINE};
         s.wallFace = {c::LOULOU, c::OILED_CEDAR, c::ROPE}, s.wallDark = c::VALHALLA;
         s.accent = {c::VERDIGRIS, c::DELL, c::RAIN_FOREST};
-        s.cliff = Mass::Rock, s.cliffTop = {c::VERDIGRIS, c::DELL, c::RAIN_FOREST};
+        s.cliff = Mass::Rock, s.cliffTop = {c::DELL, c::RAIN_FOREST, c::ATLANTIS};
         s.cliffFace = {c::OPAL, c::VERDIGRIS, c::DELL}, s.cliffDark = c::VALHALLA;
+        s.bareRock = true; // mossy stone ledges over the dark earth
         s.liquid = Liquid::Water, s.liquidRamp = {c::OPAL, c::VENICE_BLUE, c::ELF_GREEN};
         s.liquidGlint = c::VIKING;
         s.pitWall = {c::VALHALLA, c::LOULOU, c::OILED_CEDAR}, s.pitDark = c::BLACK;
@@ -249,8 +250,9 @@ std::vector<Style> styles() {
         s.wall = Mass::Pines, s.wallTop = {c::OPAL, c::DELL, c::ELF_GREEN};
         s.wallFace = {c::LOULOU, c::OILED_CEDAR, c::ROPE}, s.wallDark = c::VALHALLA;
         s.accent = {c::VENICE_BLUE, c::CORNFLOWER, c::VIKING};
-        s.cliff = Mass::Rock, s.cliffTop = {c::HEATHER, c::LIGHT_STEEL, c::WHITE};
+        s.cliff = Mass::Rock, s.cliffTop = {c::SMOKEY_ASH, c::TOPAZ, c::HEATHER};
         s.cliffFace = {c::SMOKEY_ASH, c::DIM_GRAY, c::TOPAZ}, s.cliffDark = c::OPAL;
+        s.bareRock = true; // grey crags standing out of the snow
         s.liquid = Liquid::Ice, s.liquidRamp = {c::DEEP_KOAMARU, c::VENICE_BLUE, c::LIGHT_STEEL};
         s.liquidGlint = c::WHITE;
         s.pitWall = {c::DEEP_KOAMARU, c::VENICE_BLUE, c::CORNFLOWER}, s.pitDark = c::VALHALLA;
@@ -271,8 +273,9 @@ std::vector<Style> styles() {
         s.wall = Mass::Blocks, s.wallTop = {c::STINGER, c::TWINE, c::PANCHO};
         s.wallFace = {c::ROPE, c::STINGER, c::TWINE}, s.wallDark = c::OILED_CEDAR;
         s.accent = {c::STINGER, c::TAHITI_GOLD, c::GOLDEN_FIZZ};
-        s.cliff = Mass::Rock, s.cliffTop = {c::STINGER, c::TWINE, c::PANCHO};
+        s.cliff = Mass::Rock, s.cliffTop = {c::ROPE, c::TAHITI_GOLD, c::TWINE};
         s.cliffFace = {c::OILED_CEDAR, c::ROPE, c::TAHITI_GOLD}, s.cliffDark = c::LOULOU;
+        s.bareRock = true; // ochre sandstone mesas over the pale sand
         s.liquid = Liquid::Water, s.liquidRamp = {c::VENICE_BLUE, c::ELF_GREEN, c::VIKING};
         s.liquidGlint = c::WHITE;
         s.pitWall = {c::OILED_CEDAR, c::ROPE, c::STINGER}, s.pitDark = c::LOULOU;

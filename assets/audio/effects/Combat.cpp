@@ -121,20 +121,22 @@ void combat() {
         return m.effect();
     });
 
-    // A fighter dies: a falling grunt, then the body hits the ground.
+    // A fighter dies: a voice, a cry that sinks and breaks (a saw through the falling vowel of two
+    // formants, with breath) and trails off; a closing gate is low: a grind, a thud and a metal slam.
     addSound("SOUNDDIE", [] {
-        Mix m(0.55);
-        m.add(square(200)
-                  .to(70, 0.35)
-                  .duty(0.4)
-                  .dutyTo(0.15)
-                  .lowpass(1200)
-                  .vibrato(0.7, 18)
-                  .len(0.36)
-                  .pluck(0.4)
-                  .gain(0.7));
-        m.add(sine(110).to(40, 0.15).at(0.26).len(0.26).pluck(0.25).gain(0.9));
-        m.add(noise(2000).lowpass(800).at(0.26).len(0.16).pluck(0.15).gain(0.5));
+        Mix m(0.6);
+        const auto voice = [](double formant, double to) {
+            return saw(330)
+                .to(150, 0.45)
+                .vibrato(0.9, 11, 0.08)
+                .bandpass(formant, 2.5)
+                .sweepFilter(to, 0.45)
+                .len(0.5)
+                .env(0.015, 0.15, 0.7, 0.08);
+        };
+        m.add(voice(950, 560));
+        m.add(voice(2500, 1700).gain(0.5));
+        m.add(noise(WHITE).bandpass(1600, 1.2).len(0.45).env(0.04, 0.25, 0.3, 0.08).gain(0.18));
         return m.effect();
     });
 

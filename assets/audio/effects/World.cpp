@@ -1,5 +1,7 @@
 // The world and the hero's body: doors, crates, plates, blocks, dialogue, jumps, falls, footsteps.
 // Heavy things are low noise with a thud.
+#include <utility>
+
 #include "../synth/Synth.h"
 
 using namespace synth;
@@ -129,11 +131,36 @@ void world() {
         return m.effect();
     });
 
-    // Running: two quicker, harder steps.
+    // Running: two quick strikes of the heel on gravel, bright and crunching, with the swish of the
+    // stride between them; a walk is soft, low scuffs.
     addSound("SOUNDRUN", [] {
-        Mix m(0.32);
-        footstep(m, 0, 140, 1);
-        footstep(m, 0.16, 125, 1);
+        Mix m(0.34);
+        Dice dice(17);
+        for (const auto& [at, pitch] : {std::pair{0.0, 150.0}, std::pair{0.17, 135.0}}) {
+            m.add(noise(WHITE)
+                      .bandpass(2400, 1.2)
+                      .sweepFilter(1200, 0.05)
+                      .at(at)
+                      .len(0.06)
+                      .pluck(0.05)
+                      .gain(0.8));
+            for (int k = 0; k < 4; ++k)
+                m.add(noise(9000)
+                          .bandpass(dice.range(3000, 5500), 3)
+                          .at(at + 0.008 + k * 0.013)
+                          .len(0.02)
+                          .pluck(0.016)
+                          .gain(0.45)
+                          .seed(dice.next()));
+            m.add(thud(pitch, pitch * 0.7, 0.04).at(at).gain(0.1));
+        }
+        m.add(noise(WHITE)
+                  .bandpass(1500, 1.5)
+                  .sweepFilter(3200, 0.12)
+                  .at(0.05)
+                  .len(0.12)
+                  .env(0.04, 0.08, 0, 0.02)
+                  .gain(0.3));
         return m.effect();
     });
 }

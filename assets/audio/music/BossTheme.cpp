@@ -27,8 +27,8 @@ stab  | . . E4+G4+B4 . . . E4+G4+B4 . . . E4+G4+B4 . . . E4+G4+B4 . | . . E4+G4+
 drums | c . h h s . h k k . h h s . h h | k . h h s . h k k . h h s . h h | k . h h s . h k k . h h s . h h | k . h h s . h k k . h h s . h h |
 
 pattern charge2
-lead  | B5 - - - - - A5 - G5 - - - F#5 - G5 - | E5 - - - - - - - G5 - A5 - B5 - C6 - | D6 - - - C6 - B5 - A5 - - - F#5 - A5 - | B5 - - - - - - - - - - - . . . . |
-harm  | G5 - - - - - F#5 - E5 - - - D5 - E5 - | C5 - - - - - - - E5 - F#5 - G5 - A5 - | A5 - - - A5 - G5 - F#5 - - - D5 - F#5 - | F#5 - - - - - - - - - - - . . . . |
+lead  | B5 - - - - - A5 - G5 - - - F#5 - G5 - | E5 - - - - - - - G5 - A5 - B5 - C6 - | D6 - - - C6 - B5 - A5 - - - F#5 - A5 - | B5 - - - - - - - - - - - A5 - G5 - |
+harm  | G5 - - - - - F#5 - E5 - - - D5 - E5 - | C5 - - - - - - - E5 - F#5 - G5 - A5 - | A5 - - - A5 - G5 - F#5 - - - D5 - F#5 - | F#5 - - - - - - - - - - - F#5 - E5 - |
 bass  | E2 E2 E3 E2 E2 E2 E3 E2 E2 E2 E3 E2 D3 - B2 - | C2 C2 C3 C2 C2 C2 C3 C2 C2 C2 C3 C2 B2 - G2 - | D2 D2 D3 D2 D2 D2 D3 D2 D2 D2 D3 D2 C3 - A2 - | B1 B1 B2 B1 B1 B1 B2 B1 B1 B1 B2 B1 D#2 - F#2 - |
 stab  | . . E4+G4+B4 . . . E4+G4+B4 . . . E4+G4+B4 . . . E4+G4+B4 . | . . E4+G4+C5 . . . E4+G4+C5 . . . E4+G4+C5 . . . E4+G4+C5 . | . . F#4+A4+D5 . . . F#4+A4+D5 . . . F#4+A4+D5 . . . F#4+A4+D5 . | . . F#4+B4+D#5 . . . F#4+B4+D#5 . . . F#4+B4+D#5 . . . F#4+B4+D#5 . |
 drums | c . h h s . h k k . h h s . h h | k . h h s . h k k . h h s . h h | k . h h s . h k k . h h s . h h | k . h h s . h k k . s s s s s! s! |

@@ -29,8 +29,8 @@ bass  | A2 . A3 . A2 A2 A3 . A2 . A3 . A2 A2 A3 . | G2 . G3 . G2 G2 G3 . G2 . G3
 drums | k . h . s . h k . k h . s . h . | k . h . s . h k . k h . s . h . | k . h . s . h k . k h . s . h . | k . h . s . h k . k h . s . h h |
 
 pattern theme2
-lead  | E5 - - - A5 - - - B5 - C6 - B5 - A5 - | G5 - - - D5 - - - G5 - A5 - B5 - D6 - | C6 - - - B5 - A5 - F#5 - - - A5 - D6 - | E6 - - - - - - - - - - - . . . . |
-harm  | C5 - - - E5 - - - G5 - A5 - G5 - E5 - | D5 - - - B4 - - - D5 - F#5 - G5 - B5 - | A5 - - - G5 - F#5 - D5 - - - F#5 - A5 - | C6 - - - - - - - - - - - . . . . |
+lead  | E5 - - - A5 - - - B5 - C6 - B5 - A5 - | G5 - - - D5 - - - G5 - A5 - B5 - D6 - | C6 - - - B5 - A5 - F#5 - - - A5 - D6 - | E6 - - - - - - - - - - - D6 - B5 - |
+harm  | C5 - - - E5 - - - G5 - A5 - G5 - E5 - | D5 - - - B4 - - - D5 - F#5 - G5 - B5 - | A5 - - - G5 - F#5 - D5 - - - F#5 - A5 - | C6 - - - - - - - - - - - B5 - G5 - |
 arp   | A4+C5+E5 - - - - - - - A4+C5+E5 - - - - - - - | G4+B4+D5 - - - - - - - G4+B4+D5 - - - - - - - | A4+D5+F#5 - - - - - - - A4+D5+F#5 - - - - - - - | A4+C5+E5 - - - - - - - A4+C5+E5 - - - - - - - |
 bass  | A2 . A3 . A2 A2 A3 . A2 . A3 . A2 A2 A3 . | G2 . G3 . G2 G2 G3 . G2 . G3 . G2 G2 G3 . | D2 . D3 . D2 D2 D3 . D2 . D3 . D2 D2 D3 . | A2 . A3 . A2 A2 A3 . A2 . A3 . G2 . E2 . |
 drums | c . h . s . h k . k h . s . h . | k . h . s . h k . k h . s . h . | k . h . s . h k . k h . s . h . | k . h . s . s k s . s s s' s s! s! |

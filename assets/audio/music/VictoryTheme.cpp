@@ -1,5 +1,6 @@
 // The treasure room after a boss: short and major, in C. A fanfare, then an easy tune that the room
-// can loop on while the hero opens the chest.
+// can loop on while the hero opens the chest; the last bar turns back to the fanfare, so the loop never
+// fades out.
 #include "../synth/Score.h"
 
 namespace {
@@ -43,11 +44,11 @@ bass  | C2 . G2 . C3 . G2 . C2 . G2 . C3 . G2 . | A1 . E2 . A2 . E2 . A1 . E2 . 
 drums | k . h . s . h . k . h . s . h . | k . h . s . h . k . h . s . h . | k . h . s . h . k . h . s . h . | k . h . s . h . k . h . s . h h |
 
 pattern home
-lead  | E6 - - - D6 - C6 - G5 - - - E5 - G5 - | A5 - - - C6 - - - F5 - - - A5 - - - | G5 - - - B5 - D6 - G6 - - - F6 - D6 - | E6 - - - - - - - - - - - . . . . |
-harm  | C6 - - - B5 - G5 - E5 - - - C5 - E5 - | F5 - - - A5 - - - C5 - - - F5 - - - | D5 - - - G5 - B5 - D6 - - - B5 - G5 - | C6 - - - - - - - - - - - . . . . |
-arp   | C4+E4+G4 - - - - - - - C4+E4+G4 - - - - - - - | F3+A3+C4 - - - - - - - F3+A3+C4 - - - - - - - | G3+B3+D4 - - - - - - - G3+B3+D4 - - - - - - - | C4+E4+G4 - - - - - - - . . . . . . . . |
-bass  | C2 . G2 . C3 . G2 . C2 . G2 . C3 . G2 . | F1 . C2 . F2 . C2 . F1 . C2 . F2 . C2 . | G1 . D2 . G2 . D2 . G1 . D2 . G2 . D2 . | C2 . . . G1 . . . C2 . . . G1 . . . |
-drums | k . h . s . h . k . h . s . h . | k . h . s . h . k . h . s . h . | k . h . s . h . k . h . s . h . | k . . . s . . . k . . . s . s s |
+lead  | E6 - - - D6 - C6 - G5 - - - E5 - G5 - | A5 - - - C6 - - - F5 - - - A5 - - - | G5 - - - B5 - D6 - G6 - - - F6 - D6 - | E6 - - - - - - - D6 - - - B5 - G5 - |
+harm  | C6 - - - B5 - G5 - E5 - - - C5 - E5 - | F5 - - - A5 - - - C5 - - - F5 - - - | D5 - - - G5 - B5 - D6 - - - B5 - G5 - | C6 - - - - - - - B5 - - - G5 - D5 - |
+arp   | C4+E4+G4 - - - - - - - C4+E4+G4 - - - - - - - | F3+A3+C4 - - - - - - - F3+A3+C4 - - - - - - - | G3+B3+D4 - - - - - - - G3+B3+D4 - - - - - - - | C4+E4+G4 - - - - - - - G3+B3+D4 - - - - - - - |
+bass  | C2 . G2 . C3 . G2 . C2 . G2 . C3 . G2 . | F1 . C2 . F2 . C2 . F1 . C2 . F2 . C2 . | G1 . D2 . G2 . D2 . G1 . D2 . G2 . D2 . | C2 . G2 . C3 . G2 . G1 . B1 . D2 . G2 . |
+drums | k . h . s . h . k . h . s . h . | k . h . s . h . k . h . s . h . | k . h . s . h . k . h . s . h . | k . h . s . h . k . h . s . s s |
 
 song fanfare tune lift tune2 home
 )";

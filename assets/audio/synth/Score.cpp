@@ -442,11 +442,8 @@ void render(const Score& score, art::Wave& out) {
         for (std::size_t i = 0; i < loop; ++i) master[i] += buses[vi][i];
     }
 
-    // Music sits under the effects: its peak is a little below theirs.
-    float peak = 0;
-    for (float s : master) peak = std::max(peak, std::fabs(s));
-    const float scale = peak > 0 ? float(std::pow(10.0, -4.0 / 20) / peak) : 1.0f;
-    for (float& s : master) s *= scale;
+    // Music sits under the effects: every track at one loudness, its peaks limited well below theirs.
+    loudnessTo(master, rate, MUSIC_LUFS, MUSIC_CEILING_DB, true);
     // The loop's first sample carries the tails of its last bar, so a track started from silence
     // would click. Begin instead at the quietest point of the last 30 ms, where the wave crosses
     // zero: the downbeat then comes a few milliseconds in, and the loop itself is unchanged.

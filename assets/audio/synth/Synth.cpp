@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "Loudness.h"
+
 namespace synth {
 
 namespace {
@@ -316,9 +318,54 @@ void Mix::fadeEdges(double inMs, double outMs) {
         samples_[n - 1 - i] *= float(0.5 - 0.5 * std::cos(PI * double(i) / out));
 }
 
+void limit(std::vector<float>& samples, int rate, double ceilingDb, bool loop) {
+    const std::size_t n = samples.size();
+    if (n == 0) return;
+    const float ceiling = float(std::pow(10.0, ceilingDb / 20));
+    std::vector<float> gain(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const float a = std::fabs(samples[i]);
+        gain[i] = a > ceiling ? ceiling / a : 1.0f;
+    }
+    // The gain falls over 2 ms before a peak (a backward pass) and recovers over 80 ms after it (a forward
+    // pass); each pass only lowers the gain, so no sample ends above the ceiling. Round a loop, both
+    // passes run twice so the gain at the join matches on both sides.
+    const float attack = float(1 - std::exp(-1.0 / (0.002 * rate)));
+    const float release = float(1 - std::exp(-1.0 / (0.08 * rate)));
+    const std::size_t laps = loop ? 2 : 1;
+    float g = 1;
+    for (std::size_t k = 0; k < laps * n; ++k) {
+        const std::size_t i = n - 1 - k % n;
+        g = std::min(gain[i], g + (1 - g) * attack);
+        gain[i] = g;
+    }
+    g = 1;
+    for (std::size_t k = 0; k < laps * n; ++k) {
+        const std::size_t i = k % n;
+        g = std::min(gain[i], g + (1 - g) * release);
+        gain[i] = g;
+    }
+    for (std::size_t i = 0; i < n; ++i) samples[i] *= gain[i];
+}
+
+void loudnessTo(std::vector<float>& samples, int rate, double lufs, double ceilingDb, bool music) {
+    const auto measure = [&] {
+        return music ? loudness::integrated(samples, rate) : loudness::effect(samples, rate);
+    };
+    // Limiting takes a little loudness off, so the gain is found again a few times.
+    for (int round = 0; round < 4; ++round) {
+        const double now = measure();
+        if (now <= loudness::SILENT) return;
+        const float gain = float(std::pow(10.0, (lufs - now) / 20));
+        for (float& s : samples) s *= gain;
+        limit(samples, rate, ceilingDb, music);
+    }
+}
+
 art::Wave Mix::effect() {
     fadeEdges(2, 8);
-    normalise(-3);
+    loudnessTo(samples_, rate_, EFFECT_LUFS, EFFECT_CEILING_DB, false);
+    fadeEdges(2, 8);
     for (float s : samples_) {
         if (!std::isfinite(s)) {
             std::fprintf(stderr, "synth: an effect rendered a sample that is not a number\n");

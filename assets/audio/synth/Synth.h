@@ -22,6 +22,11 @@ namespace synth {
 constexpr int EFFECT_RATE = 44100;
 constexpr int MUSIC_RATE = 22050;
 
+// The mix: effects are matched by loudness (100 ms blocks) and kept under a ceiling; the music sits
+// under them, at one integrated loudness with its peaks well below the effects'.
+constexpr double EFFECT_LUFS = -16, EFFECT_CEILING_DB = -1;
+constexpr double MUSIC_LUFS = -18, MUSIC_CEILING_DB = -9;
+
 // MIDI number of a note name such as "C4", "F#3" or "Bb2" (C4 = 60, A4 = 69); -1 when it is not one.
 int noteNumber(std::string_view name);
 // Frequency of a MIDI number (fractions allowed).
@@ -144,7 +149,8 @@ class Mix {
     // Fades the first `inMs` and the last `outMs` milliseconds so that neither end clicks.
     void fadeEdges(double inMs, double outMs);
 
-    // A finished effect: the first and last milliseconds faded, then normalised to -3 dBFS.
+    // A finished effect: the first and last milliseconds faded, brought to EFFECT_LUFS with its peaks
+    // limited to EFFECT_CEILING_DB.
     art::Wave effect();
 
     int rate() const { return rate_; }
@@ -155,6 +161,13 @@ class Mix {
     int rate_;
     std::vector<float> samples_;
 };
+
+// A peak limiter: the gain dips smoothly wherever a sample would pass `ceilingDb` dBFS. With `loop`, the
+// samples are one turn of a loop and the gain is continuous where the end meets the start.
+void limit(std::vector<float>& samples, int rate, double ceilingDb, bool loop);
+// Scales `samples` to `lufs` (a track's integrated loudness with `music`, else an effect's), limited to
+// `ceilingDb`.
+void loudnessTo(std::vector<float>& samples, int rate, double lufs, double ceilingDb, bool music);
 
 // A deterministic generator for the few random choices a recipe makes.
 class Dice {

@@ -2,6 +2,7 @@
 // torches on the north walls. A floor with a lock (a key door, a trigger gate, a hidden wall, the boss
 // door, the gate behind the boss) keeps a strip along one side behind a wall with the gate in it; the way
 // the lock guards opens into that strip, everything else lies before it.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -44,6 +45,8 @@ class FloorMaker {
     Rect zoneA, zoneB, band, gate; // cells
     std::vector<Rect> roomsA, roomsB;
     std::vector<Rect> doorsThrough; // gate boxes, open for the connectivity test
+    Rect bossGround;                // pixels: where the boss stands and moves, kept open
+    Rect bossReach[2];              // pixels: its row and column, open to the distances its moves need
     Rng& rng() { return site.rng; }
 
     std::string next() const {
@@ -65,6 +68,7 @@ class FloorMaker {
     void arrivePort(const Port& p);
     void gateDoor();
     void contents();
+    void arena();
     void pits();
     void chasm();
     void decorate();
@@ -650,6 +654,9 @@ void FloorMaker::contents() {
             for (int x = bx / CELL - 2; x < bx / CELL + 2; ++x)
                 if (site.at(x, y) == T::Floor) site.set(x, y, T::Path);
         site.objects.push_back({bx - 52, by - 112, bx + 60, by + 8});
+        bossGround = {bx - 88, by - 136, bx + 96, by + 40};
+        bossReach[0] = {bx - 136, by - 24, bx + 136, by + 8};
+        bossReach[1] = {bx - 16, by - 186, bx + 16, by + 116};
         chest(2, true);
         break;
     }
@@ -675,6 +682,88 @@ void FloorMaker::contents() {
     default:
         break;
     }
+}
+
+// The boss's arena: each family's hall has a plan of its own, kept clear of the ground the boss moves on,
+// the carpet to it, the exits and the entrances: a pillared throne hall, burial niches with tombs, frozen
+// pools in the corners, rock outcrops, broken walls round the middle, a cross between four pools, and a
+// nave between two rows of columns. A plan that would cut a way off is dropped.
+void FloorMaker::arena() {
+    if (roomsA.empty() || !s.family) return;
+    Level& l = site.L;
+    const Grid<T> before = l.t;
+    const Rect r = *std::max_element(roomsA.begin(), roomsA.end(), [](const Rect& a, const Rect& b) {
+        return a.w() * a.h() < b.w() * b.h();
+    });
+    // Fills `c` (cells) with `t` where all of it and a ring round it is plain floor inside the hall, away
+    // from the boss's ground and every object, exit and entrance.
+    auto put = [&](const Rect& c, T t) {
+        if (!c.inside(r)) return false;
+        // the ring round the block may lean on the hall's own walls
+        const Rect ring{std::max(c.x0 - 1, r.x0), std::max(c.y0 - 1, r.y0), std::min(c.x1 + 1, r.x1),
+                        std::min(c.y1 + 1, r.y1)};
+        const Rect px = ring.px();
+        if (!site.L.t.all(ring, [](T u) { return u == T::Floor; })) return false;
+        if (!site.used.all(ring, [](std::uint8_t u) { return u == 0; })) return false;
+        if (px.intersects(bossGround) || px.intersects(bossReach[0]) || px.intersects(bossReach[1]) ||
+            site.hitsObject(px, site.objects) || site.hitsObject(px.grown(16), site.exitBoxes) ||
+            site.hitsObject(px.grown(8), site.entries))
+            return false;
+        site.fill(c, t);
+        return true;
+    };
+    const int x0 = r.x0, y0 = r.y0, x1 = r.x1, y1 = r.y1, cx = r.cx();
+    // The largest block up to w x h that fits in a corner of the hall (fx, fy: right, bottom), three
+    // cells below its top wall, where the ways in and out are.
+    auto corner = [&](int fx, int fy, int w, int h, T t) {
+        for (int k = 0; k <= std::max(w, h); ++k) {
+            const int cw = std::max(2, w - k), ch = std::max(2, h - k);
+            const int ax = fx ? x1 - 1 - cw : x0 + 1, ay = fy ? y1 - 1 - ch : y0 + 3;
+            if (put({ax, ay, ax + cw, ay + ch}, t)) return;
+        }
+    };
+    const std::pair<int, int> corners[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    switch (s.family->number) {
+    case 1: // a throne hall: two rows of square pillars down its sides
+        for (int y = y0 + 3; y + 2 <= y1 - 2; y += 5)
+            put({x0 + 3, y, x0 + 5, y + 2}, T::Wall), put({x1 - 5, y, x1 - 3, y + 2}, T::Wall);
+        break;
+    case 2: // a tomb: piers out from both side walls make burial alcoves, a coffin in each
+        for (int y = y0 + 4; y + 1 <= y1 - 2; y += 6) {
+            put({x0, y, x0 + 4, y + 1}, T::Wall), put({x1 - 4, y, x1, y + 1}, T::Wall);
+            put({x0 + 1, y + 2, x0 + 3, y + 5}, T::Cliff), put({x1 - 3, y + 2, x1 - 1, y + 5}, T::Cliff);
+        }
+        break;
+    case 3: // a frozen crypt: an L of ice in each corner
+        for (const auto& [fx, fy] : corners) corner(fx, fy, 8, 3, T::Water), corner(fx, fy, 3, 9, T::Water);
+        break;
+    case 4: // a snake pit: rock outcrops scattered over the floor
+        for (int k = 0; k < 40; ++k) {
+            const int w = rng().range(2, 3), h = rng().range(2, 3);
+            const int ax = rng().range(x0 + 2, x1 - 2 - w), ay = rng().range(y0 + 2, y1 - 2 - h);
+            put({ax, ay, ax + w, ay + h}, T::Cliff);
+        }
+        break;
+    case 5: // ancient depths: four broken walls, an L in each quarter, round the middle
+        for (const auto& [fx, fy] : corners) {
+            const int ax = fx ? x1 - 10 : x0 + 4, ay = fy ? y1 - 6 : y0 + 4;
+            put({ax, ay, ax + 6, ay + 2}, T::Wall);
+            put({fx ? ax + 4 : ax, fy ? ay - 4 : ay + 2, fx ? ax + 6 : ax + 2, fy ? ay : ay + 6}, T::Wall);
+        }
+        break;
+    case 6: // an oubliette: four pools cut the corners, so the floor is a cross
+        for (const auto& [fx, fy] : corners) corner(fx, fy, r.w() / 3, r.h() / 3, T::Water);
+        break;
+    default: // a church: a nave between two rows of columns, the aisles beyond them
+        for (int y = y0 + 3; y + 2 <= y1 - 2; y += 4)
+            put({cx - 7, y, cx - 5, y + 2}, T::Wall), put({cx + 5, y, cx + 7, y + 2}, T::Wall);
+        break;
+    }
+    const auto seen = site.reach({{15, 18}}, doorsThrough);
+    bool cut = false;
+    for (const auto& e : site.entries) cut |= !seen.get(e.x0 / CELL, e.y0 / CELL, 0);
+    for (const auto& e : site.exitBoxes) cut |= !seen.get(e.x0 / CELL, e.y0 / CELL, 0);
+    if (cut) l.t = before;
 }
 
 // Pillars in a hall, in pairs across its middle, where nothing stands and no way is cut.
@@ -799,7 +888,9 @@ void FloorMaker::run() {
     bool landing = false;
     if (world_)
         for (const auto& other : world_->blueprints) landing |= other.pitLevel == s.name;
-    if (s.role != Role::Boss && !landing)
+    if (s.role == Role::Boss)
+        arena();
+    else if (!landing)
         for (const auto& r : roomsA) pillars(r);
     decorate();
     check();

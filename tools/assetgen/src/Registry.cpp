@@ -1,5 +1,8 @@
 #include "Registry.h"
 
+#include <cstdio>
+#include <exception>
+
 namespace art {
 
 std::vector<ImageSource>& images() {
@@ -15,6 +18,16 @@ std::vector<WaveSource>& waves() {
 std::vector<LevelSource>& levels() {
     static std::vector<LevelSource> list;
     return list;
+}
+
+bool makePicture(const ImageSource& source, Raster& out) {
+    try {
+        out = source.make();
+        return true;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "assetgen: %s: the source failed: %s\n", source.name.c_str(), e.what());
+        return false;
+    }
 }
 
 void addImage(std::string name, ImageFn make) {

@@ -43,6 +43,9 @@ void addMusic(std::string name, WaveFn make);
 void addLevel(std::string name, LevelFn make);
 
 std::vector<ImageSource>& images();
+// Runs a picture's source; when it throws, says so on stderr ("assetgen: NAME: the source failed: ...")
+// and returns false.
+bool makePicture(const ImageSource& source, Raster& out);
 std::vector<WaveSource>& waves();
 std::vector<LevelSource>& levels();
 

@@ -210,10 +210,7 @@ int spriteSelfCheck(const std::vector<Row>& manifest, bool verbose) {
         const auto it = rows.find(img.name);
         if (it == rows.end()) continue;
         Raster picture;
-        try {
-            picture = img.make();
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "assetgen: %s: the source failed: %s\n", img.name.c_str(), e.what());
+        if (!art::makePicture(img, picture)) {
             ++failures;
             continue;
         }

@@ -58,10 +58,7 @@ int look(const std::string& out, const std::string& only, int scale, const std::
     for (const auto& img : art::images()) {
         if (!selected(img.name)) continue;
         art::Raster picture;
-        try {
-            picture = img.make();
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "assetgen: %s: the source failed: %s\n", img.name.c_str(), e.what());
+        if (!art::makePicture(img, picture)) {
             ++failures;
             continue;
         }

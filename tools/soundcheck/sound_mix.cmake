@@ -1,0 +1,11 @@
+# Exports every registry entry, then holds the sounds to the mix's bounds.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${VH2DEV} assets export ${WORK} RESULT_VARIABLE rc OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "vh2dev assets export failed (${rc})")
+endif()
+execute_process(COMMAND ${SOUNDCHECK} --check ${WORK} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the sounds break the mix's bounds (see above)")
+endif()
