@@ -24,7 +24,11 @@
 #include "enemies/bosses/Wizard.h"
 #include "enemies/bosses/Yaldabaoth.h"
 #include "enemies/level_03/SkelMinion.h"
+#include "enemies/mini_boss/Boss_Fiend.h"
+#include "enemies/mini_boss/Boss_Ghost.h"
+#include "enemies/mini_boss/Boss_Necro.h"
 #include "engine/Log.h"
+#include "environment/GhostEgg.h"
 #include "mechanics/Achievements.h"
 #include "mechanics/Combat.h"
 #include "mechanics/Heart.h"
@@ -517,6 +521,39 @@ TEST_F(BossTest, TheLogFollowsTheEncounter) {
     EXPECT_TRUE(has("phase waiting -> greeting"));
     EXPECT_TRUE(has("phase greeting -> resting"));
     EXPECT_TRUE(has("summons a skeleton minion"));
+}
+
+// The two summoning mini-bosses keep their twins' windows, counted from their first update.
+TEST_F(BossTest, MiniBossSummonWindows) {
+    auto necro = put<Boss_Necro>(300, 300);
+    auto ghost = put<Boss_Ghost>(900, 300);
+    std::vector<int> minions, eggs;
+    for (int i = 1; i <= 1260; ++i) {
+        const int m = scene()->classCount<SkelMinion>(), e = scene()->classCount<GhostEgg>();
+        frames(1);
+        scene()->updateLists();
+        if (scene()->classCount<SkelMinion>() > m) minions.push_back(i);
+        if (scene()->classCount<GhostEgg>() > e) eggs.push_back(i);
+        // Each summons leaves at once: the windows, not the crowd, decide.
+        for (SkelMinion* s : all<SkelMinion>()) s->removeWithCompanions();
+        for (GhostEgg* g : all<GhostEgg>()) scene()->remove(g);
+    }
+    ASSERT_GE(minions.size(), 3u);
+    EXPECT_EQ(minions[0], 198);
+    EXPECT_EQ(minions[1], 198 + 250);
+    EXPECT_EQ(minions[2], 198 + 500);
+    EXPECT_EQ(eggs, (std::vector<int>{198, 198 + 1051}));
+}
+
+TEST_F(BossTest, TheBossFiendAsksForBossSlayer) {
+    std::vector<std::string> calls;
+    Steam::useConnection(std::make_unique<Recorder>(&calls));
+    auto f = put<Boss_Fiend>();
+    f->heart->HP = 0;
+    f->heart->death = true;
+    frames(1);
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "unlock BossSlayer"), calls.end());
+    Steam::useConnection(nullptr);
 }
 
 } // namespace
