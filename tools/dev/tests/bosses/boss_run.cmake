@@ -1,9 +1,12 @@
-# One boss encounter run headless from a prepared save (a hero who cannot fall, the dungeon theme): the
-# boss waits, greets the hero who touches it, and goes through its cycle while the hero stands by. The
-# trace shows the phases, the log the greeting and the phase changes, and the store that nothing of the
-# boss is written while it lives. Called by ctest with VH2DEV, WORK, LEVEL, THEME, CLS, NAME, LINE, CYCLE,
+# One boss encounter run headless from a prepared save (a hero with a bow who cannot fall, the dungeon
+# theme): the boss waits, greets the hero who touches it and goes through its cycle. The trace shows the
+# phases, the log the greeting, the phase changes and the death's rewards, and the store what the death
+# wrote (nothing while the boss lives). Called by ctest with VH2DEV, WORK, LEVEL, THEME, CLS, NAME, LINE, CYCLE,
 # FRAMES, and optionally INPUT (script lines), EXTRA (more run arguments), LOGGED (more log patterns) and
-# CLASSES (a class that must stand in the scene), the lists separated by "|".
+# CLASSES (a class that must stand in the scene), the lists separated by "|". With WAITHIT the hero's
+# arrow strikes the waiting boss, whose hit points come back at once; with DEATH (the achievement it asks
+# for) the hero's arrows kill it after its cycle, and NAMED says whether the kill stores its name and
+# advances the run (a boss) or not (the cave dweller, the grave's rising).
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 file(WRITE "${WORK}/save.json"
@@ -11,7 +14,12 @@ file(WRITE "${WORK}/save.json"
        \"newCharacter\": {\"kind\": \"boolean\", \"value\": true},
        \"HPItem\": {\"kind\": \"number\", \"value\": 1000000},
        \"Health\": {\"kind\": \"number\", \"value\": 1000000},
+       \"slotWeapon_01_ID\": {\"kind\": \"text\", \"value\": \"bow_08\"},
+       \"damage\": {\"kind\": \"number\", \"value\": 100000},
+       \"damageItem\": {\"kind\": \"number\", \"value\": 100000},
        \"dificultyLevel\": {\"kind\": \"number\", \"value\": 10},
+       \"dungeonLevel\": {\"kind\": \"number\", \"value\": 2},
+       \"wifeDificulty\": {\"kind\": \"number\", \"value\": 256},
        \"itemLevel\": {\"kind\": \"number\", \"value\": 3},
        \"soulLevel\": {\"kind\": \"number\", \"value\": 1}}\n")
 string(REPLACE "|" "\n" input "${INPUT}")
@@ -45,9 +53,19 @@ expect_trace("${foe}\"phase\":\"${CYCLE}\"}" "the ${CYCLE} phase")
 if(CLASSES)
   expect_trace("\"classes\":{[^}]*\"${CLASSES}\":1" "a ${CLASSES} beside the boss")
 endif()
+if(WAITHIT)
+  # A blow lands while it waits (its hit points fall below 0); it greets afterwards, so it came back.
+  string(REGEX MATCH "\"name\":\"${NAME}\",\"x\":[0-9.]+,\"y\":[0-9.]+,\"hp\":(-[0-9.]+)[^}]*\"phase\":\"waiting\"" struck "${trace}")
+  if(NOT struck)
+    message(FATAL_ERROR "no blow landed on the waiting boss")
+  endif()
+endif()
 string(REGEX MATCH "${foe}\"phase\":\"dead\"" died "${trace}")
-if(died)
+if(died AND NOT DEATH)
   message(FATAL_ERROR "the boss died with nobody fighting it")
+endif()
+if(DEATH AND NOT died)
+  message(FATAL_ERROR "the boss never died")
 endif()
 
 file(READ "${WORK}/run.log" log)
@@ -63,11 +81,44 @@ foreach(line "boss ${NAME} at [^\n]*phase waiting -> greeting" ${logged})
 endforeach()
 
 file(READ "${WORK}/store.json" store)
-string(FIND "${store}" "\"${NAME}\": {" named)
-if(NOT named EQUAL -1)
-  message(FATAL_ERROR "\"${NAME}\" stored while the boss lives")
+function(stored key value want what)
+  string(FIND "${store}" "\"${key}\": {\"kind\": \"${value}" at)
+  if(want AND at EQUAL -1)
+    message(FATAL_ERROR "${what}: no ${key} = ${value} in ${WORK}/store.json")
+  elseif(NOT want AND NOT at EQUAL -1)
+    message(FATAL_ERROR "${what}: ${key} = ${value} in ${WORK}/store.json")
+  endif()
+endfunction()
+if(DEATH AND NAMED)
+  # A boss down: its name under itself, the run three steps on, 625 coins an item level to each player.
+  stored("${NAME}" "text\", \"value\": \"${NAME}\"" TRUE "the name")
+  stored(dificultyLevel "number\", \"value\": 28" TRUE "difficulty + 18")
+  stored(itemLevel "number\", \"value\": 7" TRUE "item level + 4")
+  stored(dungeonLevel "number\", \"value\": 3" TRUE "dungeon level + 1")
+  # Each player's share is on the death line (summons the arrows meet on the way pay their own).
+  string(REGEX MATCH "enemy death: ${NAME} at [^\n]*; \\+1875 coins" share "${log}")
+  if(NOT share)
+    message(FATAL_ERROR "the kill did not pay 625 x item level 3 to each player")
+  endif()
+  stored(Player2coins "number" TRUE "the second player's coins")
+else()
+  stored("${NAME}" "text" FALSE "no name")
+  stored(dificultyLevel "number\", \"value\": 10" TRUE "the difficulty as it was")
+  stored(itemLevel "number\", \"value\": 3" TRUE "the item level as it was")
 endif()
-string(FIND "${store}" "\"dificultyLevel\": {\"kind\": \"number\", \"value\": 10}" same)
-if(same EQUAL -1)
-  message(FATAL_ERROR "the difficulty changed while the boss lives")
+if(DEATH)
+  string(REGEX MATCH "enemy death: ${NAME} at [^\n]*coins" paid "${log}")
+  if(NOT paid)
+    message(FATAL_ERROR "no death line with the rewards in ${WORK}/run.log")
+  endif()
+  string(FIND "${log}" "achievement \"${DEATH}\" unlocked" asked)
+  if(asked EQUAL -1)
+    message(FATAL_ERROR "no achievement \"${DEATH}\" in ${WORK}/run.log")
+  endif()
+  if(NOT EXISTS "${WORK}/data/varnhollowII/services.db")
+    message(FATAL_ERROR "no achievements file")
+  endif()
+endif()
+if(NAME STREQUAL "Baphomet" AND DEATH)
+  stored(wifeDificulty "number\", \"value\": 768" TRUE "the next one three times as hard")
 endif()
