@@ -3,10 +3,13 @@
 # phases, the log the greeting, the phase changes and the death's rewards, and the store what the death
 # wrote (nothing while the boss lives). Called by ctest with VH2DEV, WORK, LEVEL, THEME, CLS, NAME, LINE, CYCLE,
 # FRAMES, and optionally INPUT (script lines), EXTRA (more run arguments), LOGGED (more log patterns) and
-# CLASSES (a class that must stand in the scene), the lists separated by "|". With WAITHIT the hero's
+# CLASSES (a class that must stand in the scene), the lists separated by "|", and DAMAGE (the hero's). With WAITHIT the hero's
 # arrow strikes the waiting boss, whose hit points come back at once; with DEATH (the achievement it asks
 # for) the hero's arrows kill it after its cycle, and NAMED says whether the kill stores its name and
 # advances the run (a boss) or not (the cave dweller, the grave's rising).
+if(NOT DAMAGE)
+  set(DAMAGE 100000) # an arrow of 1.5 x damage + damage: one kills
+endif()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 file(WRITE "${WORK}/save.json"
@@ -15,8 +18,8 @@ file(WRITE "${WORK}/save.json"
        \"HPItem\": {\"kind\": \"number\", \"value\": 1000000},
        \"Health\": {\"kind\": \"number\", \"value\": 1000000},
        \"slotWeapon_01_ID\": {\"kind\": \"text\", \"value\": \"bow_08\"},
-       \"damage\": {\"kind\": \"number\", \"value\": 100000},
-       \"damageItem\": {\"kind\": \"number\", \"value\": 100000},
+       \"damage\": {\"kind\": \"number\", \"value\": ${DAMAGE}},
+       \"damageItem\": {\"kind\": \"number\", \"value\": ${DAMAGE}},
        \"dificultyLevel\": {\"kind\": \"number\", \"value\": 10},
        \"dungeonLevel\": {\"kind\": \"number\", \"value\": 2},
        \"wifeDificulty\": {\"kind\": \"number\", \"value\": 256},
