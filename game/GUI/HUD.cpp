@@ -6,6 +6,15 @@
 
 #include "Assets.h"
 #include "SoundPlayer.h"
+#include "enemies/bosses/Demiurge.h"
+#include "enemies/bosses/FireNobGlob.h"
+#include "enemies/bosses/Gollum.h"
+#include "enemies/bosses/LavaHydra.h"
+#include "enemies/bosses/Leontocephaline.h"
+#include "enemies/bosses/SkeletonKing.h"
+#include "enemies/bosses/SoulCollector.h"
+#include "enemies/bosses/Wizard.h"
+#include "enemies/bosses/Yaldabaoth.h"
 #include "enemies/overworld/BlackGhost.h"
 #include "enemies/overworld/IceKnight.h"
 #include "enemies/overworld/SandGhost.h"
@@ -126,19 +135,24 @@ std::optional<std::string> HUD::areaTitle(const std::string& levelName, const st
 bool HUD::kindPresent(int row) const {
     const engine::Scene* s = scene();
     if (!s) return false;
-    // The bosses of rows 12 to 20 join here as their classes come into the game.
-    switch (row) {
-    case 8:
-        return s->has<BlackGhost>();
-    case 9:
-        return s->has<IceKnight>();
-    case 10:
-        return s->has<Spirit_01>();
-    case 11:
-        return s->has<SandGhost>();
-    default:
-        return false;
-    }
+    // One row a kind; no other row asks for a kind.
+    using Test = bool (*)(const engine::Scene&);
+    static constexpr Test kTests[] = {
+        [](const engine::Scene& sc) { return sc.has<BlackGhost>(); },
+        [](const engine::Scene& sc) { return sc.has<IceKnight>(); },
+        [](const engine::Scene& sc) { return sc.has<Spirit_01>(); },
+        [](const engine::Scene& sc) { return sc.has<SandGhost>(); },
+        [](const engine::Scene& sc) { return sc.has<Demiurge>(); },
+        [](const engine::Scene& sc) { return sc.has<FireNobGlob>(); },
+        [](const engine::Scene& sc) { return sc.has<LavaHydra>(); },
+        [](const engine::Scene& sc) { return sc.has<SoulCollector>(); },
+        [](const engine::Scene& sc) { return sc.has<Gollum>(); },
+        [](const engine::Scene& sc) { return sc.has<SkeletonKing>(); },
+        [](const engine::Scene& sc) { return sc.has<Wizard>(); },
+        [](const engine::Scene& sc) { return sc.has<Leontocephaline>(); },
+        [](const engine::Scene& sc) { return sc.has<Yaldabaoth>(); },
+    };
+    return row >= 8 && row <= 20 && kTests[row - 8](*s);
 }
 
 std::string HUD::trackName(const std::shared_ptr<engine::Sound>& sound) {

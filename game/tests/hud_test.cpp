@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <set>
@@ -12,6 +13,8 @@
 #include "GUI/Tutorial.h"
 #include "GameFixture.h"
 #include "SoundPlayer.h"
+#include "enemies/bosses/Gollum.h"
+#include "enemies/bosses/Wizard.h"
 #include "enemies/overworld/SandGhost.h"
 
 namespace {
@@ -128,13 +131,36 @@ TEST_F(HudTest, EntryDecidesShowsAndChoosesMusic) {
     }
 }
 
-TEST_F(HudTest, APresentGuardianTitlesTheArea) {
-    GameWorld& w = visit("ow_a09");
-    Global::oldlevelName = Global::currentlevelName = "";
-    w.add(std::make_shared<SandGhost>(40, 40));
-    w.add(std::make_shared<HUD>());
-    frames(1);
-    EXPECT_EQ(Global::currentlevelName, "The Lost Desert");
+TEST_F(HudTest, AKindInTheSceneTitlesTheArea) {
+    struct Case {
+        const char* level;
+        const char* tileSet;
+        std::function<std::shared_ptr<engine::Entity>()> make;
+        const char* title;
+        const char* track; // null: the pending track stays
+    };
+    const Case cases[] = {
+        {"ow_a09", "TILES_OW", [] { return std::make_shared<SandGhost>(40, 40); }, "The Lost Desert",
+         "SONGDESERTWORLD"},
+        {"l01_20", "TILES_01", [] { return std::make_shared<Wizard>(40, 40); }, "Cursed Wizard", "SONGBOSS"},
+        {"l03_20", "TILES_03", [] { return std::make_shared<Gollum>(40, 40); }, "Ice Gollum", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        GameWorld& w = visit(c.level, c.tileSet);
+        Global::oldlevelName = Global::currentlevelName = "";
+        SoundPlayer::oldOverworld = SoundPlayer::overworld;
+        const auto pendingBefore = SoundPlayer::oldOverworld;
+        w.add(c.make());
+        w.add(std::make_shared<HUD>());
+        frames(1);
+        EXPECT_EQ(Global::currentlevelName, c.title);
+        if (c.track) {
+            EXPECT_EQ(HUD::trackName(SoundPlayer::oldOverworld), c.track);
+        } else {
+            EXPECT_EQ(SoundPlayer::oldOverworld, pendingBefore);
+        }
+    }
 }
 
 TEST_F(HudTest, MusicFadesSwapsAndRestarts) {

@@ -1,8 +1,8 @@
 // `vh2dev run --trace FILE`: one JSON line per frame, written after the frame's update, with the level,
 // player 1's hero, both players' move targets, the scene's counts by collision type and by class, every
-// enemy (`foes`: class, name, position, hit points, alert, death, collision type, facing), the online
-// peers' replicas (`replicas`: peer, name, position) and the area title and music (`area`: title, volume,
-// change, track).
+// enemy (`foes`: class, name, position, hit points, alert, death, collision type, facing, and for a boss
+// its encounter phase), the online peers' replicas (`replicas`: peer, name, position) and the area title
+// and music (`area`: title, volume, change, track).
 // Frames are numbered as the input script numbers them, from 0. A number that is not finite is null.
 #include <charconv>
 #include <cmath>
@@ -123,6 +123,10 @@ void foes(std::string& out, const engine::Scene& scene) {
         text(out, foe->type());
         out += ",\"dir\":";
         text(out, foe->combat ? foe->combat->dir : "");
+        if (const char* phase = foe->bossPhase()) {
+            out += ",\"phase\":";
+            text(out, phase);
+        }
         out += '}';
     }
     out += ']';
