@@ -11,10 +11,12 @@
 //   life.cpp       hit status, healing, dying, the soul, the game over and the respawn
 //   melee.cpp      the published position, the wall and body push-out, guard, charge, reach, click hit
 //   ranged.cpp     bows and staves: draw, release and loose
-//   rig_build.cpp  the rig rebuild (the bare hero's part of it) and the stat hand-over
-//   rig_pose.cpp   facing, body animation, step bob, draw order and the stand-up
+//   rig_build.cpp  the rig rebuild and the stat hand-over
+//   rig_pose.cpp   facing, body animation, step bob and draw order
+//   rig_weapons.cpp  attack motion, weapon poses and the weapon tint
+//   rig_rest.cpp   the kneel and the rise, the idle breath, the spin pose and the click-hit spin
 //   notices.cpp    the floating texts, the large texts and the level-up beam
-//   slots.cpp      the steps that later work fills (fighting input, abilities, ranged, poses, tint)
+//   slots.cpp      the steps that later work fills (abilities)
 //   netcode.cpp    the online sync message, sent and applied
 #include <cstdint>
 #include <memory>
@@ -160,7 +162,7 @@ class Player : public engine::Entity, public PlayerRig {
     void netcodeStats(PeerMessage& m) const; // the stats and gear, written last
     void enemyNetcode(const PeerMessage& m);
 
-    // --- The rig (rig_build.cpp, rig_pose.cpp; poses and tint in slots.cpp) ---
+    // --- The rig (rig_build.cpp, rig_pose.cpp, rig_weapons.cpp, rig_rest.cpp) ---
     void equipment();
     void statsTotal(); // the stat hand-over
     void tinting();
@@ -234,6 +236,10 @@ class Player : public engine::Entity, public PlayerRig {
     void endOfDying(bool fell);
     // Whether a character sheet panel is open (it pauses the sneak step).
     bool characterSheetOpen() const;
+
+    // The rig's own helpers (rig_build.cpp, rig_pose.cpp).
+    void playHelm(const std::string& facing);
+    void logRebuild() const;
 
     std::string rigFacing_;
     bool deathNoticed_ = false; // the notice runs on the first frame of dying only

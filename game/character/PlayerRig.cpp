@@ -32,6 +32,8 @@ std::shared_ptr<engine::GraphicList> PlayerRig::poseOrder(std::initializer_list<
     pose_->removeAll();
     pose_->x = pose_->y = 0;
     for (const Graphic& g : layers) pose_->add(g);
+    // A fixed pose is the newest order too, so the body steps that put the newest in place keep it.
+    gfxList = pose_;
     return pose_;
 }
 

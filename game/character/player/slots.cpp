@@ -1,18 +1,8 @@
-// Steps of the frame that the fighting input, the abilities, the ranged weapons, the weapon poses, the
-// attack motion and the weapon tint fill. Until they join the game, each does nothing,
-// so the frame keeps its order and a later piece changes only its own step.
+// Steps of the frame that the charged abilities fill. Until they join the game, each does nothing, so the
+// frame keeps its order and a later piece changes only its own step.
 #include "character/Player.h"
 
 void Player::magicOrbCast() {}
 void Player::magicOrbs() {}
 void Player::spinAttack() {}
 void Player::sneakAttack() {}
-void Player::tinting() {}
-void Player::weaponFrames() {}
-// The attack motion's first step only: the Combat aims its block zone, its lines and its ripostes by the
-// hero's facing. The lean and the weapon arcs come with the rig's attack poses.
-void Player::animation_attack() {
-    combat->dir = dir;
-}
-void Player::chargedAttackSpin() {}
-void Player::spinAttackAnimation() {}
