@@ -80,8 +80,8 @@ TEST(Factory, ANameThatIsNoKindMakesNothingAndSaysSo) {
     }
     // A kind still to come makes nothing, quietly: its caller reports it.
     lines.clear();
-    EXPECT_FALSE(factory::built("Wizard"));
-    EXPECT_EQ(factory::make("Wizard", {4, 5}), nullptr);
+    EXPECT_FALSE(factory::built("Humanoid"));
+    EXPECT_EQ(factory::make("Humanoid", {4, 5, {}, "Castle Knight"}), nullptr);
     EXPECT_EQ(enemytable::make({"Humanoid", "Castle Knight"}, 4, 5), nullptr);
     EXPECT_TRUE(lines.empty());
     engine::log::setObserver(nullptr);
