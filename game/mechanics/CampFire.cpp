@@ -2,6 +2,7 @@
 
 #include "LightingSystem/Lighting.h"
 #include "character/RestingHero.h"
+#include "enemies/level_01/Humanoid.h"
 #include "engine/Engine.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
@@ -102,7 +103,7 @@ void CampFire::heroContact(engine::Entity* overlapping) {
             mouseClick = true;
         }
     }
-    if (!disabled && !world::humanoidPresent(*scene())) {
+    if (!disabled && !scene()->has<Humanoid>()) {
         if (hero) restRules(*hero);
         return;
     }

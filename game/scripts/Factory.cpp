@@ -4,6 +4,7 @@
 
 #include "enemies/Corpse.h"
 #include "enemies/Fiend.h"
+#include "enemies/level_01/Humanoid.h"
 #include "enemies/level_02/BlueGhost.h"
 #include "enemies/level_02/Evil_Spirit.h"
 #include "enemies/level_02/GhostBlob.h"
@@ -114,7 +115,7 @@ const std::vector<Kind> kTable = {
     {"Debris", [](const Spot& s) { return made<Debris>(s.x, s.y); }},
     {"Wife_02",           notYet},
     // The armed human, built with its name
-    {"Humanoid",          notYet},
+    {"Humanoid", [](const Spot& s) { return made<Humanoid>(s.x, s.y, std::string(s.name)); }},
     // Ordinary kinds and mini-bosses
     {"Boss_Rogue", [](const Spot& s) { return made<Boss_Rogue>(s.x, s.y); }},
     {"Boss_Knight", [](const Spot& s) { return made<Boss_Knight>(s.x, s.y); }},

@@ -82,7 +82,6 @@ TEST(Factory, ANameThatIsNoKindMakesNothingAndSaysSo) {
     lines.clear();
     EXPECT_FALSE(factory::built("Wizard"));
     EXPECT_EQ(factory::make("Wizard", {4, 5}), nullptr);
-    EXPECT_EQ(enemytable::make({"Humanoid", "Castle Knight"}, 4, 5), nullptr);
     EXPECT_TRUE(lines.empty());
     engine::log::setObserver(nullptr);
 }

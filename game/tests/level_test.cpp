@@ -294,10 +294,9 @@ TEST_F(LevelLoad, RandomEnemySlotsRollOnlyWithAKeyABossKeyOrARandomChest) {
     for (const Case& c : cases) {
         LevelXml xml;
         xml.entity(knights).entity(c.extra);
-        Level& level = load("l01_04", xml);
-        std::size_t rolled = 0;
-        for (const auto& s : level.skipped)
-            if (s.element == "knight") ++rolled;
+        load("l01_04", xml);
+        std::size_t rolled = 0; // each roll makes one of the theme's kinds at its slot, entered 8 px on
+        for (const double x : {40, 72, 104}) rolled += enemyNames(x, 40).size();
         EXPECT_EQ(rolled, c.rolls) << c.name;
     }
     // Another theme's slots draw from that theme's table; a theme outside the seven adds nothing.
@@ -305,13 +304,12 @@ TEST_F(LevelLoad, RandomEnemySlotsRollOnlyWithAKeyABossKeyOrARandomChest) {
     LevelXml xml;
     xml.entity(R"(<zombie x="8" y="8"/><key x="0" y="0"/>)");
     Level& demon = load("l01_04", xml);
-    // The slot made one of the theme's kinds, or skipped its armed human.
-    const std::vector<std::string> theme6 = {"Demon Knight", "Demon Knight Boss", "Demon", "Shade",
-                                             "Fetus",        "Demon Mystic"};
+    // The slot made one of the theme's kinds, its armed human included.
+    const std::vector<std::string> theme6 = {"Demon Knight", "Demon Knight Boss", "Demon",  "Shade",
+                                             "Fetus",        "Demon Mystic",      "Warlock"};
     const std::vector<std::string> made = enemyNames(16, 16); // the slot at (8, 8), entered
-    const bool built = made.size() == 1 && std::find(theme6.begin(), theme6.end(), made[0]) != theme6.end();
-    const bool human = made.empty() && !demon.skipped.empty() && demon.skipped.back().cls == "Humanoid";
-    EXPECT_TRUE(built || human);
+    EXPECT_TRUE(made.size() == 1 && std::find(theme6.begin(), theme6.end(), made[0]) != theme6.end());
+    for (const auto& s : demon.skipped) EXPECT_NE(s.cls, "Humanoid");
     PlayerStats::tileMap = "TILES_XX";
     EXPECT_EQ(classes(load("l01_04", xml)), (std::vector<std::string>{"Keys"}));
 }
@@ -358,10 +356,10 @@ TEST_F(LevelLoad, ThemeBossWhateverTheElement) {
     // The wizard element is the wizard under any theme.
     PlayerStats::tileMap = "TILES_05";
     LevelXml xml;
-    xml.entity(R"(<wizard x="1" y="2"/><castleknight x="3" y="4"/>)");
+    xml.entity(R"(<wizard x="1" y="2"/><castleknight x="30" y="40"/>)");
     Level& level = load("l02_20", xml);
-    EXPECT_EQ(classes(level), (std::vector<std::string>{"Humanoid", "Wizard"}));
-    EXPECT_EQ(details(level)[0], "\"Castle Knight\"");
+    EXPECT_EQ(classes(level), (std::vector<std::string>{"Wizard"}));
+    EXPECT_EQ(enemyNames(38, 48), (std::vector<std::string>{"Castle Knight"})); // entered 8 px on
 }
 
 TEST_F(LevelLoad, ChestNamingASetSheetFieldIsNotBuilt) {

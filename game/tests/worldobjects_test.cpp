@@ -19,6 +19,7 @@
 #include "NPC/Wife_02.h"
 #include "character/Camera.h"
 #include "character/RestingHero.h"
+#include "enemies/Enemy.h"
 #include "engine/Log.h"
 #include "environment/BossGaurd.h"
 #include "environment/Crate.h"
@@ -74,6 +75,11 @@ class WorldObjects : public GameFixture {
     GameWorld& play(const std::string& name, LevelXml xml = {}) {
         addLevel(name, xml.str());
         return enter(name);
+    }
+    // Takes out the enemies the scene's random population made (the no-enemy gates count every one).
+    void clearEnemies() {
+        for (Enemy* e : all<Enemy>()) e->removeWithCompanions();
+        scene()->updateLists();
     }
     // Adds an entity and lets it enter at once: its first update is the next frame's.
     // Kept alive by the test, so one that leaves as it enters can still be asked about.
@@ -301,6 +307,7 @@ TEST_F(WorldObjects, KeysRememberedPerLevelAndKind) {
 
 TEST_F(WorldObjects, KeysDropInOnTheirSignal) {
     play("l01_04");
+    clearEnemies();
     // No raised plate at entry: visible at once, without a sound.
     Keys* trigger = make<Keys>(0, 0, 0, "trigger");
     EXPECT_TRUE(trigger->visible);
@@ -414,6 +421,7 @@ TEST_F(WorldObjects, HiddenWallRollsOncePerLevelAndBreaksToAHit) {
 
 TEST_F(WorldObjects, TriggerAndNoEnemyGates) {
     play("l01_08");
+    clearEnemies();
     Door* trig = make<Door>(100, 100, "up", "trigger");
     Door* clear = make<Door>(100, 40, "up", "noenemy");
     auto* plate = body(0, 0, "trigger");
