@@ -13,7 +13,9 @@
 //   rig_build.cpp  the rig rebuild (the bare hero's part of it) and the stat hand-over
 //   rig_pose.cpp   facing, body animation, step bob, draw order and the stand-up
 //   notices.cpp    the floating texts, the large texts and the level-up beam
-//   slots.cpp      the steps that later work fills (fighting input, abilities, ranged, poses, tint, sync)
+//   abilities.cpp  the charged weapon abilities: fury, spin, bash, spells, orbiting bolts, sneak
+//   slots.cpp      the steps that later work fills (fighting input, ranged, poses, tint, sync)
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -22,8 +24,11 @@
 #include "LightingSystem/Light.h"
 #include "character/PlayerRig.h"
 #include "engine/Entity.h"
+#include "engine/Tween.h"
 #include "mechanics/Combat.h"
 #include "mechanics/Heart.h"
+
+class MagicBolt;
 
 class Player : public engine::Entity, public PlayerRig {
   public:
@@ -88,6 +93,11 @@ class Player : public engine::Entity, public PlayerRig {
     double mouseCharge = 0;
     bool clickhitController = false, clickHit = false;
 
+    // --- Charged abilities (abilities.cpp): the orbit slots 1 to 6, their tweens, the ring's angle ---
+    std::array<std::shared_ptr<MagicBolt>, 6> orbitMagic;
+    std::array<std::shared_ptr<engine::CircularMotion>, 6> orbit;
+    std::int32_t orbpos = 0;
+
     // --- Bows and staves ---
     double arrowSpeed = 0, arrowCounter = 0, angle = 0;
 
@@ -141,11 +151,13 @@ class Player : public engine::Entity, public PlayerRig {
     void checks();
     void stunAttackUpdate();
 
-    // --- Charged abilities, bows and staves, the sync message (slots.cpp) ---
+    // --- Charged abilities (abilities.cpp), bows and staves, the sync message (slots.cpp) ---
     void magicOrbCast();
     void magicOrbs();
     void spinAttack();
     void sneakAttack();
+    // Whether an armed charge fires an ability with this gear (a bow or a staff alone does not).
+    bool castsOnArming() const;
     void bowAttack();
     void staffMagicAttack();
     void bowControls();
@@ -204,6 +216,8 @@ class Player : public engine::Entity, public PlayerRig {
     void pointerOverInterface();
     void weaponPulse();
     void chargedShotDrop();
+    void makeOrbits();
+    void castSpell();
     void acting();
     void dying(bool overPit);
 

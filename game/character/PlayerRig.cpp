@@ -7,6 +7,7 @@ PlayerRig::PlayerRig() {
     Spin = kept(Assets::SPINATTACK, 32, 32);
     SpinFlipped = kept(Assets::SPINATTACKFLIPPED, 32, 32);
     SpinFX = kept(Assets::SPINATTACKFX, 64, 64);
+    SpinFX->add("spin", {0, 1, 2, 3, 0, 1, 2, 3, 4, 5}, 0.4, false); // started by the spin ability
     thiefShadow = kept(Assets::THIEF_SHADOW, 15, 28);
     chargeTimerBar = kept(Assets::CHARGEICON, 20, 20);
     debugText = std::make_shared<engine::Text>();

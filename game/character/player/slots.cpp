@@ -1,12 +1,8 @@
-// Steps of the frame that the fighting input, the abilities, the ranged weapons, the weapon poses, the
-// attack motion, the weapon tint and the online sync fill. Until they join the game, each does nothing,
+// Steps of the frame that the fighting input, the ranged weapons, the weapon poses, the attack motion, the
+// weapon tint and the online sync fill. Until they join the game, each does nothing,
 // so the frame keeps its order and a later piece changes only its own step.
 #include "character/Player.h"
 
-void Player::magicOrbCast() {}
-void Player::magicOrbs() {}
-void Player::spinAttack() {}
-void Player::sneakAttack() {}
 void Player::bowAttack() {}
 void Player::staffMagicAttack() {}
 void Player::bowControls() {}
