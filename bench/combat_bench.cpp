@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BenchStore.h"
 #include "FX/Effect.h"
@@ -126,12 +127,31 @@ void BM_MeleeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MeleeFrame)->Unit(benchmark::kMicrosecond);
 
-// Keeps the floor at 200 flying arrows and 300 particles; what has played out is replaced.
-void topUp(GameWorld& world, engine::Rng& r) {
-    int flying = 0;
-    for (engine::Entity* e : world.typeList("arrow")) flying += !e->removing();
-    for (; flying < 200; ++flying)
-        world.create<Arrow>(r.rand(kW), r.rand(kH), r.rand(360), 1, nullptr, 1, "enemy", "Hit");
+// 200 arrows in twenty lanes 10 px apart (over the upper 200 px; the bolts orbit below), ten to a lane,
+// all flying right at one speed, so none meets another.
+int laneY(int lane) {
+    return 10 + lane * 10;
+}
+
+std::vector<std::shared_ptr<Arrow>> arrowLanes(GameWorld& world) {
+    std::vector<std::shared_ptr<Arrow>> arrows;
+    for (int lane = 0; lane < 20; ++lane)
+        for (int i = 0; i < 10; ++i)
+            arrows.push_back(
+                world.create<Arrow>(i * kW / 10, laneY(lane), 0, 1, nullptr, 1, "enemy", "Crit"));
+    return arrows;
+}
+
+// Keeps the floor as it was set up: the arrows in flight (their time and speed renewed, wrapped back onto
+// the screen) and 300 particles, what has played out replaced.
+void topUp(GameWorld& world, std::vector<std::shared_ptr<Arrow>>& arrows, engine::Rng& r) {
+    for (std::size_t i = 0; i < arrows.size(); ++i) {
+        Arrow& a = *arrows[i];
+        a.arrowCounter = 1;
+        a.speed = 2.5;
+        a.y = laneY(static_cast<int>(i / 10)); // no sinking into the next lane
+        if (a.x >= kW) a.x -= kW;
+    }
     for (int n = world.classCount<Effect>(); n < 100; ++n)
         world.create<Effect>(r.rand(kW), r.rand(kH), r.rand(2) ? "Hit" : "Block");
     for (int n = world.classCount<SwordBuff>(); n < 100; ++n) world.create<SwordBuff>(r.rand(kW), r.rand(kH));
@@ -155,22 +175,26 @@ void missileFloor(benchmark::State& state, int boltsGone) {
     for (int i = 0; i < 20; ++i) {
         auto bolt = world.create<MagicBolt>(0, 0, 0, 1.5, nullptr, 1, "player", false, true, "", "magic",
                                             Global::colorghostBlue);
-        bolt->orbitX = 20 + (i % 10) * 36, bolt->orbitY = 60 + (i / 10) * 140;
+        bolt->orbitX = 20 + (i % 10) * 36, bolt->orbitY = 230 + (i / 10) * 30;
     }
+    std::vector<std::shared_ptr<Arrow>> arrows = arrowLanes(world);
     engine::Canvas frame(kW, kH);
     for (int i = 0; i < 40; ++i) {
-        topUp(world, r);
+        topUp(world, arrows, r);
         engine::engine().step();
     }
+    int flying = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        topUp(world, r);
+        topUp(world, arrows, r);
         state.ResumeTiming();
         engine::engine().step();
         engine::engine().render(frame);
         benchmark::DoNotOptimize(frame.data());
     }
+    for (const auto& a : arrows) flying += a->type() == "arrow";
     state.counters["entities"] = static_cast<double>(world.count());
+    state.counters["flying"] = flying;
     state.counters["lights"] = static_cast<double>(world.lighting->lights.size());
 }
 

@@ -24,6 +24,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Console.h"
 #include "engine/platform/Shell.h"
+#include "environment/starGate.h"
 #include "mechanics/Achievements.h"
 #include "mechanics/CampFire.h"
 #include "mechanics/Items/WorldItem.h"
@@ -124,17 +125,12 @@ GameWorld::GameWorld(std::string levelName, std::string userName) : userName(std
     engine::log::debug("GameWorld ", name_, ": still to come: HUD buttons");
 }
 
-GameWorld::Point GameWorld::arrivalPoint() {
-    const Global::Arrival a = Global::arrivalPoint();
-    return {a.x, a.y};
-}
-
 void GameWorld::begin() {
     const std::string& name = level->source;
 
     // The slide and the camera place the first view on player 1's published position: until the hero
     // publishes its own, that is where it arrives, not where it stood in the previous level.
-    const Point arrival = arrivalPoint();
+    const Global::Point arrival = Global::arrivalPoint();
     Global::PlayerX = arrival.x;
     Global::PlayerY = arrival.y;
 
@@ -224,7 +220,7 @@ void GameWorld::update() {
 
     Global::roomLocked = false;
 
-    // (The online peers are polled here once the peer client is part of the game.)
+    if (ConnectionManager::Instance().connected) netCode();
 
     if (in.keyPressed(engine::Key::Tab)) engine::console::toggle();
 
@@ -242,6 +238,12 @@ void GameWorld::update() {
     }
 }
 
+static_assert(ConnectionManager::maxPeers == GameWorld::MAX_REMOTE_PLAYERS);
+
+void GameWorld::netCode() {
+    remotePlayers.poll(*this, ConnectionManager::Instance(), PlayerStats::currentLevelName.value_or(""));
+}
+
 void GameWorld::openPause() {
     menu = std::make_shared<Menu>(0, 0);
     add(menu);
@@ -254,9 +256,9 @@ void GameWorld::openPause() {
 }
 
 bool GameWorld::quietPlace() const {
-    // The characters and resting places that hush the music (the star gate joins them with its class).
+    // The characters, resting places and the star gate hush the music.
     return has<Devil>() || has<Blacksmith>() || has<CampFire>() || has<Buda>() || has<Deer>() ||
-           has<Merchant>() || has<WifeStatue>();
+           has<Merchant>() || has<WifeStatue>() || has<starGate>();
 }
 
 void GameWorld::musicRules() {

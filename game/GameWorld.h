@@ -12,6 +12,7 @@
 #include "character/Camera.h"
 #include "character/Player.h"
 #include "engine/Scene.h"
+#include "network/RemotePlayers.h"
 #include "scripts/Level.h"
 
 class Enemie_Spawner;
@@ -30,6 +31,8 @@ class GameWorld : public engine::Scene, public LitScene {
     std::shared_ptr<Level> level;
     // Player 1's hero, and player 2's, which is built and never added.
     std::shared_ptr<Player> player, player2;
+    // The online peers' heroes in this level, by peer.
+    RemotePlayers<Player> remotePlayers;
     std::shared_ptr<Camera> playerCam;
     // The random population: enemies, guardians and corpses; debris.
     std::shared_ptr<Enemie_Spawner> enemySpawner, debrisSpawner;
@@ -40,6 +43,8 @@ class GameWorld : public engine::Scene, public LitScene {
 
     void begin() override;
     void update() override;
+    // One frame of the online peers: each one's oldest message to its replica (while joined).
+    void netCode();
     // Debug keys; nothing calls this.
     void cheats();
 
@@ -47,12 +52,6 @@ class GameWorld : public engine::Scene, public LitScene {
     // start area (stored as "campfire", with the start point) for "" on a new save. A name that has no
     // level document falls back to the stored rest level, else to a start area (logged).
     static std::string resolveLevelName(const std::string& levelName);
-    // Where player 1's hero arrives in a new level: the level-change point (the entrance or the last stop,
-    // + 16) when `LevelChange` is set, else the start point.
-    struct Point {
-        std::int32_t x, y;
-    };
-    static Point arrivalPoint();
     // A count of random spawn attempts: 3..8 with weights 2, 3, 4, 3, 2, 1 out of 15.
     static int spawnCount();
 

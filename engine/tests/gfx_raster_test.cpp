@@ -53,15 +53,32 @@ template <BlendMode B, bool ScaleAlpha> void checkRows(std::uint32_t alphaMul) {
     }
 }
 
-TEST(GfxRaster, RowBlendsMatchTheOnePixelForms) {
-    for (std::uint32_t mul : {0u, 1u, 300u, 20000u, 32768u, 65000u, 65535u}) {
-        checkRows<BlendMode::Normal, true>(mul);
-        checkRows<BlendMode::Add, true>(mul);
-        checkRows<BlendMode::Subtract, true>(mul);
+// Runs f with the eight-pixel kernels on (where the processor has them) and off.
+template <typename F> void withEachWidth(F f) {
+#if defined(VH2_RASTER_WIDE)
+    const bool had = raster::wide::enabled();
+    for (bool on : {had, false}) {
+        SCOPED_TRACE(on ? "eight pixels at a time" : "four pixels at a time");
+        raster::wide::enabled() = on;
+        f();
     }
-    checkRows<BlendMode::Normal, false>(65536);
-    checkRows<BlendMode::Add, false>(65536);
-    checkRows<BlendMode::Subtract, false>(65536);
+    raster::wide::enabled() = had;
+#else
+    f();
+#endif
+}
+
+TEST(GfxRaster, RowBlendsMatchTheOnePixelForms) {
+    withEachWidth([] {
+        for (std::uint32_t mul : {0u, 1u, 300u, 20000u, 32768u, 65000u, 65535u}) {
+            checkRows<BlendMode::Normal, true>(mul);
+            checkRows<BlendMode::Add, true>(mul);
+            checkRows<BlendMode::Subtract, true>(mul);
+        }
+        checkRows<BlendMode::Normal, false>(65536);
+        checkRows<BlendMode::Add, false>(65536);
+        checkRows<BlendMode::Subtract, false>(65536);
+    });
 }
 
 #if defined(__SSE2__)
@@ -98,25 +115,30 @@ TEST(GfxRaster, VectorTintIsTheFixedPointOne) {
         t.redOffset = r.rand(600) - 0.5, t.blueOffset = r.rand(300) / 7.0, t.alphaOffset = r.rand(3);
         cases.push_back(t);
     }
-    for (const ColorTransform& t : cases) {
-        const raster::Fixed fx(t);
-        ASSERT_TRUE(fx.nonNegative());
-        const raster::simd::Linear linear(fx);
-        // Every channel value in every channel, clear texels among them.
-        for (std::uint32_t v = 0; v < 256; v += 4) {
-            alignas(16) std::uint32_t in[4], out[4];
-            for (std::uint32_t k = 0; k < 4; ++k) {
-                const std::uint32_t c = v + k;
-                in[k] = c << 24 | (255 - c) << 16 | (c * 7 & 255) << 8 | (c * 13 & 255);
-            }
-            _mm_store_si128(reinterpret_cast<__m128i*>(out),
-                            linear.apply(_mm_load_si128(reinterpret_cast<const __m128i*>(in))));
-            for (int k = 0; k < 4; ++k) {
-                const std::uint32_t want = fx.clearStaysClear && in[k] >> 24 == 0 ? 0 : fx.apply(in[k]);
-                ASSERT_EQ(out[k], want) << std::hex << in[k];
+    // Every channel value in every channel, clear texels among them, in rows of every length up to 19
+    // so the eight- and four-pixel parts and the scalar tail all take part.
+    std::vector<std::uint32_t> texels;
+    for (std::uint32_t c = 0; c < 256; ++c)
+        texels.push_back(c << 24 | (255 - c) << 16 | (c * 7 & 255) << 8 | (c * 13 & 255));
+    withEachWidth([&] {
+        for (const ColorTransform& t : cases) {
+            const raster::Fixed fx(t);
+            ASSERT_TRUE(fx.nonNegative());
+            const raster::simd::Linear linear(fx);
+            const raster::Painter<BlendMode::Normal, raster::Shade::Vector> painter{&fx, nullptr, &linear};
+            for (std::size_t at = 0, n = 0; at < texels.size(); at += n, n = (n + 1) % 20) {
+                const std::size_t m = std::min(n, texels.size() - at);
+                std::vector<std::uint32_t> got(texels.begin() + static_cast<std::ptrdiff_t>(at),
+                                               texels.begin() + static_cast<std::ptrdiff_t>(at + m));
+                painter.shade(got.data(), static_cast<int>(m));
+                for (std::size_t k = 0; k < m; ++k) {
+                    const std::uint32_t in = texels[at + k];
+                    const std::uint32_t want = fx.clearStaysClear && in >> 24 == 0 ? 0 : fx.apply(in);
+                    ASSERT_EQ(got[k], want) << std::hex << in;
+                }
             }
         }
-    }
+    });
     // Past the vector form's range: amounts above 1 and negative offsets stay with the scalar forms.
     EXPECT_FALSE(raster::Fixed(ColorTransform::tint(TintMode::Colorize, 0xFFFFFF, 1.5)).nonNegative());
     ColorTransform dim;

@@ -1,14 +1,26 @@
 #include "FX/FootPrint.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "Assets.h"
+#include "engine/Engine.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
 
 namespace {
+
 std::uint64_t nextSequence = 0;
-}
+
+// The making order of every print in a scene, sorted, taken once per update and scene: each print then
+// finds how many newer ones there are without walking the scene itself.
+struct Census {
+    const engine::Scene* scene = nullptr;
+    std::uint64_t frame = ~std::uint64_t{0};
+    std::vector<std::uint64_t> sequences;
+};
+
+} // namespace
 
 FootPrint::FootPrint(int x, int y, std::optional<std::string> dir, std::uint32_t color)
     : Entity(x, y), dir(std::move(dir)), color(color), sequence_(++nextSequence) {
@@ -31,12 +43,24 @@ void FootPrint::added() {
     if (dir == "left") spr->angle = 90;
 }
 
+int FootPrint::newerPrints() const {
+    static Census census;
+    const std::uint64_t frame = engine::engine().frame;
+    if (census.scene != scene() || census.frame != frame) {
+        census.scene = scene();
+        census.frame = frame;
+        census.sequences.clear();
+        for (engine::Entity* e : scene()->entities())
+            if (auto* p = dynamic_cast<FootPrint*>(e)) census.sequences.push_back(p->sequence_);
+        std::sort(census.sequences.begin(), census.sequences.end());
+    }
+    const auto later = std::upper_bound(census.sequences.begin(), census.sequences.end(), sequence_);
+    return static_cast<int>(census.sequences.end() - later);
+}
+
 void FootPrint::update() {
     if (!scene()) return;
-    int newer = 0;
-    for (engine::Entity* e : scene()->entities())
-        if (auto* p = dynamic_cast<FootPrint*>(e); p && p->sequence_ > sequence_) ++newer;
-    if (newer >= kept) removeCounter -= 0.005;
+    if (newerPrints() >= kept) removeCounter -= 0.005;
     if (removeCounter < 0.01) spr->play("play");
     if (removeCounter < 0.01 && spr->complete() && spr->currentAnim() == "play") scene()->remove(this);
 }

@@ -26,5 +26,7 @@ class FootPrint : public engine::Entity {
     void update() override;
 
   private:
+    // Prints in the scene made after this one, as the scene stood when this update began.
+    int newerPrints() const;
     std::uint64_t sequence_ = 0; // order of making, to tell the newer prints
 };

@@ -11,18 +11,11 @@
 #include "engine/input/Actions.h"
 #include "engine/input/Input.h"
 #include "mechanics/PlayerStats.h"
+#include "network/ConnectionManager.h"
 #include "scripts/Global.h"
 #include "scripts/saveGame.h"
 
 namespace {
-
-bool startsWith(std::string_view s, std::string_view prefix) {
-    return s.substr(0, prefix.size()) == prefix;
-}
-
-bool actionActive(const char* action) {
-    return Global::binder && Global::binder->isActive(action);
-}
 
 bool isSide(const std::optional<std::string>& d) {
     return d && (*d == "up" || *d == "down" || *d == "left" || *d == "right");
@@ -47,7 +40,7 @@ Player::Player(std::int32_t x, std::int32_t y, bool enemy, std::string userName,
         this->x = x;
         this->y = y;
     } else {
-        const Global::Arrival at = Global::arrivalPoint();
+        const Global::Point at = Global::arrivalPoint();
         this->x = at.x;
         this->y = at.y;
         // Through an exit or a fall the hero is up at once; at the start point it stands up first.
@@ -64,7 +57,8 @@ Player::Player(std::int32_t x, std::int32_t y, bool enemy, std::string userName,
         Global::slideDirection = "stairs";
     } else if (Global::levelName == "ow_demon_03") {
         dir = "up";
-    } else if (startsWith(Global::levelName, "ow") || startsWith(Global::levelName, "dw")) {
+    } else if (std::string_view(Global::levelName).starts_with("ow") ||
+               std::string_view(Global::levelName).starts_with("dw")) {
         dir = "down";
     } else {
         dir = this->y < Global::levelHeight / 2.0 ? "down" : "up";
@@ -130,7 +124,7 @@ void Player::added() {
         combat->STAM = playerNumber == 1 ? PlayerStats::Player2Stam : PlayerStats::Stam;
         currentLevelName = PlayerStats::currentLevelName;
         PlayerStats::online = true;
-        if (!startsWith(PlayerStats::currentLevelName.value_or(""), "secret")) {
+        if (!std::string_view(PlayerStats::currentLevelName.value_or("")).starts_with("secret")) {
             saveGame::saveVar("lastX", x - 16);
             saveGame::saveVar("lastY", y - 16);
         }
@@ -170,10 +164,10 @@ void Player::update() {
     if (!debugText->text().empty()) debugText->setText("");
 
     if (local()) pulseSpinLayers();                             // 1
-    resetEquipmentSums();                                       // 2
+    if (local()) resetEquipmentSums();                          // 2: a replica never touches the sheet
     levelChangeScreenshot();                                    // 3
     outOfLevelGuard();                                          // 4
-    levelUpTest();                                              // 5
+    if (local()) levelUpTest();                                 // 5: nor levels it up
     if (Spin->complete()) Spin->setFrame(0);                    // 6
     if (local()) Global::playerCharged = combat->chargedAttack; // 7
     if (local()) chooseSlideDirection();                        // 8
@@ -207,11 +201,13 @@ void Player::update() {
         acting();
     else if (resting) // 32
         rest();
+    // Player 1's hero tells the peer group where it is and what it does, every frame while joined.
+    if (local() && playerNumber == 0 && ConnectionManager::Instance().connected) netcode();
 }
 
 void Player::acting() {
     // a. Weapon visibility.
-    const bool book = startsWith(slotWeapon_02_ID, "book");
+    const bool book = std::string_view(slotWeapon_02_ID).starts_with("book");
     if (bow) weapon_01->visible = !sheath;
     if (book && sheath) weapon_02->visible = false;
     if (!sheath && (offhand || book)) weapon_02->visible = true;
@@ -221,7 +217,7 @@ void Player::acting() {
         bowAttack();
     else if (staff)
         staffMagicAttack();
-    else if (twoHanded && !startsWith(slotWeapon_01_ID, "blade"))
+    else if (twoHanded && !std::string_view(slotWeapon_01_ID).starts_with("blade"))
         spinAttack();
 
     if (!bow) chargedAttackSpin();           // c
@@ -370,7 +366,7 @@ void Player::sheathing() {
         sheath = false;
     }
     if (sheathTimer > 0) sheathTimer -= 0.01;
-    const double putAway = startsWith(slotWeapon_01_ID, "blade") ? 0.7 : 0.01;
+    const double putAway = std::string_view(slotWeapon_01_ID).starts_with("blade") ? 0.7 : 0.01;
     if (!sheath && sheathTimer < putAway) {
         weapon_01->scale = weapon_02->scale = 1;
         sheath = true;
@@ -380,9 +376,10 @@ void Player::sheathing() {
 void Player::fightInput() {
     if (enemy) return; // the sync message's
     if (playerNumber == 1)
-        mouseDown = actionActive("player2_action") || actionActive("player2_block");
+        mouseDown = Global::actionActive("player2_action") || Global::actionActive("player2_block");
     else
-        mouseDown = engine::input().mouseDown() || actionActive("action") || actionActive("block");
+        mouseDown =
+            engine::input().mouseDown() || Global::actionActive("action") || Global::actionActive("block");
 }
 
 void Player::pointerOverInterface() {

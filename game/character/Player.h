@@ -9,12 +9,14 @@
 //   walk.cpp       walking toward the move target, the screenshot, the guard, the slide side, ledges, bridges
 //   levelup.cpp    level costs and the level-up by coins
 //   life.cpp       hit status, healing, dying, the soul, the game over and the respawn
-//   melee.cpp      the published position and the wall push-out
+//   melee.cpp      the published position, the wall and body push-out, guard, charge, reach, click hit
+//   ranged.cpp     bows and staves: draw, release and loose
 //   rig_build.cpp  the rig rebuild (the bare hero's part of it) and the stat hand-over
 //   rig_pose.cpp   facing, body animation, step bob, draw order and the stand-up
 //   notices.cpp    the floating texts, the large texts and the level-up beam
 //   abilities.cpp  the charged weapon abilities: fury, spin, bash, spells, orbiting bolts, sneak
-//   slots.cpp      the steps that later work fills (fighting input, ranged, poses, tint, sync)
+//   slots.cpp      the steps that later work fills (fighting input, poses, tint)
+//   netcode.cpp    the online sync message, sent and applied
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -27,6 +29,7 @@
 #include "engine/Tween.h"
 #include "mechanics/Combat.h"
 #include "mechanics/Heart.h"
+#include "network/PeerMessage.h"
 
 class MagicBolt;
 
@@ -81,6 +84,7 @@ class Player : public engine::Entity, public PlayerRig {
     std::int32_t currentX = 0, currentY = 0;
     bool quickMove = true;
     std::int32_t mouseenemyX = 0, mouseenemyY = 0; // a replica's move target
+    std::int32_t coins = 0;                        // a replica's peer's coins
 
     // --- Weapons drawn or put away ---
     bool sheath = true;
@@ -151,19 +155,24 @@ class Player : public engine::Entity, public PlayerRig {
     void checks();
     void stunAttackUpdate();
 
-    // --- Charged abilities (abilities.cpp), bows and staves, the sync message (slots.cpp) ---
+    // --- Charged abilities (abilities.cpp), bows and staves (ranged.cpp) ---
     void magicOrbCast();
     void magicOrbs();
     void spinAttack();
     void sneakAttack();
     // Whether an armed charge fires an ability with this gear (a bow or a staff alone does not).
     bool castsOnArming() const;
+    // The spell element of the book in the off hand, read by every rig rebuild; none without a book.
+    std::optional<std::string> bookElement() const;
     void bowAttack();
     void staffMagicAttack();
     void bowControls();
     void staffControls();
     void rangedAttack();
+    // The sync message (netcode.cpp): player 1's hero posts itself; a replica applies what its peer sent.
     void netcode();
+    void netcodeStats(PeerMessage& m) const; // the stats and gear, written last
+    void enemyNetcode(const PeerMessage& m);
 
     // --- The rig (rig_build.cpp, rig_pose.cpp; poses and tint in slots.cpp) ---
     void equipment();
@@ -192,6 +201,12 @@ class Player : public engine::Entity, public PlayerRig {
     bool overlaps(const char* type) const { return collide(type, x, y) != nullptr; }
     double& moveTargetX() const;
     double& moveTargetY() const;
+
+    // Bows and staves (ranged.cpp): the aim point, and the one shot a release raises.
+    double aimX() const;
+    double aimY() const;
+    void raiseReleaseShot();
+    bool shotRaised = false; // a release's shot waits for its loose
 
     // Frame steps (Player.cpp and the files of their concern).
     void pulseSpinLayers();

@@ -53,12 +53,15 @@ void Arrow::update() {
         arrowCounter -= 0.03;
         if (arrowCounter < 0.01) block = true;
     }
-    if (collideTypes({"solid", "magicbolt", "crate"}, x, y)) block = true;
+    // A stopped arrow has nothing left to test.
+    if (!block && collideTypes({"solid", "magicbolt", "crate"}, x, y)) block = true;
     // Two flying arrows stop each other, whichever of them updates first: the first would otherwise be
     // "arrowhit" before the second looks for an "arrow".
-    if (auto* other = dynamic_cast<Arrow*>(collide("arrow", x, y))) {
-        block = true;
-        other->block = true;
+    if (!block) {
+        if (auto* other = dynamic_cast<Arrow*>(collide("arrow", x, y))) {
+            block = true;
+            if (type() == "arrow") other->block = true;
+        }
     }
     if (block) {
         if (type() == "arrow") spr->scale = 2;

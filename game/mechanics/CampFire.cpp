@@ -1,9 +1,10 @@
 #include "mechanics/CampFire.h"
 
 #include "LightingSystem/Lighting.h"
-#include "character/RestingHero.h"
+#include "character/Player.h"
 #include "enemies/level_01/Humanoid.h"
 #include "engine/Engine.h"
+#include "engine/Math.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
 #include "mechanics/PlayerStats.h"
@@ -54,8 +55,8 @@ void CampFire::added() {
     PlayerStats::Encounter = false;
     if (engine::rand(100) <= 75) return;
     const bool bloodMask = engine::rand(100) > 50;
-    world::pending("CampFire", "Humanoid", x + 26, y - 42,
-                   world::quoted(bloodMask ? "Blood Mask" : "Mech Notor"));
+    scene()->add(std::make_shared<Humanoid>(engine::toInt32(x + 26), engine::toInt32(y - 42),
+                                            bloodMask ? "Blood Mask" : "Mech Notor"));
 }
 
 void CampFire::update() {
@@ -93,8 +94,8 @@ void CampFire::mirror() {
 }
 
 void CampFire::heroContact(engine::Entity* overlapping) {
-    // The rest reads the hero's own flags; a "player" entity that carries none cannot rest.
-    RestingHero* hero = dynamic_cast<RestingHero*>(overlapping);
+    // The rest reads the hero's own flags; another entity of type "player" cannot rest.
+    Player* hero = dynamic_cast<Player*>(overlapping);
     spr->tintAmount = mouseClick || overlapping ? 0.25 : 0;
     if (hero && hero->mouseDown) {
         if (hero->rested) {
@@ -112,7 +113,7 @@ void CampFire::heroContact(engine::Entity* overlapping) {
     spr->setFrame(outFrame);
 }
 
-void CampFire::restRules(RestingHero& hero) {
+void CampFire::restRules(Player& hero) {
     if (mouseClick) {
         Global::slideDirection = "stairs";
         hero.resting = true;

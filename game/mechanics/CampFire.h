@@ -11,7 +11,7 @@
 #include "engine/Entity.h"
 #include "engine/gfx/Spritemap.h"
 
-class RestingHero;
+class Player;
 
 class CampFire : public engine::Entity {
   public:
@@ -43,5 +43,5 @@ class CampFire : public engine::Entity {
     void flicker();
     void mirror();
     void heroContact(engine::Entity* hero);
-    void restRules(RestingHero& hero);
+    void restRules(Player& hero);
 };

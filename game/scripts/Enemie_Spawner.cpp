@@ -20,6 +20,7 @@
 #include "environment/Debris.h"
 #include "environment/MoveableBlock.h"
 #include "environment/MoveableBlock_02.h"
+#include "environment/starGate.h"
 #include "mechanics/Keys.h"
 #include "mechanics/PickupStats.h"
 #include "mechanics/PlayerStats.h"
@@ -61,12 +62,12 @@ void Enemie_Spawner::addEnemy(const EnemyKind& kind, int x, int y) {
 
 bool Enemie_Spawner::refused() const {
     const engine::Scene& s = *scene();
-    // The bosses, the star gate and the talking characters keep their rooms as they are; the bosses and
-    // the gate test through the world rules until their classes join.
+    // The bosses, the star gate and the talking characters keep their rooms as they are; the bosses test
+    // through the world rules until their classes join.
     return s.has<Keys>() || s.has<MoveableBlock>() || s.has<MoveableBlock_02>() || s.has<TreasureBox>() ||
            s.has<PickupStats>() || s.has<Merchant>() || s.has<WifeStatue>() || s.has<Wife>() ||
            s.has<Wife_02>() || s.has<Blacksmith>() || s.has<Deer>() || s.has<Devil>() || s.has<Buda>() ||
-           world::gateBossPresent(s);
+           s.has<starGate>() || world::gateBossPresent(s);
 }
 
 void Enemie_Spawner::spawn(bool debris) {

@@ -57,8 +57,11 @@
 #include "enemies/overworld/Spirit_01.h"
 #include "engine/Log.h"
 #include "environment/Debris.h"
+#include "environment/DungeonEntrance.h"
 #include "environment/GhostEgg.h"
 #include "environment/Torch.h"
+#include "environment/starGate.h"
+#include "mechanics/Exit.h"
 #include "mechanics/PickupStats.h"
 #include "scripts/LevelDocument.h"
 
@@ -80,6 +83,16 @@ template <typename T, typename... Args> std::shared_ptr<engine::Entity> made(Arg
 
 constexpr Maker notYet = nullptr;
 
+// The five exit elements: a random dungeon entry names its theme and way out; the others a level.
+std::shared_ptr<engine::Entity> exitFrom(const Spot& s) {
+    const std::string_view element = s.node.name();
+    if (element == "exit_random")
+        return made<Exit>(s.x, s.y, "", text(s, "toEntrance"), text(s, "stairs"), true, text(s, "tileMap"),
+                          text(s, "exit"));
+    return made<Exit>(s.x, s.y, text(s, "levelName"), text(s, "toEntrance"), text(s, "stairs"), false, "",
+                      element == "exit_dungeon" ? text(s, "exitName") : "");
+}
+
 // One row per class. A row whose maker is `notYet` names a class of the game that is still to come.
 // clang-format off
 const std::vector<Kind> kTable = {
@@ -91,8 +104,8 @@ const std::vector<Kind> kTable = {
     {"LandMark",          notYet},
     // The placed shrine brings the rest of its row.
     {"PickupStats",       [](const Spot& s) { return made<PickupStats>(s.x, s.y, "int"); }},
-    {"DungeonEntrance",   notYet},
-    {"starGate",          notYet},
+    {"DungeonEntrance",   [](const Spot& s) { return made<DungeonEntrance>(s.x, s.y); }},
+    {"starGate",          [](const Spot& s) { return made<starGate>(s.x, s.y); }},
     {"Tree",              notYet},
     {"Torch",             [](const Spot& s) { return made<Torch>(s.x, s.y, text(s, "dir"), whole(s, "torchtype")); }},
     {"CampFire",          notYet},
@@ -105,7 +118,7 @@ const std::vector<Kind> kTable = {
     {"Wife",              notYet},
     {"TreasureBox",       notYet},
     {"Keys",              notYet},
-    {"Exit",              notYet},
+    {"Exit",              exitFrom},
     {"Door",              notYet},
     {"GhostEgg", [](const Spot& s) { return made<GhostEgg>(s.x, s.y); }},
     {"Crate",             notYet},

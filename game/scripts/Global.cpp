@@ -118,6 +118,11 @@
 
 VH2_STATIC_STATE(Global, VH2_GLOBALS)
 
+Global::Point Global::arrivalPoint() {
+    if (LevelChange) return {LevelStartX + 16, LevelStartY + 16};
+    return {StartX, StartY};
+}
+
 bool Global::actionActive(const char* action) {
     return binder && binder->isActive(action);
 }

@@ -55,15 +55,6 @@ class Global {
     static std::string oldlevelName;
 
     // --- Hero positions and hero flags -----------------------------------------------------------------
-    // Where player 1's hero arrives in a new level: the level-change point (+16, +16) after an exit or a
-    // fall, else the start point.
-    struct Arrival {
-        std::int32_t x, y;
-    };
-    static Arrival arrivalPoint() {
-        if (LevelChange) return {LevelStartX + 16, LevelStartY + 16};
-        return {StartX, StartY};
-    }
     static std::int32_t PlayerX, PlayerY;
     static std::int32_t Player2X, Player2Y;
     static bool playerCharged;
@@ -122,6 +113,13 @@ class Global {
     static constexpr std::uint32_t colorItemBlue = 0x80BBFF;
     static constexpr std::uint32_t colorBlackItems = 0xFF7DF6;
     static constexpr std::uint32_t ColorFireOrange = 0xFF4E00;
+
+    // Where player 1's hero arrives in a new level: the level-change point (the entrance or the last stop,
+    // + 16) when `LevelChange` is set, else the start point.
+    struct Point {
+        std::int32_t x, y;
+    };
+    static Point arrivalPoint();
 
     // Whether the input action is active (false before start-up binds the actions), and the same with
     // the action consumed for the rest of the frame.

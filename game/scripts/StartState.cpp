@@ -3,6 +3,8 @@
 #include "SoundPlayer.h"
 #include "mechanics/Achievements.h"
 #include "mechanics/PlayerStats.h"
+#include "network/ConnectionManager.h"
+#include "network/OnlineSettings.h"
 #include "network/Steam.h"
 #include "scripts/Global.h"
 #include "scripts/Level.h"
@@ -18,6 +20,8 @@ void reset() {
     Achievements::restoreStart();
     SoundPlayer::restoreStart();
     Steam::useConnection(nullptr);
+    ConnectionManager::Instance().reset();
+    online::settings() = online::defaults();
     saveGame::loaded = false;
     LevelDocument::source = nullptr;
     tilesheets::source = nullptr;

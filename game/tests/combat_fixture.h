@@ -10,6 +10,7 @@
 #include "FX/Effect.h"
 #include "GUI/CombatText.h"
 #include "GameFixture.h"
+#include "character/Player.h"
 #include "mechanics/Combat.h"
 #include "mechanics/Heart.h"
 
@@ -31,9 +32,14 @@ class CombatFixture : public GameFixture {
         fresh();
     }
 
-    // A new, empty play scene of the open level: the next case of a table starts clean.
+    // A new, empty play scene of the open level: the next case of a table starts clean. The scene's own
+    // hero leaves it, so only what a test places fights (and player 1's published position stays put).
     void fresh() {
-        enter("ow_c09");
+        GameWorld& w = enter("ow_c09");
+        if (w.player) {
+            w.remove(w.player);
+            w.updateLists();
+        }
         SoundPlayer::stopAllPlaying();
         Global::shakeScale = 0;
     }

@@ -91,7 +91,8 @@ using FactoryLoad = GameFixture;
 TEST_F(FactoryLoad, SkippedKindsAreLoggedOncePerLevelLoad) {
     LevelXml xml;
     xml.entity(R"(<crate x="0" y="0"/><crate x="8" y="0"/><tree x="0" y="8" frame="2"/>)")
-        .exit(R"(<exit x="0" y="16" levelName="ow_c10"/><exit x="8" y="16" levelName="ow_c11"/>)");
+        .door(
+            R"(<door x="0" y="16" type="up" openwith="key"/><door x="8" y="16" type="up" openwith="key"/>)");
     addLevel("ow_c09", xml.str());
     boot();
     std::vector<std::string> lines;
@@ -102,7 +103,7 @@ TEST_F(FactoryLoad, SkippedKindsAreLoggedOncePerLevelLoad) {
     engine::log::setObserver(nullptr);
     EXPECT_EQ(world.level->skipped.size(), 5u);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("1 Tree, 2 Exit, 2 Crate"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("1 Tree, 2 Door, 2 Crate"), std::string::npos) << lines[0];
 }
 
 } // namespace

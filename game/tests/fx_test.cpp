@@ -8,6 +8,7 @@
 #include "FX/LevelUp.h"
 #include "FX/MagicFX.h"
 #include "FX/SwordBuff.h"
+#include "GUI/CombatText.h"
 #include "combat_fixture.h"
 
 namespace {
@@ -177,6 +178,32 @@ TEST_F(Fx, AnOldPrintFadesAfterOneHundredNinetyEightCrowdedUpdates) {
     for (int i = 0; i < 5; ++i) put<FootPrint>(i, 0, "up");
     EXPECT_EQ(framesUntil([&] { return oldest->spr->currentAnim() == "play"; }, 300), 198);
     EXPECT_EQ(framesUntil([&] { return oldest->scene() == nullptr; }, 100), 31);
+}
+
+TEST_F(Fx, CombatTextsLiveThirtyFiveFramesOrRiseSlowly) {
+    struct Case {
+        int kind;
+        int gone;
+        double flash;
+        std::uint32_t colour;
+    };
+    const Case cases[] = {{-1, 35, 0.5, Global::colorGrey},
+                          {10, 35, 0, Global::ClickPurple},
+                          {1, 35, 0, Global::colorGrey},
+                          {14, 198, 0.5, Global::colorGold},
+                          {0x123456, 35, 0.5, 0x123456}}; // outside the table: the kind is the colour
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.kind);
+        auto t = put<CombatText>(100, 100, "12", k.kind);
+        EXPECT_FALSE(t->visible) << "until its first update";
+        EXPECT_DOUBLE_EQ(t->y, 84);
+        if (k.kind == 14) {
+            EXPECT_DOUBLE_EQ(t->x, 100) << "a slow riser does not stray";
+        }
+        EXPECT_DOUBLE_EQ(t->flash->alpha, k.flash);
+        EXPECT_EQ(t->text->color, k.colour);
+        EXPECT_EQ(framesUntil([&] { return t->scene() == nullptr; }, 300), k.gone);
+    }
 }
 
 TEST_F(Fx, SmallEffects) {

@@ -263,6 +263,47 @@ TEST_F(HeartTest, TurnedAwayOutcomesShowTheirTextEffectAndColour) {
     }
 }
 
+TEST_F(HeartTest, TheOpenWindowHealsARegenAndDriftsAStunnedOwnerAway) {
+    Fighter f = foe(50);
+    f.heart->MaxHP = 60;
+    f.heart->regen = 100;
+    line(5);
+    frames(1);
+    f.heart->regen = 0;
+    frames(5); // the window's five updates
+    EXPECT_NEAR(f.heart->HP, 53, 1e-9) << "5 % of MaxHP";
+    EXPECT_FALSE(f.heart->hit);
+
+    Fighter g = fighter(200, 100, "enemy");
+    g.heart->stunned = true;
+    g.heart->statusCounter = 5;
+    put<Melee>(200, 94, nullptr, 5, "right", "player", false, "Hit");
+    frames(1);
+    EXPECT_EQ(g.heart->collidedDir, "right");
+    frames(5);
+    const double pushed = g.body->x;
+    EXPECT_GE(pushed, 201)
+        << "0.32 px an update for the window's five updates: 1.6 px, moved in whole pixels";
+    EXPECT_LE(pushed, 202);
+    frames(10);
+    EXPECT_DOUBLE_EQ(g.body->x, pushed) << "no push once the window has closed";
+}
+
+TEST_F(HeartTest, PlayerTwosBarShowsWhileHurt) {
+    Fighter f = fighter(100, 100, "player", 40);
+    f.heart->player2 = true;
+    frames(1);
+    EXPECT_FALSE(f.heart->healthBar->visible);
+    f.heart->HP = 20;
+    frames(1);
+    EXPECT_TRUE(f.heart->healthBar->visible);
+    EXPECT_TRUE(f.heart->healthBarBack->visible);
+    EXPECT_DOUBLE_EQ(f.heart->healthBar->scaleX * 24, 23 * 0.5 + 1);
+    f.heart->MaxHP = 0;
+    frames(1);
+    EXPECT_FALSE(f.heart->healthBar->visible) << "no bar without a maximum";
+}
+
 TEST_F(HeartTest, BuffAndBerserkRunEightHundredAndOneUpdates) {
     Fighter f = foe();
     f.heart->armor = f.heart->OldArmor = 20;

@@ -403,8 +403,21 @@ TEST_F(HeroTest, LevelUpEdgeCases) {
     EXPECT_EQ(std::count(unlocked.begin(), unlocked.end(), "Level10"), 1);
 }
 
-// --- Healing
-// ------------------------------------------------------------------------------------------------
+TEST_F(HeroTest, PlayerTwosLevelUpRaisesItsOwnFields) {
+    GameWorld& w = play();
+    PlayerStats::Player2scaleType = "str";
+    PlayerStats::Player2coins = 500;
+    w.player2->Player2levelUp();
+    EXPECT_EQ(PlayerStats::Player2coins, 0);
+    EXPECT_EQ(PlayerStats::Player2conLevel, 2);
+    EXPECT_EQ(PlayerStats::Player2strLevel, 3);
+    EXPECT_EQ(PlayerStats::Player2playerLevel, 2);
+    EXPECT_EQ(PlayerStats::playerLevel, 1) << "player 1's sheet is left alone";
+    EXPECT_EQ(PlayerStats::strLevel, 1);
+    EXPECT_TRUE(logged("DeathText \"+2 Strength\" kind 3 slot 1 over player 2"));
+}
+
+// --- Healing -----------------------------------------------------------------------------------------------
 
 TEST_F(HeroTest, HitFlashAndAPotionsHealOverTime) {
     play();
@@ -530,8 +543,7 @@ TEST_F(HeroTest, FallIntoAPitTakesTheHeroDownWithItsHealth) {
     EXPECT_TRUE(unlocked.empty());
 }
 
-// --- Move targets and aim points
-// ----------------------------------------------------------------------------
+// --- Move targets and aim points ---------------------------------------------------------------------------
 
 TEST_F(HeroTest, KeyAndStickTargets) {
     struct Case {

@@ -237,12 +237,12 @@ TEST_F(LevelLoad, ElementsAreHandledOneNameAtATimeInTheTablesOrder) {
     Level& level = load("ow_c09", xml);
     EXPECT_EQ(classes(level),
               (std::vector<std::string>{"MoveableBlock", "MoveableBlock_02", "MoveableBlock_02", "Tree",
-                                        "Keys", "Exit", "Door", "Crate", "Crate"}));
+                                        "Keys", "Door", "Crate", "Crate"}));
     // Crates are numbered in document order, whatever lies between them.
-    EXPECT_NE(level.skipped[7].detail.find("number 1"), std::string::npos);
-    EXPECT_NE(level.skipped[7].detail.find("type=\"2\""), std::string::npos);
-    EXPECT_NE(level.skipped[8].detail.find("number 2"), std::string::npos);
-    EXPECT_EQ(level.skipped[8].x, 3);
+    EXPECT_NE(level.skipped[6].detail.find("number 1"), std::string::npos);
+    EXPECT_NE(level.skipped[6].detail.find("type=\"2\""), std::string::npos);
+    EXPECT_NE(level.skipped[7].detail.find("number 2"), std::string::npos);
+    EXPECT_EQ(level.skipped[7].x, 3);
 }
 
 TEST_F(LevelLoad, AreaTitleLastDisplayNameWins) {

@@ -55,6 +55,10 @@ TEST_F(Missiles, ArrowsStopOnWallsEachOtherAndBoltsButNotWhenSwallowed) {
     frames(1);
     EXPECT_EQ(a->type(), "arrowhit");
     EXPECT_EQ(b->type(), "arrowhit");
+    // A stuck arrow stops nothing; a flying one passes over it.
+    auto over = put<Arrow>(30, 30, 0, 1, nullptr, 3, "player", "Hit");
+    frames(1);
+    EXPECT_EQ(over->type(), "arrow");
 
     // Swallowed by a block zone: it stops silently and never becomes "arrowhit".
     fresh();

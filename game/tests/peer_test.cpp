@@ -17,6 +17,7 @@
 #include "network/MessageBuffer.h"
 #include "network/OnlineSettings.h"
 #include "network/PeerMessage.h"
+#include "network/RemotePlayers.h"
 
 namespace {
 
@@ -361,26 +362,126 @@ TEST_F(TransportTest, AWrongDeveloperKeyNeverJoins) {
     EXPECT_FALSE(cm.connected);
 }
 
+// --- The scene's replicas
+// ----------------------------------------------------------------------------------
+
+// Stands in for the hero: remembers how it was built and which messages it was told.
+struct FakeReplica : engine::Entity {
+    FakeReplica(std::int32_t x, std::int32_t y, bool enemy, std::string name, std::int32_t playerNumber)
+        : engine::Entity(x, y), enemy(enemy), name(std::move(name)), playerNumber(playerNumber) {}
+    bool enemy;
+    std::string name;
+    std::int32_t playerNumber;
+    std::vector<std::int32_t> told;
+    void enemyNetcode(const PeerMessage& m) { told.push_back(m.sequence); }
+};
+
+struct ReplicaPollTest : ConnectionTest {
+    engine::Scene scene;
+    RemotePlayers<FakeReplica> remote;
+    // One frame: the poll, then the scene's adding step.
+    void frame() {
+        remote.poll(scene, cm, "ow_c09");
+        scene.updateLists();
+    }
+    PeerMessage at(std::int32_t sequence, const char* level = "ow_c09") {
+        PeerMessage m = sample("visitor", sequence);
+        m.currentLevelName = level;
+        return m;
+    }
+    std::vector<FakeReplica*> replicas() {
+        std::vector<FakeReplica*> out;
+        scene.getClass(out);
+        return out;
+    }
+};
+
+TEST_F(ReplicaPollTest, TheSecondMessageMakesTheReplicaWhereItStoodAndEachIsToldOnce) {
+    PeerMessage first = at(0);
+    post(5, first);
+    frame();
+    EXPECT_TRUE(replicas().empty());
+    PeerMessage second = at(1);
+    second.xStart = 100.7, second.yStart = -3.5;
+    post(5, second);
+    post(5, at(2));
+    frame();
+    ASSERT_EQ(replicas().size(), 1u);
+    FakeReplica* r = replicas()[0];
+    EXPECT_EQ(r->x, 100);
+    EXPECT_EQ(r->y, -3);
+    EXPECT_TRUE(r->enemy);
+    EXPECT_EQ(r->name, "visitor");
+    EXPECT_EQ(r->playerNumber, 0);
+    EXPECT_EQ(r->told, std::vector<std::int32_t>{1}); // one message a frame
+    frame();
+    EXPECT_EQ(r->told, (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(replicas().size(), 1u);
+}
+
+TEST_F(ReplicaPollTest, AnotherLevelTakesTheReplicaAndThePeerOnlyWhenItLeftTheGame) {
+    const struct {
+        const char* what;
+        std::optional<bool> online;
+        bool disconnected;
+        bool peerKept;
+    } cases[] = {
+        {"online", true, false, true},
+        {"online left out", std::nullopt, false, true},
+        {"no longer online", false, false, false},
+        {"disconnected", true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        cm.reset();
+        remote.entries.clear();
+        scene.removeAll();
+        scene.updateLists();
+        post(5, at(0)), post(5, at(1));
+        frame();
+        ASSERT_EQ(replicas().size(), 1u);
+        PeerMessage away = at(2, "ow_c10");
+        away.online = c.online;
+        away.disconnected = c.disconnected;
+        post(5, away);
+        frame();
+        EXPECT_TRUE(replicas().empty());
+        EXPECT_TRUE(remote.entries.empty());
+        EXPECT_EQ(cm.peerMap.count(5), c.peerKept ? 1u : 0u);
+    }
+}
+
+TEST_F(ReplicaPollTest, ASilentPeersReplicaGoesAndOneThatLeftByItselfIsMadeAnew) {
+    post(5, at(0)), post(5, at(1));
+    post(6, at(0)), post(6, at(1)); // the same name, another peer
+    frame();
+    ASSERT_EQ(replicas().size(), 2u);
+
+    // Peer 6's replica dies and leaves the scene on its own: its next message makes a new one.
+    FakeReplica* six = remote.entries.at(6).get();
+    scene.remove(six);
+    scene.updateLists();
+    post(6, at(2));
+    frame();
+    ASSERT_EQ(replicas().size(), 2u);
+    EXPECT_NE(remote.entries.at(6).get(), six);
+
+    for (int f = 0; f < ConnectionManager::silentFrames; ++f) cm.frame();
+    frame();
+    EXPECT_TRUE(replicas().empty());
+    EXPECT_TRUE(remote.entries.empty());
+}
+
 // --- The play scene's connection
 // --------------------------------------------------------------------------
 
 struct OnlinePlayScene : GameFixture {
     engine::group::Service service;
-    online::Settings saved = online::settings();
     void SetUp() override {
         GameFixture::SetUp();
-        ConnectionManager::Instance().reset();
         ASSERT_TRUE(service.open(0));
         online::settings().rendezvous = "127.0.0.1:" + std::to_string(service.port());
         addLevel("ow_c09", LevelXml().str());
-        Global::connected = false;
-    }
-    void TearDown() override {
-        ConnectionManager::Instance().reset();
-        online::settings() = saved;
-        Global::connected = false;
-        PlayerStats::MultiPlayer = false;
-        GameFixture::TearDown();
     }
 };
 

@@ -18,8 +18,9 @@
 #include "NPC/WifeStatue.h"
 #include "NPC/Wife_02.h"
 #include "character/Camera.h"
-#include "character/RestingHero.h"
+#include "character/Player.h"
 #include "enemies/Enemy.h"
+#include "enemies/level_01/Humanoid.h"
 #include "engine/Log.h"
 #include "environment/BossGaurd.h"
 #include "environment/Crate.h"
@@ -34,7 +35,9 @@
 #include "mechanics/CampFire.h"
 #include "mechanics/Door.h"
 #include "mechanics/Keys.h"
+#include "mechanics/PotionPickup.h"
 #include "mechanics/TreasureBox.h"
+#include "mechanics/blackCoin.h"
 #include "scripts/StoreKeys.h"
 #include "scripts/WorldRules.h"
 
@@ -50,21 +53,12 @@ struct Body : engine::Entity {
     }
 };
 
-// A hero that can sit down at a fire: the rest flags, and `stand` counted.
-struct Rester : Body, RestingHero {
-    Rester(double x, double y) : Body(x, y, "player") {}
-    int stood = 0;
-    void stand() override { ++stood; }
-};
-
 class WorldObjects : public GameFixture {
   protected:
     void SetUp() override {
         GameFixture::SetUp();
         withHero = false;
-        PlayerStats::soulLevel = 0;
-        PlayerStats::blackCoins = PlayerStats::keys = PlayerStats::bossKeys = 0;
-        PlayerStats::Encounter = false;
+        PlayerStats::blackCoins = 0;
     }
     void TearDown() override {
         engine::log::setObserver(nullptr);
@@ -663,6 +657,26 @@ TEST_F(WorldObjects, CrateSwellsBreaksAfterEightFramesAndShrinksBack) {
     EXPECT_FALSE(make<Crate>(100, 100, 1, 1)->broken());
 }
 
+TEST_F(WorldObjects, BrokenCratesDropCoinsPotionsAndRarelyItems) {
+    play("l04_03");
+    const int n = 100;
+    for (int i = 0; i < n; ++i) {
+        make<Crate>(i % 10 * 24, i / 10 * 24, 1, i + 1);
+        body(i % 10 * 24 + 8, i / 10 * 24 + 8, "arrowhit", 4, 4);
+    }
+    frames(9);
+    scene()->updateLists();
+    const auto coins = all<blackCoin>().size(), potions = all<PotionPickup>().size();
+    const auto items = all<Treasure>().size();
+    // 54, 6 and 4 in 100 by the roll; nothing for the rest.
+    EXPECT_GT(coins, 35u);
+    EXPECT_LT(coins, 75u);
+    EXPECT_GT(potions, 0u);
+    EXPECT_LT(potions, 20u);
+    EXPECT_LT(items, 15u);
+    EXPECT_LT(coins + potions + items, static_cast<std::size_t>(n));
+}
+
 TEST_F(WorldObjects, CrateArtByTypeOnTheOverworldElseByTheme) {
     PlayerStats::tileMap = "TILES_07";
     play("ow_e05");
@@ -920,56 +934,88 @@ TEST_F(WorldObjects, GraveTakesTheSoulSmokesAndOpens) {
 
 // --- Camp fire -------------------------------------------------------------------------------------
 
-TEST_F(WorldObjects, FireIsUsableFromItsHundredAndFirstFrame) {
+// The scene's own hero rests: the fire is put where the hero starts, (128, 164).
+class FireTest : public WorldObjects {
+  protected:
+    void SetUp() override {
+        WorldObjects::SetUp();
+        withHero = true;
+    }
+    CampFire* fireAtHero() { return make<CampFire>(128 - 9, 164 - 12); }
+};
+
+TEST_F(FireTest, AnArmedHumanInTheScenePutsItOutForTheVisit) {
     saveGame::saveVar(storekeys::campfire, "ow_a02");
-    PlayerStats::currentLevelName = "ow_d04";
     play("ow_d04");
-    CampFire* fire = make<CampFire>(100, 100);
-    Rester* hero = make<Rester>(100, 100);
-    hero->mouseDown = true;
+    CampFire* fire = fireAtHero();
+    fire->rdyTimer = 0;
+    auto* human = put(std::make_shared<Humanoid>(300, 40, "Knight"));
+    press(Key::Space);
+    frames(1);
+    EXPECT_FALSE(find<Player>()->resting);
+    EXPECT_EQ(fire->spr->frame(), CampFire::outFrame);
+    // Gone again, it leaves the fire out.
+    human->removeWithCompanions();
+    frames(2);
+    release(Key::Space);
+    EXPECT_FALSE(find<Player>()->resting);
+    EXPECT_EQ(fire->spr->frame(), CampFire::outFrame);
+}
+
+TEST_F(FireTest, UsableFromItsHundredAndFirstFrame) {
+    saveGame::saveVar(storekeys::campfire, "ow_a02");
+    play("ow_d04");
+    Player* hero = find<Player>();
+    ASSERT_NE(hero, nullptr);
+    CampFire* fire = fireAtHero();
+    press(Key::Space); // the hero's fight input
     frames(100);
+    EXPECT_TRUE(hero->mouseDown);
     EXPECT_FALSE(fire->mouseClick);
+    EXPECT_FALSE(hero->resting);
     EXPECT_EQ(fire->spr->frame(), CampFire::outFrame);
     frames(1);
     EXPECT_TRUE(fire->mouseClick);
     EXPECT_TRUE(hero->resting);
     EXPECT_EQ(saveGame::loadVar("campfire").text(), "ow_d04");
     EXPECT_EQ(PlayerStats::savedLevelName, "ow_d04");
-    EXPECT_TRUE(PlayerStats::Encounter); // a new fire
+    EXPECT_TRUE(PlayerStats::Encounter); // a fire other than the last one rested at
     EXPECT_EQ(Global::slideDirection, "stairs");
+    release(Key::Space);
 
+    // The kneel done and the rest counter run out: the fire disarms and raises the hero.
+    frames(1);
     hero->restTimer = 0;
     hero->rested = true;
-    hero->mouseDown = false;
     frames(1);
     EXPECT_FALSE(fire->mouseClick);
-    EXPECT_GE(hero->stood, 1);
     EXPECT_TRUE(PlayerStats::RespawnOnline);
 }
 
-TEST_F(WorldObjects, FireEncounterRollIsConsumedByTheFirstFire) {
+TEST_F(FireTest, EncounterRollIsConsumedByTheFirstFireAndArmedOnlyByANewFire) {
     play("ow_d04");
     watchLog();
-    int ambushes = 0;
     for (int i = 0; i < 200; ++i) {
         PlayerStats::Encounter = true;
         make<CampFire>(0, 0);
         EXPECT_FALSE(PlayerStats::Encounter);
         make<CampFire>(0, 0); // a second fire rolls nothing
     }
-    ambushes = logged("Humanoid(");
-    EXPECT_GT(ambushes, 20);
+    // Each ambush builds its armed human, who logs its outfit.
+    const int ambushes = logged("Humanoid \"Blood Mask\"") + logged("Humanoid \"Mech Notor\"");
+    EXPECT_GT(ambushes, 20); // 24 in 100
     EXPECT_LT(ambushes, 80);
 
-    // Resting at the stored fire again arms no encounter.
+    // Resting at the fire rested at last arms no encounter (with the ambushers gone: any armed human in
+    // the scene puts a fire out).
+    clearEnemies();
     saveGame::saveVar(storekeys::campfire, "ow_d04");
-    PlayerStats::currentLevelName = "ow_d04";
-    CampFire* fire = make<CampFire>(100, 100);
+    CampFire* fire = fireAtHero();
     fire->rdyTimer = 0;
-    Rester* hero = make<Rester>(100, 100);
-    hero->mouseDown = true;
+    press(Key::Space);
     frames(1);
-    EXPECT_TRUE(hero->resting);
+    release(Key::Space);
+    EXPECT_TRUE(find<Player>()->resting);
     EXPECT_FALSE(PlayerStats::Encounter);
 }
 

@@ -6,6 +6,9 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
 #endif
 
 #include "engine/gfx/Draw.h"
@@ -255,6 +258,135 @@ inline int clearMask(__m128i p) {
 }
 
 } // namespace simd
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define VH2_RASTER_WIDE 1
+// Eight pixels at a time where the processor has AVX2 (picked at run time; the build assumes SSE2 only),
+// for the two heaviest kernels: Normal blends and tints. The arithmetic is the four-pixel one's, lane for
+// lane.
+namespace wide {
+
+#define VH2_WIDE __attribute__((target("avx2")))
+
+// Whether the wide kernels run; tests turn them off to check the four-pixel ones.
+inline bool& enabled() {
+    static bool on = __builtin_cpu_supports("avx2");
+    return on;
+}
+
+VH2_WIDE inline __m256i div255(__m256i x) {
+    return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
+}
+VH2_WIDE inline int opaqueMask(__m256i p) {
+    return _mm256_movemask_ps(
+        _mm256_castsi256_ps(_mm256_cmpeq_epi32(_mm256_srli_epi32(p, 24), _mm256_set1_epi32(255))));
+}
+VH2_WIDE inline int clearMask(__m256i p) {
+    return _mm256_movemask_ps(
+        _mm256_castsi256_ps(_mm256_cmpeq_epi32(_mm256_srli_epi32(p, 24), _mm256_setzero_si256())));
+}
+VH2_WIDE inline __m256i scaleAlpha(__m256i s, __m256i mul) {
+    const __m256i a = _mm256_srli_epi32(s, 24);
+    const __m256i lo = _mm256_mullo_epi16(a, mul), hi = _mm256_mulhi_epu16(a, mul);
+    const __m256i na = _mm256_add_epi32(hi, _mm256_srli_epi32(lo, 15));
+    return _mm256_or_si256(_mm256_and_si256(s, _mm256_set1_epi32(0x00FFFFFF)), _mm256_slli_epi32(na, 24));
+}
+// (s a + d (255 - a)) / 255 for channels in 16-bit lanes, a in every lane of its pixel.
+VH2_WIDE inline __m256i mix(__m256i sc, __m256i dc, __m256i a) {
+    const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(sc, a),
+                                       _mm256_mullo_epi16(dc, _mm256_sub_epi16(_mm256_set1_epi16(255), a)));
+    return div255(t);
+}
+VH2_WIDE inline __m256i alphaLanes(__m256i c) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(c, 0xFF), 0xFF);
+}
+// s over opaque d: with each texel's own alpha, or with `a` for all when given.
+VH2_WIDE inline __m256i overOpaque(__m256i s, __m256i d, const __m256i* a) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i sl = _mm256_unpacklo_epi8(s, zero), sh = _mm256_unpackhi_epi8(s, zero);
+    const __m256i lo = mix(sl, _mm256_unpacklo_epi8(d, zero), a ? *a : alphaLanes(sl));
+    const __m256i hi = mix(sh, _mm256_unpackhi_epi8(d, zero), a ? *a : alphaLanes(sh));
+    return _mm256_or_si256(_mm256_packus_epi16(lo, hi), _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
+}
+VH2_WIDE inline __m256i select(__m256i keep, __m256i a, __m256i b) {
+    return _mm256_or_si256(_mm256_and_si256(keep, a), _mm256_andnot_si256(keep, b));
+}
+
+// The Normal blend of the first n / 8 x 8 pixels, as blendRow does them; returns how many it did.
+template <bool ScaleAlpha>
+VH2_WIDE int blendNormal8(std::uint32_t* d, const std::uint32_t* s, int n, std::uint32_t alphaMul,
+                          std::uint32_t solid) {
+    const __m256i mul = _mm256_set1_epi32(static_cast<int>(alphaMul));
+    const __m256i solid16 = _mm256_set1_epi16(static_cast<short>(solid));
+    const __m256i full = _mm256_set1_epi32(255);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        auto* dp = reinterpret_cast<__m256i*>(d + i);
+        if constexpr (ScaleAlpha) {
+            const __m256i a = _mm256_srli_epi32(sv, 24);
+            const __m256i opaque = _mm256_cmpeq_epi32(a, full);
+            const int om = _mm256_movemask_ps(_mm256_castsi256_ps(opaque));
+            const int cm =
+                _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(a, _mm256_setzero_si256())));
+            if ((om | cm) == 255) {
+                if (om == 0) continue;
+                const __m256i dv = _mm256_loadu_si256(dp);
+                if (opaqueMask(dv) == 255) {
+                    _mm256_storeu_si256(dp, select(opaque, overOpaque(sv, dv, &solid16), dv));
+                    continue;
+                }
+            }
+            sv = scaleAlpha(sv, mul);
+        }
+        const int clear = clearMask(sv);
+        if (clear == 255) continue;
+        const int opaque = opaqueMask(sv);
+        if (opaque == 255) {
+            _mm256_storeu_si256(dp, sv);
+            continue;
+        }
+        const __m256i dv = _mm256_loadu_si256(dp);
+        if ((opaque | clear) == 255) {
+            _mm256_storeu_si256(dp, select(_mm256_cmpeq_epi32(_mm256_srli_epi32(sv, 24), full), sv, dv));
+        } else if (opaqueMask(dv) == 255) {
+            _mm256_storeu_si256(dp, overOpaque(sv, dv, nullptr));
+        } else {
+            alignas(32) std::uint32_t t[8];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(t), sv);
+            for (int k = 0; k < 8; ++k) blendNormal(d[i + k], t[k]);
+        }
+    }
+    return i;
+}
+
+// Linear::half and apply, eight pixels at a time; returns how many of the n it did.
+VH2_WIDE inline __m256i linearHalf(__m256i c, __m256i ml, __m256i mh, __m256i oh1, __m256i ol) {
+    const __m256i lo = _mm256_mullo_epi16(c, ml);
+    const __m256i noCarry = _mm256_cmpeq_epi16(_mm256_adds_epu16(lo, ol), _mm256_add_epi16(lo, ol));
+    const __m256i r = _mm256_add_epi16(_mm256_add_epi16(_mm256_mulhi_epu16(c, ml), oh1), noCarry);
+    return _mm256_add_epi16(r, _mm256_and_si256(c, mh));
+}
+VH2_WIDE inline int shade8(const simd::Linear& lin, std::uint32_t* p, int n) {
+    const __m256i ml = _mm256_broadcastsi128_si256(lin.ml), mh = _mm256_broadcastsi128_si256(lin.mh);
+    const __m256i oh1 = _mm256_broadcastsi128_si256(lin.oh1), ol = _mm256_broadcastsi128_si256(lin.ol);
+    const __m256i zero = _mm256_setzero_si256();
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        auto* q = reinterpret_cast<__m256i*>(p + i);
+        const __m256i v = _mm256_loadu_si256(q);
+        __m256i r = _mm256_packus_epi16(linearHalf(_mm256_unpacklo_epi8(v, zero), ml, mh, oh1, ol),
+                                        linearHalf(_mm256_unpackhi_epi8(v, zero), ml, mh, oh1, ol));
+        if (lin.keepClear) r = _mm256_andnot_si256(_mm256_cmpeq_epi32(_mm256_srli_epi32(v, 24), zero), r);
+        _mm256_storeu_si256(q, r);
+    }
+    return i;
+}
+
+#undef VH2_WIDE
+
+} // namespace wide
+#endif
 #endif
 
 // Blends n source pixels onto n target pixels, each source alpha scaled first when ScaleAlpha.
@@ -268,6 +400,10 @@ inline void blendRow(std::uint32_t* d, const std::uint32_t* s, int n, std::uint3
     const std::uint32_t solid = ScaleAlpha ? scaleAlpha(0xFF000000u, alphaMul) >> 24 : 255;
     const __m128i solid16 = _mm_set1_epi16(static_cast<short>(solid));
     const __m128i white = _mm_set1_epi32(static_cast<int>(solid * 0x010101u));
+#if defined(VH2_RASTER_WIDE)
+    if constexpr (B == BlendMode::Normal)
+        if (n >= 8 && wide::enabled()) i = wide::blendNormal8<ScaleAlpha>(d, s, n, alphaMul, solid);
+#endif
     for (; i + 4 <= n; i += 4) {
         __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
         if constexpr (B != BlendMode::Normal) {
@@ -337,9 +473,8 @@ inline void blendRow(std::uint32_t* d, const std::uint32_t* s, int n, std::uint3
 
 enum class Shade { None, Alpha, Vector, Arithmetic, Table };
 
-// One draw's pixel work: optional transform, then the blend; for one pixel or for a row. A row's tints
-// are worked out into a small buffer first, then blended as a run; an alpha-only change rides inside the
-// blend.
+// One draw's pixel work, a row at a time: optional transform, then the blend. A row's tints are worked
+// out into a small buffer first, then blended as a run; an alpha-only change rides inside the blend.
 template <BlendMode B, Shade S> struct Painter {
     const Fixed* fx;
     const Lut* lut = nullptr;
@@ -350,23 +485,15 @@ template <BlendMode B, Shade S> struct Painter {
     // Whether texels need a pass of their own before blending.
     static constexpr bool shades = S == Shade::Vector || S == Shade::Arithmetic || S == Shade::Table;
 
-    void operator()(std::uint32_t& d, std::uint32_t s) const {
-        if constexpr (S != Shade::None) {
-            if (fx->clearStaysClear && (s >> 24) == 0) return;
-            if constexpr (S == Shade::Table)
-                s = lut->apply(s);
-            else if constexpr (S == Shade::Alpha)
-                s = fx->applyAlpha(s);
-            else
-                s = fx->apply(s);
-        }
-        blendPixel<B>(d, s);
-    }
     // The tint of n texels in place (nothing for None and Alpha). A clear texel that stays clear becomes 0,
     // which every blend leaves out.
     void shade(std::uint32_t* p, int n) const {
         int i = 0;
 #if defined(__SSE2__)
+#if defined(VH2_RASTER_WIDE)
+        if constexpr (S == Shade::Vector)
+            if (n >= 8 && wide::enabled()) i = wide::shade8(*linear, p, n);
+#endif
         if constexpr (S == Shade::Vector)
             for (; i + 4 <= n; i += 4) {
                 auto* q = reinterpret_cast<__m128i*>(p + i);

@@ -125,40 +125,52 @@ void Tilemap::render(Canvas& target, Point point, Point camera) {
     const int sw = sheet_->width(), tw = target.width(), th = target.height();
     const std::uint32_t* src = sheet_->data();
     std::uint32_t* dst = target.data();
+    // Locals, not members: the pixel stores could otherwise alias them and force a reload per row.
+    const int tileW = tileW_, tileH = tileH_, sheetColumns = sheetColumns_, columns = columns_;
+    const std::int32_t* cells = cells_.data();
+    const Kind* kinds = kinds_.data();
+    const Kind* rowKinds = rowKinds_.data();
     gfx::raster::dispatch(
-        blend, fx, static_cast<long long>(c1 - c0) * (r1 - r0) * tileW_ * tileH_, [&](auto paint) {
+        blend, fx, static_cast<long long>(c1 - c0) * (r1 - r0) * tileW * tileH, [&](auto paint) {
             using P = decltype(paint);
             for (int r = r0; r < r1; ++r) {
                 // The part of this cell row on the target, worked out once for the row.
-                const int cellTop = top + r * tileH_;
-                const int y0 = std::max(cellTop, 0), y1 = std::min(cellTop + tileH_, th);
+                const int cellTop = top + r * tileH;
+                const int y0 = std::max(cellTop, 0), y1 = std::min(cellTop + tileH, th);
                 if (y1 <= y0) continue;
-                const std::int32_t* cellRow = cells_.data() + static_cast<std::size_t>(r) * columns_;
+                const int v0 = y0 - cellTop;
+                const std::int32_t* cellRow = cells + static_cast<std::size_t>(r) * columns;
                 for (int c = c0; c < c1; ++c) {
                     const int t = cellRow[c];
                     if (t < 0) continue;
-                    const Kind kind = kinds_[static_cast<std::size_t>(t)];
+                    const Kind kind = kinds[t];
                     if (kind == Kind::Blank) continue;
-                    const int cellLeft = left + c * tileW_;
-                    const int x0 = std::max(cellLeft, 0), x1 = std::min(cellLeft + tileW_, tw);
+                    const int cellLeft = left + c * tileW;
+                    const int x0 = std::max(cellLeft, 0), x1 = std::min(cellLeft + tileW, tw);
                     if (x1 <= x0) continue;
                     const int w = x1 - x0;
-                    const int sx = (t % sheetColumns_) * tileW_ + (x0 - cellLeft);
-                    const int v0 = y0 - cellTop;
+                    const int sx = (t % sheetColumns) * tileW + (x0 - cellLeft);
                     const std::uint32_t* in =
-                        src + static_cast<std::size_t>((t / sheetColumns_) * tileH_ + v0) * sw + sx;
+                        src + static_cast<std::size_t>((t / sheetColumns) * tileH + v0) * sw + sx;
                     std::uint32_t* out = dst + static_cast<std::size_t>(y0) * tw + x0;
-                    const Kind* rowKind = rowKinds_.data() + static_cast<std::size_t>(t) * tileH_ + v0;
+                    if (P::copiesOpaque && kind == Kind::Opaque) {
+                        // A whole opaque tile: its rows are copied, the usual 8 pixels as a copy of fixed
+                        // size.
+                        if (w == 8)
+                            for (int y = y0; y < y1; ++y, in += sw, out += tw)
+                                std::memcpy(out, in, 8 * sizeof(std::uint32_t));
+                        else
+                            for (int y = y0; y < y1; ++y, in += sw, out += tw)
+                                std::memcpy(out, in, static_cast<std::size_t>(w) * sizeof(std::uint32_t));
+                        continue;
+                    }
+                    const Kind* rowKind = rowKinds + static_cast<std::size_t>(t) * tileH + v0;
                     for (int y = y0; y < y1; ++y, in += sw, out += tw, ++rowKind) {
                         if (*rowKind == Kind::Blank) continue;
-                        if (P::copiesOpaque && *rowKind == Kind::Opaque) {
-                            if (w == 8) // the usual whole 8-pixel row: a copy of fixed size
-                                std::memcpy(out, in, 8 * sizeof(std::uint32_t));
-                            else
-                                std::memcpy(out, in, static_cast<std::size_t>(w) * sizeof(std::uint32_t));
-                        } else {
+                        if (P::copiesOpaque && *rowKind == Kind::Opaque)
+                            std::memcpy(out, in, static_cast<std::size_t>(w) * sizeof(std::uint32_t));
+                        else
                             paint.row(out, in, w);
-                        }
                     }
                 }
             }

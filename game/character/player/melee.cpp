@@ -1,6 +1,20 @@
-// The published position and the wall push-out of `checks`, and the click hit.
+// `checks`: the published position, the wall push-out, the guard, the charge, the body push-out, the
+// stun and the reach; and the click hit.
+#include "SoundPlayer.h"
+#include "character/Cursor.h"
 #include "character/Player.h"
+#include "engine/input/Actions.h"
+#include "engine/input/Input.h"
+#include "mechanics/Facing.h"
 #include "scripts/Global.h"
+
+namespace {
+
+bool actionHeld(const char* action) {
+    return Global::binder && Global::binder->isActive(action);
+}
+
+} // namespace
 
 void Player::checks() {
     // 1. Where the hero stands, for the pointer, the camera and the enemies.
@@ -25,10 +39,132 @@ void Player::checks() {
         moveTargetY() = y;
     }
 
-    // The guard, the hold gauge, the charge phase, the body push-out, the stun and the reach come with
-    // the fighting input.
+    const bool second = playerNumber == 1;
+    Combat& c = *combat;
+    const bool keyGuard = second ? actionHeld("player2_action") || actionHeld("player2_block")
+                                 : actionHeld("action") || actionHeld("block");
+
+    // 3. Guard: a held input raises the block zone while there is stamina and no bow.
+    if (mouseDown) {
+        c.block = c.STAM > 1 && !bow;
+        if (c.block && keyGuard) blockTimer = 0;
+    } else {
+        c.block = false;
+    }
+
+    // 4. Hold gauge and guard delay; a spin or a click-hit cool-down holds the delay.
+    if (mouseDown && chargeTimer < 1 && mouseClickTimer < 1) {
+        Cursor::mouseframe = 7;
+        if (mouseCheck < 1) mouseCheck += 0.1;
+        if (blockTimer > 0) blockTimer -= c.enemyCheck && c.STAM > 0 ? 1 : 0.09;
+    } else {
+        Cursor::mouseframe = 9;
+        blockTimer = 1;
+    }
+
+    // 5. Charge: braced, the swing held back, the charge filling until it arms.
+    if ((blockTimer < 0.01 && !GmouseCheck) || ((bow || staff) && mouseDown && arrowCounter > 0)) {
+        sheath = false;
+        sheathTimer = 1.25;
+        Cursor::mouseframe = 2;
+        runTimer = 0;
+        walk = false;
+        still = true;
+        c.attackSwing = 0.9;
+        c.attackPrep = false;
+        c.attackHit = false;
+        c.attackReset = true;
+        if (!c.blockedAttack && !heart->death && mouseCharge < 1 && !c.chargedAttack && !c.sneakAttack &&
+            !bow) {
+            if (!SoundPlayer::chargeup->playing()) SoundPlayer::chargeup->play(0.25);
+            mouseCharge += 0.03;
+        }
+        if (mouseCharge > 1 && !c.chargedAttack && !c.sneakAttack && c.STAM > 0) {
+            SoundPlayer::chargeup->stop();
+            SoundPlayer::charged->play(0.5);
+            c.chargedAttack = true;
+            c.STAM -= 10;
+            mouseCharge = 0;
+            magicBolt->scale = 1.5;
+            if (castsOnArming()) castOrbs = true;
+            if (bow) c.STAM = c.MaxStam / 2;
+        }
+    } else {
+        SoundPlayer::chargeup->stop();
+        mouseCharge = 0;
+        still = false;
+    }
+
+    // 6. Out of enemy bodies while walking, and of walls.
+    if ((walk && overlaps("enemy")) || overlaps("solid")) {
+        if (collide("enemy", x + 1, y)) x -= 1;
+        if (collide("enemy", x - 1, y)) x += 1;
+        if (collide("enemy", x, y - 1)) y += 1;
+        if (collide("enemy", x, y + 1)) y -= 1;
+        if (collide("solid", x + 1, y)) {
+            x -= 1;
+            moveTargetX() = x;
+            moveTargetY() = y;
+        }
+    }
+
+    // 7. Stunned: stand and stop the swing.
+    if (heart->stunned) {
+        moveTargetX() = x;
+        moveTargetY() = y;
+        c.enemyCheck = false;
+        c.attackSwing = 0.9;
+        c.attackPrep = false;
+        c.attackReset = true;
+        c.attackCanHit = false;
+    }
+
+    // 8. Reach: an enemy close ahead is marked only while something of type "enemy" also lies 20 px out;
+    // a hidden wall 10 px ahead is struck like an enemy.
+    if (!slotWeapon_01_ID.empty() && !heart->death) {
+        const auto ahead = facing::step(dir).value_or(engine::Point{0, 0});
+        auto at = [&](const char* type, double d) { return collide(type, x + ahead.x * d, y + ahead.y * d); };
+        auto mark = [&] {
+            if (sheath) weapon_01->angle = 0;
+            if (!bow && mouseClickTimer < 7) c.enemyCheck = true;
+        };
+        if (at("enemy", 0)) mark();
+        if (at("enemy", 10)) mark();
+        if (!at("enemy", 20)) c.enemyCheck = false;
+        if (at("secret", 10)) mark();
+    }
+
+    // 9. The gauge falls while released; a long hold switches the automatic melee off.
+    if (!mouseDown && mouseCheck > 0) mouseCheck -= 0.1;
+    if (mouseCheck > 0.99) c.enemyCheck = false;
+
+    // 10. Stand to fight.
+    if (c.enemyCheck) {
+        moveTargetX() = x;
+        moveTargetY() = y;
+        runTimer = 0;
+    }
 }
 
 void Player::stunAttackUpdate() {
-    // The click hit comes with the fighting input.
+    Combat& c = *combat;
+    const bool second = playerNumber == 1;
+    const bool attack = actionHeld(second ? "player2_attack" : "attack");
+    const bool action = actionHeld(second ? "player2_action" : "action");
+    const bool marked = c.enemyCheck && !c.attackHit;
+    const bool press = !second && engine::input().mousePressed();
+    const bool fires = c.STAM > 0 && !clickhitController &&
+                       (((attack || action) && bow) || ((attack || action || press) && marked) ||
+                        (!second && c.spin && marked));
+    if (fires) {
+        if (!SoundPlayer::clickhit->playing()) SoundPlayer::clickhit->play(0.25);
+        c.clickHit = true;
+        c.attackHit = true;
+        sheathTimer = 1;
+        sheath = false;
+        mouseClickTimer = 15;
+        clickhitController = true;
+        if (second) c.STAM -= damageDrain;
+    }
+    if (!attack && !action) clickhitController = false;
 }

@@ -11,10 +11,6 @@
 
 namespace {
 
-bool startsWith(std::string_view s, std::string_view prefix) {
-    return s.substr(0, prefix.size()) == prefix;
-}
-
 // The colour and element a rarity code gives the weapons; "holy" leaves the off hand's colour.
 struct RarityLook {
     std::int32_t rarity;
@@ -139,13 +135,15 @@ void Player::equipment() {
         slotWeapon_01_ID = s.weapon_01;
         slotWeapon_02_ID = s.weapon_02;
         const std::string_view main = slotWeapon_01_ID, off = slotWeapon_02_ID;
-        twoHanded =
-            startsWith(main, "great_axe") || startsWith(main, "great_sword") || startsWith(main, "blade");
-        spear = startsWith(main, "spear");
-        staff = startsWith(main, "staff");
-        bow = startsWith(main, "bow");
-        dagger = startsWith(main, "dagger");
-        offhand = startsWith(off, "shield") || startsWith(off, "book");
+        twoHanded = std::string_view(main).starts_with("great_axe") ||
+                    std::string_view(main).starts_with("great_sword") ||
+                    std::string_view(main).starts_with("blade");
+        spear = std::string_view(main).starts_with("spear");
+        staff = std::string_view(main).starts_with("staff");
+        bow = std::string_view(main).starts_with("bow");
+        dagger = std::string_view(main).starts_with("dagger");
+        offhand = std::string_view(off).starts_with("shield") || std::string_view(off).starts_with("book");
+        magicBoltType2 = bookElement();
         for (const RarityLook& r : rarityLooks) {
             if (r.rarity == s.weapon_01rarity) {
                 combat->color = r.color;
@@ -236,7 +234,8 @@ void Player::equipment() {
 
     // 16. Dual wielding and the element the Combat hands on.
     const std::string_view off = slotWeapon_02_ID;
-    combat->dualwield = !off.empty() && !startsWith(off, "shield") && !startsWith(off, "book");
+    combat->dualwield = !off.empty() && !std::string_view(off).starts_with("shield") &&
+                        !std::string_view(off).starts_with("book");
     combat->magicBoltType = magicBoltType;
 
     // 17. The totals, handed to the hero and its companions.
@@ -286,7 +285,7 @@ std::int32_t twoHandBonus(std::string_view main) {
     };
     // clang-format on
     for (const auto& [prefix, bonus] : rows)
-        if (startsWith(main, prefix)) return bonus;
+        if (std::string_view(main).starts_with(prefix)) return bonus;
     return 0;
 }
 

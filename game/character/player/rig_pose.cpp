@@ -12,16 +12,9 @@
 
 namespace {
 
-bool held(const char* action) {
-    return Global::binder && Global::binder->isActive(action);
-}
 double axis(const char* action) {
     return Global::binder ? Global::binder->axis(action) : 0;
 }
-bool startsWith(std::string_view s, std::string_view prefix) {
-    return s.substr(0, prefix.size()) == prefix;
-}
-
 // The boots' standing frames; the others are step frames.
 bool standingFrame(int frame) {
     return frame == 0 || frame == 3 || frame == 6 || frame == 9;
@@ -43,10 +36,10 @@ void Player::frames() {
         const bool two = playerNumber == 1;
         const double sy = axis(two ? "player2_left-axis-y" : "left-axis-y");
         const double sx = axis(two ? "player2_left-axis-x" : "left-axis-x");
-        if (held(two ? "player2_move-up" : "move-up") || sy < -0.5) dir = "up";
-        if (held(two ? "player2_move-down" : "move-down") || sy > 0.5) dir = "down";
-        if (held(two ? "player2_move-left" : "move-left") || sx < -0.5) dir = "left";
-        if (held(two ? "player2_move-right" : "move-right") || sx > 0.5) dir = "right";
+        if (Global::actionActive(two ? "player2_move-up" : "move-up") || sy < -0.5) dir = "up";
+        if (Global::actionActive(two ? "player2_move-down" : "move-down") || sy > 0.5) dir = "down";
+        if (Global::actionActive(two ? "player2_move-left" : "move-left") || sx < -0.5) dir = "left";
+        if (Global::actionActive(two ? "player2_move-right" : "move-right") || sx > 0.5) dir = "right";
     }
 
     // 3. The creep speed.
@@ -54,7 +47,8 @@ void Player::frames() {
 
     // 4. The pointer turns player 1 while the mouse button holds the fight input; under a slide only on
     // the press.
-    if (local() && playerNumber == 0 && mouseDown && !held("action") && !held("block")) {
+    if (local() && playerNumber == 0 && mouseDown && !Global::actionActive("action") &&
+        !Global::actionActive("block")) {
         const bool sliding = scene() && scene()->has<SlideTransition>();
         if (!sliding || in.mousePressed()) changeAngle();
     }
@@ -68,7 +62,7 @@ void Player::frames() {
     rigFacing_ = n;
 
     // 7. The rest of the body follows the helm.
-    if (!sheath && !startsWith(slotWeapon_02_ID, "book")) weapon_02->play(n);
+    if (!sheath && !std::string_view(slotWeapon_02_ID).starts_with("book")) weapon_02->play(n);
     chest->play(n);
     auto walking = [&] {
         capeSide->play("play");
@@ -77,11 +71,13 @@ void Player::frames() {
         plume->play("walk" + n);
     };
     const bool guarding =
-        playerNumber == 1 ? held("player2_action") || held("player2_block") : held("action") || held("block");
+        playerNumber == 1 ? Global::actionActive("player2_action") || Global::actionActive("player2_block")
+                          : Global::actionActive("action") || Global::actionActive("block");
     if (walk && !combat->enemyCheck) {
         walking();
     } else if (guarding && (x != currentX || y != currentY)) {
-        if (startsWith(slotWeapon_01_ID, "blade") || startsWith(slotWeapon_01_ID, "dagger")) {
+        if (std::string_view(slotWeapon_01_ID).starts_with("blade") ||
+            std::string_view(slotWeapon_01_ID).starts_with("dagger")) {
             walking();
         } else {
             boots->play("sneak" + n);

@@ -15,10 +15,6 @@
 
 namespace {
 
-bool startsWith(std::string_view s, std::string_view prefix) {
-    return s.substr(0, prefix.size()) == prefix;
-}
-
 void startIfIdle(const SoundPlayer::SoundPtr& sound, double volume) {
     if (sound && !sound->playing()) sound->play(volume);
 }
@@ -108,7 +104,7 @@ void Player::saveStop() {
     if (enemy) return; // a replica writes nothing
     // The health the hero has now, not the copy of the last hand-over.
     saveGame::saveVar(storekeys::Health, heart->HP);
-    if (!startsWith(PlayerStats::currentLevelName.value_or(""), "secret")) {
+    if (!std::string_view(PlayerStats::currentLevelName.value_or("")).starts_with("secret")) {
         saveGame::saveVar("lastX", x - 16);
         saveGame::saveVar("lastY", y - 16);
     }

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "Assets.h"
@@ -414,14 +415,28 @@ int run(const std::vector<std::string>& args) {
     const RunRequest request{o.level, !o.rendezvous.empty(), o.accountForm, o.foes, o.spawns};
     int result = 0;
     if (o.profile || !o.trace.empty()) {
-        // The shell's own loop, a frame at a time, so each can be timed and traced after its update.
+        // The shell's own loop, its real-time pacing included, a frame at a time, so each can be timed
+        // and traced after its update.
         FrameProfile profile;
+        const auto paceStart = std::chrono::steady_clock::now();
         shell.start(t->hooks(request));
+        using clock = std::chrono::steady_clock;
+        const auto period = std::chrono::duration_cast<clock::duration>(
+            std::chrono::duration<double>(1.0 / engine::Engine::updatesPerSecond));
+        auto next = clock::now();
         while (!shell.quitRequested() && (o.frames == 0 || shell.framesRun() < o.frames)) {
+            if (o.realtime) {
+                std::this_thread::sleep_until(next);
+                next += period;
+            }
             if (o.profile)
                 profile.frame(shell);
             else
                 shell.frame();
+            // This loop is the shell's own, so it keeps the real-time pace itself.
+            if (o.realtime)
+                std::this_thread::sleep_until(paceStart +
+                                              std::chrono::microseconds(16667) * shell.framesRun());
             if (!o.trace.empty()) traceOut << t->trace(shell.framesRun() - 1) << '\n';
         }
         if (o.profile) profile.removeMarks();

@@ -1,6 +1,7 @@
 // `vh2dev run --trace FILE`: one JSON line per frame, written after the frame's update, with the level,
-// player 1's hero, both players' move targets, the scene's counts by collision type and by class, and
-// every enemy (`foes`: class, name, position, hit points, alert, death, collision type, facing).
+// player 1's hero, both players' move targets, the scene's counts by collision type and by class, every
+// enemy (`foes`: class, name, position, hit points, alert, death, collision type, facing) and the online
+// peers' replicas (`replicas`: peer, name, position).
 // Frames are numbered as the input script numbers them, from 0. A number that is not finite is null.
 #include <charconv>
 #include <cmath>
@@ -174,7 +175,24 @@ std::string gameTraceLine(std::uint64_t frame) {
         foes(out, *scene);
     else
         out += "[]";
-    out += '}';
+
+    out += ",\"replicas\":[";
+    bool first = true;
+    if (world) {
+        for (const auto& [peer, replica] : world->remotePlayers.entries) {
+            if (!replica || replica->scene() != world) continue;
+            if (!first) out += ',';
+            first = false;
+            out += "{\"peer\":" + std::to_string(peer) + ",\"name\":";
+            text(out, replica->userName);
+            out += ",\"x\":";
+            number(out, replica->x);
+            out += ",\"y\":";
+            number(out, replica->y);
+            out += '}';
+        }
+    }
+    out += "]}";
     return out;
 }
 

@@ -1,0 +1,255 @@
+// The hero's fighting input: the guard delay and the charge, the reach test, and the bow's and staff's
+// draw, release and loose.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameFixture.h"
+#include "character/Player.h"
+#include "engine/input/Input.h"
+#include "mechanics/Arrow.h"
+#include "mechanics/Combat.h"
+#include "mechanics/Facing.h"
+#include "mechanics/Heart.h"
+#include "mechanics/MagicBolt.h"
+
+namespace {
+
+std::shared_ptr<engine::Entity> box(const char* type, double x, double y, int w, int h) {
+    auto e = std::make_shared<engine::Entity>(x, y);
+    e->setHitbox(w, h, w / 2, h / 2);
+    e->setType(type);
+    return e;
+}
+
+class HeroFight : public GameFixture {
+  protected:
+    // The hero with this main-hand item on an open floor, stood up, its hold gauge run down once.
+    Player& armed(const std::string& weapon) {
+        PlayerStats::Health = 80;
+        PlayerStats::Stam = 100;
+        addLevel("ow_c09", LevelXml().str());
+        enter("ow_c09");
+        frames(1);
+        PlayerStats::slotWeapon_01_ID = weapon; // the rig rebuild takes it
+        world()->player->equipmentUpdate = true;
+        frames(2);
+        return *world()->player;
+    }
+    void mouse(bool down) { engine::input().mouseButtonEvent(engine::MouseButton::Left, down); }
+    // Frames until `done` holds, tested after each; limit + 1 if never.
+    int until(const std::function<bool()>& done, int limit = 200) {
+        for (int n = 1; n <= limit; ++n) {
+            frames(1);
+            if (done()) return n;
+        }
+        return limit + 1;
+    }
+    void place(const std::shared_ptr<engine::Entity>& e) {
+        scene()->add(e);
+        scene()->updateLists();
+    }
+    void pad(engine::PadButton b, bool down) {
+        engine::input().padConnected(0, true);
+        engine::input().padButtonEvent(0, b, down);
+    }
+    // A foe the reach test marks: a 16 px box 20 px ahead of the hero, over 10 and 20 px out.
+    std::shared_ptr<engine::Entity> foeAhead(const Player& hero) {
+        const auto ahead = facing::step(hero.dir).value_or(engine::Point{0, 0});
+        auto foe = box("enemy", hero.x + ahead.x * 20, hero.y - 8 + ahead.y * 20, 16, 16);
+        place(foe);
+        return foe;
+    }
+};
+
+TEST_F(HeroFight, TheMouseChargesFromItsTwelfthHeldFrameAndArmsOnTheFortyFifth) {
+    Player& hero = armed("sword_01");
+    mouse(true);
+    EXPECT_EQ(until([&] { return hero.still; }), 12) << "1 - 12 x 0.09 is below 0.01";
+    EXPECT_FALSE(hero.combat->chargedAttack);
+    const double stam = hero.combat->STAM;
+    EXPECT_EQ(until([&] { return hero.combat->chargedAttack; }), 33) << "the 34th charging frame";
+    EXPECT_LT(hero.combat->STAM, stam - 9) << "10 stamina";
+    mouse(false);
+    frames(1);
+    EXPECT_FALSE(hero.still);
+    EXPECT_TRUE(hero.combat->chargedAttack) << "armed until used";
+}
+
+TEST_F(HeroFight, ReachMarksOnlyWithSomethingTwentyPixelsOut) {
+    struct Case {
+        const char* name;
+        const char* weapon;
+        const char* type;
+        double at; // centre of the box ahead, px
+        int side;  // box side
+        bool marked;
+    };
+    const Case cases[] = {
+        {"a foe over 10 and 20 px", "sword_01", "enemy", 20, 16, true},
+        {"a small foe within 10 px, nothing at 20", "sword_01", "enemy", 9, 2, false},
+        {"a hidden wall 10 px ahead", "sword_01", "secret", 18, 2, true},
+        {"no weapon", "", "enemy", 24, 12, false},
+        {"a bow", "bow_01", "enemy", 24, 12, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Player& hero = armed(k.weapon);
+        const auto ahead = facing::step(hero.dir);
+        ASSERT_TRUE(ahead);
+        place(box(k.type, hero.x + ahead->x * k.at, hero.y - 8 + ahead->y * k.at, k.side, k.side));
+        frames(1);
+        EXPECT_EQ(hero.combat->enemyCheck, k.marked);
+    }
+}
+
+TEST_F(HeroFight, ABowLoosesOnTheTwentiethDrawingFrame) {
+    Player& hero = armed("bow_01");
+    hero.combat->STAM = hero.combat->MaxStam = 1000;
+    mouse(true);
+    EXPECT_EQ(until([&] { return world()->classCount<Arrow>() > 0; }), 20);
+    std::vector<Arrow*> arrows;
+    scene()->getClass(arrows);
+    ASSERT_EQ(arrows.size(), 1u);
+    EXPECT_EQ(arrows[0]->ownerType, "player");
+    EXPECT_TRUE(arrows[0]->madeBy(&hero));
+    EXPECT_LE(std::abs(arrows[0]->x - (hero.x + hero.arrow->x)), 5);
+}
+
+TEST_F(HeroFight, AStaffCastsOnReleaseAfterTwentyDrawingFramesOnce) {
+    for (int held : {19, 20}) {
+        SCOPED_TRACE(held);
+        Player& hero = armed("staff_01");
+        hero.combat->STAM = hero.combat->MaxStam = 1000;
+        mouse(true);
+        frames(held);
+        const double stam = hero.combat->STAM;
+        mouse(false);
+        frames(6);
+        EXPECT_EQ(world()->classCount<MagicBolt>(), held == 20 ? 1 : 0);
+        if (held == 19) {
+            EXPECT_GE(hero.combat->STAM, stam) << "a dropped draw costs nothing";
+        } else {
+            EXPECT_NEAR(stam - hero.combat->STAM, hero.damageDrain, 1.5) << "one cost for one release";
+        }
+    }
+}
+
+TEST_F(HeroFight, GuardInputsAndLowStamina) {
+    enum Input { Mouse, ActionKey, BlockPad };
+    struct Case {
+        const char* name;
+        Input input;
+        double stam;
+        bool guards;
+        int chargeFrame; // first held frame of the charge phase
+    };
+    const Case cases[] = {
+        {"the mouse", Mouse, 100, true, 12},
+        {"\"action\"", ActionKey, 100, true, 1},
+        {"\"block\"", BlockPad, 100, true, 1},
+        {"the mouse at 1 stamina", Mouse, 1, false, 12},
+        {"\"action\" at 1 stamina: no guard, so no short cut", ActionKey, 1, false, 12},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Player& hero = armed("sword_01");
+        hero.combat->STAM = k.stam;
+        auto hold = [&](bool down) {
+            if (k.input == Mouse) mouse(down);
+            if (k.input == ActionKey) down ? keyDown(engine::Key::Space) : keyUp(engine::Key::Space);
+            if (k.input == BlockPad) pad(engine::PadButton::LeftShoulder, down);
+        };
+        hold(true);
+        bool guarded = true;
+        const int charge = until([&] {
+            guarded = guarded && hero.combat->block;
+            hero.combat->STAM = k.stam; // no refill, no drain
+            return hero.still;
+        });
+        EXPECT_EQ(guarded, k.guards);
+        EXPECT_EQ(charge, k.chargeFrame);
+        hold(false);
+        frames(1);
+        EXPECT_FALSE(hero.combat->block);
+    }
+}
+
+TEST_F(HeroFight, TheEleventhHeldFrameAfterALongReleaseSwitchesTheMeleeOff) {
+    Player& hero = armed("sword_01");
+    foeAhead(hero);
+    frames(15); // the gauge settles below 0
+    ASSERT_TRUE(hero.combat->enemyCheck);
+    hero.combat->spin = false;
+    pad(engine::PadButton::LeftShoulder, true); // a guard that is no click hit
+    EXPECT_EQ(until([&] { return !hero.combat->enemyCheck; }), 11);
+    pad(engine::PadButton::LeftShoulder, false);
+    EXPECT_EQ(until([&] { return hero.combat->enemyCheck; }), 1) << "the first released frame";
+}
+
+TEST_F(HeroFight, AClickHitStrikesAtOnceThenHoldsTheReachAndTheGuardDelay) {
+    Player& hero = armed("sword_01");
+    auto foe = foeAhead(hero);
+    frames(15);
+    ASSERT_TRUE(hero.combat->enemyCheck);
+    hero.combat->attackHit = false; // between swings
+    keyDown(engine::Key::Space);    // "action", held on
+    frames(1);
+    EXPECT_EQ(hero.mouseClickTimer, 14.5) << "15, less the frame's own step";
+    EXPECT_FALSE(hero.combat->attackHit) << "its Combat struck in the press frame";
+    // The foe steps out and back: nothing is marked again before the 17th frame after the click.
+    foe->x += 1000;
+    int marked = 0, braced = 0;
+    for (int n = 1; n <= 40; ++n) {
+        if (n == 2) foe->x -= 1000;
+        frames(1);
+        if (!marked && hero.combat->enemyCheck) marked = n;
+        if (!braced && hero.still) braced = n;
+    }
+    EXPECT_EQ(marked, 17);
+    EXPECT_EQ(braced, 29) << "the held guard delay starts once the cool-down is below 1";
+    keyUp(engine::Key::Space);
+}
+
+TEST_F(HeroFight, HeldAttackStrikesOncePerPress) {
+    Player& hero = armed("sword_01");
+    foeAhead(hero);
+    frames(15);
+    int strikes = 0;
+    auto holdFor = [&](int n) {
+        pad(engine::PadButton::RightShoulder, true);
+        for (int i = 0; i < n; ++i) {
+            hero.combat->attackHit = false; // every frame could take a strike
+            frames(1);
+            strikes += hero.mouseClickTimer == 14.5;
+        }
+        pad(engine::PadButton::RightShoulder, false);
+        frames(1);
+    };
+    holdFor(60);
+    EXPECT_EQ(strikes, 1) << "the latch holds while \"attack\" is held";
+    holdFor(5);
+    EXPECT_EQ(strikes, 2) << "a new press strikes again";
+}
+
+TEST_F(HeroFight, AShotCarriesTheSideOfTheHeroInThatFrame) {
+    for (bool beside : {false, true}) {
+        SCOPED_TRACE(beside ? "overlapping an enemy" : "in the open");
+        Player& hero = armed("bow_01");
+        hero.combat->STAM = hero.combat->MaxStam = 1000;
+        if (beside) place(box("enemy", hero.x, hero.y - 8, 8, 8));
+        mouse(true);
+        ASSERT_LE(until([&] { return world()->classCount<Arrow>() > 0; }), 20);
+        mouse(false);
+        std::vector<Arrow*> arrows;
+        scene()->getClass(arrows);
+        ASSERT_EQ(arrows.size(), 1u);
+        EXPECT_EQ(arrows[0]->ownerType, beside ? "other" : "player");
+    }
+}
+
+} // namespace

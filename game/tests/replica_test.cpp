@@ -1,0 +1,107 @@
+// Online replicas in the play scene: made from a peer's second message where it stood, moved only through
+// its move target after that, and never touching the local character sheet or the store.
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+#include "character/Player.h"
+#include "network/ConnectionManager.h"
+#include "network/PeerMessage.h"
+
+namespace {
+
+PeerMessage fromPeer(std::int32_t sequence, double x, double y) {
+    PeerMessage m;
+    m.userName = "visitor";
+    m.currentLevelName = "ow_c09";
+    m.online = true;
+    m.pvp = false;
+    m.xStart = m.enemyPlayerX = m.mouseenemyX = x;
+    m.yStart = m.enemyPlayerY = m.mouseenemyY = y;
+    m.dir = "down";
+    m.HP = 50, m.STAM = 40, m.maxHealth = 100, m.maxStam = 100;
+    m.runSpeed = 1, m.attackspeed = m.offAttackspeed = 1;
+    m.coins = 999;
+    m.sequence = sequence;
+    return m;
+}
+
+struct ReplicaTest : GameFixture {
+    ConnectionManager& cm = ConnectionManager::Instance();
+    void SetUp() override {
+        GameFixture::SetUp();
+        cm.reset();
+        cm.connected = true; // as after a join: messages are handed in as the group would hand them
+        addLevel("ow_c09", LevelXml().str());
+    }
+    void TearDown() override {
+        cm.reset();
+        GameFixture::TearDown();
+    }
+    void post(const PeerMessage& m) { cm.receive(5, m.encode()); }
+    Player* replica() {
+        for (Player* p : all<Player>())
+            if (p->enemy) return p;
+        return nullptr;
+    }
+};
+
+TEST_F(ReplicaTest, TheSecondMessageMakesItWhereThePeerStoodThenOnlyItsTargetMovesIt) {
+    GameWorld& world = enter("ow_c09", "hero");
+    post(fromPeer(0, 60.9, 80.9)); // opens the peer's buffer only
+    frames(2);
+    EXPECT_EQ(replica(), nullptr);
+    post(fromPeer(1, 60.9, 80.9));
+    frames(2);
+    Player* r = replica();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->x, 60);
+    EXPECT_EQ(r->y, 80);
+    EXPECT_EQ(r->userName, "visitor");
+    EXPECT_EQ(world.remotePlayers.entries.size(), 1u);
+
+    // A message from elsewhere in the level moves it no further than its target.
+    PeerMessage far = fromPeer(2, 200, 200);
+    far.mouseenemyX = 60, far.mouseenemyY = 80;
+    post(far);
+    frames(30);
+    EXPECT_NEAR(r->x, 60, 1);
+    EXPECT_NEAR(r->y, 80, 1);
+}
+
+TEST_F(ReplicaTest, ACastAskedForIsNotCancelledByTheNextMessage) {
+    enter("ow_c09", "hero");
+    auto r = std::make_shared<Player>(60, 80, true, "visitor", 0);
+    PeerMessage cast = fromPeer(1, 60, 80);
+    cast.castOrbs = true;
+    r->enemyNetcode(cast);
+    EXPECT_TRUE(r->castOrbs);
+    r->enemyNetcode(fromPeer(2, 60, 80));
+    EXPECT_TRUE(r->castOrbs);
+}
+
+TEST_F(ReplicaTest, AReplicaLeavesTheSheetAndTheStoreAsTheyWere) {
+    enter("ow_c09", "hero");
+    frames(30);
+    saveGame::store().commit();
+    const std::string before = saveGame::store().dumpJson();
+    const std::int32_t coins = PlayerStats::coins;
+    const double mouseX = Global::MouseX, mouseY = Global::MouseY;
+
+    post(fromPeer(0, 60, 80));
+    for (std::int32_t s = 1; s <= 60; ++s) {
+        PeerMessage m = fromPeer(s, 60, 80);
+        m.mouseenemyX = 60 + s; // walking right
+        post(m);
+        frames(1);
+    }
+    ASSERT_NE(replica(), nullptr);
+    saveGame::store().commit();
+    EXPECT_EQ(saveGame::store().dumpJson(), before);
+    EXPECT_EQ(PlayerStats::coins, coins);
+    EXPECT_EQ(Global::MouseX, mouseX);
+    EXPECT_EQ(Global::MouseY, mouseY);
+    EXPECT_EQ(replica()->coins, 999);
+    EXPECT_GT(replica()->x, 62); // it did walk
+}
+
+} // namespace
