@@ -14,6 +14,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace tiles {
 
@@ -23,6 +24,27 @@ constexpr int ROWS = 32;
 constexpr int CELLS = COLUMNS * ROWS;
 constexpr int SHEET_W = COLUMNS * CELL;
 constexpr int SHEET_H = ROWS * CELL;
+
+// TILES_HOUSE_01 stacks one band of this layout per kind of house; a house's indices are offset by its
+// band's CELLS. The band of a region's biome:
+// (the devil's house takes HOUSE_DEMON whatever its region)
+enum HouseBand : int {
+    HOUSE_TIMBER,
+    HOUSE_MUDBRICK,
+    HOUSE_LODGE,
+    HOUSE_CROFT,
+    HOUSE_KEEP,
+    HOUSE_DEMON,
+    HOUSE_BANDS
+};
+inline int houseBand(std::string_view biome) {
+    if (biome == "desert") return HOUSE_MUDBRICK;
+    if (biome == "snow") return HOUSE_LODGE;
+    if (biome == "highlands" || biome == "cave") return HOUSE_CROFT;
+    if (biome == "castle") return HOUSE_KEEP;
+    if (biome == "demon" || biome == "dark") return HOUSE_DEMON;
+    return HOUSE_TIMBER; // forest, meadow
+}
 
 // The empty-cell marker of every tile layer: draws nothing.
 constexpr int EMPTY = -1;

@@ -96,11 +96,12 @@ bool makeSheet(const std::string& name, art::Raster& out) {
 }
 
 // What a level could never show well: a sheet of the wrong size, colours off the palette, a background
-// piece with holes, an index outside the layout.
+// piece with holes, an index outside the layout. A sheet may stack several bands of the layout (the
+// houses' regions); each band is held to it.
 void checkSheet(const std::string& name, const art::Raster& sheet, const Layers& layers, Report& report) {
-    if (sheet.w != SHEET_W || sheet.h != SHEET_H) {
+    if (sheet.w != SHEET_W || sheet.h == 0 || sheet.h % SHEET_H != 0) {
         report(name + ": " + std::to_string(sheet.w) + "x" + std::to_string(sheet.h) + ", the layout is " +
-               std::to_string(SHEET_W) + "x" + std::to_string(SHEET_H));
+               std::to_string(SHEET_W) + "x" + std::to_string(SHEET_H) + " (or bands of it stacked)");
         return;
     }
     for (int y = 0; y < sheet.h; ++y)
@@ -112,13 +113,22 @@ void checkSheet(const std::string& name, const art::Raster& sheet, const Layers&
                 report(buf);
                 return;
             }
+    const int bands = sheet.h / SHEET_H;
+    auto cellOf = [&](int band, int i) {
+        return sheet.sub((i % COLUMNS) * CELL, band * SHEET_H + (i / COLUMNS) * CELL, CELL, CELL);
+    };
+    auto where = [&](int band, int i) {
+        return std::to_string(i) + (bands > 1 ? " of band " + std::to_string(band) : std::string());
+    };
     const std::set<int> used(layers.background.begin(), layers.background.end());
-    for (int i : used) {
-        if (i == EMPTY || !validIndex(i)) continue;
-        const art::Raster cell = sheet.sub((i % COLUMNS) * CELL, (i / COLUMNS) * CELL, CELL, CELL);
-        if (std::any_of(cell.px.begin(), cell.px.end(), [](art::Color c) { return art::alphaOf(c) != 255; }))
-            report(name + ": background piece " + std::to_string(i) + " is not opaque");
-    }
+    for (int band = 0; band < bands; ++band)
+        for (int i : used) {
+            if (i == EMPTY || !validIndex(i)) continue;
+            const art::Raster cell = cellOf(band, i);
+            if (std::any_of(cell.px.begin(), cell.px.end(),
+                            [](art::Color c) { return art::alphaOf(c) != 255; }))
+                report(name + ": background piece " + where(band, i) + " is not opaque");
+        }
     // Overlays must let the ground show: a detail or foreground piece that covers its whole cell would
     // hide it.
     const std::set<int> over = [&] {
@@ -126,18 +136,19 @@ void checkSheet(const std::string& name, const art::Raster& sheet, const Layers&
         s.insert(layers.foreground.begin(), layers.foreground.end());
         return s;
     }();
-    for (int i : over) {
-        if (i == EMPTY || !validIndex(i)) continue;
-        if (i == CANOPY + BLOB_FULL || (i >= CANOPY_FILL && i < CANOPY_FILL + 9) ||
-            (i >= WALL_DECO && i < WALL_DECO + 8))
-            continue; // these may cover
-        const art::Raster cell = sheet.sub((i % COLUMNS) * CELL, (i / COLUMNS) * CELL, CELL, CELL);
-        if (std::all_of(cell.px.begin(), cell.px.end(),
-                        [](art::Color c) { return art::alphaOf(c) == 255; }) &&
-            !(i >= PATH_EDGE + BLOB_FULL - 1 && i <= PATH_EDGE + BLOB_FULL) &&
-            !(i >= WATER_EDGE + BLOB_FULL - 1 && i <= WATER_EDGE + BLOB_FULL))
-            report(name + ": overlay piece " + std::to_string(i) + " has no transparent pixel");
-    }
+    for (int band = 0; band < bands; ++band)
+        for (int i : over) {
+            if (i == EMPTY || !validIndex(i)) continue;
+            if (i == CANOPY + BLOB_FULL || (i >= CANOPY_FILL && i < CANOPY_FILL + 9) ||
+                (i >= WALL_DECO && i < WALL_DECO + 8))
+                continue; // these may cover
+            const art::Raster cell = cellOf(band, i);
+            if (std::all_of(cell.px.begin(), cell.px.end(),
+                            [](art::Color c) { return art::alphaOf(c) == 255; }) &&
+                !(i >= PATH_EDGE + BLOB_FULL - 1 && i <= PATH_EDGE + BLOB_FULL) &&
+                !(i >= WATER_EDGE + BLOB_FULL - 1 && i <= WATER_EDGE + BLOB_FULL))
+                report(name + ": overlay piece " + where(band, i) + " has no transparent pixel");
+        }
 }
 
 // ---- the autotiler's fixtures: a map in characters, and the pieces it must produce ----

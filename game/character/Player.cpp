@@ -405,8 +405,10 @@ void Player::weaponPulse() {
 }
 
 void Player::chargedShotDrop() {
-    if ((bow || staff) && combat->ArrowShoot && combat->chargedAttack)
+    if ((bow || staff) && combat->ArrowShoot && combat->chargedAttack) {
         combat->ArrowShoot = combat->attackHit = false;
+        shotRaised = false; // the dropped shot no longer holds the draw's release
+    }
 }
 
 void Player::MagicMoveUpdate() {

@@ -2,6 +2,14 @@
 
 #include <unordered_map>
 
+#include "NPC/Blacksmith.h"
+#include "NPC/Buda.h"
+#include "NPC/Deer.h"
+#include "NPC/Devil.h"
+#include "NPC/Merchant.h"
+#include "NPC/Wife.h"
+#include "NPC/WifeStatue.h"
+#include "NPC/Wife_02.h"
 #include "enemies/Corpse.h"
 #include "enemies/Fiend.h"
 #include "enemies/level_01/Humanoid.h"
@@ -56,13 +64,26 @@
 #include "enemies/overworld/Shroom.h"
 #include "enemies/overworld/Spirit_01.h"
 #include "engine/Log.h"
+#include "environment/BossGaurd.h"
+#include "environment/Crate.h"
 #include "environment/Debris.h"
 #include "environment/DungeonEntrance.h"
 #include "environment/GhostEgg.h"
+#include "environment/LandMark.h"
+#include "environment/Metatrons_Cube_01.h"
+#include "environment/MoveableBlock.h"
+#include "environment/MoveableBlock_02.h"
 #include "environment/Torch.h"
+#include "environment/Tree.h"
+#include "environment/TriggerPlate.h"
+#include "environment/TriggerPlate_Key.h"
 #include "environment/starGate.h"
+#include "mechanics/CampFire.h"
+#include "mechanics/Door.h"
 #include "mechanics/Exit.h"
+#include "mechanics/Keys.h"
 #include "mechanics/PickupStats.h"
+#include "mechanics/TreasureBox.h"
 #include "scripts/LevelDocument.h"
 
 namespace factory {
@@ -97,36 +118,36 @@ std::shared_ptr<engine::Entity> exitFrom(const Spot& s) {
 // clang-format off
 const std::vector<Kind> kTable = {
     // World objects of the level documents
-    {"MoveableBlock",     notYet},
-    {"MoveableBlock_02",  notYet},
-    {"TriggerPlate",      notYet},
-    {"TriggerPlate_Key",  notYet},
-    {"LandMark",          notYet},
+    {"MoveableBlock",     [](const Spot& s) { return made<MoveableBlock>(s.x, s.y, text(s, "movetype"), whole(s, "leveltype")); }},
+    {"MoveableBlock_02",  [](const Spot& s) { return made<MoveableBlock_02>(s.x, s.y, text(s, "movetype"), whole(s, "leveltype")); }},
+    {"TriggerPlate",      [](const Spot& s) { return made<TriggerPlate>(s.x, s.y); }},
+    {"TriggerPlate_Key",  [](const Spot& s) { return made<TriggerPlate_Key>(s.x, s.y, whole(s, "number")); }},
+    {"LandMark",          [](const Spot& s) { return made<LandMark>(s.x, s.y, whole(s, "statueType")); }},
     // The placed shrine brings the rest of its row.
     {"PickupStats",       [](const Spot& s) { return made<PickupStats>(s.x, s.y, "int"); }},
     {"DungeonEntrance",   [](const Spot& s) { return made<DungeonEntrance>(s.x, s.y); }},
     {"starGate",          [](const Spot& s) { return made<starGate>(s.x, s.y); }},
-    {"Tree",              notYet},
+    {"Tree",              [](const Spot& s) { return made<Tree>(s.x, s.y, whole(s, "frame")); }},
     {"Torch",             [](const Spot& s) { return made<Torch>(s.x, s.y, text(s, "dir"), whole(s, "torchtype")); }},
-    {"CampFire",          notYet},
-    {"Merchant",          notYet},
-    {"Buda",              notYet},
-    {"Deer",              notYet},
-    {"Blacksmith",        notYet},
-    {"Devil",             notYet},
-    {"WifeStatue",        notYet},
-    {"Wife",              notYet},
-    {"TreasureBox",       notYet},
-    {"Keys",              notYet},
+    {"CampFire",          [](const Spot& s) { return made<CampFire>(s.x, s.y, whole(s, "firetype")); }},
+    {"Merchant",          [](const Spot& s) { return made<Merchant>(s.x, s.y, text(s, "NPCType"), text(s, "NPCDialogue")); }},
+    {"Buda",              [](const Spot& s) { return made<Buda>(s.x, s.y, text(s, "NPCType"), text(s, "NPCDialogue")); }},
+    {"Deer",              [](const Spot& s) { return made<Deer>(s.x, s.y, text(s, "NPCType"), text(s, "NPCDialogue")); }},
+    {"Blacksmith",        [](const Spot& s) { return made<Blacksmith>(s.x, s.y, text(s, "NPCType"), text(s, "NPCDialogue")); }},
+    {"Devil",             [](const Spot& s) { return made<Devil>(s.x, s.y, text(s, "NPCType"), text(s, "NPCDialogue")); }},
+    {"WifeStatue",        [](const Spot& s) { return made<WifeStatue>(s.x, s.y); }},
+    {"Wife",              [](const Spot& s) { return made<Wife>(s.x, s.y, text(s, "NPCDialogue")); }},
+    {"TreasureBox",       [](const Spot& s) { return made<TreasureBox>(s.x, s.y, text(s, "itemID"), text(s, "store"), text(s, "droptype"), s.number); }},
+    {"Keys",              [](const Spot& s) { return made<Keys>(s.x, s.y, whole(s, "number"), text(s, "droptype"), std::string_view(s.node.name()) == "bosskey"); }},
     {"Exit",              exitFrom},
-    {"Door",              notYet},
-    {"GhostEgg", [](const Spot& s) { return made<GhostEgg>(s.x, s.y); }},
-    {"Crate",             notYet},
-    {"Metatrons_Cube_01", notYet},
-    {"BossGaurd",         notYet},
+    {"Door",              [](const Spot& s) { return made<Door>(s.x, s.y, text(s, "type"), text(s, "openwith"), whole(s, "key"), text(s, "bossdoor"), text(s, "open"), text(s, "broken")); }},
+    {"GhostEgg",          [](const Spot& s) { return made<GhostEgg>(s.x, s.y); }},
+    {"Crate",             [](const Spot& s) { return made<Crate>(s.x, s.y, whole(s, "type"), s.number); }},
+    {"Metatrons_Cube_01", [](const Spot& s) { return made<Metatrons_Cube_01>(s.x, s.y); }},
+    {"BossGaurd",         [](const Spot& s) { return made<BossGaurd>(s.x, s.y); }},
     // World objects of the spawners and the play scene
-    {"Debris", [](const Spot& s) { return made<Debris>(s.x, s.y); }},
-    {"Wife_02",           notYet},
+    {"Debris",            [](const Spot& s) { return made<Debris>(s.x, s.y); }},
+    {"Wife_02",           [](const Spot& s) { return made<Wife_02>(s.x, s.y); }},
     // The armed human, built with its name
     {"Humanoid", [](const Spot& s) { return made<Humanoid>(s.x, s.y, std::string(s.name)); }},
     // Ordinary kinds and mini-bosses

@@ -21,6 +21,7 @@
 #include "scripts/TileSheets.h"
 
 std::function<void(const Level::Skipped&)> Level::onSkipped;
+std::function<void(const Level::Placed&, const engine::Entity*)> Level::onPlaced;
 
 namespace {
 
@@ -218,14 +219,20 @@ factory::Spot Level::spotOf(const pugi::xml_node& node) {
 }
 
 void Level::place(std::string_view cls, const factory::Spot& spot, std::string detail) {
-    if (auto made = factory::make(cls, spot)) {
+    auto made = factory::make(cls, spot);
+    if (made && !onPlaced) {
         scene()->add(made);
         return;
     }
     std::string said = describe(spot.node);
     if (!spot.name.empty()) said += (said.empty() ? "\"" : ", \"") + std::string(spot.name) + "\"";
     if (!detail.empty()) said += (said.empty() ? "" : ", ") + detail;
-    note({element_, std::string(cls), std::move(said), spot.x, spot.y});
+    Placed what{element_, std::string(cls), std::move(said), spot.x, spot.y};
+    if (onPlaced) onPlaced(what, made.get());
+    if (made)
+        scene()->add(made);
+    else
+        note(std::move(what));
 }
 
 void Level::note(Skipped s) {

@@ -47,17 +47,22 @@ class Level : public engine::Entity, public EnemyTable {
     // `key`, `bosskey` or `randomtreasure` element.
     void spawnEnemy(int x, int y);
 
-    // An object the document asks for whose class is not part of the game yet: it is recognised, listed
-    // here in the order of the pass (the pass logs one line for all of them), and nothing stands in for it.
-    struct Skipped {
+    // An object the document asks for: the element, the class and what the loader decided.
+    struct Placed {
         std::string element; // the element that asked for it
         std::string cls;     // the class it makes
         std::string detail;  // the arguments that decide what it would be ("Castle Knight", "box 4" ...)
         int x = 0, y = 0;
     };
+    // One whose class is not part of the game yet: it is recognised, listed here in the order of the
+    // pass (the pass logs one line for all of them), and nothing stands in for it.
+    using Skipped = Placed;
     std::vector<Skipped> skipped;
     // Called for every skipped object as it is met, while the pass runs (tools, tests).
     static std::function<void(const Skipped&)> onSkipped;
+    // Called for every object the pass asks for, built or skipped, as it is met: `made` is the new
+    // object, not yet in the scene, or null for a skipped one (tools, tests).
+    static std::function<void(const Placed&, const engine::Entity* made)> onPlaced;
 
     // One row of the load pass: the elements of one name in one container, what they make (the class the
     // factory builds; "" where the rule decides), and the rule that handles each.

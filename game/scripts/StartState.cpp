@@ -26,6 +26,7 @@ void reset() {
     LevelDocument::source = nullptr;
     tilesheets::source = nullptr;
     Level::onSkipped = nullptr;
+    Level::onPlaced = nullptr;
 }
 
 } // namespace startstate

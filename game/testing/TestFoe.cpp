@@ -12,6 +12,7 @@
 #include "engine/gfx/Image.h"
 #include "mechanics/DamageSource.h"
 #include "mechanics/Facing.h"
+#include "mechanics/Melee.h"
 #include "scripts/Global.h"
 
 namespace {
@@ -40,7 +41,8 @@ TestFoe::TestFoe(int x, int y, double hp, int armor) : Entity(x, y) {
     combat = std::make_shared<Combat>(x, y, 10, 100, this, "enemy", 0.02, armor);
     heart->onAccepted = [this](const DamageSource& src, double dealt) {
         note("hit " + text(heart->attackType) + " name \"" + src.proc + "\" element " + text(src.boltType) +
-             " d " + number(dealt) + " HP " + number(heart->HP));
+             " d " + number(dealt) + " HP " + number(heart->HP) +
+             (heart->stunned ? " stunned " + number(std::round(heart->statusCounter * 10)) : ""));
     };
 }
 
@@ -73,7 +75,9 @@ void TestFoe::update() {
     if (combat->ArrowShoot) {
         combat->ArrowShoot = false;
         note("strike \"" + combat->attackType + "\" d " + number(combat->ArrowDamage));
+        followNewestLine();
     }
+    tellLine();
     const bool inReach = std::hypot(dx, dy) <= reach;
     if (heart->stunned) {
         // A stunned fighter's swing stops where it is.
@@ -84,6 +88,31 @@ void TestFoe::update() {
     } else {
         combat->enemyCheck = inReach;
     }
+}
+
+// The line the strike left in the scene (made in the Combat's update of the frame before).
+void TestFoe::followNewestLine() {
+    std::vector<Melee*> lines;
+    scene()->getClass(lines);
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+        if ((*it)->madeBy(this)) {
+            if (line_.lock().get() == *it) return; // a strike that left no line of its own
+            line_ = (*it)->weak_from_this();
+            lineTold_ = false;
+            return;
+        }
+}
+
+// What became of that line, once: a block zone swallows it (spent, not landed), a heart turns it away
+// (spent and landed) or takes it (landed, still flying).
+void TestFoe::tellLine() {
+    const auto e = line_.lock();
+    const auto* line = dynamic_cast<const Melee*>(e.get());
+    if (!line || lineTold_ || !line->scene()) return;
+    const bool spent = line->type().empty();
+    if (!spent && !line->block) return;
+    lineTold_ = true;
+    note(!spent ? "line landed" : line->block ? "line turned away" : "line swallowed");
 }
 
 void TestFoe::die() {

@@ -1,10 +1,10 @@
 #pragma once
-// A stand-in opponent for tests and developer runs, built the way the enemy base builds its fighters: a
-// box standing on its feet of collision type "enemy" ("none" while a "player" or "other" overlaps it, ""
-// once dead), a real Heart and Combat of side "enemy" added when it enters and removed when it dies. It
-// faces player 1 and swings while the hero stands within reach ahead of it and it is not stunned. Every
-// accepted source, strike and its death go to the log with the frame. A foe that dies without bursting
-// pours a blood-red puddle.
+// A stand-in opponent for tests and developer runs, built the way the enemy base builds its fighters: a box
+// standing on its feet of collision type "enemy" ("none" while a "player" or "other" overlaps it, "" once
+// dead), a real Heart and Combat of side "enemy" added when it enters and removed when it dies. It faces
+// player 1 and swings while the hero stands within reach ahead of it and it is not stunned. Every accepted
+// source, strike, what became of the strike's line and its death go to the log with the frame. A foe that
+// dies without bursting pours a blood-red puddle.
 //
 // Not part of the game: it links into the game's tests and vh2dev only.
 #include <cstdint>
@@ -34,7 +34,12 @@ class TestFoe : public engine::Entity {
 
   private:
     void note(const std::string& what);
+    void followNewestLine();
+    void tellLine();
     void die();
+
+    std::weak_ptr<engine::Entity> line_; // the newest hit line of its own
+    bool lineTold_ = false;
 };
 
 // `X,Y[,HP[,ARMOR]]`, as vh2dev's --foe takes it; false on anything else.

@@ -89,10 +89,28 @@ TEST(Factory, ANameThatIsNoKindMakesNothingAndSaysSo) {
 using FactoryLoad = GameFixture;
 
 TEST_F(FactoryLoad, SkippedKindsAreLoggedOncePerLevelLoad) {
+    // Two elements of the first kind still to come and one of the next, whichever kinds those are now.
+    std::vector<const Level::Rule*> later;
+    for (const Level::Rule& r : Level::rules()) {
+        if (!*r.cls || factory::built(r.cls)) continue;
+        if (later.empty() || later.back()->cls != std::string_view(r.cls)) later.push_back(&r);
+        if (later.size() == 2) break;
+    }
+    if (later.size() < 2) GTEST_SKIP() << "every kind the documents name is built";
+    auto element = [](const Level::Rule& r, int x) {
+        return "<" + std::string(r.element) + " x=\"" + std::to_string(x) + "\" y=\"0\"/>";
+    };
     LevelXml xml;
-    xml.entity(R"(<crate x="0" y="0"/><crate x="8" y="0"/><tree x="0" y="8" frame="2"/>)")
-        .door(
-            R"(<door x="0" y="16" type="up" openwith="key"/><door x="8" y="16" type="up" openwith="key"/>)");
+    for (const Level::Rule* r : later) {
+        const std::string one = element(*r, 0) + (r == later[0] ? element(*r, 8) : "");
+        const std::string_view c = r->container;
+        if (c == "exits")
+            xml.exit(one);
+        else if (c == "doors")
+            xml.door(one);
+        else
+            xml.entity(one);
+    }
     addLevel("ow_c09", xml.str());
     boot();
     std::vector<std::string> lines;
@@ -101,9 +119,11 @@ TEST_F(FactoryLoad, SkippedKindsAreLoggedOncePerLevelLoad) {
     });
     GameWorld& world = enter("ow_c09");
     engine::log::setObserver(nullptr);
-    EXPECT_EQ(world.level->skipped.size(), 5u);
+    EXPECT_EQ(world.level->skipped.size(), 3u);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("1 Tree, 2 Door, 2 Crate"), std::string::npos) << lines[0];
+    const std::string counts = "3 objects skipped, their classes are not part of the game yet (2 " +
+                               std::string(later[0]->cls) + ", 1 " + later[1]->cls + ")";
+    EXPECT_NE(lines[0].find(counts), std::string::npos) << lines[0];
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "character/Cursor.h"
 #include "character/Player.h"
 #include "engine/input/Input.h"
 #include "mechanics/Arrow.h"
@@ -16,6 +17,7 @@
 #include "mechanics/Facing.h"
 #include "mechanics/Heart.h"
 #include "mechanics/MagicBolt.h"
+#include "testing/TestFoe.h"
 
 namespace {
 
@@ -250,6 +252,63 @@ TEST_F(HeroFight, AShotCarriesTheSideOfTheHeroInThatFrame) {
         ASSERT_EQ(arrows.size(), 1u);
         EXPECT_EQ(arrows[0]->ownerType, beside ? "other" : "player");
     }
+}
+
+TEST_F(HeroFight, TheHerosSwordFellsAFoeTwentyPixelsAhead) {
+    Player& hero = armed("sword_01");
+    PlayerStats::damage = 10; // the sums an equip leaves
+    PlayerStats::attackSpeed = 0.08;
+    hero.equipmentUpdate = true;
+    frames(1);
+    auto foe = std::make_shared<TestFoe>(engine::toInt32(hero.x), engine::toInt32(hero.y) + 20);
+    place(foe);
+    EXPECT_LE(until([&] { return foe->dead; }, 400), 400);
+    int blows = 0;
+    for (const std::string& e : foe->events) blows += e.find("name \"Hit\" element \"\" d 10") != e.npos;
+    EXPECT_EQ(blows, 6) << "60 hit points";
+    EXPECT_NE(foe->events.back().find("death"), std::string::npos);
+}
+
+TEST_F(HeroFight, AReleaseWhoseShotIsDroppedRaisesItAgain) {
+    Player& hero = armed("staff_01");
+    hero.combat->STAM = hero.combat->MaxStam = 1000;
+    mouse(true);
+    frames(25);
+    mouse(false);
+    frames(1); // the release raises the shot; the Combat strikes
+    ASSERT_TRUE(hero.combat->ArrowShoot);
+    hero.combat->chargedAttack = true; // a charge armed before the loose drops the shot
+    EXPECT_LE(until([&] { return world()->classCount<MagicBolt>() > 0; }, 10), 10)
+        << "the draw is cast after all, not held forever";
+    EXPECT_EQ(world()->classCount<MagicBolt>(), 1);
+}
+
+TEST_F(HeroFight, ThePointerOverTheInterfaceHoldsTheDrawButNotTheRelease) {
+    Player& hero = armed("bow_01");
+    auto hold = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            hero.combat->STAM = 0; // no full draw: the draw grows and waits for the release
+            frames(1);
+        }
+    };
+    mouse(true); // the press shows the pointer
+    hold(15);
+    const Cursor* cursor = find<Cursor>();
+    ASSERT_NE(cursor, nullptr);
+    ASSERT_TRUE(cursor->visible);
+    // A piece of the interface under the pointer, put in and taken out.
+    auto panel = box("inventory", cursor->x, cursor->y, 32, 32);
+    const double drawn = hero.arrowSpeed;
+    EXPECT_NEAR(drawn, 0.75, 1e-9);
+    place(panel);
+    hold(10);
+    EXPECT_EQ(hero.arrowSpeed, drawn) << "no draw over the interface";
+    scene()->remove(panel);
+    hold(10);
+    EXPECT_GT(hero.arrowSpeed, 1) << "the draw grows again (the pointer's flag is the last frame's)";
+    place(panel);
+    mouse(false);
+    EXPECT_LE(until([&] { return world()->classCount<Arrow>() > 0; }, 5), 5) << "the release still shoots";
 }
 
 } // namespace

@@ -13,14 +13,20 @@ namespace {
 
 class LevelLoad : public GameFixture {
   protected:
-    // Enters a level made of this document and returns its level.
+    // Enters a level made of this document and returns its level; `placed` lists what its pass asked
+    // for, built or skipped, in the order of the pass.
     Level& load(const std::string& name, const LevelXml& xml) {
         addLevel(name, xml.str());
-        return *enter(name).level;
+        placed.clear();
+        Level::onPlaced = [this](const Level::Placed& p, const engine::Entity*) { placed.push_back(p); };
+        Level& level = *enter(name).level;
+        Level::onPlaced = nullptr;
+        return level;
     }
-    static std::vector<std::string> classes(const Level& level) {
+    std::vector<Level::Placed> placed;
+    std::vector<std::string> classes() const {
         std::vector<std::string> out;
-        for (const auto& s : level.skipped) out.push_back(s.cls);
+        for (const auto& s : placed) out.push_back(s.cls);
         return out;
     }
     // The stat-row names of the enemies standing at (x, y), in the order they were queued: those the
@@ -31,9 +37,9 @@ class LevelLoad : public GameFixture {
             if (e->x == x && e->y == y) out.push_back(e->enemyName);
         return out;
     }
-    static std::vector<std::string> details(const Level& level) {
+    std::vector<std::string> details() const {
         std::vector<std::string> out;
-        for (const auto& s : level.skipped) out.push_back(s.detail);
+        for (const auto& s : placed) out.push_back(s.detail);
         return out;
     }
 };
@@ -87,14 +93,16 @@ TEST_F(LevelLoad, SharedValuesAreTheNewLevelsBeforeTheFirstObjectIsBuilt) {
     addLevel("l05_03", LevelXml().size(256, 384).str());
     enter("l05_03");
     std::vector<std::pair<std::string, int>> seen;
-    Level::onSkipped = [&](const Level::Skipped&) {
+    Level::onPlaced = [&](const Level::Placed&, const engine::Entity*) {
         seen.push_back({Global::levelName, Global::levelHeight});
     };
     LevelXml xml;
     xml.size(320, 192)
         .entity(R"(<moveable_block x="16" y="16" blocktype="0"/>)")
         .entity(R"(<crate x="8" y="8"/>)");
-    load("house_07", xml);
+    addLevel("house_07", xml.str());
+    enter("house_07");
+    Level::onPlaced = nullptr;
     ASSERT_EQ(seen.size(), 2u);
     for (const auto& [name, height] : seen) {
         EXPECT_EQ(name, "house_07");
@@ -234,15 +242,15 @@ TEST_F(LevelLoad, ElementsAreHandledOneNameAtATimeInTheTablesOrder) {
         .entity(R"(<debris x="8" y="8"/><wife_02 x="8" y="8"/><lostsoul x="8" y="8"/>)")
         .exit(R"(<exit x="9" y="9" levelName="ow_c10" toEntrance="e1" stairs="no"/>)")
         .door(R"(<door x="10" y="10" type="up" openwith="key"/>)");
-    Level& level = load("ow_c09", xml);
-    EXPECT_EQ(classes(level),
-              (std::vector<std::string>{"MoveableBlock", "MoveableBlock_02", "MoveableBlock_02", "Tree",
-                                        "Keys", "Door", "Crate", "Crate"}));
+    load("ow_c09", xml);
+    EXPECT_EQ(classes(), (std::vector<std::string>{"MoveableBlock", "MoveableBlock_02", "MoveableBlock_02",
+                                                   "Tree", "Keys", "Exit", "Door", "Crate", "Crate"}));
     // Crates are numbered in document order, whatever lies between them.
-    EXPECT_NE(level.skipped[6].detail.find("number 1"), std::string::npos);
-    EXPECT_NE(level.skipped[6].detail.find("type=\"2\""), std::string::npos);
-    EXPECT_NE(level.skipped[7].detail.find("number 2"), std::string::npos);
-    EXPECT_EQ(level.skipped[7].x, 3);
+    ASSERT_EQ(placed.size(), 9u);
+    EXPECT_NE(placed[7].detail.find("number 1"), std::string::npos);
+    EXPECT_NE(placed[7].detail.find("type=\"2\""), std::string::npos);
+    EXPECT_NE(placed[8].detail.find("number 2"), std::string::npos);
+    EXPECT_EQ(placed[8].x, 3);
 }
 
 TEST_F(LevelLoad, AreaTitleLastDisplayNameWins) {
@@ -295,8 +303,9 @@ TEST_F(LevelLoad, RandomEnemySlotsRollOnlyWithAKeyABossKeyOrARandomChest) {
         LevelXml xml;
         xml.entity(knights).entity(c.extra);
         load("l01_04", xml);
-        std::size_t rolled = 0; // each roll makes one of the theme's kinds at its slot, entered 8 px on
-        for (const double x : {40, 72, 104}) rolled += enemyNames(x, 40).size();
+        std::size_t rolled = 0;
+        for (const auto& s : placed)
+            if (s.element == "knight") ++rolled;
         EXPECT_EQ(rolled, c.rolls) << c.name;
     }
     // Another theme's slots draw from that theme's table; a theme outside the seven adds nothing.
@@ -311,7 +320,8 @@ TEST_F(LevelLoad, RandomEnemySlotsRollOnlyWithAKeyABossKeyOrARandomChest) {
     EXPECT_TRUE(made.size() == 1 && std::find(theme6.begin(), theme6.end(), made[0]) != theme6.end());
     for (const auto& s : demon.skipped) EXPECT_NE(s.cls, "Humanoid");
     PlayerStats::tileMap = "TILES_XX";
-    EXPECT_EQ(classes(load("l01_04", xml)), (std::vector<std::string>{"Keys"}));
+    load("l01_04", xml);
+    EXPECT_EQ(classes(), (std::vector<std::string>{"Keys"}));
 }
 
 TEST_F(LevelLoad, GuardianLatchLetsOneKindIn) {
@@ -348,18 +358,19 @@ TEST_F(LevelLoad, ThemeBossWhateverTheElement) {
             PlayerStats::tileMap = c.theme;
             LevelXml xml;
             xml.entity(std::string("<") + element + " x=\"120\" y=\"200\"/>");
-            Level& level = load("l02_20", xml);
-            EXPECT_EQ(classes(level), c.made) << element << " " << c.theme;
-            for (const auto& s : level.skipped) EXPECT_TRUE(s.x == 120 && s.y == 200);
+            load("l02_20", xml);
+            EXPECT_EQ(classes(), c.made) << element << " " << c.theme;
+            for (const auto& s : placed) EXPECT_TRUE(s.x == 120 && s.y == 200);
         }
     }
     // The wizard element is the wizard under any theme.
     PlayerStats::tileMap = "TILES_05";
     LevelXml xml;
-    xml.entity(R"(<wizard x="1" y="2"/><castleknight x="30" y="40"/>)");
-    Level& level = load("l02_20", xml);
-    EXPECT_EQ(classes(level), (std::vector<std::string>{"Wizard"}));
-    EXPECT_EQ(enemyNames(38, 48), (std::vector<std::string>{"Castle Knight"})); // entered 8 px on
+    xml.entity(R"(<wizard x="1" y="2"/><castleknight x="3" y="4"/>)");
+    load("l02_20", xml);
+    EXPECT_EQ(classes(), (std::vector<std::string>{"Humanoid", "Wizard"}));
+    EXPECT_EQ(details()[0], "\"Castle Knight\"");
+    EXPECT_EQ(enemyNames(11, 12), (std::vector<std::string>{"Castle Knight"})); // built, entered 8 px on
 }
 
 TEST_F(LevelLoad, ChestNamingASetSheetFieldIsNotBuilt) {
@@ -370,11 +381,11 @@ TEST_F(LevelLoad, ChestNamingASetSheetFieldIsNotBuilt) {
         .entity(R"(<treasure x="0" y="0" itemID="blackCoins" level="2"/>)")
         .entity(R"(<treasure x="0" y="0" itemID="sword_02" level="1" store="store"/>)")
         .entity(R"(<treasure x="0" y="0" itemID="StartX" level="1"/>)");
-    Level& level = load("ow_c09", xml);
-    ASSERT_EQ(level.skipped.size(), 3u);
-    EXPECT_NE(level.skipped[0].detail.find("blackCoins"), std::string::npos);
-    EXPECT_NE(level.skipped[1].detail.find("sword_02"), std::string::npos);
-    EXPECT_NE(level.skipped[1].detail.find("box 1"), std::string::npos);
+    load("ow_c09", xml);
+    ASSERT_EQ(placed.size(), 3u);
+    EXPECT_NE(placed[0].detail.find("blackCoins"), std::string::npos);
+    EXPECT_NE(placed[1].detail.find("sword_02"), std::string::npos);
+    EXPECT_NE(placed[1].detail.find("box 1"), std::string::npos);
 }
 
 TEST_F(LevelLoad, TorchesAreBuiltFromTheirElements) {

@@ -28,12 +28,13 @@ TEST_F(StartState, ARunThenStartUpLeavesTheStateStartUpMade) {
         Global::LevelEntrance = "up", Global::paused = true;
         Achievements::wizardLevel = 3;
         Level::onSkipped = [](const Level::Skipped&) {};
+        Level::onPlaced = [](const Level::Placed&, const engine::Entity*) {};
         tilesheets::source = [](const std::string&) { return nullptr; };
         ASSERT_NE(state(), fresh);
 
         TearDown(); // the fixture's end and a new start, as for the next test
         EXPECT_FALSE(saveGame::loaded);
-        EXPECT_FALSE(LevelDocument::source || Level::onSkipped || tilesheets::source);
+        EXPECT_FALSE(LevelDocument::source || Level::onSkipped || Level::onPlaced || tilesheets::source);
         EXPECT_EQ(SoundPlayer::intro, nullptr);
         SetUp();
         EXPECT_EQ(state(), fresh) << "run " << run;

@@ -425,3 +425,40 @@ TEST(World, EveryKeyDoorHasItsKeyFoundBeforeIt) {
 }
 
 } // namespace
+
+// The house sheet stacks one full tile layout per kind of house; each house draws from one band only,
+// and the houses of the forest, the desert, the snow, the highlands, the castle and the devil's house
+// each draw from a band of their own.
+TEST(World, HousesDrawFromTheBandOfTheirRegion) {
+    constexpr int bandCells = 16 * 32;
+    const auto sheet = Assets::image("TILES_HOUSE_01");
+    ASSERT_TRUE(sheet);
+    const int sheetCells = (sheet->width() / 8) * (sheet->height() / 8);
+    auto bandOf = [&](const char* house) {
+        const auto text = Assets::text(house);
+        EXPECT_TRUE(text) << house;
+        if (!text) return -1;
+        pugi::xml_document x;
+        x.load_buffer(text->data(), text->size());
+        std::set<int> bands;
+        for (const char* layer : {"background_tiles", "detail_tiles", "foreground_tiles"}) {
+            std::string cells = x.document_element().child(layer).text().as_string();
+            for (char& c : cells)
+                if (c == '\n') c = ',';
+            std::istringstream in(cells);
+            for (std::string v; std::getline(in, v, ',');) {
+                const int i = std::stoi(v);
+                if (i < 0) continue;
+                EXPECT_LT(i, sheetCells) << house << " " << layer;
+                bands.insert(i / bandCells);
+            }
+        }
+        EXPECT_EQ(bands.size(), 1u) << house;
+        return bands.empty() ? -1 : *bands.begin();
+    };
+    // forest ow_d04, desert ow_a09, snow ow_d15, highlands ow_g10, castle gate ow_h06b, the devil's house
+    const std::vector<int> bands = {bandOf("house_01"), bandOf("house_08"), bandOf("house_15"),
+                                    bandOf("house_24"), bandOf("house_23"), bandOf("house_26")};
+    EXPECT_EQ(std::set<int>(bands.begin(), bands.end()).size(), bands.size());
+    EXPECT_EQ(bandOf("house_03"), bands[0]) << "one village, one kind of house";
+}

@@ -8,7 +8,9 @@
 //   TILES_04 The Snake Pit       moss, earth and wood
 // The regions: forest greens and browns, snow white/pale blue/grey, desert sand and ochre, highlands
 // grey-green turf and stone, the dark world purples and near-black; the cave variant of theme 4 is earth,
-// the secret room night blue and gold, houses wood and plaster.
+// the secret room night blue and gold; houses wood and plaster in the forest, mud brick in the desert,
+// stone in the snow, field stone in the highlands, dressed stone at the castle, black and blood for the
+// devil.
 #include <vector>
 
 #include "Registry.h"
@@ -384,11 +386,143 @@ std::vector<Style> styles() {
         s.large = {LD::Rug, LD::Emblem};
         all.push_back(s);
     }
+    // The house set holds one band of the whole layout per kind of house, stacked in region order (see
+    // tiles::HOUSE_BANDS): the levels of a house add its band's offset to every index. Band 0 above is the
+    // timber hall of the forest and the meadows.
+    {
+        Style s = base("TILES_HOUSE_01", 0x1017); // desert: mud brick and fired-clay tiles
+        s.floor = Floor::Tiles, s.ground = {c::ROPE, c::TAHITI_GOLD, c::TWINE}, s.groundDark = c::OILED_CEDAR;
+        s.groundAccent = c::VENICE_BLUE;
+        s.path = Path::Mosaic, s.pathRamp = {c::VENICE_BLUE, c::ELF_GREEN, c::VIKING},
+        s.pathEdge = c::OILED_CEDAR;
+        s.pathTrim = c::PANCHO;
+        s.wall = Mass::Blocks, s.wallTop = {c::STINGER, c::TWINE, c::PANCHO};
+        s.wallFace = {c::ROPE, c::TWINE, c::PANCHO}, s.wallDark = c::OILED_CEDAR;
+        s.accent = {c::VENICE_BLUE, c::ELF_GREEN, c::VIKING};
+        s.cliff = Mass::Blocks, s.cliffTop = {c::STINGER, c::TWINE, c::PANCHO};
+        s.cliffFace = {c::OILED_CEDAR, c::ROPE, c::STINGER}, s.cliffDark = c::LOULOU;
+        s.liquid = Liquid::Water, s.liquidRamp = {c::VENICE_BLUE, c::ELF_GREEN, c::VIKING};
+        s.liquidGlint = c::WHITE;
+        s.pitWall = {c::LOULOU, c::OILED_CEDAR, c::ROPE}, s.pitDark = c::VALHALLA;
+        s.bridge = {c::OILED_CEDAR, c::ROPE, c::TWINE}, s.stoneBridge = false;
+        s.crown = Crown::Beams, s.crownRamp = {c::OILED_CEDAR, c::ROPE, c::STINGER}, s.crownGlint = c::TWINE;
+        s.frame = {c::ROPE, c::TWINE, c::PANCHO};
+        s.deco = {D::Sand, D::Web,  D::Candle,  D::Cup,   D::Crack, D::CrackB,
+                  D::Cup,  D::Sand, D::Pebbles, D::Straw, D::Book,  D::Candle};
+        s.large = {LD::Rug, LD::Emblem};
+        all.push_back(s);
+    }
+    {
+        Style s = base("TILES_HOUSE_01", 0x1027); // snow: a stone lodge with a slate floor
+        s.floor = Floor::Flagstones, s.ground = {c::DIM_GRAY, c::TOPAZ, c::HEATHER},
+        s.groundDark = c::SMOKEY_ASH;
+        s.groundAccent = c::LIGHT_STEEL;
+        s.path = Path::Carpet, s.pathRamp = {c::LOULOU, c::BROWN, c::MANDY}, s.pathEdge = c::VALHALLA;
+        s.pathTrim = c::TWINE;
+        s.wall = Mass::Bricks, s.wallTop = {c::OPAL, c::SMOKEY_ASH, c::DIM_GRAY};
+        s.wallFace = {c::TOPAZ, c::HEATHER, c::LIGHT_STEEL}, s.wallDark = c::DEEP_KOAMARU;
+        s.accent = {c::VENICE_BLUE, c::CORNFLOWER, c::LIGHT_STEEL};
+        s.cliff = Mass::Blocks, s.cliffTop = {c::TOPAZ, c::HEATHER, c::LIGHT_STEEL};
+        s.cliffFace = {c::SMOKEY_ASH, c::DIM_GRAY, c::TOPAZ}, s.cliffDark = c::OPAL;
+        s.liquid = Liquid::Ice, s.liquidRamp = {c::VENICE_BLUE, c::CORNFLOWER, c::LIGHT_STEEL};
+        s.liquidGlint = c::WHITE;
+        s.pitWall = {c::OPAL, c::SMOKEY_ASH, c::DIM_GRAY}, s.pitDark = c::VALHALLA;
+        s.bridge = {c::SMOKEY_ASH, c::DIM_GRAY, c::TOPAZ}, s.stoneBridge = true;
+        s.crown = Crown::Beams, s.crownRamp = {c::VALHALLA, c::OPAL, c::SMOKEY_ASH},
+        s.crownGlint = c::LIGHT_STEEL;
+        s.frame = {c::OILED_CEDAR, c::ROPE, c::TWINE};
+        s.deco = {D::Straw, D::Web,   D::Candle,  D::Book,  D::Crack, D::CrackB,
+                  D::Cup,   D::Straw, D::Pebbles, D::Twigs, D::Book,  D::Candle};
+        s.large = {LD::Rug, LD::Emblem};
+        all.push_back(s);
+    }
+    {
+        Style s = base("TILES_HOUSE_01", 0x1037); // highlands: a croft of field stone under turf
+        s.floor = Floor::Cobbles, s.ground = {c::SMOKEY_ASH, c::DIM_GRAY, c::TOPAZ}, s.groundDark = c::OPAL;
+        s.groundAccent = c::RAIN_FOREST;
+        s.path = Path::Carpet, s.pathRamp = {c::DELL, c::ELF_GREEN, c::RAIN_FOREST}, s.pathEdge = c::OPAL;
+        s.pathTrim = c::TWINE;
+        s.wall = Mass::Rock, s.wallTop = {c::VERDIGRIS, c::DELL, c::RAIN_FOREST};
+        s.wallFace = {c::SMOKEY_ASH, c::DIM_GRAY, c::TOPAZ}, s.wallDark = c::OPAL;
+        s.accent = {c::DELL, c::RAIN_FOREST, c::TWINE};
+        s.cliff = Mass::Rock, s.cliffTop = {c::SMOKEY_ASH, c::DIM_GRAY, c::TOPAZ};
+        s.cliffFace = {c::OPAL, c::SMOKEY_ASH, c::DIM_GRAY}, s.cliffDark = c::VALHALLA;
+        s.liquid = Liquid::Water, s.liquidRamp = {c::DEEP_KOAMARU, c::VENICE_BLUE, c::CORNFLOWER};
+        s.liquidGlint = c::LIGHT_STEEL;
+        s.pitWall = {c::VALHALLA, c::OPAL, c::SMOKEY_ASH}, s.pitDark = c::BLACK;
+        s.bridge = {c::OILED_CEDAR, c::ROPE, c::STINGER}, s.stoneBridge = false;
+        s.crown = Crown::Beams, s.crownRamp = {c::VALHALLA, c::OILED_CEDAR, c::ROPE}, s.crownGlint = c::TWINE;
+        s.frame = {c::OILED_CEDAR, c::ROPE, c::TWINE};
+        s.deco = {D::Straw,   D::Moss,  D::Web,   D::Candle, D::Crack, D::CrackB,
+                  D::Pebbles, D::Twigs, D::Straw, D::Cup,    D::Book,  D::Candle};
+        s.large = {LD::Rug, LD::Puddle};
+        all.push_back(s);
+    }
+    {
+        Style s = base("TILES_HOUSE_01", 0x1057); // the castle: a guard hall of dressed stone
+        s.floor = Floor::Flagstones, s.ground = {c::DIM_GRAY, c::TOPAZ, c::HEATHER},
+        s.groundDark = c::SMOKEY_ASH;
+        s.groundAccent = c::DEEP_KOAMARU;
+        s.path = Path::Carpet, s.pathRamp = {c::DEEP_KOAMARU, c::ROYAL_BLUE, c::CORNFLOWER},
+        s.pathEdge = c::VALHALLA;
+        s.pathTrim = c::GOLDEN_FIZZ;
+        s.wall = Mass::Blocks, s.wallTop = {c::SMOKEY_ASH, c::DIM_GRAY, c::TOPAZ};
+        s.wallFace = {c::TOPAZ, c::HEATHER, c::LIGHT_STEEL}, s.wallDark = c::OPAL;
+        s.accent = {c::DEEP_KOAMARU, c::ROYAL_BLUE, c::GOLDEN_FIZZ};
+        s.cliff = Mass::Bricks, s.cliffTop = {c::SMOKEY_ASH, c::DIM_GRAY, c::TOPAZ};
+        s.cliffFace = {c::OPAL, c::SMOKEY_ASH, c::DIM_GRAY}, s.cliffDark = c::VALHALLA;
+        s.liquid = Liquid::Water, s.liquidRamp = {c::DEEP_KOAMARU, c::VENICE_BLUE, c::ROYAL_BLUE};
+        s.liquidGlint = c::CORNFLOWER;
+        s.pitWall = {c::VALHALLA, c::OPAL, c::SMOKEY_ASH}, s.pitDark = c::BLACK;
+        s.bridge = {c::SMOKEY_ASH, c::TOPAZ, c::HEATHER}, s.stoneBridge = true;
+        s.crown = Crown::Vault, s.crownRamp = {c::OPAL, c::SMOKEY_ASH, c::DIM_GRAY},
+        s.crownGlint = c::GOLDEN_FIZZ;
+        s.frame = {c::DIM_GRAY, c::TOPAZ, c::HEATHER};
+        s.deco = {D::Chain,   D::Web,    D::Candle, D::Book,   D::Crack, D::CrackB,
+                  D::Pebbles, D::Rubble, D::Cup,    D::Candle, D::Rune,  D::Chain};
+        s.large = {LD::Emblem, LD::Rug};
+        all.push_back(s);
+    }
+    {
+        Style s = base("TILES_HOUSE_01", 0x1047); // the devil's house: a hall of black and blood
+        s.floor = Floor::Checker, s.ground = {c::VALHALLA, c::LOULOU, c::CLAIRVOYANT},
+        s.groundDark = c::BLACK;
+        s.groundAccent = c::BROWN;
+        s.path = Path::Carpet, s.pathRamp = {c::LOULOU, c::BROWN, c::MANDY}, s.pathEdge = c::BLACK;
+        s.pathTrim = c::GOLDEN_FIZZ;
+        s.wall = Mass::Blocks, s.wallTop = {c::BLACK, c::VALHALLA, c::LOULOU};
+        s.wallFace = {c::LOULOU, c::CLAIRVOYANT, c::PLUM}, s.wallDark = c::BLACK;
+        s.accent = {c::BROWN, c::TAHITI_GOLD, c::GOLDEN_FIZZ};
+        s.cliff = Mass::Crystal, s.cliffTop = {c::LOULOU, c::CLAIRVOYANT, c::PLUM};
+        s.cliffFace = {c::VALHALLA, c::LOULOU, c::BROWN}, s.cliffDark = c::BLACK;
+        s.liquid = Liquid::Blood, s.liquidRamp = {c::LOULOU, c::BROWN, c::MANDY};
+        s.liquidGlint = c::PLUM;
+        s.pitWall = {c::BLACK, c::VALHALLA, c::LOULOU}, s.pitDark = c::BLACK;
+        s.bridge = {c::VALHALLA, c::LOULOU, c::OILED_CEDAR}, s.stoneBridge = true;
+        s.crown = Crown::Vault, s.crownRamp = {c::BLACK, c::VALHALLA, c::LOULOU}, s.crownGlint = c::BROWN;
+        s.frame = {c::STINGER, c::TAHITI_GOLD, c::GOLDEN_FIZZ};
+        s.deco = {D::Candle, D::Rune,   D::Skull, D::Chain, D::Crack, D::CrackB,
+                  D::Bones,  D::Candle, D::Book,  D::Cup,   D::Rune,  D::Shard};
+        s.large = {LD::Emblem, LD::Rug};
+        all.push_back(s);
+    }
     return all;
 }
 
+// A name with several styles is one sheet of their bands, stacked in order.
 void tileSets() {
-    for (const Style& s : styles()) art::addImage(s.name, [s] { return paintSheet(s); });
+    std::vector<std::vector<Style>> sets;
+    for (const Style& s : styles()) {
+        if (sets.empty() || sets.back().front().name != s.name) sets.emplace_back();
+        sets.back().push_back(s);
+    }
+    for (const auto& bands : sets)
+        art::addImage(bands.front().name, [bands] {
+            Raster sheet(tiles::SHEET_W, tiles::SHEET_H * int(bands.size()));
+            for (std::size_t b = 0; b < bands.size(); ++b)
+                sheet.blit(paintSheet(bands[b]), 0, int(b) * tiles::SHEET_H);
+            return sheet;
+        });
 }
 
 } // namespace

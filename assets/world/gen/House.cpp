@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "../../tiles/TileLayout.h"
 #include "Site.h"
 
 namespace world {
@@ -83,6 +84,7 @@ void layoutHouse(const Blueprint& s, Level& l) {
     // walls: three rows at the back (top and two faces), two at the sides and the front
     site.fill({0, 0, W, H}, T::Wall);
     const std::string biome = biomeOf(h.host);
+    l.tileBand = h.character == "devil" ? tiles::HOUSE_DEMON : tiles::houseBand(biome);
     Rect room{2, 3, W - 2, H - 2};
     if (biome == "snow") room = {3, 3, W - 3, H - 2}; // thick walls against the cold
     site.carve(room);

@@ -57,6 +57,7 @@ struct Level {
     std::string name;
     int cw = 32, ch = 32; // size in cells
     std::string tileSet = "TILES_01";
+    int tileBand = 0; // the band of a stacked tile set (houses): every index is offset by its CELLS
     std::string pitLevel = "none";
     bool bridge = false;                            // BridgeGrid "True": the bridge layers are built
     bool carryBridge = false;                       // writes the bridge layers even though they are not built

@@ -26,7 +26,7 @@ void drawLayer(art::Raster& out, const art::Raster& tiles_, const Grid<int>& g, 
     for (int y = 0; y < g.h; ++y)
         for (int x = 0; x < g.w; ++x) {
             const int i = g.at(x, y);
-            if (i < 0 || i >= tiles::CELLS) continue;
+            if (i < 0 || i >= tiles::COLUMNS * (tiles_.h / CELL)) continue;
             const int sx = (i % tiles::COLUMNS) * CELL, sy = (i / tiles::COLUMNS) * CELL;
             for (int py = 0; py < CELL; ++py)
                 for (int px = 0; px < CELL; ++px) {

@@ -195,13 +195,15 @@ void tile(Level& l, std::uint32_t seed) {
     tiles::Options opt;
     if (l.tileSet == "TILES_HOUSE_01") opt.decoration = 0.02;
     const tiles::Layers layers = tiles::autotile(map, seed, opt);
+    const int band = l.tileBand * tiles::CELLS;
+    auto inBand = [band](int index) { return index < 0 ? index : index + band; };
     for (int y = 0; y < l.ch; ++y)
         for (int x = 0; x < l.cw; ++x) {
             const std::size_t i = std::size_t(y) * std::size_t(l.cw) + std::size_t(x);
-            l.bg.at(x, y) = layers.background[i];
-            l.detail.at(x, y) = layers.detail[i];
-            l.high.at(x, y) = layers.high[i];
-            l.fg.at(x, y) = layers.foreground[i];
+            l.bg.at(x, y) = inBand(layers.background[i]);
+            l.detail.at(x, y) = inBand(layers.detail[i]);
+            l.high.at(x, y) = inBand(layers.high[i]);
+            l.fg.at(x, y) = inBand(layers.foreground[i]);
         }
     if (anyDeck) l.bridge = true;
 }

@@ -50,6 +50,18 @@ void HeadlessShell::start(const ShellHooks& hooks) {
     framebuffer_.resize(engine().width, engine().height);
     if (hooks_.boot) hooks_.boot();
     if (options_.activateAtStart) focus();
+    nextFrame_ = std::chrono::steady_clock::now();
+}
+
+void HeadlessShell::pace() {
+    if (!options_.realtime) return;
+    using clock = std::chrono::steady_clock;
+    const auto period = std::chrono::duration_cast<clock::duration>(
+        std::chrono::duration<double>(1.0 / Engine::updatesPerSecond));
+    const auto now = clock::now();
+    if (now - nextFrame_ > period * Engine::maxCatchUp) nextFrame_ = now;
+    std::this_thread::sleep_until(nextFrame_);
+    nextFrame_ += period;
 }
 
 void HeadlessShell::frame() {
@@ -105,15 +117,8 @@ void HeadlessShell::finish() {
 int HeadlessShell::run(const ShellHooks& hooks) {
     start(hooks);
     // In real time a frame starts every 1/60 s, as in a window; otherwise they run back to back.
-    using clock = std::chrono::steady_clock;
-    const auto period = std::chrono::duration_cast<clock::duration>(
-        std::chrono::duration<double>(1.0 / Engine::updatesPerSecond));
-    auto next = clock::now();
     while (!quitRequested() && (options_.frames == 0 || frames_ < options_.frames)) {
-        if (options_.realtime) {
-            std::this_thread::sleep_until(next);
-            next += period;
-        }
+        pace();
         frame();
     }
     finish();

@@ -4,6 +4,10 @@
 
 void Player::tinting() {}
 void Player::weaponFrames() {}
-void Player::animation_attack() {}
+// The attack motion's first step only: the Combat aims its block zone, its lines and its ripostes by the
+// hero's facing. The lean and the weapon arcs come with the rig's attack poses.
+void Player::animation_attack() {
+    combat->dir = dir;
+}
 void Player::chargedAttackSpin() {}
 void Player::spinAttackAnimation() {}

@@ -16,7 +16,6 @@
 #include <memory>
 #include <optional>
 #include <sstream>
-#include <thread>
 #include <vector>
 
 #include "Assets.h"
@@ -305,6 +304,12 @@ const RunTarget* target() {
     return best;
 }
 
+// Milliseconds since the epoch: the one clock every process on the machine shares.
+long long wallClockMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
 int run(const std::vector<std::string>& args) {
     Options o;
     if (!parse(args, o)) return 2;
@@ -418,26 +423,20 @@ int run(const std::vector<std::string>& args) {
         // The shell's own loop, its real-time pacing included, a frame at a time, so each can be timed
         // and traced after its update.
         FrameProfile profile;
-        const auto paceStart = std::chrono::steady_clock::now();
         shell.start(t->hooks(request));
-        using clock = std::chrono::steady_clock;
-        const auto period = std::chrono::duration_cast<clock::duration>(
-            std::chrono::duration<double>(1.0 / engine::Engine::updatesPerSecond));
-        auto next = clock::now();
         while (!shell.quitRequested() && (o.frames == 0 || shell.framesRun() < o.frames)) {
-            if (o.realtime) {
-                std::this_thread::sleep_until(next);
-                next += period;
-            }
+            shell.pace();
             if (o.profile)
                 profile.frame(shell);
             else
                 shell.frame();
-            // This loop is the shell's own, so it keeps the real-time pace itself.
-            if (o.realtime)
-                std::this_thread::sleep_until(paceStart +
-                                              std::chrono::microseconds(16667) * shell.framesRun());
-            if (!o.trace.empty()) traceOut << t->trace(shell.framesRun() - 1) << '\n';
+            if (!o.trace.empty()) {
+                std::string line = t->trace(shell.framesRun() - 1);
+                // Paced runs carry the wall clock, so two games' traces can be laid side by side.
+                if (o.realtime && line.ends_with('}'))
+                    line.insert(line.size() - 1, ",\"ms\":" + std::to_string(wallClockMs()));
+                traceOut << line << '\n';
+            }
         }
         if (o.profile) profile.removeMarks();
         shell.finish();

@@ -33,6 +33,10 @@ done
 grep -q 'account form: the server answered "Account a&b=c created"' "$work/log.txt" ||
     fail "the reply never reached the notice line"
 [ -s "$work/shots/form.png" ] || fail "no screenshot of the form"
+# The notice line's grey (0x838383) is in the band of the notice line only once the reply has come.
+notice() { "$vh2dev" pixels "$work/shots/$1.png" 0,12,320,16 838383; }
+[ "$(notice before)" = 0 ] || fail "the notice line shows something before the reply"
+[ "$(notice form)" -gt 20 ] || fail "the reply is not in the shot's notice line"
 if grep -F -q 'p+%w d' "$work/log.txt" "$work/store.json"; then fail "the password was logged or stored"; fi
 if grep -F -q 'p%2B%25w' "$work/log.txt" "$work/store.json"; then fail "the encoded password was logged or stored"; fi
 echo "account form: one post, reply shown, no password kept"

@@ -6,6 +6,7 @@
 // A frame: the network (net::pump), the driver's events (resize, focus, quit, typed text), the input
 // sample, one update and the audio tick (skipped while Engine::paused), the render, then the screenshots
 // due.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -39,6 +40,10 @@ class HeadlessShell final : public Shell {
     void frame();
     void finish();
     std::uint64_t framesRun() const { return frames_; }
+    // In real time, waits until the next frame is due: one every 1/60 s from start(). Like a window, it
+    // catches up at most Engine::maxCatchUp frames and drops a longer backlog, so a stall never makes a
+    // long burst of frames. Does nothing otherwise.
+    void pace();
 
     // The input script that drives the frames (not owned; null for none). Its frame numbers count the
     // frames of this shell from 0.
@@ -80,6 +85,7 @@ class HeadlessShell final : public Shell {
     std::vector<std::string> shots_;
     std::vector<std::string> pendingShots_;
     std::uint64_t frames_ = 0;
+    std::chrono::steady_clock::time_point nextFrame_{};
     int width_, height_;
     bool fullScreen_ = false;
     bool quit_ = false;

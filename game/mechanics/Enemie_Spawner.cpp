@@ -1,4 +1,4 @@
-#include "scripts/Enemie_Spawner.h"
+#include "mechanics/Enemie_Spawner.h"
 
 #include <string_view>
 

@@ -28,7 +28,7 @@ class Enemie_Spawner : public engine::Entity, public EnemyTable {
     void corpses(int x, int y);
 
     // Draws before an attempt gives up on finding a free point.
-    static constexpr int drawLimit = 1000;
+    static constexpr int drawLimit = 200;
 
   protected:
     void addEnemy(const EnemyKind& kind, int x, int y) override;
