@@ -384,7 +384,8 @@ void Player::fightInput() {
 
 void Player::pointerOverInterface() {
     if (!GmouseCheck || walk || heart->stunned) return;
-    for (const Layer& l : {helm, chest, boots, cape}) l->play(dir);
+    playHelm(dir);
+    for (const Layer& l : {chest, boots, cape}) l->play(dir);
     capeSide->play("still");
 }
 

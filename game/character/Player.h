@@ -11,11 +11,12 @@
 //   life.cpp       hit status, healing, dying, the soul, the game over and the respawn
 //   melee.cpp      the published position, the wall and body push-out, guard, charge, reach, click hit
 //   ranged.cpp     bows and staves: draw, release and loose
-//   rig_build.cpp  the rig rebuild (the bare hero's part of it) and the stat hand-over
-//   rig_pose.cpp   facing, body animation, step bob, draw order and the stand-up
+//   rig_build.cpp  the rig rebuild and the stat hand-over
+//   rig_pose.cpp   facing, body animation, step bob and draw order
+//   rig_weapons.cpp  attack motion, weapon poses and the weapon tint
+//   rig_rest.cpp   the kneel and the rise, the idle breath, the spin pose and the click-hit spin
 //   notices.cpp    the floating texts, the large texts and the level-up beam
 //   abilities.cpp  the charged weapon abilities: fury, spin, bash, spells, orbiting bolts, sneak
-//   slots.cpp      the steps that later work fills (fighting input, poses, tint)
 //   netcode.cpp    the online sync message, sent and applied
 #include <array>
 #include <cstdint>
@@ -151,7 +152,7 @@ class Player : public engine::Entity, public PlayerRig {
     void status();
     void death();
 
-    // --- Published position, wall push-out (melee.cpp) and the fighting input (slots.cpp) ---
+    // --- Published position, wall push-out and the fighting input (melee.cpp) ---
     void checks();
     void stunAttackUpdate();
 
@@ -162,8 +163,6 @@ class Player : public engine::Entity, public PlayerRig {
     void sneakAttack();
     // Whether an armed charge fires an ability with this gear (a bow or a staff alone does not).
     bool castsOnArming() const;
-    // The spell element of the book in the off hand, read by every rig rebuild; none without a book.
-    std::optional<std::string> bookElement() const;
     void bowAttack();
     void staffMagicAttack();
     void bowControls();
@@ -174,7 +173,7 @@ class Player : public engine::Entity, public PlayerRig {
     void netcodeStats(PeerMessage& m) const; // the stats and gear, written last
     void enemyNetcode(const PeerMessage& m);
 
-    // --- The rig (rig_build.cpp, rig_pose.cpp; poses and tint in slots.cpp) ---
+    // --- The rig (rig_build.cpp, rig_pose.cpp, rig_weapons.cpp, rig_rest.cpp) ---
     void equipment();
     void statsTotal(); // the stat hand-over
     void tinting();
@@ -250,6 +249,10 @@ class Player : public engine::Entity, public PlayerRig {
     void endOfDying(bool fell);
     // Whether a character sheet panel is open (it pauses the sneak step).
     bool characterSheetOpen() const;
+
+    // The rig's own helpers (rig_build.cpp, rig_pose.cpp).
+    void playHelm(const std::string& facing);
+    void logRebuild() const;
 
     std::string rigFacing_;
     bool deathNoticed_ = false; // the notice runs on the first frame of dying only

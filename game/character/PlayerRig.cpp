@@ -7,7 +7,6 @@ PlayerRig::PlayerRig() {
     Spin = kept(Assets::SPINATTACK, 32, 32);
     SpinFlipped = kept(Assets::SPINATTACKFLIPPED, 32, 32);
     SpinFX = kept(Assets::SPINATTACKFX, 64, 64);
-    SpinFX->add("spin", {0, 1, 2, 3, 0, 1, 2, 3, 4, 5}, 0.4, false); // started by the spin ability
     thiefShadow = kept(Assets::THIEF_SHADOW, 15, 28);
     chargeTimerBar = kept(Assets::CHARGEICON, 20, 20);
     debugText = std::make_shared<engine::Text>();
@@ -33,6 +32,8 @@ std::shared_ptr<engine::GraphicList> PlayerRig::poseOrder(std::initializer_list<
     pose_->removeAll();
     pose_->x = pose_->y = 0;
     for (const Graphic& g : layers) pose_->add(g);
+    // A fixed pose is the newest order too, so the body steps that put the newest in place keep it.
+    gfxList = pose_;
     return pose_;
 }
 

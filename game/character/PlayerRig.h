@@ -9,6 +9,7 @@
 // and no frame allocates.
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 #include "character/EquipmentSheets.h"
 #include "engine/gfx/GraphicList.h"
@@ -34,6 +35,15 @@ class PlayerRig {
 
     // The newest sorted order.
     std::shared_ptr<engine::GraphicList> gfxList;
+
+    // The sheet and cut each equipment layer got from the last rebuild (the rebuild's log line and the
+    // tests read them; a spin copy without a picture has none).
+    struct Cuts {
+        equipment::Sheet helm, chest, cape, capeSide, boots, plume, weapon_01, weapon_02, arrow, arrows,
+            magicBolt, shadow, spincape, spincapeside;
+        std::optional<equipment::Sheet> spinhelm, spinchest, spinboots;
+    };
+    Cuts cuts;
 
     // Standing heights of the body layers and base heights of the weapons.
     double helmPos = 0, chestPos = 0, capePos = 0, capeSidePos = 0, bootsPos = 0;

@@ -257,4 +257,27 @@ void burrowAnimation(Enemy& e, double begin, double refX, int windUp, int windUp
     if (e.combat->attackHit) e.spr->setFrame(up ? strikeUp : strike);
 }
 
+void casterPose(Enemy& e, bool turns) {
+    if (e.dead) {
+        e.magicBolt->visible = false;
+        deadPose(e);
+    } else if (turns) {
+        playerFlip(e);
+    }
+}
+
+void beamList(Enemy& e, const std::shared_ptr<engine::Spritemap>& flash) {
+    drawList(e);
+    e.gfxList->remove(e.HPinfoBG.get());
+    e.gfxList->remove(e.HPinfo.get());
+    e.gfxList->add(flash);
+    e.gfxList->add(e.HPinfoBG);
+    e.gfxList->add(e.HPinfo);
+}
+
+void beamPoses(Enemy& e, double& burstCounter) {
+    walkAndPoses(e, {5, 5, 5, 5}, {6, 6, 6, 6}, true);
+    if (e.combat->attackHit) burstCounter = 1;
+}
+
 } // namespace bestiary

@@ -85,6 +85,9 @@ bool orbShown(const Enemy& e);
 void casterList(Enemy& e, bool alwaysInFront = false);
 // Calm, mirrored when facing right; alerted, as the sheet while player 1 is to its left.
 void playerFlip(Enemy& e);
+// A caster's body at the end of its step: dead, the orb goes and the body lies down; alive, it turns by
+// `playerFlip` unless `turns` is false.
+void casterPose(Enemy& e, bool turns = true);
 
 // The summon cycle of the summoners and egg-layers, every frame of their life: the counter falls by 0.005;
 // below 0.01 the kind stands and, once per window and while `capAllows`, `summon` runs; below -0.25 the
@@ -98,6 +101,11 @@ std::shared_ptr<engine::Spritemap> flash(assets::ImageRef sheet);
 // After each strike a 20-frame burst: one beam piece per frame from the flash toward player 1, of the
 // kind's damage divided by `divisor`; the flash shows while it shrinks back from 1.25.
 void beamBurst(Enemy& e, engine::Spritemap& flash, double flashY, double divisor, const char* beam);
+// A beam striker's graphic list: the body's, with the flash drawn before the bar.
+void beamList(Enemy& e, const std::shared_ptr<engine::Spritemap>& flash);
+// A beam striker's side-view walk and its swing poses (5 winding up, 6 striking); a strike during a burst
+// starts the burst over.
+void beamPoses(Enemy& e, double& burstCounter);
 
 // --- Drifters -------------------------------------------------------------------------------------------
 // The jerky drift: frames 0 and 1 end every pause of the idle walk at once, so it turns at random.

@@ -102,6 +102,8 @@ class Enemy : public engine::Entity, public EnemyTiers, public EnemyStatFields {
     virtual void hide();
     virtual void checks();
     virtual void statsList();
+    // The encounter phase of a boss ("waiting", "fighting", ...), null for every other enemy.
+    virtual const char* bossPhase() const { return nullptr; }
 
     // The hitbox that addStats gives: a third smaller than the scaled sprite, standing on its feet.
     virtual void fitHitbox();

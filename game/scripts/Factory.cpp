@@ -12,6 +12,16 @@
 #include "NPC/Wife_02.h"
 #include "enemies/Corpse.h"
 #include "enemies/Fiend.h"
+#include "enemies/bosses/Baphomet.h"
+#include "enemies/bosses/Demiurge.h"
+#include "enemies/bosses/FireNobGlob.h"
+#include "enemies/bosses/Gollum.h"
+#include "enemies/bosses/LavaHydra.h"
+#include "enemies/bosses/Leontocephaline.h"
+#include "enemies/bosses/SkeletonKing.h"
+#include "enemies/bosses/SoulCollector.h"
+#include "enemies/bosses/Wizard.h"
+#include "enemies/bosses/Yaldabaoth.h"
 #include "enemies/level_01/Humanoid.h"
 #include "enemies/level_02/BlueGhost.h"
 #include "enemies/level_02/Evil_Spirit.h"
@@ -204,17 +214,17 @@ const std::vector<Kind> kTable = {
     {"Corpse", [](const Spot& s) { return made<Corpse>(s.x, s.y); }},
     {"Fiend", [](const Spot& s) { return made<Fiend>(s.x, s.y); }},
     {"Boss_Fiend", [](const Spot& s) { return made<Boss_Fiend>(s.x, s.y); }},
-    {"Gollum",            notYet},
-    {"Demiurge",          notYet},
-    {"Baphomet",          notYet},
+    {"Gollum", [](const Spot& s) { return made<Gollum>(s.x, s.y); }},
+    {"Demiurge", [](const Spot& s) { return made<Demiurge>(s.x, s.y); }},
+    {"Baphomet", [](const Spot& s) { return made<Baphomet>(s.x, s.y); }},
     // Bosses
-    {"Wizard",            notYet},
-    {"SoulCollector",     notYet},
-    {"SkeletonKing",      notYet},
-    {"FireNobGlob",       notYet},
-    {"LavaHydra",         notYet},
-    {"Leontocephaline",   notYet},
-    {"Yaldabaoth",        notYet},
+    {"Wizard", [](const Spot& s) { return made<Wizard>(s.x, s.y); }},
+    {"SoulCollector", [](const Spot& s) { return made<SoulCollector>(s.x, s.y); }},
+    {"SkeletonKing", [](const Spot& s) { return made<SkeletonKing>(s.x, s.y); }},
+    {"FireNobGlob", [](const Spot& s) { return made<FireNobGlob>(s.x, s.y); }},
+    {"LavaHydra", [](const Spot& s) { return made<LavaHydra>(s.x, s.y); }},
+    {"Leontocephaline", [](const Spot& s) { return made<Leontocephaline>(s.x, s.y); }},
+    {"Yaldabaoth", [](const Spot& s) { return made<Yaldabaoth>(s.x, s.y); }},
 };
 // clang-format on
 

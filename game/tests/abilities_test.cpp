@@ -153,22 +153,6 @@ TEST_F(AbilitiesTest, ABowOrAStaffAloneNeverCasts) {
     }
 }
 
-TEST_F(AbilitiesTest, TheBookGivesItsElementBesideAOneHandedWeapon) {
-    struct Case {
-        const char* main;
-        const char* off;
-        std::optional<std::string> element;
-    };
-    const Case cases[] = {{"dagger_01", "book_03", "fire"},
-                          {"sword_01", "book_08", "ghost"},
-                          {"staff_01", "book_02", "ice"},
-                          {"bow_01", "book_01", std::nullopt},
-                          {"great_axe_01", "book_01", std::nullopt},
-                          {"sword_01", "shield_01", std::nullopt}};
-    for (const Case& c : cases)
-        EXPECT_EQ(wear({c.main, c.off, std::nullopt}).bookElement(), c.element) << c.main << " " << c.off;
-}
-
 TEST_F(AbilitiesTest, FuryDuringABerserkOnlyChangesTheAura) {
     Player& p = wear({"sword_01", "axe_01", std::nullopt});
     PlayerStats::buffBerserk = true;

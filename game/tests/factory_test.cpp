@@ -80,8 +80,11 @@ TEST(Factory, ANameThatIsNoKindMakesNothingAndSaysSo) {
     }
     // A kind still to come makes nothing, quietly: its caller reports it.
     lines.clear();
-    EXPECT_FALSE(factory::built("Wizard"));
-    EXPECT_EQ(factory::make("Wizard", {4, 5}), nullptr);
+    for (const factory::Kind& k : factory::kinds())
+        if (!factory::built(k.cls)) {
+            EXPECT_EQ(factory::make(k.cls, {4, 5}), nullptr) << k.cls;
+            break;
+        }
     EXPECT_TRUE(lines.empty());
     engine::log::setObserver(nullptr);
 }

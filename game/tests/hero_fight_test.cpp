@@ -213,7 +213,9 @@ TEST_F(HeroFight, AClickHitStrikesAtOnceThenHoldsTheReachAndTheGuardDelay) {
         if (!braced && hero.still) braced = n;
     }
     EXPECT_EQ(marked, 17);
-    EXPECT_EQ(braced, 29) << "the held guard delay starts once the cool-down is below 1";
+    // The click-hit spin lets go of the held input through frame 29 (its cool-down is still 0.5 there);
+    // the guard delay starts in the first frame after it.
+    EXPECT_EQ(braced, 30) << "the held guard delay starts once the click-hit spin is over";
     keyUp(engine::Key::Space);
 }
 

@@ -587,12 +587,43 @@ Raster frameOf(const Sheet& s) {
     return render(d, s.w, s.h, {s.w / 2.0, mid ? s.h / 1.5 : s.h - 3.0, 0, 1});
 }
 
+// The picture in shadow: every colour one step darker, kept on the palette (the outline stays).
+Raster shaded(const Raster& r, double k) {
+    Raster out = r;
+    for (Color& c : out.px) {
+        if (!art::alphaOf(c) || c == art::OUTLINE) continue;
+        const double cr = ((c >> 16) & 0xFF) * k, cg = ((c >> 8) & 0xFF) * k, cb = (c & 0xFF) * k;
+        Color best = c;
+        double bestD = 1e18;
+        for (Color p : art::db32::ALL) {
+            const double dr = ((p >> 16) & 0xFF) - cr, dg = ((p >> 8) & 0xFF) - cg, db = (p & 0xFF) - cb;
+            const double dist = dr * dr + dg * dg + db * db;
+            if (dist < bestD) bestD = dist, best = p;
+        }
+        c = art::withAlpha(best, art::alphaOf(c));
+    }
+    return out;
+}
+
+// Every frame a pose shows. Two-handers: f0 the swing; f1 the guard, held up and nearer upright (also
+// how a great axe is carried); f2 across the back, lower and in the body's shadow. One-handers: f0 in
+// the main hand; in the off hand f1 in the far hand (shaded), f2 turned the other way, f3 seen from
+// behind (deeper shade). Grips stay where the rig pivots them in every frame.
+std::vector<Raster> framesOf(const Sheet& s) {
+    const Raster f0 = frameOf(s);
+    if (s.kind == "great_sword" || s.kind == "great_axe" || s.kind == "blade") {
+        const Design d = build(s, false);
+        const Raster guard = render(d, s.w, s.h, {s.w / 1.1, s.h / 1.1, 25, 1});
+        const Raster back = shaded(render(d, s.w, s.h, {s.w / 1.1, s.h / 1.1, 50, 1.1}), 0.75);
+        return {f0, guard, back};
+    }
+    if (s.frames < 4) return std::vector<Raster>(std::size_t(s.frames), f0);
+    return {f0, shaded(f0, 0.8), f0.flippedX(), shaded(f0, 0.6)};
+}
+
 void weapons() {
     for (const auto& s : sheets()) {
-        art::addImage(s.name, [s] {
-            const Raster f = frameOf(s);
-            return row(std::vector<Raster>(std::size_t(s.frames), f), s.w, s.h);
-        });
+        art::addImage(s.name, [s] { return row(framesOf(s), s.w, s.h); });
     }
 }
 

@@ -53,17 +53,6 @@ void play(const SoundPlayer::SoundPtr& sound, double volume) {
 
 } // namespace
 
-std::optional<std::string> Player::bookElement() const {
-    // A bow or a two-handed weapon leaves no hand for the book's spell.
-    static constexpr std::pair<std::string_view, std::string_view> kBooks[] = {
-        {"book_01", "magic"},  {"book_02", "ice"},       {"book_03", "fire"},  {"book_04", "gem"},
-        {"book_05", "poison"}, {"book_06", "lightning"}, {"book_07", "chaos"}, {"book_08", "ghost"}};
-    if (bow || twoHanded) return std::nullopt;
-    for (const auto& [id, element] : kBooks)
-        if (slotWeapon_02_ID == id) return std::string(element);
-    return std::nullopt;
-}
-
 void Player::makeOrbits() {
     for (auto& tween : orbit) {
         tween = std::make_shared<engine::CircularMotion>();
@@ -150,6 +139,7 @@ void Player::spinAttack() {
         sheath = true;
         heart->stunned = false;
         SpinFX->visible = true;
+        if (!screengrab) spinAttackAnimation();
     } else {
         SpinFX->visible = false;
     }

@@ -1,6 +1,8 @@
-// The rig rebuild as far as the bare hero needs it (fresh layers, the worn identifiers and their weapon
-// classes, colours and elements, the empty-slot pictures, pivots, standing heights and the body
-// animations) and the stat hand-over that ends it.
+// The rig rebuild: fresh layers, the worn identifiers and their weapon classes, colours and elements, the
+// pictures of the sheet tables, pivots, placements, standing heights and the animations the body steps
+// play; then the stat hand-over that ends it.
+#include <set>
+#include <sstream>
 #include <string_view>
 
 #include "character/EquipmentSheets.h"
@@ -68,6 +70,14 @@ const std::vector<Anim>& plumeAnims() {
         {"walkdown", {0, 1, 2}, 0.22}, {"walkright", {3, 4, 5}, 0.22}, {"walkleft", {3, 4, 5}, 0.22}, {"walkup", {6, 7}, 0.22}};
     return a;
 }
+const std::vector<Anim>& spinAnims(const char* which) {
+    static const std::vector<Anim> helmChest = {{"spinAttack", {2, 0, 1, 3}, 0.2}};
+    static const std::vector<Anim> bootsSpin = {{"spinAttack", {6, 0, 3, 9}, 0.2}};
+    static const std::vector<Anim> capeSpin = {{"spinAttack", {2, 0, 1, 5}, 0.2}};
+    static const std::vector<Anim> sideSpin = {{"spinAttack", {2, 3, 2, 3}, 0.2}};
+    const std::string_view w = which;
+    return w == "boots" ? bootsSpin : w == "cape" ? capeSpin : w == "side" ? sideSpin : helmChest;
+}
 const std::vector<Anim>& offhandAnims() {
     static const std::vector<Anim> a = {{"left", {0}, 0.1}, {"up", {3}, 0.1}, {"right", {1}, 0.1}, {"down", {1}, 0.1}};
     return a;
@@ -85,6 +95,28 @@ void pivotCentre(engine::Spritemap& l) {
 void pivotFeet(engine::Spritemap& l) {
     l.originX = l.frameWidth() / 2.0;
     l.originY = l.frameHeight();
+}
+
+// Identifiers without a row are logged once each: only a damaged store reaches them.
+void unlisted(const char* slot, const std::string& id) {
+    static std::set<std::string> told;
+    if (id.empty() || !told.insert(std::string(slot) + ":" + id).second) return;
+    engine::log::warn("rig: no sheet for ", slot, " \"", id, "\"; the layer keeps its default picture");
+}
+
+std::string cut(const equipment::Sheet& s) {
+    return engine::log::concat(s.image.name, " ", s.width, "x", s.height);
+}
+std::string cut(const std::optional<equipment::Sheet>& s) {
+    return s ? cut(*s) : "none";
+}
+std::string hex(std::uint32_t c) {
+    std::ostringstream out;
+    out << "0x" << std::hex << std::uppercase;
+    out.width(6);
+    out.fill('0');
+    out << c;
+    return out.str();
 }
 
 // The worn identifiers of one player's sheet.
@@ -106,26 +138,31 @@ Slots slotsOf(int playerNumber) {
 } // namespace
 
 void Player::equipment() {
-    using equipment::Layer;
+    using Slot = equipment::Layer;
+    using equipment::Sheet;
+    auto fresh = [](PlayerRig::Layer& layer, Sheet& cut, const Sheet& sheet) {
+        cut = sheet;
+        layer = picture(sheet);
+    };
     // 1. Fresh pictures: nothing of the old ones survives.
-    helm = picture(Layer::helm);
-    chest = picture(Layer::chest);
-    cape = picture(Layer::cape);
-    capeSide = picture(Layer::capeSide);
-    boots = picture(Layer::boots);
-    plume = picture(Layer::plume);
+    fresh(helm, cuts.helm, equipment::defaultSheet(Slot::helm));
+    fresh(chest, cuts.chest, equipment::defaultSheet(Slot::chest));
+    fresh(cape, cuts.cape, equipment::defaultSheet(Slot::cape));
+    fresh(capeSide, cuts.capeSide, equipment::defaultSheet(Slot::capeSide));
+    fresh(boots, cuts.boots, equipment::defaultSheet(Slot::boots));
+    fresh(plume, cuts.plume, equipment::defaultSheet(Slot::plume));
     plume->visible = false;
-    weapon_01 = picture(Layer::weapon_01);
-    weapon_02 = picture(Layer::weapon_02);
-    arrow = picture(Layer::arrow);
-    arrows = picture(Layer::arrows);
-    magicBolt = picture(Layer::magicBolt);
-    shadow = picture(Layer::shadow);
-    spincape = picture(Layer::cape);
-    spincapeside = picture(Layer::capeSide);
-    spinhelm = spinchest = spinboots = nullptr;
+    fresh(weapon_01, cuts.weapon_01, equipment::defaultSheet(Slot::weapon_01));
+    fresh(weapon_02, cuts.weapon_02, equipment::defaultSheet(Slot::weapon_02));
+    fresh(arrow, cuts.arrow, equipment::defaultSheet(Slot::arrow));
+    fresh(arrows, cuts.arrows, equipment::defaultSheet(Slot::arrows));
+    fresh(magicBolt, cuts.magicBolt, equipment::defaultSheet(Slot::magicBolt));
+    fresh(shadow, cuts.shadow, equipment::defaultSheet(Slot::shadow));
+    fresh(spincape, cuts.spincape, equipment::defaultSheet(Slot::cape));
+    fresh(spincapeside, cuts.spincapeside, equipment::defaultSheet(Slot::capeSide));
 
-    // 2. The worn identifiers, the weapon classes, colours and elements.
+    // 2. The worn identifiers, the weapon classes, colours and elements (a replica's come with its
+    // peer's message).
     if (local()) {
         const Slots s = slotsOf(playerNumber);
         slotHelm_ID = s.helm;
@@ -143,7 +180,6 @@ void Player::equipment() {
         bow = std::string_view(main).starts_with("bow");
         dagger = std::string_view(main).starts_with("dagger");
         offhand = std::string_view(off).starts_with("shield") || std::string_view(off).starts_with("book");
-        magicBoltType2 = bookElement();
         for (const RarityLook& r : rarityLooks) {
             if (r.rarity == s.weapon_01rarity) {
                 combat->color = r.color;
@@ -159,14 +195,61 @@ void Player::equipment() {
     arrow->scale = 1.5;
     magicBolt->scale = 1.25;
 
-    // 4. Pictures by identifier. The worn items' rows come with the equipment rig; until then only the
-    // empty slots have rows, and an item without one keeps the layer's default.
-    if (auto sheet = equipment::helm(slotHelm_ID)) helm = picture(*sheet);
-    if (auto sheet = equipment::spinHelm(slotHelm_ID)) spinhelm = picture(*sheet);
-    if (auto sheet = equipment::boots(slotBoots_ID)) boots = picture(*sheet), spinboots = picture(*sheet);
-    if (auto sheet = equipment::chest(slotChest_ID)) chest = picture(*sheet);
-    if (auto sheet = equipment::spinChest(slotChest_ID)) spinchest = picture(*sheet);
-    if (!slotWeapon_01_ID.empty()) weapon_01 = picture(equipment::unlistedMainHand());
+    // 4. Pictures by identifier. A spin copy of an identifier without a row wears the empty slot's.
+    auto spinCopy = [](std::optional<Sheet>& cut, PlayerRig::Layer& layer, std::optional<Sheet> row,
+                       std::optional<Sheet> bare) {
+        cut = row ? row : bare;
+        layer = cut ? picture(*cut) : nullptr;
+    };
+    if (auto row = equipment::helm(slotHelm_ID))
+        fresh(helm, cuts.helm, *row);
+    else
+        unlisted("helm", slotHelm_ID);
+    spinCopy(cuts.spinhelm, spinhelm, equipment::spinHelm(slotHelm_ID), equipment::spinHelm(""));
+    if (auto row = equipment::boots(slotBoots_ID))
+        fresh(boots, cuts.boots, *row);
+    else
+        unlisted("boots", slotBoots_ID);
+    spinCopy(cuts.spinboots, spinboots, equipment::boots(slotBoots_ID), equipment::boots(""));
+    if (auto row = equipment::chest(slotChest_ID))
+        fresh(chest, cuts.chest, *row);
+    else
+        unlisted("chest", slotChest_ID);
+    spinCopy(cuts.spinchest, spinchest, equipment::spinChest(slotChest_ID), equipment::spinChest(""));
+    if (auto row = equipment::mainHand(slotWeapon_01_ID)) {
+        fresh(weapon_01, cuts.weapon_01, *row);
+    } else if (!slotWeapon_01_ID.empty()) {
+        fresh(weapon_01, cuts.weapon_01, equipment::unlistedMainHand());
+        unlisted("main hand", slotWeapon_01_ID);
+    }
+    // A rebuild without a book leaves no book element behind.
+    magicBoltType2.reset();
+    if (auto row = equipment::eitherHand(slotWeapon_02_ID)) {
+        fresh(weapon_02, cuts.weapon_02, *row);
+    } else if (!bow && !twoHanded) {
+        if (auto row2 = equipment::shieldOrBook(slotWeapon_02_ID)) {
+            fresh(weapon_02, cuts.weapon_02, *row2);
+            if (auto b = equipment::book(slotWeapon_02_ID)) {
+                magicBoltType2 = b->element;
+                if (b->pageRate) {
+                    weapon_02->add("play", {0, 1, 2, 3, 2, 1}, *b->pageRate, true);
+                    weapon_02->play("play");
+                }
+            }
+        } else {
+            unlisted("off hand", slotWeapon_02_ID);
+        }
+    }
+    if (staff)
+        if (auto row = equipment::staffBolt(slotWeapon_01_ID)) fresh(magicBolt, cuts.magicBolt, *row);
+    if (auto row = equipment::cape(slotCape_ID)) {
+        fresh(cape, cuts.cape, row->cape);
+        fresh(spincape, cuts.spincape, row->cape);
+        fresh(capeSide, cuts.capeSide, row->side);
+        fresh(spincapeside, cuts.spincapeside, row->side);
+    } else {
+        unlisted("cape", slotCape_ID);
+    }
     if (slotCape_ID.empty())
         for (const auto& l : {cape, capeSide, spincape, spincapeside}) l->visible = false;
 
@@ -198,11 +281,61 @@ void Player::equipment() {
     for (const auto& l : {helm, chest, boots}) pivotFeet(*l);
     if (spinboots) pivotFeet(*spinboots);
 
-    // 10. The bolt shows only while a staff draws (its pivot on the weapon comes with the equipment rig).
+    // 10. The bolt sits a little right of and below the weapon's centre, and shows only while casting.
+    const double w1 = weapon_01->frameWidth(), h1 = weapon_01->frameHeight();
+    magicBolt->originX = w1 / 2 + 3;
+    magicBolt->originY = h1 / 2 + 10;
     magicBolt->visible = false;
-    // (11 and 12, the weapon placements, come with the equipment rig.)
 
-    // 13. Standing heights.
+    // 11. Main-hand placement, by the first class that holds.
+    auto place = [](engine::Spritemap& l, double ox, double oy, double x, bool flipped, double angle) {
+        l.originX = ox, l.originY = oy;
+        l.x = x, l.flipped = flipped, l.angle = angle;
+    };
+    if (bow) {
+        place(*weapon_01, w1 / 2, h1 - 3, 4, true, 0);
+        weapon_01Pos = -1;
+        arrow->angle = 90;
+        arrow->y = -10;
+        arrows->x = -14;
+        arrows->y = -20;
+    } else if (staff) {
+        place(*weapon_01, w1 / 2, h1 / 1.5, -6, false, 0);
+        weapon_01Pos = -12;
+        magicBolt->y = -36;
+    } else if (twoHanded) {
+        place(*weapon_01, w1 / 1.1, h1 / 1.1, 15, true, 0);
+        weapon_01Pos = -6;
+    } else if (dagger) {
+        place(*weapon_01, w1 / 2, h1 - 3, -4, false, 0);
+        weapon_01Pos = -2;
+    } else if (spear) {
+        place(*weapon_01, w1 / 2, h1 / 1.5, -6, false, 90);
+        weapon_01Pos = -6;
+    } else {
+        place(*weapon_01, w1 / 2, h1 - 3, -6, false, 90);
+        weapon_01Pos = -6;
+    }
+
+    // 12. Off-hand placement: every row that holds, in order.
+    const std::string_view off = slotWeapon_02_ID;
+    const double w2 = weapon_02->frameWidth(), h2 = weapon_02->frameHeight();
+    if (off.starts_with("dagger")) {
+        place(*weapon_02, w2 / 2, h2 - 3, -6, false, 90);
+        weapon_02Pos = -2;
+    }
+    if (offhand) {
+        place(*weapon_02, w2 / 2, h2 / 2, 6, false, 0);
+        weapon_02Pos = -6;
+    }
+    if (off.starts_with("sword") || off.starts_with("hammer") || off.starts_with("axe") ||
+        off.starts_with("spear")) {
+        place(*weapon_02, w2 / 2, off.starts_with("spear") ? h2 / 1.5 : h2 - 3, 6, false, 90);
+        weapon_02Pos = -6;
+    }
+    weapon_02->y = weapon_02Pos;
+
+    // 13. Standing heights: a taller chest lifts the cape and the helm with it.
     chestPos = -3;
     capePos = 6 - chest->frameHeight();
     helmPos = capePos - 2;
@@ -223,7 +356,7 @@ void Player::equipment() {
     if (spinboots) spinboots->y = bootsPos;
     spincape->y = spincapeside->y = capePos;
 
-    // 15. The body animations.
+    // 15. The animations.
     give(*helm, facingAnims());
     give(*chest, facingAnims());
     give(*cape, capeAnims());
@@ -231,11 +364,24 @@ void Player::equipment() {
     give(*capeSide, capeSideAnims());
     give(*plume, plumeAnims());
     give(*weapon_02, offhandAnims());
+    if (magicBoltType == "chaos")
+        magicBolt->add("play", {0, 1, 2, 3, 4, 5, 6}, 0.5, true);
+    else
+        magicBolt->add("play", {0, 1}, 0.35, true);
+    magicBolt->play("play");
+    if (spinhelm) give(*spinhelm, spinAnims("helm"));
+    if (spinchest) give(*spinchest, spinAnims("chest"));
+    if (spinboots) give(*spinboots, spinAnims("boots"));
+    give(*spincape, spinAnims("cape"));
+    give(*spincapeside, spinAnims("side"));
+    for (const auto& l : {Spin, SpinFlipped}) {
+        l->add("spin", {0, 1, 2, 3, 4, 5, 6, 7}, 0.45, true);
+        l->play("spin");
+    }
+    SpinFX->add("spin", {0, 1, 2, 3, 0, 1, 2, 3, 4, 5}, 0.4, false);
 
     // 16. Dual wielding and the element the Combat hands on.
-    const std::string_view off = slotWeapon_02_ID;
-    combat->dualwield = !off.empty() && !std::string_view(off).starts_with("shield") &&
-                        !std::string_view(off).starts_with("book");
+    combat->dualwield = !off.empty() && !off.starts_with("shield") && !off.starts_with("book");
     combat->magicBoltType = magicBoltType;
 
     // 17. The totals, handed to the hero and its companions.
@@ -243,6 +389,25 @@ void Player::equipment() {
         PlayerStats::statsTotal();
         statsTotal();
     }
+
+    logRebuild();
+}
+
+void Player::logRebuild() const {
+    auto opt = [](const std::optional<std::string>& t) {
+        return t ? "\"" + *t + "\"" : std::string("unset");
+    };
+    engine::log::debug(
+        "rig: player ", playerNumber, enemy ? " replica" : "", " helm ", cut(cuts.helm), " chest ",
+        cut(cuts.chest), " cape ", slotCape_ID.empty() ? "none" : cut(cuts.cape), " capeSide ",
+        slotCape_ID.empty() ? "none" : cut(cuts.capeSide), " boots ", cut(cuts.boots), " weapon_01 ",
+        slotWeapon_01_ID.empty() ? "none" : cut(cuts.weapon_01), " weapon_02 ",
+        slotWeapon_02_ID.empty() ? "none" : cut(cuts.weapon_02), " magicBolt ", cut(cuts.magicBolt),
+        " spinhelm ", cut(cuts.spinhelm), " spinchest ", cut(cuts.spinchest), " spinboots ",
+        cut(cuts.spinboots), " | twoHanded ", twoHanded, " spear ", spear, " staff ", staff, " bow ", bow,
+        " dagger ", dagger, " offhand ", offhand, " dualwield ", combat->dualwield, " | color ",
+        hex(combat->color), " offColor ", hex(combat->offColor), " magicBoltType ", opt(magicBoltType),
+        " magicBoltType2 ", opt(magicBoltType2), " | twoHandBonus ", combat->twoHandBonus);
 }
 
 namespace {

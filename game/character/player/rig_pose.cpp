@@ -1,5 +1,5 @@
-// The bare hero's body in motion: the facing from the keys, the stick and the pointer, the walk and stand
-// animations, the step bob, the draw order, and the stand-up of a hero that enters without a level change.
+// The hero's body in motion: the facing from the keys, the stick and the pointer, the walk, sneak and stand
+// animations, the step bob and the draw order.
 #include <cmath>
 
 #include "character/Player.h"
@@ -57,9 +57,8 @@ void Player::frames() {
     if (!screengrab) graphicSorting();
 
     // 6. The helm keeps its facing through a spin.
-    if (chargeTimer < 1) helm->play(dir);
-    const std::string n = helm->currentAnim().empty() ? dir : helm->currentAnim();
-    rigFacing_ = n;
+    if (chargeTimer < 1) playHelm(dir);
+    const std::string& n = rigFacing_.empty() ? dir : rigFacing_;
 
     // 7. The rest of the body follows the helm.
     if (!sheath && !std::string_view(slotWeapon_02_ID).starts_with("book")) weapon_02->play(n);
@@ -200,20 +199,8 @@ void Player::graphicSorting(bool force) {
     if (still || force) graphic = gfxList;
 }
 
-void Player::stand() {
-    // The rig is upright from the scene entry on, so the stand-up completes at once.
-    if (local()) {
-        moveTargetX() = x;
-        moveTargetY() = y;
-    }
-    start = true;
-    resting = rested = false;
-}
-
-void Player::rest() {
-    // The kneel, the start point at the fire and the resting sheet come with the camp fire.
-}
-
-void Player::idleAnimation() {
-    // The idle breathing comes with the rest and idle animations.
+void Player::playHelm(const std::string& facing) {
+    // Kept beside the helm: showing a single frame (the breath) ends the animation and its name.
+    helm->play(facing);
+    rigFacing_ = facing;
 }

@@ -36,10 +36,7 @@ void Evil_Spirit::update() {
     if (alerted) runSpeed = 0.2; // kept after calm: it wanders at a third of it
     placeOrb();
     bestiary::casterList(*this);
-    if (dead) {
-        magicBolt->visible = false;
-        bestiary::deadPose(*this);
-    }
+    bestiary::casterPose(*this, false);
     Enemy::update();
 }
 

@@ -47,12 +47,7 @@ void Eyetob::update() {
     }
     placeOrb();
     bestiary::casterList(*this);
-    if (dead) {
-        magicBolt->visible = false;
-        bestiary::deadPose(*this);
-    } else {
-        bestiary::playerFlip(*this);
-    }
+    bestiary::casterPose(*this);
     Enemy::update();
 }
 

@@ -45,12 +45,7 @@ void Ghost::update() {
     }
     placeOrb();
     bestiary::casterList(*this);
-    if (dead) {
-        magicBolt->visible = false;
-        bestiary::deadPose(*this);
-    } else {
-        bestiary::playerFlip(*this);
-    }
+    bestiary::casterPose(*this);
     Enemy::update();
 }
 

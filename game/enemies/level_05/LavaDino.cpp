@@ -17,17 +17,11 @@ LavaDino::LavaDino(int x, int y) {
 
 void LavaDino::updateGfxList() {
     bestiary::add(*spr, {{"dead", {5, 6, 7}, 0.05, false}, {"walk", {0, 1, 0, 2}, 0.1}});
-    bestiary::drawList(*this);
-    gfxList->remove(HPinfoBG.get());
-    gfxList->remove(HPinfo.get());
-    gfxList->add(magicBolt2);
-    gfxList->add(HPinfoBG);
-    gfxList->add(HPinfo);
+    bestiary::beamList(*this, magicBolt2);
 }
 
 void LavaDino::specificAnimation() {
-    bestiary::walkAndPoses(*this, {5, 5, 5, 5}, {6, 6, 6, 6}, true);
-    if (combat->attackHit) beamCannonCounter = 1; // a strike during a burst starts it over
+    bestiary::beamPoses(*this, beamCannonCounter);
 }
 
 void LavaDino::update() {

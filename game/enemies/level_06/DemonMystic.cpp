@@ -46,9 +46,6 @@ void DemonMystic::update() {
     magicBolt->x = 0;
     magicBolt->y = combat->dir == "up" ? -32 : -14;
     bestiary::casterList(*this);
-    if (dead) {
-        magicBolt->visible = false;
-        bestiary::deadPose(*this);
-    }
+    bestiary::casterPose(*this, false);
     Enemy::update();
 }

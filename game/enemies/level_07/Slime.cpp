@@ -35,11 +35,6 @@ void Slime::specificAnimation() {
 void Slime::update() {
     magicBolt->x = 0;
     magicBolt->y = -14;
-    if (dead) {
-        magicBolt->visible = false;
-        bestiary::deadPose(*this);
-    } else {
-        bestiary::playerFlip(*this);
-    }
+    bestiary::casterPose(*this);
     Enemy::update();
 }

@@ -18,17 +18,11 @@ Phantom::Phantom(int x, int y) {
 void Phantom::updateGfxList() {
     bestiary::add(*spr,
                   {{"dead", {7, 8, 9}, 0.05, false}, {"walk", {0, 3, 0, 1, 2, 1, 0, 4, 0, 1, 2, 1}, 0.1}});
-    bestiary::drawList(*this);
-    gfxList->remove(HPinfoBG.get());
-    gfxList->remove(HPinfo.get());
-    gfxList->add(magicBolt2);
-    gfxList->add(HPinfoBG);
-    gfxList->add(HPinfo);
+    bestiary::beamList(*this, magicBolt2);
 }
 
 void Phantom::specificAnimation() {
-    bestiary::walkAndPoses(*this, {5, 5, 5, 5}, {6, 6, 6, 6}, true);
-    if (combat->attackHit) beamCannonCounter = 1; // a strike during a burst starts it over
+    bestiary::beamPoses(*this, beamCannonCounter);
 }
 
 void Phantom::update() {

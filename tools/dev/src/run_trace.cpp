@@ -1,7 +1,7 @@
 // `vh2dev run --trace FILE`: one JSON line per frame, written after the frame's update, with the level,
 // player 1's hero, both players' move targets, the scene's counts by collision type and by class, every
-// enemy (`foes`: class, name, position, hit points, alert, death, collision type, facing) and the online
-// peers' replicas (`replicas`: peer, name, position).
+// enemy (`foes`: class, name, position, hit points, alert, death, collision type, facing, and for a boss
+// its encounter phase) and the online peers' replicas (`replicas`: peer, name, position).
 // Frames are numbered as the input script numbers them, from 0. A number that is not finite is null.
 #include <charconv>
 #include <cmath>
@@ -120,6 +120,10 @@ void foes(std::string& out, const engine::Scene& scene) {
         text(out, foe->type());
         out += ",\"dir\":";
         text(out, foe->combat ? foe->combat->dir : "");
+        if (const char* phase = foe->bossPhase()) {
+            out += ",\"phase\":";
+            text(out, phase);
+        }
         out += '}';
     }
     out += ']';
