@@ -3,10 +3,15 @@
 #include <cctype>
 
 #include "FX/DialogueBox.h"
+#include "GUI/HUD.h"
 #include "GUI/Map.h"
 #include "GUI/Menu.h"
 #include "GUI/Mute.h"
 #include "GUI/Treasure.h"
+#include "GUI/Tutorial.h"
+#include "GUI/inventory/InventoryIco.h"
+#include "GUI/inventory/characterIco.h"
+#include "GUI/inventory/lifeIco.h"
 #include "GUI/pvpIco.h"
 #include "NPC/Blacksmith.h"
 #include "NPC/Buda.h"
@@ -101,8 +106,12 @@ GameWorld::GameWorld(std::string levelName, std::string userName) : userName(std
 
     name_ = resolveLevelName(levelName);
 
-    // Of the HUD buttons only the map button is part of the game yet.
+    // The HUD buttons enter before the level; the equipment screen starts closed in every level.
+    InventoryIco::open = false;
+    create<characterIco>(0);
     create<pvpIco>();
+    create<InventoryIco>();
+    create<lifeIco>();
 
     PlayerStats::currentLevelName = name_;
     const std::optional<std::string_view> document = LevelDocument::find(name_);
@@ -120,13 +129,13 @@ GameWorld::GameWorld(std::string levelName, std::string userName) : userName(std
         ConnectionManager::Instance().connect("level");
         Global::connected = true;
     }
-
-    // Not part of the game yet, so nothing stands in for them: the HUD buttons.
-    engine::log::debug("GameWorld ", name_, ": still to come: HUD buttons");
 }
 
 void GameWorld::begin() {
     const std::string& name = level->source;
+    // First, so it enters after the level's objects and before everything begin() adds.
+    create<HUD>();
+    tutorial = std::make_shared<Tutorial>(0, 0);
 
     // The slide and the camera place the first view on player 1's published position: until the hero
     // publishes its own, that is where it arrives, not where it stood in the previous level.
@@ -156,6 +165,7 @@ void GameWorld::begin() {
     }
 
     Global::treasure = false;
+    if (newCharacterMissing()) create<Tutorial>(0, 0);
 
     if (PlayerStats::deathLevel == Global::levelName)
         create<Wife_02>(PlayerStats::deathX, PlayerStats::deathY);
@@ -187,8 +197,7 @@ void GameWorld::begin() {
     const int debris = spawnCount();
     for (int i = 0; i < debris; ++i) debrisSpawner->spawn(true);
 
-    engine::log::debug("GameWorld ", name, ": still to come: HUD, controls help (", newCharacterMissing(),
-                       "), ", enemies, " enemy and ", debris, " debris spawn attempts");
+    engine::log::debug("GameWorld ", name, ": ", enemies, " enemy and ", debris, " debris spawn attempts");
 
     create<Map>();
 }
@@ -196,7 +205,9 @@ void GameWorld::begin() {
 void GameWorld::update() {
     auto& in = engine::input();
 
-    // (A standalone controls help for a store that was never saved comes with the HUD.)
+    // A store never saved by a character: a standalone help every frame, gone at its first update outside
+    // a pause. Only outside a pause, since nothing enters the scene while it lasts.
+    if (!Global::paused && newCharacterMissing()) create<Tutorial>(0, 0, true);
 
     if (in.keyPressed(engine::Key::Return)) {
         // Toggle from the window's real mode, so the first press always changes something.

@@ -7,6 +7,13 @@
 #include "Assets.h"
 #include "CreditsPage.h"
 #include "EndScreen.h"
+#include "GUI/CharacterSheet.h"
+#include "GUI/Treasure.h"
+#include "GUI/inventory/InventoryIco.h"
+#include "GUI/inventory/Selecter.h"
+#include "GUI/inventory/inventoryItem.h"
+#include "GUI/inventory/lifeIco.h"
+#include "GUI/inventory/paperDoll.h"
 #include "GameWorld.h"
 #include "LoginPage.h"
 #include "OptionsPage.h"
@@ -80,6 +87,16 @@ void Main::installScenes() {
             return std::make_shared<GameWorld>(levelName, userName);
         },
     });
+    // The HUD's screens, made for the buttons that open them and the cells that drop their items.
+    InventoryIco::opener = [](engine::Scene& s) {
+        s.create<paperDoll>();
+        s.create<Selecter>();
+    };
+    lifeIco::opener = [](engine::Scene& s) { s.create<CharacterSheet>(true); };
+    inventoryItem::dropLoot = [](engine::Scene& s, int x, int y, const ItemRecord& r) {
+        s.add(std::make_shared<Treasure>(x, y, r.itemID, r.Level, true, false, false, false, "", false,
+                                         r.prefix, r.sufix, false));
+    };
 }
 
 Main::Main() {

@@ -1,6 +1,9 @@
 #include "GUI/Treasure.h"
 
 #include "Assets.h"
+#include "GUI/inventory/Inventory.h"
+#include "GUI/inventory/InventoryIco.h"
+#include "GUI/inventory/inventoryItem.h"
 #include "SoundPlayer.h"
 #include "character/Player.h"
 #include "engine/Log.h"
@@ -221,14 +224,18 @@ void Treasure::userInteraction() {
     if (!hero) return;
     const int number = playerNumberOf(*hero);
     const char* action = number == 0 ? "action" : "player2_action";
+    // A selected cell of the equipment screen has player 1's "action" to itself.
+    const bool cellHasAction = number == 0 && inventoryItem::holdsAction(*scene());
     const bool asks = number == 0 ? (mouseClick && pointerOver && engine::input().mouseReleased()) ||
-                                        Global::actionActive(action)
+                                        (Global::actionActive(action) && !cellHasAction)
                                   : number == 1 && Global::actionActive(action);
     if (!asks) return;
 
-    // Refusals are silent; the press is used up either way, so nothing else acts on it.
+    // Refusals are silent; the press is used up either way, so nothing else acts on it. While the bag
+    // is shown nothing is taken.
     const bool paid = !shopItem() || PlayerStats::blackCoins >= item.cost;
-    if (paid && ready_ && (number == 1 || !CheckLock())) {
+    const bool bagShown = scene()->has<Inventory>();
+    if (paid && ready_ && !bagShown && (number == 1 || !CheckLock())) {
         if (shopItem()) {
             PlayerStats::blackCoins -= item.cost;
             saveGame::saveVar(storekeys::blackCoins, PlayerStats::blackCoins);
@@ -259,6 +266,7 @@ void Treasure::equipedSnaps2() {
 
 void Treasure::equipFor(int player) {
     taker_ = player;
+    InventoryIco::open = false; // a take closes the equipment screen
     itemListNames();
     if (SoundPlayer::itemdrop) SoundPlayer::itemdrop->play(1);
     Equipment eq = Equipment::of(player);

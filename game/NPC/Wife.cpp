@@ -2,6 +2,7 @@
 
 #include "FX/DialogueBox.h"
 #include "FX/Gibs.h"
+#include "GUI/DeathText.h"
 #include "SoundPlayer.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
@@ -41,7 +42,7 @@ void Wife::update() {
 
 void Wife::give() {
     world::play(SoundPlayer::magic, 1);
-    world::pending("Wife", "DeathText", 0, 0, world::quoted("+1 Extra Life"), 4, 0, 0);
+    scene()->create<DeathText>(0, 0, "+1 Extra Life", 4, 0, 0);
     if (PlayerStats::soulLevel < 1) ++PlayerStats::soulLevel;
     saveGame::saveVar(storekeys::soulLevel, PlayerStats::soulLevel);
     saveGame::saveVar(storekeys::wife, "wife");

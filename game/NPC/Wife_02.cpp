@@ -1,6 +1,7 @@
 #include "NPC/Wife_02.h"
 
 #include "FX/Gibs.h"
+#include "GUI/DeathText.h"
 #include "SoundPlayer.h"
 #include "engine/Scene.h"
 #include "mechanics/PlayerStats.h"
@@ -22,7 +23,7 @@ void Wife_02::update() {
     // `mouseClick` marks the soul collected, so nothing is given twice.
     if (mouseClick || !world::hero(*this)) return;
     world::play(SoundPlayer::magic, 0.5);
-    world::pending("Wife_02", "DeathText", 0, 0, world::quoted("+1 Extra Life"), 4, 0, 0);
+    scene()->create<DeathText>(0, 0, "+1 Extra Life", 4, 0, 0);
     if (PlayerStats::soulLevel < 1) ++PlayerStats::soulLevel;
     saveGame::saveVar(storekeys::soulLevel, PlayerStats::soulLevel);
     saveGame::saveVar(storekeys::wife_02, "wife_02");

@@ -8,6 +8,7 @@
 #include "GUI/Button.h"
 #include "GUI/Glif.h"
 #include "GUI/Menu.h"
+#include "GUI/inventory/paperDoll.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/input/Actions.h"
@@ -55,7 +56,7 @@ Cursor::Cursor(int x, int y) : engine::Entity(x, y) {
 Cursor::Presence Cursor::presence() const {
     Presence p;
     if (const engine::Scene* s = scene()) {
-        // The equipment screen is not built yet; no scene holds one.
+        p.paperDoll = s->has<paperDoll>();
         p.dialogueBox = s->has<DialogueBox>();
         p.menu = s->has<Menu>();
         p.glif = s->has<Glif>();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "GUI/inventory/inventoryItem.h"
 #include "LightingSystem/Lighting.h"
 #include "engine/Math.h"
 #include "engine/Scene.h"
@@ -13,6 +14,7 @@
 #include "mechanics/PlayerStats.h"
 #include "network/ConnectionManager.h"
 #include "scripts/Global.h"
+#include "scripts/WorldRules.h"
 #include "scripts/saveGame.h"
 
 namespace {
@@ -378,8 +380,10 @@ void Player::fightInput() {
     if (playerNumber == 1)
         mouseDown = Global::actionActive("player2_action") || Global::actionActive("player2_block");
     else
-        mouseDown =
-            engine::input().mouseDown() || Global::actionActive("action") || Global::actionActive("block");
+        // A selected cell of the equipment screen has "action" to itself.
+        mouseDown = engine::input().mouseDown() ||
+                    (Global::actionActive("action") && !(scene() && inventoryItem::holdsAction(*scene()))) ||
+                    Global::actionActive("block");
 }
 
 void Player::pointerOverInterface() {
@@ -446,6 +450,5 @@ const char* Player::state() const {
 }
 
 bool Player::characterSheetOpen() const {
-    // The character sheet panel is not part of the game yet; no scene holds one.
-    return false;
+    return scene() && world::characterSheetPresent(*scene());
 }

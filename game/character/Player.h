@@ -241,6 +241,11 @@ class Player : public engine::Entity, public PlayerRig {
     void saveStop();
     void walkToTarget();
     // Level-up helpers.
+  public:
+    // The coins player 1 (0) or player 2 (1) needs for the next level, by the class; none without one.
+    static std::optional<double> levelCost(int playerNumber);
+
+  private:
     void levelCosts(double conLevel, double strLevel, double dexLevel, double intLevel, double spiLevel,
                     double playerLevel);
     // Death helpers.

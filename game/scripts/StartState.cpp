@@ -1,5 +1,8 @@
 #include "scripts/StartState.h"
 
+#include "GUI/inventory/Inventory.h"
+#include "GUI/inventory/InventoryIco.h"
+#include "GUI/inventory/lifeIco.h"
 #include "SoundPlayer.h"
 #include "mechanics/Achievements.h"
 #include "mechanics/PlayerStats.h"
@@ -26,6 +29,9 @@ void reset() {
     LevelDocument::source = nullptr;
     tilesheets::source = nullptr;
     Level::onSkipped = nullptr;
+    InventoryIco::open = false;
+    lifeIco::open = false;
+    Inventory::equipTimer = 1;
     Level::onPlaced = nullptr;
 }
 

@@ -73,8 +73,8 @@ bool gateBossPresent(const engine::Scene&) {
     return false; // the eight bosses come with the bestiary
 }
 
-bool characterSheetPresent(const engine::Scene&) {
-    return false; // `CharacterSheet` comes with the HUD and its screens
+bool characterSheetPresent(const engine::Scene& s) {
+    return s.typeCount("list") > 0; // the sheet is the one "list" of the game
 }
 
 bool localPlayer2Present(const engine::Scene&) {

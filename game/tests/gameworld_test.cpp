@@ -265,11 +265,11 @@ TEST_F(PlayScene, MusicClimbsBackTo025AndSinksInTheDarkWorld) {
     EXPECT_EQ(Global::musicVolume, top);
     EXPECT_LT(top, 0.25 + 0.00025);
 
-    // While the HUD fades to another track the scene does not raise the volume.
+    // While the HUD fades to another track the scene does not raise the volume; the HUD lowers it.
     Global::musicVolume = 0.1;
     Global::musicChange = true;
     frames(10);
-    EXPECT_DOUBLE_EQ(Global::musicVolume, 0.1);
+    EXPECT_NEAR(Global::musicVolume, 0.1 - 10 * 0.00125, 1e-9);
     Global::musicChange = false;
 
     Global::currentlevelName = "Dark World";

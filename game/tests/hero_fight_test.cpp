@@ -42,7 +42,11 @@ class HeroFight : public GameFixture {
         frames(2);
         return *world()->player;
     }
-    void mouse(bool down) { engine::input().mouseButtonEvent(engine::MouseButton::Left, down); }
+    // A click near the top-left corner, below the HUD's level indicator (a click on a button is no fight).
+    void mouse(bool down) {
+        engine::input().mouseMoved(0, 30, 0, 30 * 4);
+        engine::input().mouseButtonEvent(engine::MouseButton::Left, down);
+    }
     // Frames until `done` holds, tested after each; limit + 1 if never.
     int until(const std::function<bool()>& done, int limit = 200) {
         for (int n = 1; n <= limit; ++n) {

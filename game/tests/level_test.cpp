@@ -258,7 +258,9 @@ TEST_F(LevelLoad, AreaTitleLastDisplayNameWins) {
     xml.entity(R"(<displayName x="0" y="0" name="Grief Forest"/>)")
         .entity(R"(<displayName x="0" y="0" name="The Gate"/>)");
     load("ow_c09", xml);
-    EXPECT_EQ(Global::displayName, "The Gate");
+    // The overlay takes the name as it enters.
+    EXPECT_EQ(Global::currentlevelName, "The Gate");
+    EXPECT_FALSE(Global::displayName);
 }
 
 TEST_F(LevelLoad, ArrivalPointFromTheLastMatchingEntrance) {

@@ -55,14 +55,14 @@ TEST_F(Lit, DarknessSubtractsAFixedShareEverywhereButUnderLights) {
         for (const auto& l : {lit, red, hidden, dim}) world()->lighting->add(l);
         frames(1);
 
-        EXPECT_EQ(px(10, 10), 0xFF000000u | c.left * 0x010101u) << c.level;
+        EXPECT_EQ(px(10, 40), 0xFF000000u | c.left * 0x010101u) << c.level;
         EXPECT_EQ(px(100, 50), 0xFFFFFFFFu) << c.level << ": a black light takes nothing away";
         // A coloured light is tinted a quarter of the way: red is partly taken away, blue barely.
         EXPECT_LT(Lit::red(px(200, 50)), 255);
         EXPECT_GT(Lit::red(px(200, 50)), c.left);
         EXPECT_EQ(blue(px(200, 50)), 255);
-        EXPECT_EQ(px(100, 100), px(10, 10)) << "a removed light is skipped";
-        EXPECT_EQ(px(200, 100), px(10, 10)) << "a light at alpha 0 paints nothing";
+        EXPECT_EQ(px(100, 100), px(10, 40)) << "a removed light is skipped";
+        EXPECT_EQ(px(200, 100), px(10, 40)) << "a light at alpha 0 paints nothing";
         EXPECT_EQ(world()->lighting->lights.size(), 5u) << "the hero's and these four";
     }
 }
@@ -84,7 +84,7 @@ TEST_F(Lit, WithShadowsOffLightsRegisterButNothingIsDrawn) {
     frames(2);
     EXPECT_EQ(world()->lighting->lights.size(), 2u) << "the hero's and the torch's";
     EXPECT_EQ(world()->lighting->scene(), nullptr);
-    EXPECT_EQ(px(10, 10), 0xFFFFFFFFu);
+    EXPECT_EQ(px(10, 40), 0xFFFFFFFFu);
 }
 
 TEST_F(Lit, OverlayIsTheSizeOfTheScreenAndFollowsAResize) {

@@ -1,6 +1,7 @@
 // Coins are the hero's experience: the level costs by class, recomputed every frame, and the level-up
 // that spends every coin once the class's cost is reached.
 #include <cmath>
+#include <optional>
 
 #include "SoundPlayer.h"
 #include "character/Player.h"
@@ -52,14 +53,46 @@ SheetRefs sheetOf(int playerNumber) {
 
 } // namespace
 
+namespace {
+
+// The coins each class needs for its next level; the level-up and the level bar both read them.
+struct Costs {
+    double con, str, strdex, dex, intel, spi;
+};
+Costs costsOf(double conLevel, double strLevel, double dexLevel, double intLevel, double spiLevel,
+              double playerLevel) {
+    return {nearest(conLevel * 16 * playerLevel) + 256,
+            nearest(strLevel * 16 * strLevel) + 256,
+            (nearest(dexLevel * 16 * dexLevel) + nearest(strLevel * 10 * strLevel)) / 2 + 256,
+            nearest(dexLevel * 16 * dexLevel) + 256,
+            nearest(intLevel * 16 * intLevel) + 256,
+            nearest(spiLevel * 16 * spiLevel) + 256};
+}
+
+} // namespace
+
 void Player::levelCosts(double conLevel, double strLevel, double dexLevel, double intLevel, double spiLevel,
                         double playerLevel) {
-    conlevelCostAmount = nearest(conLevel * 16 * playerLevel) + 256;
-    strlevelCostAmount = nearest(strLevel * 16 * strLevel) + 256;
-    strdexlevelCostAmount = (nearest(dexLevel * 16 * dexLevel) + nearest(strLevel * 10 * strLevel)) / 2 + 256;
-    dexlevelCostAmount = nearest(dexLevel * 16 * dexLevel) + 256;
-    intlevelCostAmount = nearest(intLevel * 16 * intLevel) + 256;
-    spilevelCostAmount = nearest(spiLevel * 16 * spiLevel) + 256;
+    const Costs c = costsOf(conLevel, strLevel, dexLevel, intLevel, spiLevel, playerLevel);
+    conlevelCostAmount = c.con;
+    strlevelCostAmount = c.str;
+    strdexlevelCostAmount = c.strdex;
+    dexlevelCostAmount = c.dex;
+    intlevelCostAmount = c.intel;
+    spilevelCostAmount = c.spi;
+}
+
+std::optional<double> Player::levelCost(int playerNumber) {
+    const SheetRefs s = sheetOf(playerNumber);
+    const Costs c = costsOf(s.conLevel, s.strLevel, s.dexLevel, s.intLevel, s.spiLevel, s.playerLevel);
+    const std::string& t = s.scaleType;
+    if (t == "con") return c.con;
+    if (t == "str") return c.str;
+    if (t == "strdex") return c.strdex;
+    if (t == "dex") return c.dex;
+    if (t == "int") return c.intel;
+    if (t == "spi") return c.spi;
+    return std::nullopt;
 }
 
 void Player::levelUpTest() {

@@ -1,7 +1,7 @@
-// The floating texts, the large texts that follow a player and the level-up beam: one route each. The
-// large text is not part of the game yet, so its route says on the console what it would show.
+// The floating texts, the large texts that follow a player and the level-up beam: one route each.
 #include "FX/LevelUp.h"
 #include "GUI/CombatText.h"
+#include "GUI/DeathText.h"
 #include "character/Player.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
@@ -13,7 +13,9 @@ void Player::combatText(double tx, double ty, const std::string& text, int kind)
 }
 
 void Player::deathText(const std::string& text, int kind, int slot, int player) const {
+    // Rare and telling: each one goes to the console.
     engine::log::info("DeathText \"", text, "\" kind ", kind, " slot ", slot, " over player ", player + 1);
+    if (engine::Scene* s = scene()) s->create<DeathText>(0, 0, text, kind, slot, player);
 }
 
 void Player::levelUpBeam(int player) const {

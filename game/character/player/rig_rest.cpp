@@ -1,9 +1,12 @@
 // The rig outside walking and fighting: the kneel at a camp fire and the rise, the idle breath, the spin
 // pose and the click-hit spin that shows it.
+#include "GUI/CharacterSheet.h"
+#include "GUI/inventory/lifeIco.h"
 #include "SoundPlayer.h"
 #include "character/Player.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
+#include "engine/Scene.h"
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
 
@@ -30,13 +33,17 @@ void Player::rest() {
         Global::StartY = engine::toInt32(y);
         Global::LevelChange = false;
         rested = true;
-        // The resting character sheet is not in the game yet; the kneel says where it would open.
-        if (local()) engine::log::info("rest: the character sheet opens (resting) for player ", playerNumber);
+        // The rest sheet saves the game and ends the rest on the next mouse release.
+        if (local() && scene()) {
+            engine::log::info("rest: the character sheet opens (resting) for player ", playerNumber);
+            scene()->create<CharacterSheet>(false);
+        }
     }
 }
 
 void Player::stand() {
-    // (The character button's open flag waits for the HUD buttons.)
+    // Getting up at the start point marks the sheet button's flag open, every frame of it.
+    if (playerNumber == 0) lifeIco::open = true;
     for (const Layer& l : {chest, cape, boots}) l->play("down");
     playHelm("down");
     if (helm->y > helmPos) {

@@ -1,7 +1,8 @@
 // `vh2dev run --trace FILE`: one JSON line per frame, written after the frame's update, with the level,
 // player 1's hero, both players' move targets, the scene's counts by collision type and by class, every
 // enemy (`foes`: class, name, position, hit points, alert, death, collision type, facing, and for a boss
-// its encounter phase) and the online peers' replicas (`replicas`: peer, name, position).
+// its encounter phase), the online peers' replicas (`replicas`: peer, name, position) and the area title
+// and music (`area`: title, volume, change, track).
 // Frames are numbered as the input script numbers them, from 0. A number that is not finite is null.
 #include <charconv>
 #include <cmath>
@@ -13,8 +14,10 @@
 #include <string>
 #include <typeinfo>
 
+#include "GUI/HUD.h"
 #include "GameWorld.h"
 #include "RunTarget.h"
+#include "SoundPlayer.h"
 #include "character/Player.h"
 #include "enemies/Enemy.h"
 #include "engine/Engine.h"
@@ -196,7 +199,16 @@ std::string gameTraceLine(std::uint64_t frame) {
             out += '}';
         }
     }
-    out += "]}";
+    out += "]";
+    // The area title and its music: the title decided last, the volume, a pending change, the playing track.
+    out += ",\"area\":{\"title\":";
+    text(out, Global::currentlevelName);
+    out += ",\"volume\":";
+    number(out, Global::musicVolume);
+    out += std::string(",\"change\":") + (Global::musicChange ? "true" : "false");
+    out += ",\"track\":";
+    text(out, HUD::trackName(SoundPlayer::overworld));
+    out += "}}";
     return out;
 }
 

@@ -1,0 +1,81 @@
+#include "GUI/DeathText.h"
+
+#include <algorithm>
+
+#include "engine/Scene.h"
+#include "scripts/Global.h"
+
+std::uint32_t DeathText::colorOf(std::int32_t kind) {
+    switch (kind) {
+    case 1:
+        return Global::colorGrey;
+    case 2:
+        return Global::colorRed;
+    case 3:
+        return Global::colorGold;
+    case 4:
+        return Global::colorghostBlue;
+    default:
+        return 0xFFFFFF;
+    }
+}
+
+double DeathText::startScale(std::int32_t slot) {
+    return slot == 0 ? 2 : 1;
+}
+
+int DeathText::heightOf(std::int32_t slot) {
+    switch (slot) {
+    case 0:
+        return 36;
+    case 1:
+        return 26;
+    case 2:
+        return 20;
+    case 3:
+        return 14;
+    default:
+        return 36; // no line uses another slot; stand with the large one
+    }
+}
+
+DeathText::DeathText(int, int, std::string words, std::int32_t cType, std::int32_t spaceType,
+                     std::int32_t playerNumber)
+    : cType(cType), spaceType(spaceType), playerNumber(playerNumber) {
+    setLayer(drawLayer);
+    collidable = false;
+    text = std::make_shared<engine::Text>(words);
+    text->setOutline(0x292929, 5);
+    text->centerOrigin();
+    text->alpha = 0;
+    text->tintMode = engine::TintMode::Multiply;
+    text->color = colorOf(cType);
+    text->tintAmount = tint;
+    text->scale = startScale(spaceType);
+    graphic = text;
+}
+
+void DeathText::update() {
+    if (tint > 0.75) tintFalling = true;
+    if (tint < 0) tintFalling = false;
+    tint += tintFalling ? -0.1 : 0.1;
+    text->tintAmount = tint;
+
+    if (cType == 3 || cType == 4) {
+        life -= 0.01;
+        if (life < 0.01) text->alpha -= 0.1;
+        if (life < 0.01 && text->alpha < 0.01) {
+            if (scene()) scene()->remove(this);
+            return;
+        }
+    }
+
+    if (spaceType == 0)
+        text->scale = std::max(1.0, text->scale - (cType == 3 ? 0.02 : 0.01));
+    else
+        text->scale = std::max(0.5, text->scale - 0.01);
+    text->alpha = std::min(1.0, text->alpha + 0.01);
+
+    x = playerNumber == 1 ? Global::Player2X : Global::PlayerX;
+    y = (playerNumber == 1 ? Global::Player2Y : Global::PlayerY) - 24 - heightOf(spaceType);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// A large pulsing line that hangs over a player: level-up, stat gains, death, game over, the extra life.
+// The kind picks the colour, the slot the start scale and the height over the player. Gold and blue
+// lines (kinds 3 and 4) fade out after about three seconds; the others stay until the scene ends.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/Entity.h"
+#include "engine/gfx/Text.h"
+
+class DeathText : public engine::Entity {
+  public:
+    static constexpr std::int32_t drawLayer = -20000005;
+
+    // x and y play no part: the line places itself over its player.
+    DeathText(int x = 0, int y = 0, std::string text = "", std::int32_t cType = 0, std::int32_t spaceType = 0,
+              std::int32_t playerNumber = 0);
+
+    std::int32_t cType = 0, spaceType = 0, playerNumber = 0;
+    std::shared_ptr<engine::Text> text;
+    double tint = 1;
+    bool tintFalling = false;
+    double life = 2;
+
+    void update() override;
+
+    static std::uint32_t colorOf(std::int32_t kind);
+    // The slot's start scale and its height over the player.
+    static double startScale(std::int32_t slot);
+    static int heightOf(std::int32_t slot);
+};

@@ -1,0 +1,257 @@
+#include "GUI/HUD.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "Assets.h"
+#include "SoundPlayer.h"
+#include "enemies/bosses/Demiurge.h"
+#include "enemies/bosses/FireNobGlob.h"
+#include "enemies/bosses/Gollum.h"
+#include "enemies/bosses/LavaHydra.h"
+#include "enemies/bosses/Leontocephaline.h"
+#include "enemies/bosses/SkeletonKing.h"
+#include "enemies/bosses/SoulCollector.h"
+#include "enemies/bosses/Wizard.h"
+#include "enemies/bosses/Yaldabaoth.h"
+#include "enemies/overworld/BlackGhost.h"
+#include "enemies/overworld/IceKnight.h"
+#include "enemies/overworld/SandGhost.h"
+#include "enemies/overworld/Spirit_01.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "mechanics/PlayerStats.h"
+#include "scripts/Global.h"
+#include "scripts/WorldRules.h"
+
+namespace {
+
+// Dungeon floors: the tile set names the dungeon; its boss's store key turns it into a treasure room.
+struct DungeonRow {
+    std::string_view tileSet, bossKey, title;
+};
+// clang-format off
+constexpr DungeonRow kDungeons[] = {
+    {"TILES_01", "Wizard",          "Grief Dungeon"},
+    {"TILES_02", "Soul Collector",  "Tomb of Souls"},
+    {"TILES_03", "King Skeleton",   "Fortress of Frost"},
+    {"TILES_04", "Fire Nob Glob",   "The Snake Pit"},
+    {"TILES_05", "Lava Hydra",      "The Ancient Depths"},
+    {"TILES_06", "Leontocephaline", "Demonic Oubliette"},
+    {"TILES_07", "Yaldabaoth",      "Black Church"},
+};
+
+// Rows 8 to 20: a kind in the scene, or (rows 8 to 11) the store key of the level name followed by the
+// guardian's name, which its death writes, so a region keeps its title after its guardian is gone.
+struct KindRow {
+    int row;
+    std::string_view keySuffix; // "" for the bosses, which keep no such key
+    std::string_view title;
+};
+constexpr KindRow kKinds[] = {
+    {8,  "Black Ghost", "Dark World"},
+    {9,  "IceKnight",   "Endless War"},
+    {10, "Spirit",      "Grief Forest"},
+    {11, "Sand Ghost",  "The Lost Desert"},
+    {12, "", "Demiurge"},
+    {13, "", "Fire Nob Glob"},
+    {14, "", "The Eater"},
+    {15, "", "Soul Collector"},
+    {16, "", "Ice Gollum"},
+    {17, "", "King Skeleton"},
+    {18, "", "Cursed Wizard"},
+    {19, "", "Leontocephaline"},
+    {20, "", "Yaldabaoth"},
+};
+// clang-format on
+
+constexpr const char* kTreasureRoom = "Treasure Room";
+
+std::shared_ptr<engine::Spritemap> sheet(assets::ImageRef ref, int w, int h) {
+    auto s = std::make_shared<engine::Spritemap>(Assets::image(ref), w, h);
+    s->centerOrigin();
+    return s;
+}
+
+std::shared_ptr<engine::Text> counter() {
+    auto t = std::make_shared<engine::Text>("0");
+    t->scale = 0.5;
+    t->setOutline(0, 5);
+    return t;
+}
+
+} // namespace
+
+HUD::HUD() {
+    setLayer(drawLayer);
+    collidable = false;
+    healthOrb = sheet(Assets::HEALTHBAR, 37, 37);
+    staminaOrb = sheet(Assets::MANABAR, 37, 37);
+    staminaOrb->flipped = true;
+    blackCoinIcon = sheet(Assets::BLACKCOIN, 8, 10);
+    blackCoinIcon->setFrame(4);
+    keyIcon = sheet(Assets::ICOKEY, 7, 12);
+    bossKeyIcon = sheet(Assets::ICOKEY02, 9, 14);
+    blackCoinText = counter();
+    keyText = counter();
+    bossKeyText = counter();
+    title = std::make_shared<engine::Text>("");
+    title->setOutline(0, 5);
+    title->alpha = 0;
+    title->scale = 1.25;
+    title->visible = false;
+    pictures = std::make_shared<engine::GraphicList>(std::initializer_list<std::shared_ptr<engine::Graphic>>{
+        blackCoinIcon, blackCoinText, bossKeyIcon, bossKeyText, keyIcon, keyText, title, healthOrb,
+        staminaOrb});
+    pictures->scrollX = pictures->scrollY = 0;
+    graphic = pictures;
+}
+
+int HUD::orbFrame(double value, double max) {
+    if (std::isnan(value) || std::isnan(max)) return 0;
+    if (value >= max) return orbFrames;
+    if (value <= 0) return 0;
+    // value < max here, so max > 0 and the share is below 28.
+    return std::clamp(static_cast<int>(std::trunc(value / (max / orbFrames))), 0, orbFrames);
+}
+
+std::optional<std::string> HUD::areaTitle(const std::string& levelName, const std::string& tileSet,
+                                          const std::function<bool(int row)>& present) {
+    std::optional<std::string> title;
+    const bool dungeon = !levelName.starts_with("ow") && !levelName.starts_with("dw") &&
+                         !levelName.starts_with("house") && !levelName.starts_with("secret");
+    if (dungeon)
+        for (const DungeonRow& r : kDungeons)
+            if (r.tileSet == tileSet)
+                title = world::flagSet(std::string(r.bossKey)) ? kTreasureRoom : std::string(r.title);
+    for (const KindRow& r : kKinds) {
+        const bool keyed = !r.keySuffix.empty() && world::flagSet(levelName + std::string(r.keySuffix));
+        if (keyed || (present && present(r.row))) title = std::string(r.title);
+    }
+    return title;
+}
+
+bool HUD::kindPresent(int row) const {
+    const engine::Scene* s = scene();
+    if (!s) return false;
+    // One row a kind; no other row asks for a kind.
+    using Test = bool (*)(const engine::Scene&);
+    static constexpr Test kTests[] = {
+        [](const engine::Scene& sc) { return sc.has<BlackGhost>(); },
+        [](const engine::Scene& sc) { return sc.has<IceKnight>(); },
+        [](const engine::Scene& sc) { return sc.has<Spirit_01>(); },
+        [](const engine::Scene& sc) { return sc.has<SandGhost>(); },
+        [](const engine::Scene& sc) { return sc.has<Demiurge>(); },
+        [](const engine::Scene& sc) { return sc.has<FireNobGlob>(); },
+        [](const engine::Scene& sc) { return sc.has<LavaHydra>(); },
+        [](const engine::Scene& sc) { return sc.has<SoulCollector>(); },
+        [](const engine::Scene& sc) { return sc.has<Gollum>(); },
+        [](const engine::Scene& sc) { return sc.has<SkeletonKing>(); },
+        [](const engine::Scene& sc) { return sc.has<Wizard>(); },
+        [](const engine::Scene& sc) { return sc.has<Leontocephaline>(); },
+        [](const engine::Scene& sc) { return sc.has<Yaldabaoth>(); },
+    };
+    return row >= 8 && row <= 20 && kTests[row - 8](*s);
+}
+
+std::string HUD::trackName(const std::shared_ptr<engine::Sound>& sound) {
+    if (!sound || !sound->clip()) return "";
+    return sound->clip()->name();
+}
+
+void HUD::musicChange() {
+    // The last step of a fade, taken at once.
+    double silent = 0;
+    Global::musicChange = true;
+    SoundPlayer::fadeToPendingTrack(silent, Global::musicChange);
+}
+
+void HUD::added() {
+    const std::string level = PlayerStats::currentLevelName.value_or("");
+    const char* from = "the level file";
+    if (Global::displayName) {
+        Global::currentlevelName = *Global::displayName;
+        Global::displayName.reset();
+    } else if (auto t =
+                   areaTitle(level, PlayerStats::tileMap, [this](int row) { return kindPresent(row); })) {
+        Global::currentlevelName = *t;
+        from = "the area table";
+    } else {
+        from = "no row; kept";
+    }
+    engine::log::info("HUD ", level, ": area title \"", Global::currentlevelName, "\" (", from, ")");
+
+    if (Global::currentlevelName == Global::oldlevelName) return;
+    world::playOnce(SoundPlayer::levelchange, 0.5);
+    Global::oldlevelName = Global::currentlevelName;
+    title->setText(Global::currentlevelName);
+    title->centerOrigin();
+    title->visible = Global::currentlevelName != kTreasureRoom;
+    Global::musicChange = SoundPlayer::pendAreaTrack(Global::currentlevelName);
+    engine::log::info("HUD ", level, ": new title, jingle; pending track ",
+                      trackName(SoundPlayer::oldOverworld),
+                      Global::musicChange ? " (fading)" : " (no change)");
+}
+
+void HUD::layout() {
+    const int W = Global::alignX, H = Global::alignY;
+    laidWidth = W;
+    laidHeight = H;
+    healthOrb->x = staminaOrb->x = 24;
+    healthOrb->y = staminaOrb->y = H - 22;
+    blackCoinIcon->x = 47;
+    blackCoinIcon->y = H - 10;
+    blackCoinText->x = 52;
+    blackCoinText->y = H - 14;
+    keyIcon->x = W - 22;
+    keyIcon->y = 6;
+    keyText->x = W - 17;
+    keyText->y = 4;
+    bossKeyIcon->x = W - 38;
+    bossKeyIcon->y = 6;
+    bossKeyText->x = W - 32;
+    bossKeyText->y = 4;
+    title->x = W / 2.0 - 2;
+    title->y = H / 2.0 - 22;
+}
+
+void HUD::animateTitle() {
+    if (!fadedIn) {
+        if (title->alpha >= 1) {
+            fadedIn = true;
+        } else {
+            title->alpha = std::min(1.0, title->alpha + 0.02);
+            title->scale = std::max(1.0, title->scale - 0.005);
+            // Fifty steps of 0.02 may fall a hair short of 1 in binary: count that as in.
+            if (title->alpha > 0.9999) title->alpha = 1;
+        }
+    } else if (title->alpha > 0.9) {
+        title->alpha -= 0.001;
+    } else if (title->alpha > 0.5) {
+        title->alpha -= 0.0075;
+    } else if (title->alpha > 0) {
+        title->alpha -= 0.025;
+    }
+}
+
+void HUD::update() {
+    if (laidWidth != Global::alignX || laidHeight != Global::alignY) layout();
+    visible = Global::visibleScreenShot;
+    if (Global::visibleScreenShot) animateTitle();
+    if (title->text() == "The Gate") title->visible = false;
+
+    double& v = Global::musicVolume;
+    if (!PlayerStats::Music) v = 0;
+    if (Global::musicChange) {
+        SoundPlayer::fadeToPendingTrack(v, Global::musicChange);
+        if (!Global::musicChange)
+            engine::log::info("HUD: music swapped to ", trackName(SoundPlayer::overworld));
+    }
+
+    blackCoinText->setText(std::to_string(PlayerStats::blackCoins));
+    keyText->setText(std::to_string(PlayerStats::keys));
+    bossKeyText->setText(std::to_string(PlayerStats::bossKeys));
+    healthOrb->setFrame(orbFrame(PlayerStats::Health, PlayerStats::maxHealth));
+    staminaOrb->setFrame(orbFrame(PlayerStats::Stam, PlayerStats::maxStam));
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The controls help: a panel and the help text at the screen centre, shown while the game is paused.
+// The play scene keeps one per level and adds it with the pause menu, so the opacity it loses (a little
+// every update) stays lost for the level. A standalone panel also wears away with each "action". Any
+// update outside a pause removes it.
+#include <cstdint>
+#include <memory>
+
+#include "engine/Entity.h"
+#include "engine/gfx/GraphicList.h"
+#include "engine/gfx/Spritemap.h"
+#include "engine/gfx/Text.h"
+
+class Tutorial : public engine::Entity {
+  public:
+    static constexpr std::int32_t drawLayer = -20000001;
+    static const char* const helpText;
+
+    // x and y play no part: the panel stands at the screen centre.
+    Tutorial(int x = 0, int y = 0, bool standalonge = false);
+
+    bool standalonge = false;
+    std::shared_ptr<engine::Spritemap> panel;
+    std::shared_ptr<engine::Text> text;
+    std::shared_ptr<engine::GraphicList> pictures;
+
+    void update() override;
+    double opacity() const { return panel->alpha; }
+
+  private:
+    void place();
+};
