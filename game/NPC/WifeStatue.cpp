@@ -3,6 +3,7 @@
 #include "Assets.h"
 #include "FX/DialogueBox.h"
 #include "FX/Explosion.h"
+#include "enemies/bosses/Baphomet.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
 #include "mechanics/PlayerStats.h"
@@ -33,7 +34,7 @@ void WifeStatue::update() {
         }
     } else if (clickhit && type() == "solid") {
         setType("");
-        world::pending("WifeStatue", "Baphomet", x - 8, y - 42);
+        scene()->add(std::make_shared<Baphomet>(static_cast<int>(x) - 8, static_cast<int>(y) - 42));
     }
 
     if (!world::touchingHero(*this)) return;

@@ -20,6 +20,7 @@
 #include "character/Camera.h"
 #include "character/Player.h"
 #include "enemies/Enemy.h"
+#include "enemies/bosses/Baphomet.h"
 #include "enemies/level_01/Humanoid.h"
 #include "engine/Log.h"
 #include "environment/BossGaurd.h"
@@ -929,7 +930,12 @@ TEST_F(WorldObjects, GraveTakesTheSoulSmokesAndOpens) {
     EXPECT_EQ(frame, 101);
     EXPECT_EQ(puffs, 50);
     EXPECT_TRUE(scene()->has<Explosion>());
-    EXPECT_EQ(logged("Baphomet(100, 74)"), 1);
+    // What rises stands 8 px left of and 42 px above the grave's point, then steps in by (8, 8).
+    scene()->updateLists();
+    const Baphomet* risen = find<Baphomet>();
+    ASSERT_NE(risen, nullptr);
+    EXPECT_EQ(risen->x, 108);
+    EXPECT_EQ(risen->y, 82);
 }
 
 // --- Camp fire -------------------------------------------------------------------------------------

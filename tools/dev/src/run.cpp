@@ -398,7 +398,8 @@ int run(const std::vector<std::string>& args) {
                                  read](std::string_view name) -> std::optional<std::string_view> {
             if (auto it = read->find(name); it != read->end()) return std::string_view(it->second);
             std::ifstream in(std::filesystem::path(dir) / (std::string(name) + ".xml"), std::ios::binary);
-            if (!in) return Assets::text(name);
+            // Levels are looked for by name ("none" below a level without pits), so a miss is not logged.
+            if (!in) return Assets::registry().contains(name) ? Assets::text(name) : std::nullopt;
             std::ostringstream text;
             text << in.rdbuf();
             return std::string_view(read->emplace(std::string(name), text.str()).first->second);

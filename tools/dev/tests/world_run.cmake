@@ -64,14 +64,14 @@ foreach(shot 000000 000030 000090 000120 000180)
 endforeach()
 
 # (b) ow_a1 with the soul: up into the grave. The soul is spent on contact, the grave smokes for 100
-# frames and Baphomet rises at (104, 54).
+# frames and Baphomet rises at (104, 54), stepping in to (112, 62).
 set(b "${WORK}/grave")
 file(WRITE "${b}-save.json" "{\"soulLevel\": {\"kind\": \"number\", \"value\": 1}}\n")
 run(grave --level ow_a1 --seed 1 --frames 200 --input "${INPUTS}/walk_grave.txt" --store-load "${b}-save.json"
     --trace "${b}.jsonl" --store-dump "${b}.json" --log "${b}.log")
 expect("${b}.json" "\"soulLevel\": {\"kind\": \"number\", \"value\": 0}" "the soul is spent")
 expect("${b}.jsonl" "\"Explosion\":" "the grave smokes")
-expect("${b}.log" "WifeStatue: Baphomet\\(104, 54\\)" "Baphomet rises above the grave")
+expect("${b}.jsonl" "{\"cls\":\"Baphomet\",\"name\":\"Baphomet\",\"x\":112,\"y\":62," "Baphomet rises above the grave")
 # Without the soul (and unseeded) the grave says its line: the box opens on contact, and by frame 120
 # the whole line stands typed, short of its close 52 frames after the last letter.
 set(c "${WORK}/grave-line")

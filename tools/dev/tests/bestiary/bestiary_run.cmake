@@ -111,6 +111,13 @@ endforeach()
 set(seed 5)
 run(3000 walk.txt ${args})
 
+# The whole bestiary on a floor served from disk logs no warning and no error (a missing picture, sound or
+# level would say so here).
+file(STRINGS "${WORK}/log.txt" complaints REGEX "^\\[(warn|error)\\]")
+if(complaints)
+  message(FATAL_ERROR "the arena run complains: ${complaints}")
+endif()
+
 file(STRINGS "${WORK}/trace.jsonl" lines)
 set(foe "\"cls\":\"([A-Za-z_0-9]+)\",\"name\":\"[^\"]*\",\"x\":([-+0-9.e]+),\"y\":([-+0-9.e]+),\"hp\":[-+0-9.e]+,\"alerted\":(true|false)")
 
