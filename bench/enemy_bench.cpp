@@ -13,6 +13,7 @@
 #include "GameWorld.h"
 #include "LightingSystem/Lighting.h"
 #include "SoundPlayer.h"
+#include "enemies/level_01/Humanoid.h"
 #include "enemies/level_02/Evil_Spirit.h"
 #include "enemies/level_03/SkelArcher.h"
 #include "enemies/level_03/SkelKnight.h"
@@ -126,5 +127,44 @@ void BM_EnemyFrame(benchmark::State& state) {
     state.counters["entities"] = static_cast<double>(world.count());
 }
 BENCHMARK(BM_EnemyFrame)->Arg(10)->Arg(40)->Arg(160)->Unit(benchmark::kMicrosecond);
+
+// Armed humans: one full frame of the floor with 12 of them fighting about the hero, every name of the
+// first themes (melee, scouts and mages), each drawing its whole rig.
+void BM_HumanFloorFrame(benchmark::State& state) {
+    static Setup setup;
+    (void)setup;
+    engine::engine().setScene(std::make_shared<GameWorld>("l03_05"));
+    engine::engine().switchScene();
+    auto& world = *dynamic_cast<GameWorld*>(engine::engine().scene());
+    for (engine::Entity* e : std::vector<engine::Entity*>(world.typeList("player"))) world.remove(e);
+    world.create<Target>(kSize / 2, kSize / 2);
+    const char* names[] = {"Beggar",       "Thief",    "Scout",         "Knight",
+                           "Mage",         "Wanderer", "Blue Knight",   "Gold Knight",
+                           "Master Scout", "Warlock",  "Castle Knight", "Master Beggar"};
+    std::vector<std::shared_ptr<Enemy>> foes;
+    for (int i = 0; i < 12; ++i) {
+        const double a = 6.2831853 * i / 12, r = 40 + (i % 3) * 20;
+        auto e = std::make_shared<Humanoid>(static_cast<int>(kSize / 2 + r * std::cos(a)),
+                                            static_cast<int>(kSize / 2 + r * std::sin(a)), names[i]);
+        world.add(e);
+        foes.push_back(e);
+    }
+    auto alert = [&] {
+        for (auto& e : foes) e->alerted = true, e->stopAlert = 2;
+    };
+    engine::Canvas frame(kW, kH);
+    for (int i = 0; i < 120; ++i) {
+        alert();
+        engine::engine().step();
+    }
+    for (auto _ : state) {
+        alert();
+        engine::engine().step();
+        engine::engine().render(frame);
+        benchmark::DoNotOptimize(frame.data());
+    }
+    state.counters["entities"] = static_cast<double>(world.count());
+}
+BENCHMARK(BM_HumanFloorFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -87,6 +87,7 @@ Player::Player(std::int32_t x, std::int32_t y, bool enemy, std::string userName,
                                       offAttackspeed, oDamage);
     heart->ownerType = combat->ownerType = type();
     combat->player2 = playerNumber == 1;
+    makeOrbits();
 
     // 8. The rig, and for a local hero the stat hand-over.
     equipment();

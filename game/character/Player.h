@@ -16,8 +16,9 @@
 //   rig_weapons.cpp  attack motion, weapon poses and the weapon tint
 //   rig_rest.cpp   the kneel and the rise, the idle breath, the spin pose and the click-hit spin
 //   notices.cpp    the floating texts, the large texts and the level-up beam
-//   slots.cpp      the steps that later work fills (abilities)
+//   abilities.cpp  the charged weapon abilities: fury, spin, bash, spells, orbiting bolts, sneak
 //   netcode.cpp    the online sync message, sent and applied
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -26,9 +27,12 @@
 #include "LightingSystem/Light.h"
 #include "character/PlayerRig.h"
 #include "engine/Entity.h"
+#include "engine/Tween.h"
 #include "mechanics/Combat.h"
 #include "mechanics/Heart.h"
 #include "network/PeerMessage.h"
+
+class MagicBolt;
 
 class Player : public engine::Entity, public PlayerRig {
   public:
@@ -94,6 +98,11 @@ class Player : public engine::Entity, public PlayerRig {
     double mouseCharge = 0;
     bool clickhitController = false, clickHit = false;
 
+    // --- Charged abilities (abilities.cpp): the orbit slots 1 to 6, their tweens, the ring's angle ---
+    std::array<std::shared_ptr<MagicBolt>, 6> orbitMagic;
+    std::array<std::shared_ptr<engine::CircularMotion>, 6> orbit;
+    std::int32_t orbpos = 0;
+
     // --- Bows and staves ---
     double arrowSpeed = 0, arrowCounter = 0, angle = 0;
 
@@ -143,15 +152,17 @@ class Player : public engine::Entity, public PlayerRig {
     void status();
     void death();
 
-    // --- Published position, wall push-out (melee.cpp) and the fighting input (slots.cpp) ---
+    // --- Published position, wall push-out and the fighting input (melee.cpp) ---
     void checks();
     void stunAttackUpdate();
 
-    // --- Charged abilities, bows and staves (slots.cpp) ---
+    // --- Charged abilities (abilities.cpp), bows and staves (ranged.cpp) ---
     void magicOrbCast();
     void magicOrbs();
     void spinAttack();
     void sneakAttack();
+    // Whether an armed charge fires an ability with this gear (a bow or a staff alone does not).
+    bool castsOnArming() const;
     void bowAttack();
     void staffMagicAttack();
     void bowControls();
@@ -219,6 +230,8 @@ class Player : public engine::Entity, public PlayerRig {
     void pointerOverInterface();
     void weaponPulse();
     void chargedShotDrop();
+    void makeOrbits();
+    void castSpell();
     void acting();
     void dying(bool overPit);
 

@@ -106,7 +106,7 @@ class Enemy : public engine::Entity, public EnemyTiers, public EnemyStatFields {
     virtual const char* bossPhase() const { return nullptr; }
 
     // The hitbox that addStats gives: a third smaller than the scaled sprite, standing on its feet.
-    void fitHitbox();
+    virtual void fitHitbox();
     // Takes the enemy and its companions out of the scene.
     void removeWithCompanions();
 

@@ -2,7 +2,9 @@
 
 #include "LightingSystem/Lighting.h"
 #include "character/Player.h"
+#include "enemies/level_01/Humanoid.h"
 #include "engine/Engine.h"
+#include "engine/Math.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
 #include "mechanics/PlayerStats.h"
@@ -53,8 +55,8 @@ void CampFire::added() {
     PlayerStats::Encounter = false;
     if (engine::rand(100) <= 75) return;
     const bool bloodMask = engine::rand(100) > 50;
-    world::pending("CampFire", "Humanoid", x + 26, y - 42,
-                   world::quoted(bloodMask ? "Blood Mask" : "Mech Notor"));
+    scene()->add(std::make_shared<Humanoid>(engine::toInt32(x + 26), engine::toInt32(y - 42),
+                                            bloodMask ? "Blood Mask" : "Mech Notor"));
 }
 
 void CampFire::update() {
@@ -102,7 +104,7 @@ void CampFire::heroContact(engine::Entity* overlapping) {
             mouseClick = true;
         }
     }
-    if (!disabled && !world::humanoidPresent(*scene())) {
+    if (!disabled && !scene()->has<Humanoid>()) {
         if (hero) restRules(*hero);
         return;
     }

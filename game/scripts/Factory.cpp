@@ -22,6 +22,7 @@
 #include "enemies/bosses/SoulCollector.h"
 #include "enemies/bosses/Wizard.h"
 #include "enemies/bosses/Yaldabaoth.h"
+#include "enemies/level_01/Humanoid.h"
 #include "enemies/level_02/BlueGhost.h"
 #include "enemies/level_02/Evil_Spirit.h"
 #include "enemies/level_02/GhostBlob.h"
@@ -158,7 +159,7 @@ const std::vector<Kind> kTable = {
     {"Debris",            [](const Spot& s) { return made<Debris>(s.x, s.y); }},
     {"Wife_02",           [](const Spot& s) { return made<Wife_02>(s.x, s.y); }},
     // The armed human, built with its name
-    {"Humanoid",          notYet},
+    {"Humanoid", [](const Spot& s) { return made<Humanoid>(s.x, s.y, std::string(s.name)); }},
     // Ordinary kinds and mini-bosses
     {"Boss_Rogue", [](const Spot& s) { return made<Boss_Rogue>(s.x, s.y); }},
     {"Boss_Knight", [](const Spot& s) { return made<Boss_Knight>(s.x, s.y); }},

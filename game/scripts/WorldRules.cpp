@@ -69,10 +69,6 @@ void pendingLine(const std::string& line) {
     engine::log::debug(line);
 }
 
-bool humanoidPresent(const engine::Scene&) {
-    return false; // `Humanoid` comes with the enemy framework
-}
-
 bool gateBossPresent(const engine::Scene&) {
     return false; // the eight bosses come with the bestiary
 }

@@ -80,9 +80,11 @@ TEST(Factory, ANameThatIsNoKindMakesNothingAndSaysSo) {
     }
     // A kind still to come makes nothing, quietly: its caller reports it.
     lines.clear();
-    EXPECT_FALSE(factory::built("Humanoid"));
-    EXPECT_EQ(factory::make("Humanoid", {4, 5, {}, "Castle Knight"}), nullptr);
-    EXPECT_EQ(enemytable::make({"Humanoid", "Castle Knight"}, 4, 5), nullptr);
+    for (const factory::Kind& k : factory::kinds())
+        if (!factory::built(k.cls)) {
+            EXPECT_EQ(factory::make(k.cls, {4, 5}), nullptr) << k.cls;
+            break;
+        }
     EXPECT_TRUE(lines.empty());
     engine::log::setObserver(nullptr);
 }

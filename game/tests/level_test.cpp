@@ -315,13 +315,12 @@ TEST_F(LevelLoad, RandomEnemySlotsRollOnlyWithAKeyABossKeyOrARandomChest) {
     LevelXml xml;
     xml.entity(R"(<zombie x="8" y="8"/><key x="0" y="0"/>)");
     Level& demon = load("l01_04", xml);
-    // The slot made one of the theme's kinds, or skipped its armed human.
-    const std::vector<std::string> theme6 = {"Demon Knight", "Demon Knight Boss", "Demon", "Shade",
-                                             "Fetus",        "Demon Mystic"};
+    // The slot made one of the theme's kinds, its armed human included.
+    const std::vector<std::string> theme6 = {"Demon Knight", "Demon Knight Boss", "Demon",  "Shade",
+                                             "Fetus",        "Demon Mystic",      "Warlock"};
     const std::vector<std::string> made = enemyNames(16, 16); // the slot at (8, 8), entered
-    const bool built = made.size() == 1 && std::find(theme6.begin(), theme6.end(), made[0]) != theme6.end();
-    const bool human = made.empty() && !demon.skipped.empty() && demon.skipped.back().cls == "Humanoid";
-    EXPECT_TRUE(built || human);
+    EXPECT_TRUE(made.size() == 1 && std::find(theme6.begin(), theme6.end(), made[0]) != theme6.end());
+    for (const auto& s : demon.skipped) EXPECT_NE(s.cls, "Humanoid");
     PlayerStats::tileMap = "TILES_XX";
     load("l01_04", xml);
     EXPECT_EQ(classes(), (std::vector<std::string>{"Keys"}));
@@ -373,6 +372,7 @@ TEST_F(LevelLoad, ThemeBossWhateverTheElement) {
     load("l02_20", xml);
     EXPECT_EQ(classes(), (std::vector<std::string>{"Humanoid", "Wizard"}));
     EXPECT_EQ(details()[0], "\"Castle Knight\"");
+    EXPECT_EQ(enemyNames(11, 12), (std::vector<std::string>{"Castle Knight"})); // built, entered 8 px on
 }
 
 TEST_F(LevelLoad, ChestNamingASetSheetFieldIsNotBuilt) {

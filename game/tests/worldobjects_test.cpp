@@ -19,7 +19,9 @@
 #include "NPC/Wife_02.h"
 #include "character/Camera.h"
 #include "character/Player.h"
+#include "enemies/Enemy.h"
 #include "enemies/bosses/Baphomet.h"
+#include "enemies/level_01/Humanoid.h"
 #include "engine/Log.h"
 #include "environment/BossGaurd.h"
 #include "environment/Crate.h"
@@ -68,6 +70,11 @@ class WorldObjects : public GameFixture {
     GameWorld& play(const std::string& name, LevelXml xml = {}) {
         addLevel(name, xml.str());
         return enter(name);
+    }
+    // Takes out the enemies the scene's random population made (the no-enemy gates count every one).
+    void clearEnemies() {
+        for (Enemy* e : all<Enemy>()) e->removeWithCompanions();
+        scene()->updateLists();
     }
     // Adds an entity and lets it enter at once: its first update is the next frame's.
     // Kept alive by the test, so one that leaves as it enters can still be asked about.
@@ -295,6 +302,7 @@ TEST_F(WorldObjects, KeysRememberedPerLevelAndKind) {
 
 TEST_F(WorldObjects, KeysDropInOnTheirSignal) {
     play("l01_04");
+    clearEnemies();
     // No raised plate at entry: visible at once, without a sound.
     Keys* trigger = make<Keys>(0, 0, 0, "trigger");
     EXPECT_TRUE(trigger->visible);
@@ -408,6 +416,7 @@ TEST_F(WorldObjects, HiddenWallRollsOncePerLevelAndBreaksToAHit) {
 
 TEST_F(WorldObjects, TriggerAndNoEnemyGates) {
     play("l01_08");
+    clearEnemies();
     Door* trig = make<Door>(100, 100, "up", "trigger");
     Door* clear = make<Door>(100, 40, "up", "noenemy");
     auto* plate = body(0, 0, "trigger");
@@ -941,6 +950,24 @@ class FireTest : public WorldObjects {
     CampFire* fireAtHero() { return make<CampFire>(128 - 9, 164 - 12); }
 };
 
+TEST_F(FireTest, AnArmedHumanInTheScenePutsItOutForTheVisit) {
+    saveGame::saveVar(storekeys::campfire, "ow_a02");
+    play("ow_d04");
+    CampFire* fire = fireAtHero();
+    fire->rdyTimer = 0;
+    auto* human = put(std::make_shared<Humanoid>(300, 40, "Knight"));
+    press(Key::Space);
+    frames(1);
+    EXPECT_FALSE(find<Player>()->resting);
+    EXPECT_EQ(fire->spr->frame(), CampFire::outFrame);
+    // Gone again, it leaves the fire out.
+    human->removeWithCompanions();
+    frames(2);
+    release(Key::Space);
+    EXPECT_FALSE(find<Player>()->resting);
+    EXPECT_EQ(fire->spr->frame(), CampFire::outFrame);
+}
+
 TEST_F(FireTest, UsableFromItsHundredAndFirstFrame) {
     saveGame::saveVar(storekeys::campfire, "ow_a02");
     play("ow_d04");
@@ -980,11 +1007,14 @@ TEST_F(FireTest, EncounterRollIsConsumedByTheFirstFireAndArmedOnlyByANewFire) {
         EXPECT_FALSE(PlayerStats::Encounter);
         make<CampFire>(0, 0); // a second fire rolls nothing
     }
-    const int ambushes = logged("Humanoid(");
+    // Each ambush builds its armed human, who logs its outfit.
+    const int ambushes = logged("Humanoid \"Blood Mask\"") + logged("Humanoid \"Mech Notor\"");
     EXPECT_GT(ambushes, 20); // 24 in 100
     EXPECT_LT(ambushes, 80);
 
-    // Resting at the fire rested at last arms no encounter.
+    // Resting at the fire rested at last arms no encounter (with the ambushers gone: any armed human in
+    // the scene puts a fire out).
+    clearEnemies();
     saveGame::saveVar(storekeys::campfire, "ow_d04");
     CampFire* fire = fireAtHero();
     fire->rdyTimer = 0;

@@ -86,7 +86,7 @@ void Player::checks() {
             c.STAM -= 10;
             mouseCharge = 0;
             magicBolt->scale = 1.5;
-            if (twoHanded || dagger || !slotWeapon_02_ID.empty()) castOrbs = true;
+            if (castsOnArming()) castOrbs = true;
             if (bow) c.STAM = c.MaxStam / 2;
         }
     } else {

@@ -1,7 +1,8 @@
 #pragma once
 // Things `vh2dev run` lays into the play scene once it has begun: loot (`--loot X,Y,ID[,LEVEL[,PREFIX
 // [,SUFFIX[,store]]]]`), pickups (`--pickup potion|blackcoin|coin|stats,X,Y`) and enemies (`--enemy
-// CLASS,X,Y`, built as the level and the spawners build them), in the order given.
+// CLASS,X,Y[,NAME]`, built as the level and the spawners build them; NAME is an armed human's), in the order
+// given.
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,7 +18,8 @@ struct Spawn {
     enum class Kind { Loot, Potion, BlackCoin, Coin, Stats, Enemy } kind = Kind::Loot;
     int x = 0, y = 0;
     std::string itemID;
-    std::string cls; // an enemy's class
+    std::string cls;  // an enemy's class
+    std::string name; // the name an armed human is built with ("Mech Notor")
     int level = 0, prefix = -1, sufix = -1;
     bool store = false;
 };

@@ -57,7 +57,7 @@ constexpr const char* kUsage =
     "                  [--log FILE] [--realtime] [--rendezvous HOST:PORT] [--account-form]\n"
     "                  [--account-server URL] [--ca FILE] [--foe X,Y[,HP[,ARMOR]]]...\n"
     "                  [--loot X,Y,ID[,LEVEL[,PREFIX[,SUFFIX[,store]]]]]...\n"
-    "                  [--pickup potion|blackcoin|coin|stats,X,Y]... [--enemy CLASS,X,Y]...\n"
+    "                  [--pickup potion|blackcoin|coin|stats,X,Y]... [--enemy CLASS,X,Y[,NAME]]...\n"
     "                  [--profile] [--store-load FILE] [--trace FILE]\n";
 
 struct Options {

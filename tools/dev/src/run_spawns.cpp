@@ -55,7 +55,7 @@ class Spawner : public engine::Entity {
                 scene()->add(std::make_shared<PickupStats>(s.x, s.y, "int"));
                 break;
             case Spawn::Kind::Enemy:
-                if (auto e = enemytable::make({s.cls, ""}, s.x, s.y)) {
+                if (auto e = enemytable::make({s.cls, s.name}, s.x, s.y)) {
                     scene()->add(e);
                 } else {
                     engine::log::error("vh2dev run: --enemy ", s.cls,
@@ -130,11 +130,12 @@ std::optional<Spawn> parseEnemy(const std::string& value, std::string& error) {
     const auto f = fields(value);
     Spawn s;
     s.kind = Spawn::Kind::Enemy;
-    if (f.size() != 3 || f[0].empty() || !integer(f[1], s.x) || !integer(f[2], s.y)) {
-        error = "wants CLASS,X,Y";
+    if ((f.size() != 3 && f.size() != 4) || f[0].empty() || !integer(f[1], s.x) || !integer(f[2], s.y)) {
+        error = "wants CLASS,X,Y[,NAME]";
         return std::nullopt;
     }
     s.cls = f[0];
+    if (f.size() == 4) s.name = f[3];
     return s;
 }
 

@@ -6,10 +6,11 @@ cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 set(here "${CMAKE_CURRENT_LIST_DIR}")
+set(seed 1)
 
 function(run frames input)
   execute_process(
-    COMMAND "${VH2DEV}" run --levels "${here}" --level arena --seed 1 --frames ${frames} --data-dir "${WORK}/data"
+    COMMAND "${VH2DEV}" run --levels "${here}" --level arena --seed ${seed} --frames ${frames} --data-dir "${WORK}/data"
             --store-load "${here}/strong.json" --input "${here}/${input}" --trace "${WORK}/trace.jsonl"
             --store-dump "${WORK}/store.json" --log "${WORK}/log.txt" ${ARGN}
     RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
@@ -105,6 +106,9 @@ foreach(k IN LISTS kinds)
   set(at_${k} ${x} ${y})
   math(EXPR i "${i} + 1")
 endforeach()
+# A seed whose round has every kind alert, strike and shoot within its frames (the checks below): any
+# change to what the scene draws (the random population, an outfit) reshapes the round.
+set(seed 5)
 run(3000 walk.txt ${args})
 
 # The whole bestiary on a floor served from disk logs no warning and no error (a missing picture, sound or

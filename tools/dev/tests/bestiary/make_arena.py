@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes arena.xml: a walled 384 x 384 dungeon floor with nothing in it, where the bestiary run places
-each kind of enemy by hand (vh2dev run --enemy). Run it again after changing it; the document is committed."""
+"""Writes arena.xml: a walled 384 x 384 dungeon floor with nothing in it but a key in a corner (a level
+with a key gets no random population), where the bestiary run places each kind of enemy by hand (vh2dev
+run --enemy). Run it again after changing it; the document is committed."""
 import os
 
 W = H = 384
@@ -27,7 +28,7 @@ doc = "\n".join([
     f'  <background_tiles>{tiles(FLOOR)}</background_tiles>',
     f'  <detail_tiles>{tiles(-1)}</detail_tiles>',
     f'  <foreground_tiles>{tiles(-1)}</foreground_tiles>',
-    "  <entities>", "  </entities>", "  <exits>", "  </exits>", "  <doors>", "  </doors>",
+    "  <entities>", '    <key x="24" y="24"/>', "  </entities>", "  <exits>", "  </exits>", "  <doors>", "  </doors>",
     "</level>", ""])
 with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "arena.xml"), "w") as f:
     f.write(doc)
