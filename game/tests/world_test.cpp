@@ -462,3 +462,23 @@ TEST(World, HousesDrawFromTheBandOfTheirRegion) {
     EXPECT_EQ(std::set<int>(bands.begin(), bands.end()).size(), bands.size());
     EXPECT_EQ(bandOf("house_03"), bands[0]) << "one village, one kind of house";
 }
+
+// A boss that overlaps a wall as it enters is turned away, so the dark world's last hall must hold the
+// Demiurge's 132 x 110 body where it stands and where it enters, 8 px right and down.
+TEST(World, TheDemiurgesHallHoldsItsBody) {
+    const World& w = World::get();
+    ASSERT_TRUE(w.docs.count("dw_c09"));
+    const Doc& d = w.docs.at("dw_c09");
+    int found = 0;
+    for (const auto& e : d.entities) {
+        if (e.tag != "demiurge") continue;
+        ++found;
+        for (const int shift : {0, 8}) {
+            const Box body{e.x + shift - 66, e.y + shift - 110, e.x + shift + 66, e.y + shift};
+            for (int cy = body.y0 / 8; cy < (body.y1 + 7) / 8; ++cy)
+                for (int cx = body.x0 / 8; cx < (body.x1 + 7) / 8; ++cx)
+                    EXPECT_FALSE(d.solid(cx, cy)) << "shift " << shift << " cell " << cx << "," << cy;
+        }
+    }
+    EXPECT_EQ(found, 1);
+}

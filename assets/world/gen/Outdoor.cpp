@@ -317,7 +317,7 @@ void Outdoor::lockWall() {
     site.objects.push_back(Site::doorBox("up", gx, gy - 8));
     targets.push_back({W / 2 - 1, lockRow + 3});
     lockedTargets.push_back({W / 2 - 1, lockRow - 4});
-    if (s.name == "dw_c09") site.fill({4, lockRow + 3, W - 4, H - 4}, T::Floor); // Demiurge's hall
+    if (s.name == "dw_c09") site.fill({4, lockRow + 3, W - 4, H - 3}, T::Floor); // Demiurge's hall
 }
 
 bool Outdoor::plotFree(const Rect& r, bool avoidWater) const {
@@ -742,7 +742,11 @@ void Outdoor::guard() {
             if (at) break;
             at = site.find(
                 [&](int x, int y) {
-                    const Rect box = big ? Rect{x - 48, y - 80, x + 48, y + 8} : Site::enemyBox(x, y);
+                    // the Demiurge's body is 132 x 110 on its feet, tested where it stands and where it
+                    // enters (8 px right and down)
+                    const Rect box = k == "demiurge" ? Rect{x - 66, y - 110, x + 74, y + 8}
+                                     : big           ? Rect{x - 48, y - 80, x + 48, y + 8}
+                                                     : Site::enemyBox(x, y);
                     if (!site.noWallPx(box) || site.hitsObject(box, site.exitBoxes) ||
                         site.hitsObject(box, site.solids))
                         return false;
