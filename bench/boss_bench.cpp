@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchFloor.h"
 #include "BenchStore.h"
 #include "GameWorld.h"
 #include "SoundPlayer.h"
@@ -29,20 +30,8 @@ namespace {
 
 constexpr int kSize = 384, kW = 384, kH = 288;
 
-std::string openFloor() {
-    std::string tiles;
-    for (int row = 0; row < kSize / 8; ++row) {
-        if (row) tiles += '\n';
-        for (int col = 0; col < kSize / 8; ++col)
-            tiles += (col ? "," : "") + std::to_string((row * 7 + col) % 16);
-    }
-    return "<level width=\"384\" height=\"384\" TileSet=\"TILES_06\" PitLevel=\"none\" BridgeGrid=\"False\" "
-           "Darkness=\".16\"><background_tiles>" +
-           tiles + "</background_tiles><entities/><exits/><doors/></level>";
-}
-
 struct Setup {
-    std::string doc = openFloor();
+    std::string doc = bench::openFloor(kSize, kSize, "TILES_06");
     Setup() {
         bench::isolateStore();
         engine::log::setStderrLevel(engine::log::Level::Error);

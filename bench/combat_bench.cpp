@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchFloor.h"
 #include "BenchStore.h"
 #include "FX/Effect.h"
 #include "FX/FootPrint.h"
@@ -34,18 +35,6 @@
 namespace {
 
 constexpr int kW = 384, kH = 288;
-
-std::string openFloor() {
-    std::string tiles;
-    for (int row = 0; row < kH / 8; ++row) {
-        if (row) tiles += '\n';
-        for (int col = 0; col < kW / 8; ++col)
-            tiles += (col ? "," : "") + std::to_string((row * 7 + col) % 16);
-    }
-    return "<level width=\"384\" height=\"288\" TileSet=\"TILES_01\" PitLevel=\"none\" BridgeGrid=\"False\" "
-           "Darkness=\".16\"><background_tiles>" +
-           tiles + "</background_tiles><entities/><exits/><doors/></level>";
-}
 
 std::shared_ptr<const engine::Canvas> lightImage() {
     auto c = std::make_shared<engine::Canvas>(96, 96);
@@ -81,7 +70,7 @@ struct Brawler : engine::Entity {
 };
 
 struct Setup {
-    std::string doc = openFloor();
+    std::string doc = bench::openFloor(kW, kH, "TILES_01");
     Setup() {
         bench::isolateStore();
         engine::log::setStderrLevel(engine::log::Level::Error);

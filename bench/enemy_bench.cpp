@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchFloor.h"
 #include "BenchStore.h"
 #include "GameWorld.h"
 #include "LightingSystem/Lighting.h"
@@ -35,18 +36,6 @@ namespace {
 
 constexpr int kSize = 384, kW = 384, kH = 288;
 
-std::string openFloor() {
-    std::string tiles;
-    for (int row = 0; row < kSize / 8; ++row) {
-        if (row) tiles += '\n';
-        for (int col = 0; col < kSize / 8; ++col)
-            tiles += (col ? "," : "") + std::to_string((row * 7 + col) % 16);
-    }
-    return "<level width=\"384\" height=\"384\" TileSet=\"TILES_03\" PitLevel=\"none\" BridgeGrid=\"False\" "
-           "Darkness=\".16\"><background_tiles>" +
-           tiles + "</background_tiles><entities/><exits/><doors/></level>";
-}
-
 // The hero as the enemies see it: a "player" box with a heart that never runs out.
 struct Target : engine::Entity {
     std::shared_ptr<Heart> heart;
@@ -64,7 +53,7 @@ struct Target : engine::Entity {
 };
 
 struct Setup {
-    std::string doc = openFloor();
+    std::string doc = bench::openFloor(kSize, kSize, "TILES_03");
     Setup() {
         bench::isolateStore();
         engine::log::setStderrLevel(engine::log::Level::Error);

@@ -138,14 +138,14 @@ bool parseFoeSpec(const std::string& textIn, FoeSpec& out) {
         const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
         return ec == std::errc() && end == s.data() + s.size() && !s.empty();
     };
-    FoeSpec spec;
-    if (!whole(parts[0], spec.x) || !whole(parts[1], spec.y)) return false;
+    FoeSpec foe;
+    if (!whole(parts[0], foe.x) || !whole(parts[1], foe.y)) return false;
     if (parts.size() > 2) {
         int hp = 0;
         if (!whole(parts[2], hp) || hp < 1) return false;
-        spec.hp = hp;
+        foe.hp = hp;
     }
-    if (parts.size() > 3 && (!whole(parts[3], spec.armor) || spec.armor < 0)) return false;
-    out = spec;
+    if (parts.size() > 3 && (!whole(parts[3], foe.armor) || foe.armor < 0)) return false;
+    out = foe;
     return true;
 }
