@@ -274,7 +274,7 @@ bool GameWorld::quietPlace() const {
 
 void GameWorld::musicRules() {
     double& v = Global::musicVolume;
-    const bool title = SoundPlayer::intro && SoundPlayer::intro->playing();
+    const bool title = SoundPlayer::intro->playing();
     if (title) v -= 0.00125;
     if (Global::currentlevelName == "Dark World" && v > 0)
         v -= 0.00025;

@@ -177,7 +177,7 @@ void LoginPage::begin() {
     else
         addWithButtons(*this, loginFields);
 
-    if (SoundPlayer::overworld && SoundPlayer::overworld->playing()) SoundPlayer::overworld->stop();
+    if (SoundPlayer::overworld->playing()) SoundPlayer::overworld->stop();
     eng.masterVolume = 0.5;
     // Back from the pause menu the music volume is still at the pause's silence.
     Global::musicVolume = 0.25;
@@ -233,7 +233,7 @@ void LoginPage::update() {
         logo->x += slideStep;
         logoColors->visible = false;
     } else if (!logoColors->visible) {
-        if (SoundPlayer::explode) SoundPlayer::explode->play(0.5);
+        SoundPlayer::explode->play(0.5);
         logoColors->visible = true;
     }
 

@@ -5,7 +5,17 @@
 
 #include "engine/Log.h"
 
-#define VH2_SOUND_FIELD_(field, entry) SoundPlayer::SoundPtr SoundPlayer::field;
+namespace {
+
+// What a field holds before the bank is made and for an entry that cannot be read: an object that
+// plays nothing, so no caller ever meets an empty field.
+SoundPlayer::SoundPtr silent() {
+    return std::make_shared<engine::Sound>();
+}
+
+} // namespace
+
+#define VH2_SOUND_FIELD_(field, entry) SoundPlayer::SoundPtr SoundPlayer::field = silent();
 VH2_SOUND_BANK(VH2_SOUND_FIELD_)
 #undef VH2_SOUND_FIELD_
 
@@ -39,17 +49,16 @@ void SoundPlayer::init(ClipSource clips) {
 SoundPlayer::SoundPtr SoundPlayer::make(assets::SoundRef entry) {
     if (!source()) source() = fromRegistry;
     auto clip = source()(entry);
-    return clip ? std::make_shared<engine::Sound>(std::move(clip)) : std::make_shared<engine::Sound>();
+    return clip ? std::make_shared<engine::Sound>(std::move(clip)) : silent();
 }
 
 void SoundPlayer::stopAllPlaying() {
-    for (const Binding& b : kBindings)
-        if (*b.sound) (*b.sound)->stop();
+    for (const Binding& b : kBindings) (*b.sound)->stop();
 }
 
 void SoundPlayer::restoreStart() {
     stopAllPlaying();
-    for (const Binding& b : kBindings) b.sound->reset();
+    for (const Binding& b : kBindings) *b.sound = silent();
     source() = {};
 }
 
@@ -105,7 +114,6 @@ void SoundPlayer::fadeToPendingTrack(double& musicVolume, bool& musicChange) {
 }
 
 void SoundPlayer::playSceneMusic(double musicVolume) {
-    if (!overworld || !intro) return; // before init: nothing to play
     if (musicVolume < 0.01 && intro->playing()) intro->stop();
     if (!overworld->playing() && !intro->playing()) overworld->loop(musicVolume);
     if (overworld->playing()) overworld->setVolume(musicVolume);
@@ -113,7 +121,6 @@ void SoundPlayer::playSceneMusic(double musicVolume) {
 }
 
 void SoundPlayer::titleSceneMusic(bool musicOn, double musicVolume) {
-    if (!intro) return;
     if (musicOn && !intro->playing())
         intro->loop(musicVolume);
     else if (!musicOn && intro->playing())

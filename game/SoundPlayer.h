@@ -52,7 +52,7 @@ class SoundPlayer {
 #undef VH2_SOUND_FIELD_
 
     // Where the bank's objects get their clips: the registry by default. A source
-    // may return nullptr (the entry is missing): that object plays nothing.
+    // may return nullptr (the entry is missing): that field holds a silent object.
     using ClipSource = std::function<std::shared_ptr<const engine::SoundClip>(assets::SoundRef)>;
 
     // Makes all 50 objects; start-up calls it before the first scene. Calling it
@@ -64,7 +64,7 @@ class SoundPlayer {
 
     // Stops every object a field holds now, the music slots included.
     static void stopAllPlaying();
-    // As the program starts: everything stopped, every field empty, the registry as the source.
+    // As the program starts: everything stopped, every field silent, the registry as the source.
     static void restoreStart();
 
     // Each field with its entry, in declaration order.

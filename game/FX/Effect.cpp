@@ -70,7 +70,7 @@ const Kind* find(std::string_view name) {
 void sound(const Kind& k) {
     if (!k.sound || !*k.sound) return;
     engine::Sound& s = **k.sound;
-    const bool blockPlaying = SoundPlayer::block && SoundPlayer::block->playing();
+    const bool blockPlaying = SoundPlayer::block->playing();
     switch (k.voice) {
     case Voice::None:
         break;

@@ -19,7 +19,7 @@ Explosion::Explosion(int x, int y, double angle, bool grey, bool big) : Entity(x
     }
     graphic = spr;
     setType("");
-    if (SoundPlayer::explode) SoundPlayer::explode->play(0.25);
+    SoundPlayer::explode->play(0.25);
 }
 
 void Explosion::update() {

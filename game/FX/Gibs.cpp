@@ -81,7 +81,7 @@ Gibs::Gibs(int x, int y, std::optional<std::string> gibType, double distanceMove
     setLayer(k.body ? 0 : engine::toInt32(-this->y));
     if (k.body) {
         spr->angle = engine::choose({0, 90, 180, 270, 360});
-        if (SoundPlayer::gib) SoundPlayer::gib->play(0.75);
+        SoundPlayer::gib->play(0.75);
     }
 }
 

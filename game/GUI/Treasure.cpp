@@ -268,7 +268,7 @@ void Treasure::equipFor(int player) {
     taker_ = player;
     InventoryIco::open = false; // a take closes the equipment screen
     itemListNames();
-    if (SoundPlayer::itemdrop) SoundPlayer::itemdrop->play(1);
+    SoundPlayer::itemdrop->play(1);
     Equipment eq = Equipment::of(player);
     eq.addSums(item.stats, +1);
     eq.equipmentUpdate = true;

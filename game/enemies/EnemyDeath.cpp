@@ -121,7 +121,7 @@ void Enemy::death() {
         looted = true;
         const std::size_t had = lootList.size();
         lootDrop();
-        if (SoundPlayer::itembloop) SoundPlayer::itembloop->play(0.5);
+        SoundPlayer::itembloop->play(0.5);
         report << "; loot from " << (lootList.size() - had) << " candidates";
     }
     if (heart->scene()) s.remove(heart.get());

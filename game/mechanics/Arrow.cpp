@@ -42,7 +42,7 @@ Arrow::Arrow(int x, int y, double angle, double, OwnerRef owner, double Damage,
 }
 
 void Arrow::added() {
-    if (SoundPlayer::arrow) SoundPlayer::arrow->play(0.5);
+    SoundPlayer::arrow->play(0.5);
 }
 
 void Arrow::update() {
@@ -86,7 +86,7 @@ void Arrow::blocked() {
     spr->play("play");
     shadow->visible = false;
     if (type() == "arrow") {
-        if (SoundPlayer::arrowDie) SoundPlayer::arrowDie->play(0.5);
+        SoundPlayer::arrowDie->play(0.5);
         setType("arrowhit");
     }
     if (spr->complete() && spr->currentAnim() == "play" && scene()) scene()->remove(this);

@@ -178,7 +178,7 @@ void Exit::descend(Player& hero) {
         }
     }
     if (hero.boots) hero.boots->play("walkup");
-    if (SoundPlayer::walk && !SoundPlayer::walk->playing()) SoundPlayer::walk->play(0.25);
+    if (!SoundPlayer::walk->playing()) SoundPlayer::walk->play(0.25);
 }
 
 void Exit::leaveByEdge() {

@@ -152,7 +152,7 @@ void Heart::update() {
         hit = false;
         magichit = false;
         death = true;
-        if (SoundPlayer::die) SoundPlayer::die->play(1);
+        SoundPlayer::die->play(1);
     }
     // 10.
     timers();
@@ -261,7 +261,7 @@ void Heart::receive() {
     if (!src || hit || src->ownerType == ownerType || src->meleeCounter == meleeCounter) return;
     if (src->madeBy(fighter())) return;
 
-    if (SoundPlayer::hit) SoundPlayer::hit->play(0.5);
+    SoundPlayer::hit->play(0.5);
     meleeCounter = src->meleeCounter;
     if (src->magic()) magichit = true;
 
@@ -352,14 +352,14 @@ void Heart::nameRules(DamageSource& src, double d, double c) {
     if (name == "TwoHanded") {
         effect(gx, gy, "Cleave");
         if (physical) {
-            if (SoundPlayer::smash) SoundPlayer::smash->play(1);
+            SoundPlayer::smash->play(1);
             text(gx, gy - 24, num(d) + " Smash!", 12);
         }
     } else if (name == "Magic") {
-        if (SoundPlayer::magic && !SoundPlayer::magic->playing()) SoundPlayer::magic->play(0.5);
+        if (!SoundPlayer::magic->playing()) SoundPlayer::magic->play(0.5);
         followUps({{0, 0}});
     } else if (name == "SuperMagic") {
-        if (SoundPlayer::coin && !SoundPlayer::coin->playing()) SoundPlayer::coin->play(1);
+        if (!SoundPlayer::coin->playing()) SoundPlayer::coin->play(1);
         followUps({{-8, 0}, {8, 0}, {0, 8}, {0, -8}});
     } else if (name == "DeathStrike" || name == "SneakAttack") {
         const bool death = name == "DeathStrike";

@@ -122,7 +122,7 @@ MagicBolt::MagicBolt(int x, int y, double angle, double speed, OwnerRef owner, d
         arrowCounter = 0.2;
     }
     // 7.
-    if (SoundPlayer::proc) SoundPlayer::proc->play(0.5);
+    SoundPlayer::proc->play(0.5);
     pictureX_ = x;
     pictureY_ = y;
 }
@@ -179,7 +179,7 @@ void MagicBolt::blocked() {
     block = true;
     if (!bursting_) {
         bursting_ = true;
-        if (SoundPlayer::magic && !SoundPlayer::magic->playing()) SoundPlayer::magic->play(0.5);
+        if (!SoundPlayer::magic->playing()) SoundPlayer::magic->play(0.5);
         spr->play("hit");
     }
     setLayer(burstLayer);

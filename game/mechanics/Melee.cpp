@@ -78,7 +78,7 @@ void Melee::added() {
         setHitbox(8, 8, 4, 4);
     }
     if (shield || proc == "ClickHit") visible = false;
-    if (SoundPlayer::slash) SoundPlayer::slash->play(0.2);
+    SoundPlayer::slash->play(0.2);
     placePicture();
 }
 

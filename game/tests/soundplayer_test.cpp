@@ -100,6 +100,22 @@ TEST_F(SoundBank, AMissingEntryGivesASilentObject) {
     EXPECT_FALSE(SoundPlayer::hit->playing());
 }
 
+// Before the bank is made (a benchmark or tool that never runs start-up) and after the start-state
+// reset, every field holds an object that plays nothing; a caller never meets an empty field.
+TEST_F(SoundBank, EveryFieldIsASilentObjectAfterTheStartReset) {
+    SoundPlayer::restoreStart();
+    for (const auto& b : SoundPlayer::bindings()) {
+        ASSERT_NE(*b.sound, nullptr) << b.field;
+        EXPECT_EQ((*b.sound)->clip(), nullptr) << b.field;
+        (*b.sound)->play(1);
+        (*b.sound)->stop();
+        EXPECT_FALSE((*b.sound)->playing()) << b.field;
+    }
+    SoundPlayer::playSceneMusic(0.25);
+    SoundPlayer::titleSceneMusic(true, 0.25);
+    EXPECT_FALSE(SoundPlayer::intro->playing());
+}
+
 TEST_F(SoundBank, StopAllPlayingSilencesEffectsAndTheCurrentMusicSlot) {
     SoundPlayer::hit->play(0.5);
     SoundPlayer::walk->play();

@@ -35,7 +35,8 @@ TEST_F(StartState, ARunThenStartUpLeavesTheStateStartUpMade) {
         TearDown(); // the fixture's end and a new start, as for the next test
         EXPECT_FALSE(saveGame::loaded);
         EXPECT_FALSE(LevelDocument::source || Level::onSkipped || Level::onPlaced || tilesheets::source);
-        EXPECT_EQ(SoundPlayer::intro, nullptr);
+        ASSERT_NE(SoundPlayer::intro, nullptr);
+        EXPECT_EQ(SoundPlayer::intro->clip(), nullptr) << "the bank is silent until it is made";
         SetUp();
         EXPECT_EQ(state(), fresh) << "run " << run;
         EXPECT_EQ(Achievements::wizardLevel, 0);

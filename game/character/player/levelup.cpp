@@ -114,7 +114,7 @@ namespace {
 // The level-up of either player: the sheet's fields, the texts over that player.
 void raise(Player& hero, const SheetRefs& s, int textPlayer) {
     s.coins = 0;
-    if (SoundPlayer::levelup) SoundPlayer::levelup->play(0.5);
+    SoundPlayer::levelup->play(0.5);
     hero.deathText("LEVEL UP!", 3, 0, textPlayer);
     hero.levelUpBeam(textPlayer);
     s.conLevel += 1;

@@ -58,7 +58,7 @@ void Player::healOverTime() {
         if (healShowTimer < 0.01 && chest->color == Global::colorgreenitem) {
             healShowTimer = 1;
             combatText(x, y - 16, "+", -3);
-            if (SoundPlayer::heal) SoundPlayer::heal->play(0.05);
+            SoundPlayer::heal->play(0.05);
             chest->tintAmount = 1;
         }
     }
@@ -83,7 +83,7 @@ void Player::dying(bool overPit) {
         helm->y += 0.05;
         boots->y -= 0.05;
         dir = "down";
-        if (SoundPlayer::falldown && !SoundPlayer::falldown->playing()) SoundPlayer::falldown->play(0.1);
+        if (!SoundPlayer::falldown->playing()) SoundPlayer::falldown->play(0.1);
         deathTimer -= 0.05;
         if (chest->scale > 0) chest->scale -= 0.015;
         for (const Layer& l : {boots, helm, cape}) l->scale = chest->scale;

@@ -11,7 +11,7 @@
 #include "scripts/Global.h"
 
 void Player::rest() {
-    if (SoundPlayer::chargeup && SoundPlayer::chargeup->playing()) SoundPlayer::chargeup->stop();
+    if (SoundPlayer::chargeup->playing()) SoundPlayer::chargeup->stop();
     // A resting hero is whole, whatever hits it.
     heart->HP = playerNumber == 1 ? PlayerStats::Player2maxHealth : PlayerStats::maxHealth;
     if (restTimer > 0) restTimer -= 0.004;

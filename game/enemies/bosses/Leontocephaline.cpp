@@ -57,13 +57,13 @@ void Leontocephaline::update() {
     if (firing) {
         if (!firing_) bossfight::note(*this, "barrage begins");
         bossfight::shoot(*this, 0, -42, "Leontocephaline");
-        if (SoundPlayer::attackWarn && SoundPlayer::attackWarn->playing()) SoundPlayer::attackWarn->stop();
-        if (SoundPlayer::magic && !SoundPlayer::magic->playing()) SoundPlayer::magic->play(1);
+        if (SoundPlayer::attackWarn->playing()) SoundPlayer::attackWarn->stop();
+        if (!SoundPlayer::magic->playing()) SoundPlayer::magic->play(1);
     }
     firing_ = firing;
     if (CombatCounter < -1) CombatCounter = 5;
     if (CombatCounter < 1) {
-        if (SoundPlayer::attackWarn && !SoundPlayer::attackWarn->playing()) SoundPlayer::attackWarn->play(1);
+        if (!SoundPlayer::attackWarn->playing()) SoundPlayer::attackWarn->play(1);
         spr->setFrame(2);
     }
     if (CombatCounter < 0.5) spr->setFrame(3);

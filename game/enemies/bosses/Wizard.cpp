@@ -25,7 +25,7 @@ std::shared_ptr<engine::Spritemap> wave(double x, std::uint32_t colour) {
 }
 
 void warn() {
-    if (SoundPlayer::attackWarn && !SoundPlayer::attackWarn->playing()) SoundPlayer::attackWarn->play(1);
+    if (!SoundPlayer::attackWarn->playing()) SoundPlayer::attackWarn->play(1);
 }
 
 } // namespace

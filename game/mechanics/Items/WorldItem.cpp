@@ -73,7 +73,7 @@ void WorldItem::interaction() {
     const bool clicked = collide("cursor", x, y) && engine::input().mousePressed();
     const bool action = Global::binder && Global::binder->isActive("action");
     if (!clicked && !action) return;
-    if (SoundPlayer::itemdrop) SoundPlayer::itemdrop->play(1);
+    SoundPlayer::itemdrop->play(1);
     scene()->remove(this);
     if (Global::binder) Global::binder->consume("action");
 }
