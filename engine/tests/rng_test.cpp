@@ -20,6 +20,13 @@ TEST(Rng, SeededRunsRepeatAndStayInRange) {
     EXPECT_EQ(seen.size(), 100u);
     EXPECT_EQ(a.rand(0), 0);
     EXPECT_EQ(a.rand(-3), 0);
+    // The draw count the traces carry: an empty range draws nothing, a reseed starts it again.
+    EXPECT_EQ(a.draws(), b.draws());
+    EXPECT_GE(a.draws(), 2000u);
+    a.reseed(42);
+    EXPECT_EQ(a.draws(), 0u);
+    a.random();
+    EXPECT_EQ(a.draws(), 1u);
 }
 
 TEST(Rng, ChanceIsGreaterThanRand100) {

@@ -15,9 +15,12 @@ class Rng {
     int rand(int n);      // uniform in 0..n-1; 0 when n <= 0
     double random();      // uniform in [0, 1)
     bool chance(int percent) { return percent > rand(100); }
+    // Raw numbers drawn since the last seed: two runs that drew alike are in the same state.
+    std::uint64_t draws() const { return draws_; }
 
   private:
     std::uint64_t s_[4]{};
+    std::uint64_t draws_ = 0;
 };
 
 // A seed from the system's entropy, for a run that is not meant to be replayed.

@@ -25,10 +25,12 @@ std::uint64_t entropySeed() {
 
 void Rng::reseed(std::uint64_t seed) {
     for (auto& s : s_) s = splitmix(seed);
+    draws_ = 0;
 }
 
 // xoshiro256**
 std::uint64_t Rng::next() {
+    ++draws_;
     const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
     const std::uint64_t t = s_[1] << 17;
     s_[2] ^= s_[0];

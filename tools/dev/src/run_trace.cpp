@@ -2,7 +2,8 @@
 // player 1's hero, both players' move targets, the scene's counts by collision type and by class, every
 // enemy (`foes`: class, name, position, hit points, alert, death, collision type, facing, and for a boss
 // its encounter phase), the online peers' replicas (`replicas`: peer, name, position) and the area title
-// and music (`area`: title, volume, change, track).
+// and music (`area`: title, volume, change, track), and how many numbers the shared generator has drawn
+// since its seed (`rng`).
 // Frames are numbered as the input script numbers them, from 0. A number that is not finite is null.
 #include <charconv>
 #include <cmath>
@@ -21,6 +22,7 @@
 #include "character/Player.h"
 #include "enemies/Enemy.h"
 #include "engine/Engine.h"
+#include "engine/Rng.h"
 #include "engine/Scene.h"
 #include "mechanics/Combat.h"
 #include "mechanics/Heart.h"
@@ -208,7 +210,7 @@ std::string gameTraceLine(std::uint64_t frame) {
     out += std::string(",\"change\":") + (Global::musicChange ? "true" : "false");
     out += ",\"track\":";
     text(out, HUD::trackName(SoundPlayer::overworld));
-    out += "}}";
+    out += "},\"rng\":" + std::to_string(engine::rng().draws()) + "}";
     return out;
 }
 
