@@ -180,6 +180,72 @@ TEST_F(SceneTest, ClassQueriesFollowEveryEntryAndDeparture) {
     EXPECT_EQ(scene.classDerivedCount<Probe>(), 0);
 }
 
+// The class records across classes: a queried class met in several exact classes answers in insertion
+// order, a class that sits beside Entity in its bases comes back as itself, and a class asked about while
+// none of its members is in learns of them when they enter.
+TEST_F(SceneTest, ClassQueriesAcrossClassesKeepInsertionOrder) {
+    struct Tag {
+        virtual ~Tag() = default;
+        int tag = 7;
+    };
+    struct Padding {
+        virtual ~Padding() = default;
+        double pad[3] = {};
+    };
+    // Entity is neither first nor alone among the bases, so the Tag within sits at an offset of its own.
+    struct Tagged : Padding, Probe, Tag {
+        Tagged() : Probe("t") {}
+    };
+    struct Plain : Probe {
+        Plain() : Probe("q") {}
+    };
+    Scene scene;
+    EXPECT_FALSE(scene.has<Tag>()); // asked before any member exists
+    auto a = scene.create<Plain>();
+    auto b = scene.create<Tagged>();
+    auto c = scene.create<Plain>();
+    auto d = scene.create<Tagged>();
+    scene.updateLists();
+    std::vector<Probe*> probes;
+    scene.getClass(probes);
+    EXPECT_EQ(probes, (std::vector<Probe*>{a.get(), b.get(), c.get(), d.get()}));
+    std::vector<Tag*> tags;
+    scene.getClass(tags);
+    ASSERT_EQ(tags, (std::vector<Tag*>{b.get(), d.get()}));
+    EXPECT_EQ(tags[0]->tag, 7);
+    EXPECT_EQ(scene.classFirst<Tag>(), static_cast<Tag*>(b.get()));
+    EXPECT_EQ(scene.classDerivedCount<Tag>(), 2);
+
+    // The first Plain leaves: the first Probe is now a Tagged; a new Plain comes last.
+    scene.remove(a);
+    auto e = scene.create<Plain>();
+    scene.updateLists();
+    EXPECT_EQ(scene.classFirst<Probe>(), b.get());
+    probes.clear();
+    scene.getClass(probes);
+    EXPECT_EQ(probes, (std::vector<Probe*>{b.get(), c.get(), d.get(), e.get()}));
+
+    // Every Tagged leaves; a class asked about meanwhile still finds them when one comes back.
+    scene.remove(b);
+    scene.remove(d);
+    scene.updateLists();
+    EXPECT_FALSE(scene.has<Tag>());
+    EXPECT_EQ(scene.classDerivedCount<Tagged>(), 0);
+    scene.add(b);
+    scene.updateLists();
+    EXPECT_EQ(scene.classFirst<Tagged>(), b.get());
+    EXPECT_EQ(scene.classFirst<Tag>(), static_cast<Tag*>(b.get()));
+    EXPECT_EQ(scene.classFirst<Probe>(), c.get()); // b entered again, after c and e
+    EXPECT_EQ(b->collideClass<Plain>(0, 0), c.get());
+    c->collidable = false;
+    EXPECT_EQ(b->collideClass<Plain>(0, 0), e.get());
+
+    // Another scene keeps records of its own.
+    Scene other;
+    EXPECT_FALSE(other.has<Probe>());
+    EXPECT_EQ(other.classCount<Plain>(), 0);
+}
+
 TEST_F(SceneTest, TypeChangesTakeEffectAtOnce) {
     Scene scene;
     auto p = scene.create<Probe>("p");

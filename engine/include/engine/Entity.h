@@ -124,6 +124,8 @@ class Entity : public std::enable_shared_from_this<Entity> {
     bool addPending_ = false;
     bool removePending_ = false;
     std::uint64_t renderOrder_ = 0;
+    std::uint64_t entry_ = 0;          // when it last entered its scene, in the scene's own count
+    std::uint32_t class_ = UINT32_MAX; // its exact class's number, learnt at its first entry
     double moveX_ = 0, moveY_ = 0;
     std::vector<std::shared_ptr<Tween>> tweens_;
 };

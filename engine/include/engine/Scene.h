@@ -3,13 +3,14 @@
 // (updateLists) at the end of each update: removals first, then additions in queue order, where what an
 // entity queues while entering enters in the same pass. A queued removal leaves the entity in every
 // count and query until that step.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/ClassIndex.h"
 #include "engine/Entity.h"
 
 namespace engine {
@@ -61,40 +62,43 @@ class Scene {
 
     // Instances of exactly class T; changes only in the adding step.
     template <typename T> int classCount() const {
-        auto it = classCounts_.find(std::type_index(typeid(T)));
-        return it == classCounts_.end() ? 0 : it->second;
+        const std::uint32_t id = classes::exact<T>();
+        return id < byClass_.size() ? static_cast<int>(byClass_[id].members.size()) : 0;
     }
-    // Instances of T or of a class derived from it, in insertion order. The first one is remembered until
-    // the next change of membership (only the adding step changes it), so asking every frame from every
-    // entity costs one scan per class, not one per call.
+    // Instances of T or of a class derived from it, in insertion order. The scene keeps every class's
+    // members as they enter and leave (only the adding step changes them), and each class asked about
+    // learns once which of the scene's classes are its own, so none of these scans or casts.
     template <typename T> T* classFirst() const {
-        ClassFirst& memo = classFirst_[std::type_index(typeid(T))];
-        if (memo.membership != membership_) {
-            memo.membership = membership_;
-            memo.first = nullptr;
-            for (Entity* e : order_)
-                if (T* t = dynamic_cast<T*>(e)) {
-                    memo.first = t;
-                    break;
-                }
+        const ClassView& v = view(classes::query<T>());
+        Entity* first = nullptr;
+        std::ptrdiff_t offset = 0;
+        for (const ClassView::Member& m : v.members) {
+            const std::vector<Entity*>& list = byClass_[m.cls].members;
+            if (!list.empty() && (!first || list.front()->entry_ < first->entry_))
+                first = list.front(), offset = m.offset;
         }
-        return static_cast<T*>(memo.first);
+        return first ? classes::cast<T>(first, offset) : nullptr;
     }
-    // How many of them there are, counted once per membership like classFirst.
     template <typename T> int classDerivedCount() const {
-        ClassTally& memo = classTally_[std::type_index(typeid(T))];
-        if (memo.membership != membership_) {
-            memo.membership = membership_;
-            memo.count = 0;
-            for (Entity* e : order_) memo.count += dynamic_cast<T*>(e) != nullptr;
-        }
-        return memo.count;
+        int n = 0;
+        for (const ClassView::Member& m : view(classes::query<T>()).members)
+            n += static_cast<int>(byClass_[m.cls].members.size());
+        return n;
     }
     template <typename T> void getClass(std::vector<T*>& out) const {
-        for (Entity* e : order_)
-            if (auto* t = dynamic_cast<T*>(e)) out.push_back(t);
+        forClass<T>([&out](T* t) {
+            out.push_back(t);
+            return false;
+        });
     }
-    template <typename T> bool has() const { return classFirst<T>() != nullptr; }
+    template <typename T> bool has() const {
+        for (const ClassView::Member& m : view(classes::query<T>()).members)
+            if (!byClass_[m.cls].members.empty()) return true;
+        return false;
+    }
+    // Calls `visit` with each instance of T or a derived class in insertion order until it returns true;
+    // returns that instance, or null.
+    template <typename T, typename F> T* forClass(F&& visit) const;
 
     Entity* collidePoint(const std::string& type, double px, double py) const;
     Entity* collideRect(const std::string& type, double rx, double ry, double rw, double rh) const;
@@ -108,6 +112,28 @@ class Scene {
 
   private:
     friend class Entity;
+    // The classes of the scene that are a queried class or derive from it, with the offset of that class
+    // within theirs.
+    struct ClassView {
+        struct Member {
+            std::uint32_t cls;
+            std::ptrdiff_t offset;
+        };
+        std::vector<Member> members;
+    };
+    struct ClassMembers {
+        std::vector<Entity*> members; // in insertion order
+        std::uint32_t linked = 0;     // views_[0, linked) know whether this class is one of theirs
+    };
+    const ClassView& view(classes::Query& q) const {
+        if (q.id < viewOf_.size() && viewOf_[q.id] != kNoView) return views_[viewOf_[q.id]];
+        return makeView(q);
+    }
+    const ClassView& makeView(classes::Query& q) const;
+    void link(ClassMembers& c, std::uint32_t cls, Entity& sample) const;
+    void enter(Entity& e);
+    void leave(Entity& e);
+
     void queueAdd(std::shared_ptr<Entity> entity);
     void changeType(Entity& e, const std::string& from, const std::string& to);
     void changeLayer(Entity& e);
@@ -117,29 +143,40 @@ class Scene {
     std::vector<std::shared_ptr<Entity>> addQueue_;
     std::vector<Entity*> removeQueue_;
     std::unordered_map<std::string, std::vector<Entity*>> types_;
-    std::unordered_map<std::type_index, int> classCounts_;
-    struct ClassFirst {
-        std::uint64_t membership = 0; // the membership_ it was found under
-        void* first = nullptr;        // the T* itself, cast once
-    };
-    mutable std::unordered_map<std::type_index, ClassFirst> classFirst_;
-    struct ClassTally {
-        std::uint64_t membership = 0;
-        int count = 0;
-    };
-    mutable std::unordered_map<std::type_index, ClassTally> classTally_;
-    std::uint64_t membership_ = 1;    // bumped whenever an entity enters or leaves
+    static constexpr std::uint32_t kNoView = UINT32_MAX;
+    mutable std::vector<ClassMembers> byClass_; // by exact class id
+    mutable std::vector<std::uint32_t> viewOf_; // by query id: the index into views_, or kNoView
+    mutable std::vector<ClassView> views_;      // in the order they were first asked for
+    mutable std::vector<classes::Query*> queries_; // parallel to views_
+    std::uint64_t entries_ = 0;                 // entry stamps handed out
     std::vector<Entity*> renderList_; // reused every frame
     std::vector<std::shared_ptr<Tween>> tweens_;
 };
 
 } // namespace engine
 
+template <typename T, typename F> T* engine::Scene::forClass(F&& visit) const {
+    const ClassView& v = view(classes::query<T>());
+    if (v.members.size() == 1) {
+        const ClassView::Member& m = v.members.front();
+        for (Entity* e : byClass_[m.cls].members)
+            if (T* t = classes::cast<T>(e, m.offset); visit(t)) return t;
+        return nullptr;
+    }
+    // Several classes: their lists merged by entry stamp, which is insertion order.
+    std::vector<std::pair<std::uint64_t, T*>> all;
+    for (const ClassView::Member& m : v.members)
+        for (Entity* e : byClass_[m.cls].members) all.emplace_back(e->entry_, classes::cast<T>(e, m.offset));
+    std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [stamp, t] : all)
+        if (visit(t)) return t;
+    return nullptr;
+}
+
 template <typename T> T* engine::Entity::collideClass(double px, double py) const {
     if (!scene_) return nullptr;
-    for (Entity* e : scene_->entities()) {
-        if (e == this || !e->collidable) continue;
-        if (auto* t = dynamic_cast<T*>(e); t && collideWith(*e, px, py)) return t;
-    }
-    return nullptr;
+    return scene_->forClass<T>([&](T* t) {
+        const Entity& e = *t;
+        return &e != this && e.collidable && collideWith(e, px, py);
+    });
 }

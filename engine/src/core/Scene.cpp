@@ -75,8 +75,7 @@ void Scene::updateLists() {
         order_.erase(it);
         owned_.erase(owned_.begin() + static_cast<std::ptrdiff_t>(index));
         if (auto t = types_.find(e->type_); t != types_.end()) eraseOne(t->second, e);
-        if (auto c = classCounts_.find(std::type_index(typeid(*e))); c != classCounts_.end()) --c->second;
-        ++membership_;
+        leave(*e);
     }
     removeQueue_.clear();
 
@@ -90,8 +89,7 @@ void Scene::updateLists() {
         owned_.push_back(e);
         order_.push_back(e.get());
         types_[e->type_].push_back(e.get());
-        ++classCounts_[std::type_index(typeid(*e))];
-        ++membership_;
+        enter(*e);
         e->added();
     }
     addQueue_.clear();
@@ -100,6 +98,42 @@ void Scene::updateLists() {
 std::shared_ptr<Entity> Scene::shared(const Entity* entity) const {
     if (!entity || entity->scene_ != this) return nullptr;
     return std::const_pointer_cast<Entity>(entity->shared_from_this());
+}
+
+// --- Classes ---------------------------------------------------------------------------------------------
+
+void Scene::enter(Entity& e) {
+    if (e.class_ == UINT32_MAX) e.class_ = classes::id(typeid(e));
+    if (e.class_ >= byClass_.size()) byClass_.resize(e.class_ + 1);
+    ClassMembers& c = byClass_[e.class_];
+    link(c, e.class_, e);
+    e.entry_ = ++entries_;
+    c.members.push_back(&e);
+}
+
+void Scene::leave(Entity& e) {
+    eraseOne(byClass_[e.class_].members, &e);
+}
+
+// Tells the views made since the class was last seen whether it is one of theirs.
+void Scene::link(ClassMembers& c, std::uint32_t cls, Entity& sample) const {
+    for (; c.linked < views_.size(); ++c.linked) {
+        const std::ptrdiff_t offset = queries_[c.linked]->offsetFor(cls, sample);
+        if (offset != classes::Query::kUnrelated) views_[c.linked].members.push_back({cls, offset});
+    }
+}
+
+const Scene::ClassView& Scene::makeView(classes::Query& q) const {
+    if (q.id >= viewOf_.size()) viewOf_.resize(q.id + 1, kNoView);
+    viewOf_[q.id] = static_cast<std::uint32_t>(views_.size());
+    views_.emplace_back();
+    queries_.push_back(&q);
+    // The classes in the scene now learn of it; the others when they next enter.
+    for (std::uint32_t cls = 0; cls < byClass_.size(); ++cls) {
+        ClassMembers& c = byClass_[cls];
+        if (!c.members.empty()) link(c, cls, *c.members.front());
+    }
+    return views_.back();
 }
 
 void Scene::changeType(Entity& e, const std::string& from, const std::string& to) {
