@@ -144,12 +144,12 @@ class Scene {
     std::vector<Entity*> removeQueue_;
     std::unordered_map<std::string, std::vector<Entity*>> types_;
     static constexpr std::uint32_t kNoView = UINT32_MAX;
-    mutable std::vector<ClassMembers> byClass_; // by exact class id
-    mutable std::vector<std::uint32_t> viewOf_; // by query id: the index into views_, or kNoView
-    mutable std::vector<ClassView> views_;      // in the order they were first asked for
+    mutable std::vector<ClassMembers> byClass_;    // by exact class id
+    mutable std::vector<std::uint32_t> viewOf_;    // by query id: the index into views_, or kNoView
+    mutable std::vector<ClassView> views_;         // in the order they were first asked for
     mutable std::vector<classes::Query*> queries_; // parallel to views_
-    std::uint64_t entries_ = 0;                 // entry stamps handed out
-    std::vector<Entity*> renderList_; // reused every frame
+    std::uint64_t entries_ = 0;                    // entry stamps handed out
+    std::vector<Entity*> renderList_;              // reused every frame
     std::vector<std::shared_ptr<Tween>> tweens_;
 };
 
