@@ -12,6 +12,7 @@
 #include "BenchFloor.h"
 #include "BenchStore.h"
 #include "GameWorld.h"
+#include "ReferenceFrame.h"
 #include "SoundPlayer.h"
 #include "character/Player.h"
 #include "enemies/bosses/Leontocephaline.h"
@@ -68,12 +69,14 @@ void frames(benchmark::State& state, GameWorld& world, int warmUp, const std::fu
         everything();
         engine::engine().step();
     }
+    const bench::reference::VersusReference ref;
     for (auto _ : state) {
         everything();
         engine::engine().step();
         engine::engine().render(frame);
         benchmark::DoNotOptimize(frame.data());
     }
+    ref.report(state);
     state.counters["entities"] = static_cast<double>(world.count());
 }
 

@@ -17,6 +17,7 @@
 #include "FX/SwordBuff.h"
 #include "GameWorld.h"
 #include "LightingSystem/Lighting.h"
+#include "ReferenceFrame.h"
 #include "SoundPlayer.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
@@ -107,11 +108,13 @@ void BM_MeleeFrame(benchmark::State& state) {
     }
     engine::Canvas frame(kW, kH);
     for (int i = 0; i < 60; ++i) engine::engine().step();
+    const bench::reference::VersusReference ref;
     for (auto _ : state) {
         engine::engine().step();
         engine::engine().render(frame);
         benchmark::DoNotOptimize(frame.data());
     }
+    ref.report(state);
     state.counters["entities"] = static_cast<double>(world.count());
 }
 BENCHMARK(BM_MeleeFrame)->Unit(benchmark::kMicrosecond);
@@ -173,14 +176,16 @@ void missileFloor(benchmark::State& state, int boltsGone) {
         engine::engine().step();
     }
     int flying = 0;
+    bench::reference::VersusReference ref;
     for (auto _ : state) {
-        state.PauseTiming();
+        ref.pause(state);
         topUp(world, arrows, r);
-        state.ResumeTiming();
+        ref.resume(state);
         engine::engine().step();
         engine::engine().render(frame);
         benchmark::DoNotOptimize(frame.data());
     }
+    ref.report(state);
     for (const auto& a : arrows) flying += a->type() == "arrow";
     state.counters["entities"] = static_cast<double>(world.count());
     state.counters["flying"] = flying;

@@ -13,6 +13,7 @@
 #include "BenchStore.h"
 #include "GameWorld.h"
 #include "LightingSystem/Lighting.h"
+#include "ReferenceFrame.h"
 #include "SoundPlayer.h"
 #include "enemies/level_01/Humanoid.h"
 #include "enemies/level_02/Evil_Spirit.h"
@@ -107,12 +108,14 @@ void BM_EnemyFrame(benchmark::State& state) {
         alert();
         engine::engine().step();
     }
+    const bench::reference::VersusReference ref;
     for (auto _ : state) {
         alert();
         engine::engine().step();
         engine::engine().render(frame);
         benchmark::DoNotOptimize(frame.data());
     }
+    ref.report(state);
     state.counters["entities"] = static_cast<double>(world.count());
 }
 BENCHMARK(BM_EnemyFrame)->Arg(10)->Arg(40)->Arg(160)->Unit(benchmark::kMicrosecond);
@@ -146,12 +149,14 @@ void BM_HumanFloorFrame(benchmark::State& state) {
         alert();
         engine::engine().step();
     }
+    const bench::reference::VersusReference ref;
     for (auto _ : state) {
         alert();
         engine::engine().step();
         engine::engine().render(frame);
         benchmark::DoNotOptimize(frame.data());
     }
+    ref.report(state);
     state.counters["entities"] = static_cast<double>(world.count());
 }
 BENCHMARK(BM_HumanFloorFrame)->Unit(benchmark::kMicrosecond);

@@ -10,6 +10,7 @@
 #include "BenchStore.h"
 #include "GameWorld.h"
 #include "Main.h"
+#include "ReferenceFrame.h"
 #include "character/Player.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -77,8 +78,9 @@ void enter(const std::string& level) {
 void BM_StairsLevelChange(benchmark::State& state) {
     setup();
     std::size_t entities = 0;
+    bench::reference::VersusReference ref;
     for (auto _ : state) {
-        state.PauseTiming();
+        ref.pause(state);
         enter("l03_04");
         auto* world = dynamic_cast<GameWorld*>(engine::engine().scene());
         auto exit = std::make_shared<Exit>(64, 64, "l03_05", "", "stairs");
@@ -88,12 +90,13 @@ void BM_StairsLevelChange(benchmark::State& state) {
         world->updateLists();
         exit->setType("exit");
         world->player->x = 72, world->player->y = 80;
-        state.ResumeTiming();
+        ref.resume(state);
         exit->update();
         engine::engine().switchScene();
         benchmark::DoNotOptimize(engine::engine().scene());
         entities = engine::engine().scene()->count();
     }
+    ref.report(state);
     state.counters["entities"] = static_cast<double>(entities);
     const auto* now = dynamic_cast<const GameWorld*>(engine::engine().scene());
     state.counters["arrived"] = now && now->level && now->level->source == "l03_05";

@@ -14,6 +14,7 @@
 #include "GUI/inventory/inventoryItem.h"
 #include "GUI/inventory/paperDoll.h"
 #include "GameWorld.h"
+#include "ReferenceFrame.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -50,6 +51,7 @@ void BM_HudFrame(benchmark::State& state) {
     for (inventoryItem* c : cells) c->selected = true; // each shows its tooltip
 
     engine::Canvas frame(384, 288);
+    const bench::reference::VersusReference ref;
     for (auto _ : state) {
         const int texts = world->classCount<CombatText>();
         for (int i = texts; i < 40; ++i)
@@ -58,6 +60,7 @@ void BM_HudFrame(benchmark::State& state) {
         engine::engine().render(frame);
         benchmark::DoNotOptimize(frame.data());
     }
+    ref.report(state);
     state.counters["cells"] = static_cast<double>(world->classCount<inventoryItem>());
     state.counters["texts"] = static_cast<double>(world->classCount<CombatText>());
     InventoryIco::open = false;

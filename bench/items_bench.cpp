@@ -7,6 +7,7 @@
 
 #include "GUI/Treasure.h"
 #include "GUI/inventory/itemList.h"
+#include "ReferenceFrame.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -65,12 +66,14 @@ void BM_FrameOfFortyOpenLoots(benchmark::State& state) {
     for (int i = 0; i < 40; i += 4) scene.add(std::make_shared<Hero>(spots[i].first, spots[i].second));
     step();
     engine::Canvas canvas(384, 288);
+    const bench::reference::VersusReference ref;
     for (auto _ : state) {
         scene.update();
         scene.updateLists();
         scene.render(canvas);
         benchmark::DoNotOptimize(canvas.pixels());
     }
+    ref.report(state);
     int shown = 0;
     for (engine::Entity* e : scene.entities())
         if (auto* t = dynamic_cast<Treasure*>(e)) shown += t->tooltipShown;

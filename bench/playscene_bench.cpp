@@ -16,6 +16,7 @@
 #include "FX/DialogueBox.h"
 #include "GUI/Map.h"
 #include "GameWorld.h"
+#include "ReferenceFrame.h"
 #include "character/Player.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
@@ -145,12 +146,14 @@ Setup& setup() {
 void BM_LevelChange(benchmark::State& state) {
     setup();
     PlayerStats::Shadows = true;
+    const bench::reference::VersusReference ref;
     for (auto _ : state) {
         Global::LevelEntrance = "s2";
         engine::engine().setScene(std::make_shared<GameWorld>("l01_02"));
         engine::engine().switchScene();
         benchmark::DoNotOptimize(engine::engine().scene());
     }
+    ref.report(state);
     state.counters["entities"] = static_cast<double>(engine::engine().scene()->count());
 }
 BENCHMARK(BM_LevelChange)->Unit(benchmark::kMicrosecond);
@@ -181,11 +184,13 @@ void BM_LitDungeonFrame(benchmark::State& state) {
     lighting.light->centerOrigin();
     engine::Canvas frame(384, 288);
     for (int i = 0; i < 10; ++i) engine::engine().step(); // the torches register their lights
+    const bench::reference::VersusReference ref;
     for (auto _ : state) {
         engine::engine().step();
         engine::engine().render(frame);
         benchmark::DoNotOptimize(frame.data());
     }
+    ref.report(state);
     state.counters["lights"] = static_cast<double>(lighting.lights.size());
     state.counters["same scene"] = engine::engine().scene() == world.get();
 }
@@ -198,6 +203,7 @@ void BM_DialogueFrame(benchmark::State& state) {
     engine::Canvas frame(384, 288);
     const std::string line = "Welcome to my home. These runes are enchanted with ghost magic.";
     std::shared_ptr<DialogueBox> box;
+    const bench::reference::VersusReference ref;
     for (auto _ : state) {
         // A new box before the old one has typed its line, so every frame measured is one of typing.
         if (!box || box->End) {
@@ -208,6 +214,7 @@ void BM_DialogueFrame(benchmark::State& state) {
         engine::engine().render(frame);
         benchmark::DoNotOptimize(frame.data());
     }
+    ref.report(state);
 }
 BENCHMARK(BM_DialogueFrame)->Unit(benchmark::kMicrosecond);
 
@@ -216,11 +223,13 @@ void BM_EnterOverworldSeen(benchmark::State& state) {
     std::vector<engine::StorePoint> seen;
     for (int i = 0; i < 128; ++i) seen.push_back({(i % 16) * 256.0, (i / 16) * 256.0});
     saveGame::saveVar(storekeys::DISCOVERED, seen);
+    const bench::reference::VersusReference ref;
     for (auto _ : state) {
         engine::engine().setScene(std::make_shared<GameWorld>("ow_d04"));
         engine::engine().switchScene();
         benchmark::DoNotOptimize(engine::engine().scene()->classFirst<Map>());
     }
+    ref.report(state);
 }
 BENCHMARK(BM_EnterOverworldSeen)->Unit(benchmark::kMicrosecond);
 

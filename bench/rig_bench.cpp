@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "BenchStore.h"
+#include "ReferenceFrame.h"
 #include "SoundPlayer.h"
 #include "character/Player.h"
 #include "engine/Canvas.h"
@@ -53,6 +54,7 @@ void BM_RigBodyFrame(benchmark::State& state) {
     p->mouseDown = true;
     p->dir = "right";
     engine::Canvas frame(384, 288);
+    const bench::reference::VersusReference ref;
     for (auto _ : state) {
         p->tinting();
         p->animation_walk();
@@ -67,6 +69,7 @@ void BM_RigBodyFrame(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(frame.data());
     }
+    ref.report(state);
 }
 BENCHMARK(BM_RigBodyFrame)->Unit(benchmark::kMicrosecond);
 
