@@ -1,5 +1,7 @@
 #include "Assets.h"
 
+#include <thread>
+
 #include "engine/Log.h"
 #include "engine/Png.h"
 
@@ -35,10 +37,21 @@ bool isText(Kind k) {
 
 } // namespace
 
+// A picture is decoded by whichever thread asks first; the other waits for it. A failure is told by the
+// thread that asks for the picture, not by the loader.
+struct Registry::Picture {
+    std::once_flag once;
+    std::shared_ptr<const engine::Canvas> canvas;
+    mutable std::atomic<bool> told{false};
+    std::mutex sampling; // the one sample a large picture is read as, made once
+    std::shared_ptr<const engine::Canvas> sample;
+    int sampleStep = 0;
+};
+
 Registry::Registry(std::vector<Entry> entries, std::vector<std::string_view> missing)
-    : entries_(std::move(entries)), missing_(std::move(missing)) {
+    : entries_(std::move(entries)), missing_(std::move(missing)),
+      pictures_(std::make_unique<Picture[]>(entries_.size())) {
     index_.reserve(entries_.size());
-    pictures_.resize(entries_.size());
     clips_.resize(entries_.size());
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const Entry& e = entries_[i];
@@ -46,16 +59,26 @@ Registry::Registry(std::vector<Entry> entries, std::vector<std::string_view> mis
             engine::log::error("Assets: the entry '", e.name, "' is listed twice; the first one is kept");
             continue;
         }
-        if (isPicture(e.kind)) {
-            auto canvas = std::make_shared<engine::Canvas>();
-            if (engine::png::decode(e.bytes.data(), e.bytes.size(), *canvas))
-                pictures_[i] = std::move(canvas);
-            else
-                engine::log::error("Assets: the picture '", e.name, "' does not decode; it draws nothing");
-        } else if (isSound(e.kind)) {
-            clips_[i] = Clip{e.name, e.bytes, e.seconds};
-        }
+        if (isSound(e.kind)) clips_[i] = Clip{e.name, e.bytes, e.seconds};
     }
+}
+
+Registry::~Registry() = default;
+
+const Registry::Picture& Registry::decoded(std::size_t i) const {
+    Picture& p = pictures_[i];
+    std::call_once(p.once, [&] {
+        const Entry& e = entries_[i];
+        auto canvas = std::make_shared<engine::Canvas>();
+        if (engine::png::decode(e.bytes.data(), e.bytes.size(), *canvas)) p.canvas = std::move(canvas);
+    });
+    return p;
+}
+
+bool Registry::decodeAhead(std::size_t index) const {
+    if (index >= entries_.size() || !isPicture(entries_[index].kind)) return false;
+    decoded(index);
+    return true;
 }
 
 const Entry* Registry::lookup(std::string_view name, const char* wanted, bool (*fits)(Kind)) const {
@@ -78,7 +101,28 @@ const Entry* Registry::find(std::string_view name) const {
 
 std::shared_ptr<const engine::Canvas> Registry::image(std::string_view name) const {
     const Entry* e = lookup(name, "a picture", isPicture);
-    return e ? pictures_[std::size_t(e - entries_.data())] : nullptr;
+    if (!e) return nullptr;
+    const Picture& p = decoded(std::size_t(e - entries_.data()));
+    if (!p.canvas && !p.told.exchange(true))
+        engine::log::error("Assets: the picture '", e->name, "' does not decode; it draws nothing");
+    return p.canvas;
+}
+
+std::shared_ptr<const engine::Canvas> Registry::sampled(std::string_view name, int step) const {
+    const Entry* e = lookup(name, "a picture", isPicture);
+    if (!e || step < 1) return nullptr;
+    Picture& p = pictures_[std::size_t(e - entries_.data())];
+    std::lock_guard lock(p.sampling);
+    if (!p.sample || p.sampleStep != step) {
+        auto canvas = std::make_shared<engine::Canvas>();
+        if (!engine::png::decodeSampled(e->bytes.data(), e->bytes.size(), step, step / 2, *canvas)) {
+            engine::log::error("Assets: the picture '", e->name, "' does not decode; it draws nothing");
+            return nullptr;
+        }
+        p.sample = std::move(canvas);
+        p.sampleStep = step;
+    }
+    return p.sample;
 }
 
 const Clip* Registry::sound(std::string_view name) const {
@@ -143,6 +187,25 @@ constexpr Assets::Constant kConstants[] = {
 
 void Assets::init() {
     registry();
+}
+
+namespace {
+
+// Made after the registry it reads, so destroyed (stopped and joined) before it.
+struct Loader {
+    std::jthread thread;
+    explicit Loader(const assets::Registry& registry)
+        : thread([&registry](std::stop_token stop) {
+              const auto entries = registry.entries();
+              for (std::size_t i = 0; i < entries.size() && !stop.stop_requested(); ++i)
+                  if (entries[i].name != Assets::MapPNG.name) registry.decodeAhead(i);
+          }) {}
+};
+
+} // namespace
+
+void Assets::decodeAhead() {
+    static Loader loader(registry());
 }
 
 const assets::Registry& Assets::registry() {

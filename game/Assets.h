@@ -1,17 +1,21 @@
 #pragma once
 // Assets: the registry of everything the game carries inside itself. The build packs every picture,
 // sound, music track, the font, the level documents and the two item data files into one blob linked
-// into the executable, with a name table; this class finds entries by exact, case-sensitive name and
-// decodes every picture once, at start. Nothing is loaded, replaced or released while the game runs.
+// into the executable, with a name table; this class finds entries by exact, case-sensitive name and reads
+// them where they lie in the blob. A picture is decoded once, when it is first asked for, or earlier by
+// the loader that decodes ahead of need after the first frame (decodeAhead). Nothing is replaced or
+// released while the game runs.
 //
 //     auto sword = Assets::image(Assets::SWORD_01);        // constants carry their kind
 //     auto doc = Assets::text(levelName);                  // levels and tile sets go by name
 //
 // A name that is no entry yields nothing and a log line; callers pass that on (a missing picture draws
 // nothing).
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -56,9 +60,11 @@ struct Clip {
 // Lookup and decoding over one table of entries. `Assets` holds the game's; tests build small ones.
 class Registry {
   public:
-    // Decodes every picture and the font; an entry whose bytes do not decode is logged and yields no
-    // picture. `missing` lists registry names that this build has no entry for (reported by tools).
+    // Pictures and the font are decoded when first asked for; an entry whose bytes do not decode is logged
+    // then and yields no picture. `missing` lists registry names that this build has no entry for
+    // (reported by tools).
     explicit Registry(std::vector<Entry> entries, std::vector<std::string_view> missing = {});
+    ~Registry();
 
     // The entry of exactly this name, or nullptr (and a log line).
     const Entry* find(std::string_view name) const;
@@ -66,6 +72,13 @@ class Registry {
     bool contains(std::string_view name) const { return index_.count(name) != 0; }
     // The decoded picture of an image or font entry; nullptr (logged) for other names.
     std::shared_ptr<const engine::Canvas> image(std::string_view name) const;
+    // The picture as a reduction to 1/step with nearest sampling shows it (the centre texel of every
+    // step x step block), read without the whole picture ever standing in memory; made once. nullptr
+    // (logged) as image() gives it.
+    std::shared_ptr<const engine::Canvas> sampled(std::string_view name, int step) const;
+    // Decodes the picture of entry `index` now unless it is already; safe from another thread while the
+    // game asks for pictures. False when the entry is no picture.
+    bool decodeAhead(std::size_t index) const;
     // The clip of a sound entry; nullptr (logged) for other names.
     const Clip* sound(std::string_view name) const;
     // The text of an XML or JSON entry; nothing (logged) for other names.
@@ -83,8 +96,10 @@ class Registry {
     std::vector<Entry> entries_;
     std::vector<std::string_view> missing_;
     std::unordered_map<std::string_view, std::size_t> index_;
-    std::vector<std::shared_ptr<const engine::Canvas>> pictures_; // by entry index
-    std::vector<Clip> clips_;                                     // by entry index
+    struct Picture;
+    const Picture& decoded(std::size_t index) const;
+    std::unique_ptr<Picture[]> pictures_; // by entry index
+    std::vector<Clip> clips_;             // by entry index
 };
 
 // The name table the build generates beside the blob.
@@ -385,10 +400,14 @@ class Assets {
 #undef VH2_ASSET_X_
 #undef VH2_ASSET_J_
 
-    // Builds the registry from the linked blob and decodes every picture. Start-up calls it; any lookup
-    // before that does it first.
+    // Builds the registry from the linked blob. Start-up calls it; any lookup before that does it first.
     static void init();
     static const assets::Registry& registry();
+    // Starts the loader, once: a thread of its own that decodes every picture not yet asked for, in
+    // registry order, but the world map, which only the mini-map reads, as its sample (Registry::sampled).
+    // The game starts it after its first frame, so that the pictures stand ready before they are needed
+    // without delaying the first one.
+    static void decodeAhead();
 
     static const assets::Entry* find(std::string_view name) {
         return registry().find(name);

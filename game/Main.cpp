@@ -77,6 +77,12 @@ void Main::registerFrameServices() {
     e.afterUpdate.set("store", [] { saveGame::store().commit(); });
 }
 
+void Main::decodeAheadAfterFirstFrame() {
+    engine::engine().afterUpdate.set("decode ahead", [] {
+        if (engine::engine().frame > 0) Assets::decodeAhead();
+    });
+}
+
 void Main::installScenes() {
     scenes::install({
         [] { return std::make_shared<LoginPage>(); },

@@ -53,6 +53,10 @@ class Main {
     // it; so do the fixtures that run scenes without Main.
     static void registerFrameServices();
 
+    // The game's own start (the window and vh2dev run, not the tests): once the first frame is drawn, the
+    // pictures it did not need are decoded ahead on a thread of their own (Assets::decodeAhead).
+    static void decodeAheadAfterFirstFrame();
+
     // Tells the scene switches (scripts/Scenes.h) how to make each scene; the constructor does it.
     static void installScenes();
 

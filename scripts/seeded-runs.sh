@@ -24,8 +24,8 @@ record() {
   ctest --test-dir "$build" -R "$tests" -j "${JOBS:-4}" --output-on-failure
   rm -rf "$out"
   mkdir -p "$out"
-  (cd "$work" && find . \( -name data -o -name '*-data' -o -name 'shots' -o -name '*-shots' -o -name assets \) -prune \
-    -o -type f \( -name '*.jsonl' -o -name '*.json' -o -name '*.log' -o -name 'log.txt' \) -print) | sed 's|^\./||' | sort |
+  (cd "$work" && find bestiary boss_* fight_run hero_run loot_run rig_run route_run world_run \( -name data -o -name '*-data' -o -name 'shots' -o -name '*-shots' -o -name assets \) -prune \
+    -o -type f \( -name '*.jsonl' -o -name '*.json' -o -name '*.log' -o -name 'log.txt' \) -print) | sort |
     while read -r f; do
       [[ $f =~ $unseeded ]] && continue
       mkdir -p "$out/$(dirname "$f")"

@@ -44,12 +44,13 @@ Map::Map() {
     collidable = false;
     const engine::StoreValue stored = saveGame::loadVar(storekeys::DISCOVERED);
     if (stored.isPoints()) _discovered = stored.points();
-    _mapBmd = Assets::image(Assets::MapPNG);
+    _mapBmd = Assets::registry().sampled(Assets::MapPNG.name, shrink);
+    const assets::Entry* whole = Assets::find(Assets::MapPNG.name);
+    if (_mapBmd && whole) mapWidth = whole->width, mapHeight = whole->height;
     if (!_mapBmd) _mapBmd = std::make_shared<engine::Canvas>();
     for (const engine::StorePoint& p : _discovered) reveal(p.x, p.y);
 
-    _image = std::make_shared<engine::CanvasGraphic>(windowSize, windowSize, 0xFF000000, true);
-    _image->scale = 1.0 / 16;
+    _image = std::make_shared<engine::CanvasGraphic>(screenSize, screenSize, 0xFF000000, true);
     outline = std::make_shared<engine::Image>(Assets::image(Assets::MapOutline));
     auto list = std::make_shared<engine::GraphicList>(
         std::initializer_list<std::shared_ptr<engine::Graphic>>{screenImage(_image), screenImage(outline)});
@@ -68,7 +69,7 @@ void Map::reveal(double x, double y) {
     int px = 0, py = 0;
     if (!toPixel(x, px) || !toPixel(y, py)) return;
     const engine::gfx::Rect cell =
-        engine::gfx::Rect{px, py, cellSize, cellSize}.intersect(engine::gfx::bounds(*_mapBmd));
+        engine::gfx::Rect{px, py, cellSize, cellSize}.intersect({0, 0, mapWidth, mapHeight});
     if (cell.empty()) return;
     for (const engine::gfx::Rect& r : revealed_)
         if (r == cell) return; // a repeat reveals the same pixels again
@@ -89,7 +90,7 @@ void Map::added() {
 
 void Map::reloadStuff() {
     int x = 0, y = 0;
-    if (currentCell(x, y, _mapBmd->height())) {
+    if (currentCell(x, y, mapHeight)) {
         reveal(x, y);
         bool listed = false;
         for (const engine::StorePoint& p : _discovered) listed = listed || (p.x == x && p.y == y);
@@ -99,16 +100,27 @@ void Map::reloadStuff() {
     cutWindow(x - cellSize, y - cellSize);
 }
 
+// The window's samples are the picture pixels x + 16 i + 8, y + 16 j + 8; x and y are whole cells, so
+// sample i of the window is sample x / 16 + i of the world map's.
 void Map::cutWindow(int x, int y) {
     using engine::gfx::Rect;
     _image->fill(0xFF000000);
+    // The samples whose picture pixels lie in `r` (a rectangle of the picture), as a rectangle of the window.
+    auto samples = [x, y](const Rect& r) {
+        auto first = [](int from) { return from <= 0 ? -(-from / shrink) : (from + shrink - 1) / shrink; };
+        const int i0 = first(r.x - x - shrink / 2), i1 = first(r.right() - x - shrink / 2);
+        const int j0 = first(r.y - y - shrink / 2), j1 = first(r.bottom() - y - shrink / 2);
+        return Rect{i0, j0, i1 - i0, j1 - j0}.intersect({0, 0, screenSize, screenSize});
+    };
     const Rect window{x, y, windowSize, windowSize};
-    const Rect inside = window.intersect(engine::gfx::bounds(*_mapBmd));
+    const Rect inside = samples(window.intersect({0, 0, mapWidth, mapHeight}));
     if (inside.empty()) return;
-    _image->fillRect({inside.x - x, inside.y - y, inside.w, inside.h}, shownMaskColor());
+    _image->fillRect(inside, shownMaskColor());
     for (const Rect& r : revealed_) {
-        const Rect part = r.intersect(window);
-        if (!part.empty()) _image->copyPixels(*_mapBmd, part, part.x - x, part.y - y);
+        const Rect part = samples(r.intersect(window));
+        if (!part.empty())
+            _image->copyPixels(*_mapBmd, {x / shrink + part.x, y / shrink + part.y, part.w, part.h}, part.x,
+                               part.y);
     }
 }
 

@@ -4,8 +4,10 @@
 // scene; it marks the current area each time and shows only on "ow" levels.
 //
 // The mask of the picture is kept as the list of revealed rectangles rather than as a second picture of
-// the world map's size: the 3 x 3 window is cut from the picture and that list, pixel for pixel as a
-// mask picture would give it.
+// the world map's size. The 768 x 768 window is only ever drawn at 1/16, which shows the centre texel of
+// each of its 16 x 16 blocks: so the window is kept at its drawn size, 48 x 48, cut from the world map as
+// that reduction samples it (read once per run, never whole) and from the list of revealed rectangles,
+// pixel for pixel as the full window drawn at 1/16 would show.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -23,7 +25,9 @@ class Map : public engine::Entity {
     static constexpr int cellSize = 256 * SCALE;
     static constexpr int windowCells = 3;
     static constexpr int windowSize = windowCells * cellSize; // 768
-    static constexpr int screenSize = windowSize / 16;        // 48 on screen
+    static constexpr int shrink = 16;                         // the window's scale on screen is 1/16
+    static constexpr int screenSize = windowSize / shrink;    // 48 on screen
+    static_assert(cellSize % shrink == 0, "windows start on whole blocks of the reduction");
     static constexpr std::int32_t drawLayer = -2000006;
     static constexpr std::uint32_t maskColor = 0x0FF00000;
     static constexpr std::uint32_t markerColor = 0xFF00E8E8;
@@ -33,7 +37,11 @@ class Map : public engine::Entity {
     Map();
 
     std::vector<engine::StorePoint> _discovered;
+    // The world-map picture as the window shows it (the centre texel of every 16 x 16 block), and the
+    // size of the whole picture, in whose pixels cells and the stored list count.
     std::shared_ptr<const engine::Canvas> _mapBmd;
+    int mapWidth = 0, mapHeight = 0;
+    // The window as drawn: 48 x 48, opaque, at scale 1.
     std::shared_ptr<engine::CanvasGraphic> _image;
     std::shared_ptr<engine::Image> outline;
     std::shared_ptr<engine::Entity> _player, _player_02;

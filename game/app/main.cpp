@@ -5,6 +5,7 @@
 int main() {
     Main::startUp();
     Main game;
+    Main::decodeAheadAfterFirstFrame();
     engine::WindowShell shell;
     return shell.run(game.hooks());
 }

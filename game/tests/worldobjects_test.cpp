@@ -150,16 +150,56 @@ TEST_F(WorldObjects, MapWindowShowsSeenCellsUnseenAlmostBlackOutsideBlack) {
     play("ow_a01");
     const Map* map = find<Map>();
     ASSERT_NE(map, nullptr);
+    // The window as drawn: a sample of each 16 x 16 block of the 768 x 768 cut.
     const engine::Canvas& w = map->_image->canvas();
-    ASSERT_EQ(w.width(), 768);
-    const std::uint32_t centre = Assets::image(Assets::MapPNG)->pixel(100, 1792 + 100);
-    EXPECT_EQ(w.pixel(256 + 100, 256 + 100), centre); // the area itself
-    EXPECT_EQ(w.pixel(10, 300), 0xFF000000u);         // left of the picture
-    EXPECT_EQ(w.pixel(300, 700), 0xFF000000u);        // below it
-    const std::uint32_t unseen = w.pixel(300, 10);    // the area above, never seen
+    ASSERT_EQ(w.width(), 48);
+    const std::uint32_t centre = Assets::image(Assets::MapPNG)->pixel(104, 1792 + 104);
+    EXPECT_EQ(w.pixel(16 + 6, 16 + 6), centre);  // the area itself
+    EXPECT_EQ(w.pixel(0, 18), 0xFF000000u);      // left of the picture
+    EXPECT_EQ(w.pixel(18, 43), 0xFF000000u);     // below it
+    const std::uint32_t unseen = w.pixel(18, 0); // the area above, never seen
     EXPECT_EQ(unseen >> 24, 0xFFu);
     EXPECT_NEAR(double((unseen >> 16) & 0xFF), 14, 1);
     EXPECT_EQ(unseen & 0xFFFF, 0u);
+}
+
+// The window drawn on screen is the one the world map, its mask and the 768 x 768 cut would give at 1/16:
+// built here the long way from the whole picture, for areas at the picture's edges and in its middle,
+// with neighbours seen and a stored cell off the grid of cells.
+TEST_F(WorldObjects, MapWindowDrawsAsTheWholeCutAtASixteenth) {
+    struct Case {
+        const char* area;
+        std::vector<engine::StorePoint> seen;
+    };
+    const Case cases[] = {
+        {"ow_a01", {}},
+        {"ow_d04", {{512, 1024}, {768, 768}, {1024, 1280}, {512, 768}}},
+        {"ow_h16", {{3840, 256}, {100, 1000}}},
+        {"ow_e05", {{1000, 1100}, {-256, -256}, {1000, 1100}}},
+    };
+    const auto whole = Assets::image(Assets::MapPNG);
+    ASSERT_NE(whole, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.area);
+        saveGame::saveVar(storekeys::DISCOVERED, c.seen);
+        play(c.area);
+        const Map* map = find<Map>();
+        ASSERT_NE(map, nullptr);
+        engine::Canvas mask(whole->width(), whole->height(), Map::maskColor);
+        for (const engine::StorePoint& p : map->_discovered) {
+            const int px = static_cast<int>(std::floor(p.x)), py = static_cast<int>(std::floor(p.y));
+            engine::gfx::copyPixels(mask, px, py, *whole, {px, py, 256, 256}, engine::gfx::CopyMode::Replace);
+        }
+        int x = 0, y = 0;
+        Map::currentCell(x, y, whole->height());
+        engine::CanvasGraphic cut(768, 768, 0xFF000000, true);
+        cut.copyPixels(mask, {x - 256, y - 256, 768, 768}, 0, 0);
+        cut.scale = 1.0 / 16;
+        engine::Canvas expected(48, 48), shown(48, 48);
+        cut.render(expected, {0, 0}, {0, 0});
+        map->_image->render(shown, {0, 0}, {0, 0});
+        EXPECT_EQ(shown.pixels(), expected.pixels());
+    }
 }
 
 TEST_F(WorldObjects, MapShowsOnOverworldOnlyAndItsMarkerFollowsTheHero) {

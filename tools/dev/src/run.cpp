@@ -2,8 +2,9 @@
 // and the log to a file. `--level NAME` goes straight into the play scene of that level after start-up;
 // `--levels DIR` reads level documents from DIR/NAME.xml ahead of the registry's; `--foe X,Y[,HP[,ARMOR]]`
 // (repeatable) puts a test opponent there once the play scene has begun; `--profile` times every
-// frame's update and render. `--store-load FILE` writes a store dump's keys into the store before
-// start-up (to prepare a save); `--trace FILE` writes one JSON line per frame (run_trace.cpp).
+// frame's update and render, the scene changes, the time to the first frame and the peak memory.
+// `--store-load FILE` writes a store dump's keys into the store before start-up (to prepare a save); `--trace
+// FILE` writes one JSON line per frame (run_trace.cpp).
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <sys/resource.h>
 #include <vector>
 
 #include "Assets.h"
@@ -99,18 +101,40 @@ class FrameProfile {
         placeMarks();
         updated_ = false;
         const std::size_t shots = shell.shotsWritten().size();
+        const engine::Scene* before = engine::engine().scene();
         const Clock::time_point start = Clock::now();
         shell.frame();
         const Clock::time_point end = Clock::now();
         if (updated_) update_.push_back(ms(updateStart_, updateEnd_));
         if (shell.shotsWritten().size() == shots) render_.push_back(ms(updated_ ? updateEnd_ : start, end));
+        // The update that switched scenes carries the change: the new scene built, entered and begun.
+        if (updated_ && before && engine::engine().scene() != before)
+            changes_.push_back(ms(updateStart_, updateEnd_));
+        if (firstFrameMs_ < 0) {
+            firstFrameMs_ = ms(processStart(), end);
+            firstFrameMb_ = peakMb();
+        }
     }
 
-    // "profile update: median 0.412 ms, p99 1.207 ms over 600 frames", and the same for render.
+    // "profile update: median 0.412 ms, p99 1.207 ms over 600 frames", the same for render, the scene
+    // changes if there were any, and the start: the first frame's end after the program's start and the
+    // peak resident memory then and at the end.
     void print(std::FILE* out) const {
         line(out, "update", update_);
         line(out, "render", render_);
+        if (!changes_.empty()) {
+            std::vector<double> t = changes_;
+            std::sort(t.begin(), t.end());
+            std::fprintf(out, "profile scene change: median %.3f ms, max %.3f ms over %zu changes\n",
+                         median(t), t.back(), t.size());
+        }
+        std::fprintf(out,
+                     "profile start: first frame at %.1f ms, peak RSS %.1f MB then, %.1f MB at the end\n",
+                     firstFrameMs_, firstFrameMb_, peakMb());
     }
+
+    // The program's start, as near as its own code can see it: its static initialisation.
+    static Clock::time_point processStart() { return kProcessStart; }
 
   private:
     struct Mark {
@@ -125,7 +149,12 @@ class FrameProfile {
     static double ms(Clock::time_point a, Clock::time_point b) {
         return std::chrono::duration<double, std::milli>(b - a).count();
     }
-    // The median (the middle two averaged for an even count) and the nearest-rank 99th percentile.
+    // The median of sorted times: the middle two averaged for an even count.
+    static double median(const std::vector<double>& t) {
+        const std::size_t n = t.size();
+        return n % 2 ? t[n / 2] : (t[n / 2 - 1] + t[n / 2]) / 2;
+    }
+    // The median and the nearest-rank 99th percentile.
     static void line(std::FILE* out, const char* what, std::vector<double> t) {
         if (t.empty()) {
             std::fprintf(out, "profile %s: no frames\n", what);
@@ -133,12 +162,19 @@ class FrameProfile {
         }
         std::sort(t.begin(), t.end());
         const std::size_t n = t.size();
-        const double median = n % 2 ? t[n / 2] : (t[n / 2 - 1] + t[n / 2]) / 2;
         const double p99 = t[(99 * n + 99) / 100 - 1];
-        std::fprintf(out, "profile %s: median %.3f ms, p99 %.3f ms over %zu frames\n", what, median, p99, n);
+        std::fprintf(out, "profile %s: median %.3f ms, p99 %.3f ms over %zu frames\n", what, median(t), p99,
+                     n);
     }
+    static double peakMb() {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return static_cast<double>(usage.ru_maxrss) / 1024; // kilobytes on Linux
+    }
+    static inline const Clock::time_point kProcessStart = Clock::now();
 
-    std::vector<double> update_, render_;
+    std::vector<double> update_, render_, changes_;
+    double firstFrameMs_ = -1, firstFrameMb_ = 0;
     Clock::time_point updateStart_, updateEnd_;
     bool updated_ = false;
 };
@@ -390,6 +426,7 @@ int run(const std::vector<std::string>& args) {
     engine::input().reset();
     // Without --seed the run draws its seed as the game does, and logs it for a replay.
     Main::startUp(o.seed);
+    Main::decodeAheadAfterFirstFrame();
     // Documents on disk come first, each read once (the level keeps views into the text); a name with no
     // file there is the registry's.
     if (!o.levels.empty()) {
