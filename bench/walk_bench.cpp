@@ -1,7 +1,8 @@
 // Level changes in play: a walk of 63 changes through the world, made by the game's own exits. From a start
 // area a walker (its own seeded choices; the game's generator is left alone) puts the hero on one of the
 // level's exits, frame after frame, until the exit takes it to the next level, as walking onto it would.
-// Every frame is updated and drawn at 384 x 288, the store commits as in play. The time is the update of
+// Every frame is updated and drawn at 384 x 288, the store commits and the pictures are decoded ahead as in
+// play. The time is the update of
 // each frame that changed the level (the old scene ended, the new one built, entered and begun); the
 // counters give the median and the slowest change, and the levels and frames walked.
 #include <benchmark/benchmark.h>
@@ -15,6 +16,7 @@
 
 #include <sys/resource.h>
 
+#include "Assets.h"
 #include "BenchStore.h"
 #include "GUI/LoginFields.h"
 #include "GameWorld.h"
@@ -107,7 +109,10 @@ struct Started {
         return true;
     }();
     Main game;
-    Started() { game.init(); }
+    Started() {
+        game.init();
+        Assets::decodeAhead(); // as the game does from its second frame on
+    }
 };
 
 void BM_WalkLevelChanges(benchmark::State& state) {

@@ -196,6 +196,7 @@ struct Loader {
     std::jthread thread;
     explicit Loader(const assets::Registry& registry)
         : thread([&registry](std::stop_token stop) {
+              Assets::worldMap();
               const auto entries = registry.entries();
               for (std::size_t i = 0; i < entries.size() && !stop.stop_requested(); ++i)
                   if (entries[i].name != Assets::MapPNG.name) registry.decodeAhead(i);

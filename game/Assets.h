@@ -403,8 +403,14 @@ class Assets {
     // Builds the registry from the linked blob. Start-up calls it; any lookup before that does it first.
     static void init();
     static const assets::Registry& registry();
-    // Starts the loader, once: a thread of its own that decodes every picture not yet asked for, in
-    // registry order, but the world map, which only the mini-map reads, as its sample (Registry::sampled).
+    // The world map as the mini-map reads it, the only way it is read: drawn at 1/16, it shows one texel
+    // of each 16 x 16 block (Registry::sampled).
+    static constexpr int mapSample = 16;
+    static std::shared_ptr<const engine::Canvas> worldMap() {
+        return registry().sampled(MapPNG.name, mapSample);
+    }
+    // Starts the loader, once: a thread of its own that reads the world map's sample, then decodes every
+    // picture not yet asked for, in registry order (the world map is never decoded whole).
     // The game starts it after its first frame, so that the pictures stand ready before they are needed
     // without delaying the first one.
     static void decodeAhead();

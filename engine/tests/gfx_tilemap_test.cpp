@@ -95,6 +95,23 @@ TEST(GfxTilemap, EmptyCellsDrawNothingAndTilesMeetTheView) {
     EXPECT_EQ(far.pixel(0, 0), K);
 }
 
+// Maps made from one read share its cells until one of them changes a cell: that map alone changes.
+TEST(GfxTilemap, SharedCellsAreCopiedBeforeTheyChange) {
+    const auto sheet = tileSheet();
+    Tilemap first(sheet, 6, 4, 2, 2), second(sheet, 6, 4, 2, 2), other(sheet, 4, 4, 2, 2);
+    EXPECT_EQ(first.loadFromString("0,1,3\n3,9,0"), 1); // 9 is past the sheet's tiles
+    second.shareCells(first.cells());
+    EXPECT_EQ(second.cells(), first.cells());
+    EXPECT_EQ(cells(second), (std::vector<int>{0, 1, 3, 3, -1, 0}));
+    second.setTile(0, 0, 1);
+    first.clearTile(2, 0);
+    EXPECT_EQ(cells(first), (std::vector<int>{0, 1, -1, 3, -1, 0}));
+    EXPECT_EQ(cells(second), (std::vector<int>{1, 1, 3, 3, -1, 0}));
+    // Cells of another size are no map's of this size.
+    other.shareCells(second.cells());
+    EXPECT_EQ(cells(other), (std::vector<int>{-1, -1, -1, -1}));
+}
+
 TEST(GfxBackdrop, RepeatsOverTheViewOrAFixedArea) {
     auto rg = std::make_shared<Canvas>(2, 1, R);
     rg->setPixel(1, 0, G);

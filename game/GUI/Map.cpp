@@ -44,7 +44,8 @@ Map::Map() {
     collidable = false;
     const engine::StoreValue stored = saveGame::loadVar(storekeys::DISCOVERED);
     if (stored.isPoints()) _discovered = stored.points();
-    _mapBmd = Assets::registry().sampled(Assets::MapPNG.name, shrink);
+    static_assert(shrink == Assets::mapSample);
+    _mapBmd = Assets::worldMap();
     const assets::Entry* whole = Assets::find(Assets::MapPNG.name);
     if (_mapBmd && whole) mapWidth = whole->width, mapHeight = whole->height;
     if (!_mapBmd) _mapBmd = std::make_shared<engine::Canvas>();

@@ -18,7 +18,12 @@ std::optional<std::string_view> LevelDocument::find(std::string_view name) {
     return Assets::text(name);
 }
 
-LevelDocument::LevelDocument(std::string_view text, std::string name) : name_(std::move(name)) {
+LevelDocument::LevelDocument(std::string_view text, std::string name)
+    : name_(std::move(name)), source_(text) {
+    if (!text.empty() && Assets::registry().contains(name_)) {
+        const std::optional<std::string_view> own = Assets::registry().text(name_);
+        lasting_ = own && own->data() == text.data() && own->size() == text.size();
+    }
     const pugi::xml_parse_result result = doc_.load_buffer(text.data(), text.size());
     if (!result && !text.empty()) {
         engine::log::error("Level ", name_, ": the document does not parse (", result.description(),

@@ -21,6 +21,11 @@ class LevelDocument {
 
     const std::string& name() const { return name_; }
     bool parsed() const { return parsed_; }
+    // The document text it was read from.
+    std::string_view document() const { return source_; }
+    // Whether that text is the registry's own document of its name, which lies in the program and never
+    // changes: what is read from it once holds for every later visit.
+    bool lasting() const { return lasting_; }
     pugi::xml_node root() const { return doc_.document_element(); }
 
     // The text of the root's first child element of this name; "" when there is none.
@@ -52,6 +57,7 @@ class LevelDocument {
   private:
     pugi::xml_document doc_;
     std::string name_;
-    bool parsed_ = false;
+    std::string_view source_;
+    bool parsed_ = false, lasting_ = false;
     std::int32_t width_ = 0, height_ = 0;
 };

@@ -1,5 +1,8 @@
 #include "scripts/LevelLayer.h"
 
+#include <map>
+#include <tuple>
+
 #include "scripts/TileSheets.h"
 
 LevelGridLayer::LevelGridLayer(std::shared_ptr<const LevelDocument> asset, const char* element,
@@ -30,6 +33,21 @@ void LevelTileLayer::added() {
 std::shared_ptr<engine::Tilemap> buildTiles(const LevelDocument& xml, const char* element,
                                             const std::string& sheet) {
     auto map = std::make_shared<engine::Tilemap>(tilesheets::sheet(sheet), xml.width(), xml.height());
-    map->loadFromString(xml.layer(element)); // logs unusable entries itself
+    if (!xml.lasting()) {
+        map->loadFromString(xml.layer(element)); // logs unusable entries itself
+        return map;
+    }
+    // The registry's documents never change: each layer is read on the first visit, for the sheet it is
+    // drawn from (an index past a sheet's tiles is an empty cell), and shared by every later one.
+    using Key = std::tuple<const char*, std::string, std::string, int>;
+    static std::map<Key, std::shared_ptr<const engine::Tilemap::Cells>> read;
+    std::shared_ptr<const engine::Tilemap::Cells>& cells =
+        read[{xml.document().data(), element, sheet, map->sheetTiles()}];
+    if (cells) {
+        map->shareCells(cells);
+    } else {
+        map->loadFromString(xml.layer(element));
+        cells = map->cells();
+    }
     return map;
 }

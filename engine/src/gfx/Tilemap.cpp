@@ -10,31 +10,26 @@
 
 namespace engine {
 
-Tilemap::Tilemap(std::shared_ptr<const Canvas> sheet, int width, int height, int tileWidth, int tileHeight)
-    : sheet_(std::move(sheet)), tileW_(std::max(1, tileWidth)), tileH_(std::max(1, tileHeight)) {
-    columns_ = std::max(0, width / tileW_);
-    rows_ = std::max(0, height / tileH_);
-    cells_.assign(static_cast<std::size_t>(columns_) * rows_, empty);
-    if (!sheet_) return;
-    sheetColumns_ = sheet_->width() / tileW_;
-    sheetRows_ = sheet_->height() / tileH_;
-    const int tiles = sheetColumns_ * sheetRows_;
-    kinds_.resize(static_cast<std::size_t>(tiles));
-    rowKinds_.resize(static_cast<std::size_t>(tiles) * tileH_);
-    // Classify each sheet tile and each of its texel rows once, so drawing can skip blank ones and copy
-    // opaque ones whole.
+namespace {
+
+std::shared_ptr<const Tilemap::SheetKinds> classify(const Canvas& sheet, int tileW, int tileH) {
+    using Kind = Tilemap::Kind;
+    auto out = std::make_shared<Tilemap::SheetKinds>();
+    const int columns = sheet.width() / tileW, tiles = columns * (sheet.height() / tileH);
+    out->tiles.resize(static_cast<std::size_t>(tiles));
+    out->rows.resize(static_cast<std::size_t>(tiles) * tileH);
     auto kindOf = [](bool anyClear, bool anySolid, bool anyPartial) {
         if (!anySolid && !anyPartial) return Kind::Blank;
         if (!anyClear && !anyPartial) return Kind::Opaque;
         return Kind::Mixed;
     };
     for (int t = 0; t < tiles; ++t) {
-        const int sx = (t % sheetColumns_) * tileW_, sy = (t / sheetColumns_) * tileH_;
+        const int sx = (t % columns) * tileW, sy = (t / columns) * tileH;
         bool tileClear = false, tileSolid = false, tilePartial = false;
-        for (int y = 0; y < tileH_; ++y) {
+        for (int y = 0; y < tileH; ++y) {
             bool anyClear = false, anySolid = false, anyPartial = false;
-            for (int x = 0; x < tileW_; ++x) {
-                const std::uint32_t a = sheet_->pixel(sx + x, sy + y) >> 24;
+            for (int x = 0; x < tileW; ++x) {
+                const std::uint32_t a = sheet.pixel(sx + x, sy + y) >> 24;
                 if (a == 0)
                     anyClear = true;
                 else if (a == 255)
@@ -42,26 +37,79 @@ Tilemap::Tilemap(std::shared_ptr<const Canvas> sheet, int width, int height, int
                 else
                     anyPartial = true;
             }
-            rowKinds_[static_cast<std::size_t>(t) * tileH_ + y] = kindOf(anyClear, anySolid, anyPartial);
+            out->rows[static_cast<std::size_t>(t) * tileH + y] = kindOf(anyClear, anySolid, anyPartial);
             tileClear |= anyClear, tileSolid |= anySolid, tilePartial |= anyPartial;
         }
-        kinds_[static_cast<std::size_t>(t)] = kindOf(tileClear, tileSolid, tilePartial);
+        out->tiles[static_cast<std::size_t>(t)] = kindOf(tileClear, tileSolid, tilePartial);
     }
+    return out;
+}
+
+// The kinds of a sheet's tiles, worked out the first time a map is made from it. A sheet is a picture no
+// one changes once maps draw from it; the cache holds it weakly, so a sheet let go (and a new picture at
+// its address) is worked out afresh.
+std::shared_ptr<const Tilemap::SheetKinds> kindsOf(const std::shared_ptr<const Canvas>& sheet, int tileW,
+                                                   int tileH) {
+    struct Known {
+        std::weak_ptr<const Canvas> sheet;
+        int tileW, tileH;
+        std::shared_ptr<const Tilemap::SheetKinds> kinds;
+    };
+    static std::vector<Known> known;
+    for (const Known& k : known)
+        if (k.tileW == tileW && k.tileH == tileH && !k.sheet.owner_before(sheet) &&
+            !sheet.owner_before(k.sheet) && !k.sheet.expired())
+            return k.kinds;
+    std::erase_if(known, [](const Known& k) { return k.sheet.expired(); });
+    known.push_back({sheet, tileW, tileH, classify(*sheet, tileW, tileH)});
+    return known.back().kinds;
+}
+
+} // namespace
+
+Tilemap::Tilemap(std::shared_ptr<const Canvas> sheet, int width, int height, int tileWidth, int tileHeight)
+    : sheet_(std::move(sheet)), tileW_(std::max(1, tileWidth)), tileH_(std::max(1, tileHeight)) {
+    columns_ = std::max(0, width / tileW_);
+    rows_ = std::max(0, height / tileH_);
+    own_ = std::make_shared<Cells>();
+    own_->index.assign(static_cast<std::size_t>(columns_) * rows_, empty);
+    cells_ = own_;
+    if (!sheet_) return;
+    sheetColumns_ = sheet_->width() / tileW_;
+    sheetRows_ = sheet_->height() / tileH_;
+    kinds_ = kindsOf(sheet_, tileW_, tileH_);
 }
 
 void Tilemap::setTile(int column, int row, int index) {
     if (column < 0 || row < 0 || column >= columns_ || row >= rows_) return;
     if (index < 0 || index >= sheetTiles()) index = empty;
-    cells_[static_cast<std::size_t>(row) * columns_ + column] = index;
+    ownCells()[static_cast<std::size_t>(row) * columns_ + column] = index;
 }
 
 int Tilemap::tile(int column, int row) const {
     if (column < 0 || row < 0 || column >= columns_ || row >= rows_) return empty;
-    return cells_[static_cast<std::size_t>(row) * columns_ + column];
+    return cells_->index[static_cast<std::size_t>(row) * columns_ + column];
 }
 
 void Tilemap::clear() {
-    std::fill(cells_.begin(), cells_.end(), empty);
+    std::vector<std::int32_t>& cells = ownCells();
+    std::fill(cells.begin(), cells.end(), empty);
+}
+
+std::vector<std::int32_t>& Tilemap::ownCells() {
+    // Cells another holder has too are copied before they change (own_ and cells_ are this map's two).
+    if (!own_ || cells_.use_count() > 2) {
+        own_ = std::make_shared<Cells>(*cells_);
+        cells_ = own_;
+    }
+    return own_->index;
+}
+
+void Tilemap::shareCells(std::shared_ptr<const Cells> cells) {
+    if (!cells || cells->index.size() != cells_->index.size()) return;
+    if (cells->unusable > 0) log::warn("tile map: ", cells->unusable, " unusable tile entries left empty");
+    own_.reset();
+    cells_ = std::move(cells);
 }
 
 int Tilemap::loadFromString(std::string_view text, char colSep, char rowSep) {
@@ -101,6 +149,7 @@ int Tilemap::loadFromString(std::string_view text, char colSep, char rowSep) {
         pos = end + 1;
     }
     if (bad > 0) log::warn("tile map: ", bad, " unusable tile entries left empty");
+    own_->unusable = bad; // clear() made them this map's own
     return bad;
 }
 
@@ -127,9 +176,9 @@ void Tilemap::render(Canvas& target, Point point, Point camera) {
     std::uint32_t* dst = target.data();
     // Locals, not members: the pixel stores could otherwise alias them and force a reload per row.
     const int tileW = tileW_, tileH = tileH_, sheetColumns = sheetColumns_, columns = columns_;
-    const std::int32_t* cells = cells_.data();
-    const Kind* kinds = kinds_.data();
-    const Kind* rowKinds = rowKinds_.data();
+    const std::int32_t* cells = cells_->index.data();
+    const Kind* kinds = kinds_->tiles.data();
+    const Kind* rowKinds = kinds_->rows.data();
     gfx::raster::dispatch(
         blend, fx, static_cast<long long>(c1 - c0) * (r1 - r0) * tileW * tileH, [&](auto paint) {
             using P = decltype(paint);

@@ -16,7 +16,8 @@ class Tilemap : public Graphic, public PixelStyle {
     static constexpr int empty = -1;
 
     // A map of width x height pixels (columns = width / tileWidth, rows likewise, rounded down), all empty.
-    // A null sheet draws nothing.
+    // A null sheet draws nothing. What the sheet's tiles hold is worked out once per sheet and shared by
+    // every map made from it: a sheet must not change once maps draw from it.
     Tilemap(std::shared_ptr<const Canvas> sheet, int width, int height, int tileWidth = 8,
             int tileHeight = 8);
 
@@ -40,16 +41,35 @@ class Tilemap : public Graphic, public PixelStyle {
     // empty marker).
     int loadFromString(std::string_view text, char colSep = ',', char rowSep = '\n');
 
+    // The cells as read, which maps of the same size and sheet can share: a text read once serves every
+    // map made from it (a map copies them only when a cell of its own changes).
+    struct Cells {
+        std::vector<std::int32_t> index; // row by row
+        int unusable = 0;                // what loadFromString returned
+    };
+    const std::shared_ptr<const Cells>& cells() const { return cells_; }
+    // Takes cells another map of the same size and sheet read (logging their unusable entries as reading
+    // them does); cells of another size are ignored.
+    void shareCells(std::shared_ptr<const Cells> cells);
+
     void render(Canvas& target, Point point, Point camera) override;
 
-  private:
     enum class Kind : std::uint8_t { Blank, Opaque, Mixed };
+    // What each tile of a sheet holds, so drawing can skip blank tiles and rows and copy opaque ones whole.
+    struct SheetKinds {
+        std::vector<Kind> tiles; // per sheet tile
+        std::vector<Kind> rows;  // per texel row of each sheet tile (tile x tileHeight + row)
+    };
+
+  private:
     std::shared_ptr<const Canvas> sheet_;
     int columns_ = 0, rows_ = 0, tileW_ = 8, tileH_ = 8;
     int sheetColumns_ = 0, sheetRows_ = 0;
-    std::vector<std::int32_t> cells_;
-    std::vector<Kind> kinds_;    // per sheet tile
-    std::vector<Kind> rowKinds_; // per texel row of each sheet tile (tile x tileHeight + row)
+    std::vector<std::int32_t>& ownCells(); // the cells, made this map's own first if shared
+    std::shared_ptr<const Cells> cells_;   // what it draws
+    std::shared_ptr<Cells> own_;           // the same cells when this map made them, else null
+    // Worked out once per sheet and tile size, and shared by every map drawn from it.
+    std::shared_ptr<const SheetKinds> kinds_;
 };
 
 } // namespace engine
