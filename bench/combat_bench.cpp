@@ -19,6 +19,7 @@
 #include "LightingSystem/Lighting.h"
 #include "ReferenceFrame.h"
 #include "SoundPlayer.h"
+#include "character/Player.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -119,29 +120,34 @@ void BM_MeleeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MeleeFrame)->Unit(benchmark::kMicrosecond);
 
-// 200 arrows in twenty lanes 10 px apart (over the upper 200 px; the bolts orbit below), ten to a lane,
-// all flying right at one speed, so none meets another.
+// Arrows in twenty lanes 10 px apart (over the upper 200 px; the bolts orbit below), evenly spaced along
+// each lane (ten to a lane for 200, twenty 19 px apart for 400), all flying right at one speed, so none
+// meets another.
+constexpr int kLanes = 20;
 int laneY(int lane) {
     return 10 + lane * 10;
 }
 
-std::vector<std::shared_ptr<Arrow>> arrowLanes(GameWorld& world) {
+std::vector<std::shared_ptr<Arrow>> arrowLanes(GameWorld& world, int count) {
     std::vector<std::shared_ptr<Arrow>> arrows;
-    for (int lane = 0; lane < 20; ++lane)
-        for (int i = 0; i < 10; ++i)
-            arrows.push_back(
-                world.create<Arrow>(i * kW / 10, laneY(lane), 0, 1, nullptr, 1, "enemy", "Crit"));
+    for (int i = 0; i < count; ++i) {
+        const int lane = i % kLanes, place = i / kLanes, perLane = (count + kLanes - 1) / kLanes;
+        arrows.push_back(
+            world.create<Arrow>(place * kW / perLane, laneY(lane), 0, 1, nullptr, 1, "enemy", "Crit"));
+    }
     return arrows;
 }
 
-// Keeps the floor as it was set up: the arrows in flight (their time and speed renewed, wrapped back onto
-// the screen) and 300 particles, what has played out replaced.
+// Keeps the floor as it was set up: the hero standing, the arrows in flight (their time and speed renewed,
+// wrapped back onto the screen) and 300 particles, what has played out replaced.
 void topUp(GameWorld& world, std::vector<std::shared_ptr<Arrow>>& arrows, engine::Rng& r) {
+    // The hero stands in the lanes: it is struck but never falls, so the floor stays the scene.
+    if (world.player && world.player->heart) world.player->heart->HP = world.player->heart->MaxHP;
     for (std::size_t i = 0; i < arrows.size(); ++i) {
         Arrow& a = *arrows[i];
         a.arrowCounter = 1;
         a.speed = 2.5;
-        a.y = laneY(static_cast<int>(i / 10)); // no sinking into the next lane
+        a.y = laneY(static_cast<int>(i % kLanes)); // no sinking into the next lane
         if (a.x >= kW) a.x -= kW;
     }
     for (int n = world.classCount<Effect>(); n < 100; ++n)
@@ -152,7 +158,7 @@ void topUp(GameWorld& world, std::vector<std::shared_ptr<Arrow>>& arrows, engine
     for (int n = world.classCount<Gibs>(); n < 16; ++n) world.create<Gibs>(r.rand(kW), r.rand(kH), "gem");
 }
 
-void missileFloor(benchmark::State& state, int boltsGone) {
+void missileFloor(benchmark::State& state, int boltsGone, int arrowCount) {
     GameWorld& world = freshFloor();
     engine::Rng r(7);
     // Bolts that burst and leave: their lights stay in the lighting's list, marked removed.
@@ -169,7 +175,7 @@ void missileFloor(benchmark::State& state, int boltsGone) {
                                             Global::colorghostBlue);
         bolt->orbitX = 20 + (i % 10) * 36, bolt->orbitY = 230 + (i / 10) * 30;
     }
-    std::vector<std::shared_ptr<Arrow>> arrows = arrowLanes(world);
+    std::vector<std::shared_ptr<Arrow>> arrows = arrowLanes(world, arrowCount);
     engine::Canvas frame(kW, kH);
     for (int i = 0; i < 40; ++i) {
         topUp(world, arrows, r);
@@ -190,16 +196,30 @@ void missileFloor(benchmark::State& state, int boltsGone) {
     state.counters["entities"] = static_cast<double>(world.count());
     state.counters["flying"] = flying;
     state.counters["lights"] = static_cast<double>(world.lighting->lights.size());
+    state.counters["same scene"] = engine::engine().scene() == &world;
 }
 
 void BM_MissileFloorFrame(benchmark::State& state) {
-    missileFloor(state, 0);
+    missileFloor(state, 0, 200);
 }
 BENCHMARK(BM_MissileFloorFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_MissileFloorFrameAfter2000Bolts(benchmark::State& state) {
-    missileFloor(state, 2000);
+    missileFloor(state, 2000, 200);
 }
 BENCHMARK(BM_MissileFloorFrameAfter2000Bolts)->Unit(benchmark::kMicrosecond);
+
+// The missile floor's curve over the number of arrows: the cost should grow linearly with them.
+void BM_ArrowCurve(benchmark::State& state) {
+    missileFloor(state, 0, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_ArrowCurve)
+    ->ArgName("arrows")
+    ->Arg(0)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

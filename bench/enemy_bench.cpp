@@ -1,6 +1,7 @@
 // Enemy budget: one full frame (update and render at 384 x 288) of a lit 384 x 384 floor with a hero and
-// N alerted enemies of mixed kinds chasing, striking, casting and shooting, for N = 10, 40 and 160. The
-// probes dominate (up to 30 collision queries per enemy a frame); the cost should grow linearly with N.
+// N alerted enemies of mixed kinds chasing, striking, casting and shooting, for N = 10, 40 and 160, and the
+// curve from 0 to 320 (with those three). The probes dominate (up to 30 collision queries per enemy a
+// frame); the cost should grow linearly with N.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -119,6 +120,14 @@ void BM_EnemyFrame(benchmark::State& state) {
     state.counters["entities"] = static_cast<double>(world.count());
 }
 BENCHMARK(BM_EnemyFrame)->Arg(10)->Arg(40)->Arg(160)->Unit(benchmark::kMicrosecond);
+// The same floor's curve over the number of enemies.
+BENCHMARK(BM_EnemyFrame)
+    ->Name("BM_EnemyCurve")
+    ->ArgName("enemies")
+    ->Arg(0)
+    ->Arg(80)
+    ->Arg(320)
+    ->Unit(benchmark::kMicrosecond);
 
 // Armed humans: one full frame of the floor with 12 of them fighting about the hero, every name of the
 // first themes (melee, scouts and mages), each drawing its whole rig.

@@ -102,6 +102,10 @@ int GameWorld::spawnCount() {
 }
 
 GameWorld::GameWorld(std::string levelName, std::string userName) : userName(std::move(userName)) {
+    // The missiles fly by the hundred and only ever move themselves: collision with them looks near.
+    indexType("arrow");
+    indexType("magicbolt");
+    indexType("projectile");
     if (Global::slideDirection == "stairs" || Global::secret) create<Transition>(1);
 
     name_ = resolveLevelName(levelName);

@@ -1,6 +1,8 @@
 // Hitboxes, grids from bit strings and mask lists at offsets; point and rectangle queries.
 #include <gtest/gtest.h>
 
+#include "engine/Log.h"
+#include "engine/Rng.h"
 #include "engine/Scene.h"
 
 using namespace engine;
@@ -142,4 +144,96 @@ TEST(Collision, ClassQueriesAndCollideInto) {
     hero->collideInto("solid", 0, 0, hits);
     EXPECT_EQ(hits.size(), 3u);
     EXPECT_EQ(hero->collideTypes({"enemy", "solid"}, 0, 0), hits.front());
+}
+
+// A grid kept of a type answers every query of the update pass as the full search does: missiles that
+// wander each in their own update, one taking the type late, one pushed by the engine, and a watcher that
+// queries (for itself and, inside a missile's update, for that missile) and records both answers. An
+// entity moved by another's hand is noticed, logged, and the type searched in full from then on.
+TEST(Collision, TypeGridAnswersAsTheFullSearch) {
+    struct Walk : Box8 {
+        Rng rng;
+        Entity* watcher = nullptr;
+        std::vector<std::pair<Entity*, Entity*>>* seen = nullptr;
+        Walk(double x, double y, std::uint64_t seed) : Box8(x, y, "m"), rng(seed) {}
+        void update() override {
+            x += rng.rand(7) - 3;
+            y += rng.rand(7) - 3;
+            if (rng.chance(5)) moveBy(rng.rand(21) - 10, 0, {"wall"});
+            if (rng.chance(3)) setHitbox(4 + rng.rand(12), 4 + rng.rand(12));
+            // A query made while this one's update runs sees it where it now stands.
+            if (watcher && rng.chance(20)) {
+                Entity* full = nullptr;
+                for (Entity* e : scene()->typeList("m"))
+                    if (e != watcher && e->collidable && watcher->collideWith(*e, watcher->x, watcher->y)) {
+                        full = e;
+                        break;
+                    }
+                seen->push_back({watcher->collide("m", watcher->x, watcher->y), full});
+            }
+        }
+    };
+    struct Watcher : Box8 {
+        std::vector<std::pair<Entity*, Entity*>> seen;
+        std::vector<std::vector<Entity*>> all, allFull;
+        Watcher() : Box8(0, 0, "w", 40, 40) {}
+        void update() override {
+            for (double px = 0; px < 200; px += 25)
+                for (double py = 0; py < 200; py += 25) {
+                    Entity* full = nullptr;
+                    std::vector<Entity*> every;
+                    for (Entity* e : scene()->typeList("m"))
+                        if (e->collidable && collideWith(*e, px, py)) {
+                            if (!full) full = e;
+                            every.push_back(e);
+                        }
+                    seen.push_back({collide("m", px, py), full});
+                    all.emplace_back();
+                    collideInto("m", px, py, all.back());
+                    allFull.push_back(every);
+                }
+        }
+    };
+    Scene scene;
+    scene.indexType("m", 16);
+    auto watcher = scene.create<Watcher>();
+    std::vector<std::shared_ptr<Walk>> walkers;
+    for (int i = 0; i < 60; ++i) {
+        walkers.push_back(scene.create<Walk>(i * 37 % 200, i * 53 % 200, static_cast<std::uint64_t>(i)));
+        walkers.back()->watcher = watcher.get(), walkers.back()->seen = &watcher->seen;
+    }
+    auto late = scene.create<Box8>(100, 100, "other");
+    scene.updateLists();
+    log::clearRecent();
+    for (int frame = 0; frame < 60; ++frame) {
+        if (frame == 10) late->setType("m");             // joins at the end of the type's list
+        if (frame == 20) walkers[3]->collidable = false; // out of every answer, still in the grid
+        if (frame == 30) scene.remove(walkers[5]);       // leaves at the next adding step
+        if (frame % 7 == 0) walkers[8]->x += 50;         // between passes: any change is fine
+        scene.update();
+        scene.updateLists();
+    }
+    ASSERT_GT(watcher->seen.size(), 3000u);
+    for (const auto& [grid, full] : watcher->seen) ASSERT_EQ(grid, full);
+    EXPECT_EQ(watcher->all, watcher->allFull);
+    for (const std::string& line : log::recent()) EXPECT_EQ(line.find("grid"), std::string::npos) << line;
+
+    // One walker pushed by another's hand in the pass: noticed, and the answers stay the full search's.
+    struct Pusher : Entity {
+        Entity* victim = nullptr;
+        void update() override { victim->x += 30; }
+    };
+    auto pusher = scene.create<Pusher>();
+    pusher->victim = walkers[0].get();
+    scene.updateLists();
+    watcher->seen.clear();
+    for (int frame = 0; frame < 10; ++frame) {
+        scene.update();
+        scene.updateLists();
+    }
+    bool noticed = false;
+    for (const std::string& line : log::recent())
+        noticed = noticed || line.find("moved outside its own update") != std::string::npos;
+    EXPECT_TRUE(noticed);
+    for (const auto& [grid, full] : watcher->seen) ASSERT_EQ(grid, full);
 }

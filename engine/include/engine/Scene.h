@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/ClassIndex.h"
@@ -16,6 +15,7 @@
 namespace engine {
 
 class Canvas;
+class SpatialIndex;
 
 class Scene {
   public:
@@ -55,10 +55,13 @@ class Scene {
     std::size_t count() const { return order_.size(); }
     std::shared_ptr<Entity> shared(const Entity* entity) const;
 
-    const std::vector<Entity*>& typeList(const std::string& type) const;
-    int typeCount(const std::string& type) const { return static_cast<int>(typeList(type).size()); }
-    Entity* typeFirst(const std::string& type) const;
-    void getType(const std::string& type, std::vector<Entity*>& out) const;
+    // The entities of a collision type, in the order they took it.
+    const std::vector<Entity*>& typeList(CollisionType type) const {
+        return type.id() < types_.size() ? types_[type.id()] : kNoEntities;
+    }
+    int typeCount(CollisionType type) const { return static_cast<int>(typeList(type).size()); }
+    Entity* typeFirst(CollisionType type) const;
+    void getType(CollisionType type, std::vector<Entity*>& out) const;
 
     // Instances of exactly class T; changes only in the adding step.
     template <typename T> int classCount() const {
@@ -100,11 +103,20 @@ class Scene {
     // returns that instance, or null.
     template <typename T, typename F> T* forClass(F&& visit) const;
 
-    Entity* collidePoint(const std::string& type, double px, double py) const;
-    Entity* collideRect(const std::string& type, double rx, double ry, double rw, double rh) const;
-    void collideRectInto(const std::string& type, double rx, double ry, double rw, double rh,
+    // Keeps a grid of the entities of `type`, so that colliding with that type during the update pass
+    // looks only at what stands near (a missile among hundreds of its kind). It rests on a promise about
+    // the type's entities: during the pass each one moves or changes shape only in its own update, through
+    // the engine (moveBy, moveTowards, setHitbox, setMask ...), or is told about with placed(). One that
+    // changes otherwise is noticed at its next update or at the end of the pass; that is logged as an
+    // error and the type is searched in full from then on. Debug builds check every answer against the
+    // full search.
+    void indexType(CollisionType type, int cellSize = 32);
+
+    Entity* collidePoint(CollisionType type, double px, double py) const;
+    Entity* collideRect(CollisionType type, double rx, double ry, double rw, double rh) const;
+    void collideRectInto(CollisionType type, double rx, double ry, double rw, double rh,
                          std::vector<Entity*>& out) const;
-    Entity* nearestToPoint(const std::string& type, double px, double py) const;
+    Entity* nearestToPoint(CollisionType type, double px, double py) const;
 
     // --- Tweens on the scene itself -------------------------------------------------------------------
     void addTween(std::shared_ptr<Tween> tween, bool start = false);
@@ -135,14 +147,32 @@ class Scene {
     void leave(Entity& e);
 
     void queueAdd(std::shared_ptr<Entity> entity);
-    void changeType(Entity& e, const std::string& from, const std::string& to);
+    void changeType(Entity& e, CollisionType from, CollisionType to);
+    // Collision queries with a type: through its grid while the update pass runs, else in full.
+    Entity* firstAt(CollisionType type, const Entity& self, double px, double py) const;
+    void allAt(CollisionType type, const Entity& self, double px, double py, std::vector<Entity*>& out) const;
+    SpatialIndex* gridOf(CollisionType type) const {
+        return type.id() < grids_.size() ? grids_[type.id()].get() : nullptr;
+    }
+    // The grid's candidates near `self` at (px, py), sorted by their place in the type's list, or false.
+    bool near(SpatialIndex& grid, CollisionType type, const Entity& self, double px, double py) const;
+    void placed(Entity& e);
+    void lost(CollisionType type);
+    std::vector<Entity*>& typeMembers(CollisionType type);
+    static const std::vector<Entity*> kNoEntities;
     void changeLayer(Entity& e);
 
     std::vector<std::shared_ptr<Entity>> owned_; // parallel to order_
     std::vector<Entity*> order_;
     std::vector<std::shared_ptr<Entity>> addQueue_;
     std::vector<Entity*> removeQueue_;
-    std::unordered_map<std::string, std::vector<Entity*>> types_;
+    std::vector<std::vector<Entity*>> types_;          // by collision type number
+    std::uint64_t typeStamps_ = 0;                     // stamps handed out as entities take a type
+    std::vector<std::unique_ptr<SpatialIndex>> grids_; // by collision type number; null: searched in full
+    std::vector<bool> gridLost_;                       // by collision type number
+    bool inPass_ = false;                              // the update pass is running
+    Entity* updating_ = nullptr;                       // whose update it is running
+    mutable std::vector<Entity*> near_;                // a query's candidates, reused
     static constexpr std::uint32_t kNoView = UINT32_MAX;
     mutable std::vector<ClassMembers> byClass_;    // by exact class id
     mutable std::vector<std::uint32_t> viewOf_;    // by query id: the index into views_, or kNoView

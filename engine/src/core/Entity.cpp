@@ -6,21 +6,9 @@
 #include "engine/Scene.h"
 #include "engine/Tween.h"
 
+#include "Overlap.h"
+
 namespace engine {
-namespace {
-
-// Whether `a` placed at (ax, ay) overlaps `b` where it stands.
-bool overlapsAt(const Entity& a, double ax, double ay, const Entity& b) {
-    const Mask* ma = a.mask().get();
-    const Mask* mb = b.mask().get();
-    if (!ma && !mb) return a.boundsAt(ax, ay).overlaps(b.boundsAt(b.x, b.y));
-    if (!ma) return mb->overlapsBox(b.x, b.y, a.boundsAt(ax, ay));
-    if (!mb) return ma->overlapsBox(ax, ay, b.boundsAt(b.x, b.y));
-    return ma->overlapsMask(ax, ay, *mb, b.x, b.y);
-}
-
-} // namespace
-
 Entity::Entity(double x, double y, std::shared_ptr<Graphic> graphic, std::shared_ptr<Mask> mask)
     : x(x), y(y), graphic(std::move(graphic)), mask_(std::move(mask)) {}
 
@@ -30,16 +18,20 @@ void Entity::render(Canvas& target) {
     if (graphic && graphic->visible) graphic->render(target, {x, y}, Engine::get().camera);
 }
 
-Box Entity::boundsAt(double px, double py) const {
-    if (mask_) return mask_->bounds(px, py);
-    return {px - originX, py - originY, px - originX + width, py - originY + height};
-}
-
-void Entity::setType(const std::string& type) {
+void Entity::setType(CollisionType type) {
     if (type == type_) return;
-    std::string old = std::move(type_);
+    const CollisionType old = type_;
     type_ = type;
     if (scene_) scene_->changeType(*this, old, type_);
+}
+
+void Entity::setMask(std::shared_ptr<Mask> mask) {
+    mask_ = std::move(mask);
+    placed();
+}
+
+void Entity::placed() {
+    if (scene_ && indexed_.in) scene_->placed(*this);
 }
 
 void Entity::setLayer(std::int32_t layer) {
@@ -50,30 +42,23 @@ void Entity::setLayer(std::int32_t layer) {
 
 // --- Collision ------------------------------------------------------------------------------------------
 
-template <typename F>
-Entity* Entity::firstOverlap(const std::vector<Entity*>& candidates, double px, double py, F&& accept) const {
-    for (Entity* e : candidates) {
-        if (e == this || !e->collidable || !accept(*e)) continue;
-        if (overlapsAt(*this, px, py, *e)) return e;
-    }
-    return nullptr;
+Entity* Entity::collide(CollisionType type, double px, double py) const {
+    if (!scene_ || !collidable) return nullptr;
+    return scene_->firstAt(type, *this, px, py);
 }
 
-Entity* Entity::collide(const std::string& type, double px, double py) const {
-    if (!scene_ || !collidable) return nullptr;
-    return firstOverlap(scene_->typeList(type), px, py, [](const Entity&) { return true; });
+Entity* Entity::collideAny(const CollisionType* types, std::size_t count, double px, double py) const {
+    for (std::size_t i = 0; i < count; ++i)
+        if (Entity* e = collide(types[i], px, py)) return e;
+    return nullptr;
 }
 
 Entity* Entity::collideTypes(const TypeList& types, double px, double py) const {
-    for (const auto& t : types)
-        if (Entity* e = collide(t, px, py)) return e;
-    return nullptr;
+    return collideAny(types.data(), types.size(), px, py);
 }
 
-Entity* Entity::collideTypes(std::initializer_list<const char*> types, double px, double py) const {
-    for (const char* t : types)
-        if (Entity* e = collide(t, px, py)) return e;
-    return nullptr;
+Entity* Entity::collideTypes(std::initializer_list<CollisionType> types, double px, double py) const {
+    return collideAny(types.begin(), types.size(), px, py);
 }
 
 bool Entity::collideWith(const Entity& other, double px, double py) const {
@@ -81,10 +66,9 @@ bool Entity::collideWith(const Entity& other, double px, double py) const {
     return overlapsAt(*this, px, py, other);
 }
 
-void Entity::collideInto(const std::string& type, double px, double py, std::vector<Entity*>& out) const {
+void Entity::collideInto(CollisionType type, double px, double py, std::vector<Entity*>& out) const {
     if (!scene_ || !collidable) return;
-    for (Entity* e : scene_->typeList(type))
-        if (e != this && e->collidable && overlapsAt(*this, px, py, *e)) out.push_back(e);
+    scene_->allAt(type, *this, px, py, out);
 }
 
 bool Entity::collidePoint(double px, double py, double pointX, double pointY) const {
@@ -100,35 +84,38 @@ bool Entity::collideRect(double px, double py, double rx, double ry, double rw, 
 
 // --- Movement ---------------------------------------------------------------------------------------------
 
-void Entity::moveBy(double dx, double dy, const TypeList& solidTypes) {
+void Entity::moveBy(double dx, double dy, const CollisionType* solid, std::size_t solidCount) {
     moveX_ += dx;
     moveY_ += dy;
     double wholeX = roundHalfUp(moveX_);
     double wholeY = roundHalfUp(moveY_);
     moveX_ -= wholeX;
     moveY_ -= wholeY;
-    if (solidTypes.empty() || !collidable) {
+    if (solidCount == 0 || !collidable) {
         x += wholeX;
         y += wholeY;
+        if (wholeX != 0 || wholeY != 0) placed();
         return;
     }
     if (wholeX != 0) {
         const double step = wholeX > 0 ? 1 : -1;
         for (double left = std::fabs(wholeX); left > 0; --left) {
-            if (Entity* e = collideTypes(solidTypes, x + step, y); e && moveCollideX(*e)) break;
+            if (Entity* e = collideAny(solid, solidCount, x + step, y); e && moveCollideX(*e)) break;
             x += step;
         }
     }
     if (wholeY != 0) {
         const double step = wholeY > 0 ? 1 : -1;
         for (double left = std::fabs(wholeY); left > 0; --left) {
-            if (Entity* e = collideTypes(solidTypes, x, y + step); e && moveCollideY(*e)) break;
+            if (Entity* e = collideAny(solid, solidCount, x, y + step); e && moveCollideY(*e)) break;
             y += step;
         }
     }
+    placed();
 }
 
-void Entity::moveTowards(double tx, double ty, double amount, const TypeList& solidTypes) {
+void Entity::moveTowards(double tx, double ty, double amount, const CollisionType* solid,
+                         std::size_t solidCount) {
     double dx = tx - x, dy = ty - y;
     const double lengthSq = dx * dx + dy * dy;
     if (lengthSq > amount * amount) {
@@ -136,7 +123,7 @@ void Entity::moveTowards(double tx, double ty, double amount, const TypeList& so
         dx *= k;
         dy *= k;
     }
-    moveBy(dx, dy, solidTypes);
+    moveBy(dx, dy, solid, solidCount);
 }
 
 // --- Tweens -----------------------------------------------------------------------------------------------

@@ -6,6 +6,9 @@
 #include "engine/Log.h"
 #include "engine/Tween.h"
 
+#include "Overlap.h"
+#include "SpatialIndex.h"
+
 namespace engine {
 namespace {
 
@@ -18,8 +21,6 @@ void eraseOne(std::vector<Entity*>& list, const Entity* e) {
     auto it = std::find(list.begin(), list.end(), e);
     if (it != list.end()) list.erase(it);
 }
-
-const std::vector<Entity*> kNone;
 
 } // namespace
 
@@ -74,7 +75,8 @@ void Scene::updateLists() {
         leaving.push_back(std::move(owned_[index]));
         order_.erase(it);
         owned_.erase(owned_.begin() + static_cast<std::ptrdiff_t>(index));
-        if (auto t = types_.find(e->type_); t != types_.end()) eraseOne(t->second, e);
+        eraseOne(typeMembers(e->type_), e);
+        if (SpatialIndex* g = gridOf(e->type_)) g->erase(*e);
         leave(*e);
     }
     removeQueue_.clear();
@@ -88,7 +90,9 @@ void Scene::updateLists() {
         e->renderOrder_ = nextRenderOrder();
         owned_.push_back(e);
         order_.push_back(e.get());
-        types_[e->type_].push_back(e.get());
+        typeMembers(e->type_).push_back(e.get());
+        e->typeStamp_ = ++typeStamps_;
+        if (SpatialIndex* g = gridOf(e->type_)) g->insert(*e);
         enter(*e);
         e->added();
     }
@@ -136,9 +140,91 @@ const Scene::ClassView& Scene::makeView(classes::Query& q) const {
     return views_.back();
 }
 
-void Scene::changeType(Entity& e, const std::string& from, const std::string& to) {
-    if (auto t = types_.find(from); t != types_.end()) eraseOne(t->second, &e);
-    types_[to].push_back(&e);
+const std::vector<Entity*> Scene::kNoEntities;
+
+std::vector<Entity*>& Scene::typeMembers(CollisionType type) {
+    if (type.id() >= types_.size()) types_.resize(type.id() + 1);
+    return types_[type.id()];
+}
+
+void Scene::changeType(Entity& e, CollisionType from, CollisionType to) {
+    eraseOne(typeMembers(from), &e);
+    if (SpatialIndex* g = gridOf(from)) g->erase(e);
+    typeMembers(to).push_back(&e);
+    e.typeStamp_ = ++typeStamps_;
+    if (SpatialIndex* g = gridOf(to)) g->insert(e);
+}
+
+// --- Grids -------------------------------------------------------------------------------------------------
+
+void Scene::indexType(CollisionType type, int cellSize) {
+    if (type.id() >= grids_.size()) grids_.resize(type.id() + 1), gridLost_.resize(type.id() + 1);
+    if (grids_[type.id()] || gridLost_[type.id()]) return;
+    grids_[type.id()] = std::make_unique<SpatialIndex>(std::max(cellSize, 1));
+    for (Entity* e : typeList(type)) grids_[type.id()]->insert(*e);
+}
+
+void Scene::placed(Entity& e) {
+    if (SpatialIndex* g = gridOf(e.type_)) g->sync(e);
+}
+
+void Scene::lost(CollisionType type) {
+    log::error(
+        "scene: an entity of type \"", type.name(),
+        "\" moved outside its own update while the scene kept a grid of the type; it is searched in full "
+        "from now on");
+    for (Entity* e : typeList(type)) e->indexed_.in = false;
+    grids_[type.id()].reset();
+    gridLost_[type.id()] = true;
+}
+
+bool Scene::near(SpatialIndex& grid, CollisionType type, const Entity& self, double px, double py) const {
+    near_.clear();
+    if (!grid.candidates(self.boundsAt(px, py), near_)) return false;
+    // The entity whose update runs may have moved since the grid last saw it.
+    if (updating_ && updating_->type_ == type &&
+        std::find(near_.begin(), near_.end(), updating_) == near_.end())
+        near_.push_back(updating_);
+    std::sort(near_.begin(), near_.end(),
+              [](const Entity* a, const Entity* b) { return a->typeStamp_ < b->typeStamp_; });
+    return true;
+}
+
+Entity* Scene::firstAt(CollisionType type, const Entity& self, double px, double py) const {
+    const std::vector<Entity*>& all = typeList(type);
+    SpatialIndex* grid = inPass_ ? gridOf(type) : nullptr;
+    if (!grid || !near(*grid, type, self, px, py)) return firstOverlap(self, all, px, py);
+    Entity* found = firstOverlap(self, near_, px, py);
+#ifndef NDEBUG
+    if (Entity* full = firstOverlap(self, all, px, py); full != found) {
+        log::error("scene: the grid of \"", type.name(), "\" answered otherwise than the full search");
+        return full;
+    }
+#endif
+    return found;
+}
+
+void Scene::allAt(CollisionType type, const Entity& self, double px, double py,
+                  std::vector<Entity*>& out) const {
+    const std::vector<Entity*>& all = typeList(type);
+    SpatialIndex* grid = inPass_ ? gridOf(type) : nullptr;
+    const std::vector<Entity*>& from = grid && near(*grid, type, self, px, py) ? near_ : all;
+    const std::size_t start = out.size();
+    for (Entity* e : from)
+        if (e != &self && e->collidable && overlapsAt(self, px, py, *e)) out.push_back(e);
+#ifndef NDEBUG
+    if (&from == &near_) {
+        std::vector<Entity*> full;
+        for (Entity* e : all)
+            if (e != &self && e->collidable && overlapsAt(self, px, py, *e)) full.push_back(e);
+        if (!std::equal(full.begin(), full.end(), out.begin() + static_cast<std::ptrdiff_t>(start),
+                        out.end())) {
+            log::error("scene: the grid of \"", type.name(), "\" answered otherwise than the full search");
+            out.resize(start);
+            out.insert(out.end(), full.begin(), full.end());
+        }
+    }
+#endif
 }
 
 void Scene::changeLayer(Entity& e) {
@@ -149,14 +235,32 @@ void Scene::changeLayer(Entity& e) {
 
 void Scene::update() {
     stepTweens(tweens_);
+    // The grids see every box as it stands when the pass begins.
+    for (std::size_t t = 0; t < grids_.size(); ++t)
+        if (grids_[t])
+            for (Entity* e : types_[t]) grids_[t]->sync(*e);
+    inPass_ = true;
     for (std::size_t i = 0; i < order_.size(); ++i) {
         Entity* e = order_[i];
+        if (SpatialIndex* g = gridOf(e->type_); g && !g->current(*e)) lost(e->type_);
+        updating_ = e;
         if (e->active) {
             if (e->hasTweens()) e->updateTweens();
             e->update();
         }
         if (e->graphic && e->graphic->active) e->graphic->update();
+        updating_ = nullptr;
+        if (SpatialIndex* g = gridOf(e->type_)) g->sync(*e);
     }
+    inPass_ = false;
+    // What moved after its own update, by another's hand, is still out of place in its grid.
+    for (std::size_t t = 0; t < grids_.size(); ++t)
+        if (grids_[t])
+            for (Entity* e : types_[t])
+                if (!grids_[t]->current(*e)) {
+                    lost(e->type_);
+                    break;
+                }
 }
 
 void Scene::render(Canvas& target) {
@@ -172,40 +276,35 @@ void Scene::render(Canvas& target) {
 
 // --- Queries -------------------------------------------------------------------------------------------
 
-const std::vector<Entity*>& Scene::typeList(const std::string& type) const {
-    auto it = types_.find(type);
-    return it == types_.end() ? kNone : it->second;
-}
-
-Entity* Scene::typeFirst(const std::string& type) const {
+Entity* Scene::typeFirst(CollisionType type) const {
     const auto& list = typeList(type);
     return list.empty() ? nullptr : list.front();
 }
 
-void Scene::getType(const std::string& type, std::vector<Entity*>& out) const {
+void Scene::getType(CollisionType type, std::vector<Entity*>& out) const {
     const auto& list = typeList(type);
     out.insert(out.end(), list.begin(), list.end());
 }
 
-Entity* Scene::collidePoint(const std::string& type, double px, double py) const {
+Entity* Scene::collidePoint(CollisionType type, double px, double py) const {
     for (Entity* e : typeList(type))
         if (e->collidable && e->collidePoint(e->x, e->y, px, py)) return e;
     return nullptr;
 }
 
-Entity* Scene::collideRect(const std::string& type, double rx, double ry, double rw, double rh) const {
+Entity* Scene::collideRect(CollisionType type, double rx, double ry, double rw, double rh) const {
     for (Entity* e : typeList(type))
         if (e->collidable && e->collideRect(e->x, e->y, rx, ry, rw, rh)) return e;
     return nullptr;
 }
 
-void Scene::collideRectInto(const std::string& type, double rx, double ry, double rw, double rh,
+void Scene::collideRectInto(CollisionType type, double rx, double ry, double rw, double rh,
                             std::vector<Entity*>& out) const {
     for (Entity* e : typeList(type))
         if (e->collidable && e->collideRect(e->x, e->y, rx, ry, rw, rh)) out.push_back(e);
 }
 
-Entity* Scene::nearestToPoint(const std::string& type, double px, double py) const {
+Entity* Scene::nearestToPoint(CollisionType type, double px, double py) const {
     Entity* best = nullptr;
     double bestSq = std::numeric_limits<double>::infinity();
     for (Entity* e : typeList(type)) {
