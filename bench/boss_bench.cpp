@@ -1,9 +1,12 @@
 // Boss floors at their peak: one full frame (update and render at 384 x 288) of a lit 384 x 384 floor
 // with the hero (who never falls) and a boss at its busiest: a turret in the middle of its barrage (~100
-// shots in flight), or a skeleton king whose room is full to the summon cap (64 enemies, its minions
-// chasing).
+// shots in flight), the same with forty enemies about (the busiest scene of play), or a skeleton king
+// whose room is full to the summon cap (64 enemies, its minions chasing). Besides the mean, each reports
+// the median frame and the 99th percentile.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +21,11 @@
 #include "enemies/bosses/Leontocephaline.h"
 #include "enemies/bosses/SkeletonKing.h"
 #include "enemies/level_03/SkelMinion.h"
+#include "enemies/level_06/Demon.h"
+#include "enemies/level_06/DemonKnight.h"
+#include "enemies/level_06/DemonMystic.h"
+#include "enemies/level_06/Fetus.h"
+#include "enemies/level_06/Shades.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -70,13 +78,22 @@ void frames(benchmark::State& state, GameWorld& world, int warmUp, const std::fu
         engine::engine().step();
     }
     const bench::reference::VersusReference ref;
+    std::vector<double> times; // each frame's, for the median and the 99th percentile
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         everything();
         engine::engine().step();
         engine::engine().render(frame);
         benchmark::DoNotOptimize(frame.data());
+        times.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
     ref.report(state);
+    std::sort(times.begin(), times.end());
+    if (!times.empty()) {
+        state.counters["median us"] = times[times.size() / 2];
+        state.counters["p99 us"] = times[times.size() * 99 / 100];
+    }
     state.counters["entities"] = static_cast<double>(world.count());
 }
 
@@ -90,6 +107,30 @@ void BM_BarrageFrame(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_BarrageFrame)->Unit(benchmark::kMicrosecond);
+
+// The busiest scene of play: that barrage with forty alerted enemies of the floor's theme about the hero.
+void BM_BarrageWithFortyFrame(benchmark::State& state) {
+    GameWorld& world = floorWithHero();
+    auto boss = world.create<Leontocephaline>(kSize / 2, 120);
+    boss->begin = true;
+    using Make = std::function<std::shared_ptr<Enemy>(int, int)>;
+    const std::vector<Make> kinds{
+        [](int x, int y) { return std::make_shared<DemonKnight>(x, y); },
+        [](int x, int y) { return std::make_shared<Demon>(x, y); },
+        [](int x, int y) { return std::make_shared<Shades>(x, y); },
+        [](int x, int y) { return std::make_shared<Fetus>(x, y); },
+        [](int x, int y) { return std::make_shared<DemonMystic>(x, y); },
+    };
+    std::vector<std::shared_ptr<Enemy>> foes;
+    for (int i = 0; i < 40; ++i)
+        foes.push_back(world.add(
+            kinds[static_cast<std::size_t>(i) % kinds.size()](40 + (i % 10) * 32, 200 + (i / 10) * 30)));
+    frames(state, world, 100, [&] {
+        if (boss->CombatCounter > 0.4 || boss->CombatCounter < -0.5) boss->CombatCounter = 0.4;
+        for (auto& e : foes) e->alerted = true, e->stopAlert = 2;
+    });
+}
+BENCHMARK(BM_BarrageWithFortyFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_SummonCapFrame(benchmark::State& state) {
     GameWorld& world = floorWithHero();

@@ -147,9 +147,10 @@ TEST(Collision, ClassQueriesAndCollideInto) {
 }
 
 // A grid kept of a type answers every query of the update pass as the full search does: missiles that
-// wander each in their own update, one taking the type late, one pushed by the engine, and a watcher that
-// queries (for itself and, inside a missile's update, for that missile) and records both answers. An
-// entity moved by another's hand is noticed, logged, and the type searched in full from then on.
+// wander each in their own update (some pushed by the engine), one taking the type late, half of them
+// leaving (the grid dropped) and as many coming (the grid made again), and a watcher that queries (for
+// itself and, inside a missile's update, for that missile) and records both answers. An entity moved by
+// another's hand is noticed, logged, and the type searched in full from then on.
 TEST(Collision, TypeGridAnswersAsTheFullSearch) {
     struct Walk : Box8 {
         Rng rng;
@@ -195,7 +196,7 @@ TEST(Collision, TypeGridAnswersAsTheFullSearch) {
         }
     };
     Scene scene;
-    scene.indexType("m", 16);
+    scene.indexType("m", 50, 16); // kept from 50 walkers on, dropped below 34
     auto watcher = scene.create<Watcher>();
     std::vector<std::shared_ptr<Walk>> walkers;
     for (int i = 0; i < 60; ++i) {
@@ -208,8 +209,15 @@ TEST(Collision, TypeGridAnswersAsTheFullSearch) {
     for (int frame = 0; frame < 60; ++frame) {
         if (frame == 10) late->setType("m");             // joins at the end of the type's list
         if (frame == 20) walkers[3]->collidable = false; // out of every answer, still in the grid
-        if (frame == 30) scene.remove(walkers[5]);       // leaves at the next adding step
-        if (frame % 7 == 0) walkers[8]->x += 50;         // between passes: any change is fine
+        if (frame == 30)                                 // half of them leave: the grid goes
+            for (int i = 5; i < 35; ++i) scene.remove(walkers[static_cast<std::size_t>(i)]);
+        if (frame == 40) // as many come: it is made again
+            for (int i = 0; i < 30; ++i) {
+                walkers.push_back(
+                    scene.create<Walk>(i * 17 % 200, i * 29 % 200, 100 + static_cast<std::uint64_t>(i)));
+                walkers.back()->watcher = watcher.get(), walkers.back()->seen = &watcher->seen;
+            }
+        if (frame % 7 == 0) walkers[8]->x += 50; // between passes: any change is fine
         scene.update();
         scene.updateLists();
     }

@@ -3,11 +3,15 @@
 // arithmetic does, for any mix of texels and targets and any row length.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "../src/gfx/Raster.h"
 #include "engine/Rng.h"
+#include "engine/gfx/CanvasGraphic.h"
+#include "engine/gfx/Image.h"
 
 using namespace engine;
 using namespace engine::gfx;
@@ -146,5 +150,90 @@ TEST(GfxRaster, VectorTintIsTheFixedPointOne) {
     EXPECT_FALSE(raster::Fixed(dim).nonNegative());
 }
 #endif
+
+// A painted-on canvas that knows where it is still its fill colour (the lighting overlay) draws exactly
+// what the work done pixel by pixel gives: lights tinted and faded, overlapping, one enlarged, one sprite
+// mirrored, laid onto it frame after frame as they move (each fill refilling only what was painted), and
+// the canvas drawn onto the screen with Subtract and with Normal; also after its pixels were changed
+// behind its back. The reference is every texel shaded by Fixed::apply and blended by the one-pixel forms.
+TEST(GfxRaster, KnownCanvasDrawsAsThePixelByPixelWork) {
+    constexpr int kW = 200, kH = 120;
+    auto light = std::make_shared<Canvas>(40, 40, 0);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const int d2 = (x - 20) * (x - 20) + (y - 20) * (y - 20);
+            if (d2 < 400)
+                light->setPixel(x, y, static_cast<std::uint32_t>(255 - d2 * 255 / 400) << 24 | 0x102030u);
+        }
+    auto sprite = std::make_shared<Canvas>(36, 30, 0);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 36; ++x)
+            if ((x + y) % 5)
+                sprite->setPixel(x, y,
+                                 0xFF000000u | static_cast<std::uint32_t>(x * 7) << 16 |
+                                     static_cast<std::uint32_t>(y * 8));
+    struct Stamp {
+        std::shared_ptr<const Canvas> picture;
+        std::uint32_t colour;
+        double alpha, scale;
+        bool flipped;
+    };
+    const Stamp stamps[] = {{light, 0xFF0009, 1, 1, false},   {light, 0xFF0009, 0.75, 1, false},
+                            {light, 0x40FFC0, 1, 1, false},   {light, 0xFF0009, 1, 2, false},
+                            {sprite, 0xFFFFFF, 0.5, 1, true}, {light, 0xFF0009, 1, 1, false}};
+    CanvasGraphic overlay(kW, kH, 0xFFFFFFFFu, true);
+    Canvas expected(kW, kH, 0xFFFFFFFFu);
+    auto check = [&](int frame) {
+        ASSERT_EQ(overlay.canvas().pixels(), expected.pixels()) << "the overlay, frame " << frame;
+        for (const BlendMode blend : {BlendMode::Subtract, BlendMode::Normal}) {
+            Canvas screen(kW + 10, kH + 6), want(kW + 10, kH + 6);
+            for (std::size_t i = 0; i < screen.pixels().size(); ++i)
+                screen.data()[i] = want.data()[i] =
+                    0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+            overlay.blend = blend;
+            overlay.alpha = blend == BlendMode::Subtract ? 0.3 : 0.5;
+            overlay.render(screen, {5, 3}, {0, 0});
+            const raster::Fixed fx(overlay.colorTransform());
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x) {
+                    std::uint32_t& d = want.data()[static_cast<std::size_t>(y + 3) * want.width() + x + 5];
+                    const std::uint32_t s = fx.apply(expected.pixel(x, y));
+                    blend == BlendMode::Subtract ? raster::blendSubtract(d, s) : raster::blendNormal(d, s);
+                }
+            ASSERT_EQ(screen.pixels(), want.pixels()) << "drawn, frame " << frame;
+        }
+    };
+    for (int frame = 0; frame < 8; ++frame) {
+        overlay.fill(0xFFFFFFFFu);
+        expected.clear(0xFFFFFFFFu);
+        for (std::size_t i = 0; i < std::size(stamps); ++i) {
+            const Stamp& st = stamps[i];
+            Image img(st.picture);
+            img.centerOrigin();
+            img.tintMode = TintMode::Colorize, img.tintAmount = 0.25, img.color = st.colour;
+            img.alpha = st.alpha, img.scale = st.scale, img.flipped = st.flipped;
+            const double x = 8 + 13.0 * static_cast<double>(i) + 3 * frame,
+                         y = 10 + 7.0 * static_cast<double>((i + frame) % 5);
+            overlay.drawGraphic(img, x, y);
+            const raster::Fixed fx(img.colorTransform());
+            const int w = st.picture->width(), h = st.picture->height();
+            for (int ty = 0; ty < kH; ++ty)
+                for (int tx = 0; tx < kW; ++tx) {
+                    // The texel whose area holds the pixel's centre, about the centred pivot.
+                    const double u = std::floor(w / 2.0 + (tx + 0.5 - x) / st.scale);
+                    const double v = std::floor(h / 2.0 + (ty + 0.5 - y) / st.scale);
+                    if (u < 0 || v < 0 || u >= w || v >= h) continue;
+                    const int col = st.flipped ? w - 1 - static_cast<int>(u) : static_cast<int>(u);
+                    raster::blendNormal(expected.data()[static_cast<std::size_t>(ty) * kW + tx],
+                                        fx.apply(st.picture->pixel(col, static_cast<int>(v))));
+                }
+        }
+        if (frame == 5) { // a pixel changed behind its back
+            overlay.canvas().setPixel(50, 40, 0xFF00FF00u);
+            expected.setPixel(50, 40, 0xFF00FF00u);
+        }
+        check(frame);
+    }
+}
 
 } // namespace

@@ -23,7 +23,7 @@ namespace {
 using engine::roundHalfUp;
 
 // The source kinds a heart meets, in the order it prefers them.
-const char* const kSourceTypes[] = {"arrow", "magicbolt", "melee", "stunAttack", "projectile"};
+const engine::CollisionType kSourceTypes[] = {"arrow", "magicbolt", "melee", "stunAttack", "projectile"};
 
 std::string num(double v) {
     char buf[32];
@@ -253,7 +253,7 @@ void Heart::timers() {
 
 void Heart::receive() {
     DamageSource* src = nullptr;
-    for (const char* type : kSourceTypes)
+    for (const engine::CollisionType type : kSourceTypes)
         if (engine::Entity* e = collide(type, x, y)) {
             src = dynamic_cast<DamageSource*>(e);
             break;

@@ -103,14 +103,15 @@ class Scene {
     // returns that instance, or null.
     template <typename T, typename F> T* forClass(F&& visit) const;
 
-    // Keeps a grid of the entities of `type`, so that colliding with that type during the update pass
-    // looks only at what stands near (a missile among hundreds of its kind). It rests on a promise about
-    // the type's entities: during the pass each one moves or changes shape only in its own update, through
-    // the engine (moveBy, moveTowards, setHitbox, setMask ...), or is told about with placed(). One that
-    // changes otherwise is noticed at its next update or at the end of the pass; that is logged as an
-    // error and the type is searched in full from then on. Debug builds check every answer against the
-    // full search.
-    void indexType(CollisionType type, int cellSize = 32);
+    // Keeps a grid of the entities of `type` while there are at least `from` of them (dropped again below
+    // two thirds of that: fewer are searched in full faster than kept in a grid), so that colliding with
+    // the type during the update pass looks only at what stands near (a missile among hundreds of its
+    // kind). It rests on a promise about the type's entities: during the pass each one moves or changes
+    // shape only in its own update, through the engine (moveBy, moveTowards, setHitbox, setMask ...), or
+    // is told about with placed(). One that changes otherwise is noticed at its next update or at the end
+    // of the pass; that is logged as an error and the type is searched in full from then on. Debug
+    // builds check every answer against the full search.
+    void indexType(CollisionType type, int from = 192, int cellSize = 32);
 
     Entity* collidePoint(CollisionType type, double px, double py) const;
     Entity* collideRect(CollisionType type, double rx, double ry, double rw, double rh) const;
@@ -169,17 +170,28 @@ class Scene {
     std::vector<std::vector<Entity*>> types_;          // by collision type number
     std::uint64_t typeStamps_ = 0;                     // stamps handed out as entities take a type
     std::vector<std::unique_ptr<SpatialIndex>> grids_; // by collision type number; null: searched in full
-    std::vector<bool> gridLost_;                       // by collision type number
-    bool inPass_ = false;                              // the update pass is running
-    Entity* updating_ = nullptr;                       // whose update it is running
-    mutable std::vector<Entity*> near_;                // a query's candidates, reused
+    struct GridWish {
+        std::uint32_t type;
+        int from, cellSize;
+        bool lost = false;
+    };
+    std::vector<GridWish> wished_;      // the types indexType named
+    void keepGrids();                   // at the start of the pass: made, dropped, brought up to date
+    bool inPass_ = false;               // the update pass is running
+    Entity* updating_ = nullptr;        // whose update it is running
+    mutable std::vector<Entity*> near_; // a query's candidates, reused
     static constexpr std::uint32_t kNoView = UINT32_MAX;
     mutable std::vector<ClassMembers> byClass_;    // by exact class id
     mutable std::vector<std::uint32_t> viewOf_;    // by query id: the index into views_, or kNoView
     mutable std::vector<ClassView> views_;         // in the order they were first asked for
     mutable std::vector<classes::Query*> queries_; // parallel to views_
     std::uint64_t entries_ = 0;                    // entry stamps handed out
-    std::vector<Entity*> renderList_;              // reused every frame
+    struct Drawn {
+        std::uint32_t layer; // 0 for the highest layer
+        std::uint64_t stamp;
+        Entity* entity;
+    };
+    std::vector<Drawn> renderList_; // reused every frame
     std::vector<std::shared_ptr<Tween>> tweens_;
 };
 

@@ -15,7 +15,7 @@ struct Table {
         const char* text = nullptr;
         std::uint32_t id = 0;
     };
-    Seen seen[1024];
+    Seen seen[1024]; // by CollisionType::slot
 
     Table() { intern(""); }
     std::uint32_t intern(std::string_view name) {
@@ -34,16 +34,23 @@ Table& table() {
 
 } // namespace
 
-CollisionType::CollisionType(const char* name) {
-    if (!name || !*name) return;
+CollisionType::Seen CollisionType::literals_[CollisionType::kSlots];
+
+std::uint32_t CollisionType::literal(const char* name) {
     Table& t = table();
-    Table::Seen& s = t.seen[(reinterpret_cast<std::uintptr_t>(name) >> 3) & 1023];
-    if (s.text == name && std::strcmp(name, t.names[s.id]->c_str()) == 0) {
-        id_ = s.id;
-        return;
-    }
-    id_ = t.intern(name);
-    s = {name, id_};
+    const std::uint32_t id = t.intern(name);
+    literals_[slot(name)] = {name, t.names[id]->c_str(), t.names[id]->size(), id};
+    return id;
+}
+
+std::uint32_t CollisionType::text(const char* name) {
+    if (!name || !*name) return 0;
+    Table& t = table();
+    Table::Seen& s = t.seen[slot(name)];
+    if (s.text == name && std::strcmp(name, t.names[s.id]->c_str()) == 0) return s.id;
+    const std::uint32_t id = t.intern(name);
+    s = {name, id};
+    return id;
 }
 
 CollisionType::CollisionType(std::string_view name) : id_(name.empty() ? 0 : table().intern(name)) {}

@@ -157,11 +157,29 @@ void Scene::changeType(Entity& e, CollisionType from, CollisionType to) {
 
 // --- Grids -------------------------------------------------------------------------------------------------
 
-void Scene::indexType(CollisionType type, int cellSize) {
-    if (type.id() >= grids_.size()) grids_.resize(type.id() + 1), gridLost_.resize(type.id() + 1);
-    if (grids_[type.id()] || gridLost_[type.id()]) return;
-    grids_[type.id()] = std::make_unique<SpatialIndex>(std::max(cellSize, 1));
-    for (Entity* e : typeList(type)) grids_[type.id()]->insert(*e);
+void Scene::indexType(CollisionType type, int from, int cellSize) {
+    for (const GridWish& w : wished_)
+        if (w.type == type.id()) return;
+    wished_.push_back({type.id(), std::max(from, 1), std::max(cellSize, 1)});
+}
+
+void Scene::keepGrids() {
+    for (GridWish& w : wished_) {
+        if (w.lost) continue;
+        if (w.type >= grids_.size()) grids_.resize(w.type + 1);
+        std::unique_ptr<SpatialIndex>& grid = grids_[w.type];
+        const std::vector<Entity*>& members = typeList(CollisionType::fromId(w.type));
+        const int n = static_cast<int>(members.size());
+        if (grid && 3 * n < 2 * w.from) {
+            for (Entity* e : members) e->indexed_.in = false;
+            grid.reset();
+        } else if (!grid && n >= w.from) {
+            grid = std::make_unique<SpatialIndex>(w.cellSize);
+            for (Entity* e : members) grid->insert(*e);
+        } else if (grid) {
+            for (Entity* e : members) grid->sync(*e);
+        }
+    }
 }
 
 void Scene::placed(Entity& e) {
@@ -175,7 +193,8 @@ void Scene::lost(CollisionType type) {
         "from now on");
     for (Entity* e : typeList(type)) e->indexed_.in = false;
     grids_[type.id()].reset();
-    gridLost_[type.id()] = true;
+    for (GridWish& w : wished_)
+        if (w.type == type.id()) w.lost = true;
 }
 
 bool Scene::near(SpatialIndex& grid, CollisionType type, const Entity& self, double px, double py) const {
@@ -236,9 +255,7 @@ void Scene::changeLayer(Entity& e) {
 void Scene::update() {
     stepTweens(tweens_);
     // The grids see every box as it stands when the pass begins.
-    for (std::size_t t = 0; t < grids_.size(); ++t)
-        if (grids_[t])
-            for (Entity* e : types_[t]) grids_[t]->sync(*e);
+    keepGrids();
     inPass_ = true;
     for (std::size_t i = 0; i < order_.size(); ++i) {
         Entity* e = order_[i];
@@ -264,14 +281,18 @@ void Scene::update() {
 }
 
 void Scene::render(Canvas& target) {
+    // Sorted by keys laid out beside the entities: higher layers first, then the older stamp. The stamps
+    // are all different, so the order is the same whatever the sort.
     renderList_.clear();
     for (Entity* e : order_)
-        if (e->visible) renderList_.push_back(e);
-    std::sort(renderList_.begin(), renderList_.end(), [](const Entity* a, const Entity* b) {
-        if (a->layer_ != b->layer_) return a->layer_ > b->layer_;
-        return a->renderOrder_ < b->renderOrder_;
+        if (e->visible)
+            renderList_.push_back(
+                {static_cast<std::uint32_t>(0x7FFFFFFF - static_cast<std::int64_t>(e->layer_)),
+                 e->renderOrder_, e});
+    std::sort(renderList_.begin(), renderList_.end(), [](const Drawn& a, const Drawn& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.stamp < b.stamp;
     });
-    for (Entity* e : renderList_) e->render(target);
+    for (const Drawn& d : renderList_) d.entity->render(target);
 }
 
 // --- Queries -------------------------------------------------------------------------------------------

@@ -1,7 +1,6 @@
 #include "SpatialIndex.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace engine {
 namespace {
@@ -21,13 +20,16 @@ void eraseOne(std::vector<Entity*>& list, const Entity* e) {
 
 SpatialIndex::Cells SpatialIndex::cellsOf(const Box& b) const {
     Cells c{0, 0, 0, 0, true};
-    if (!std::isfinite(b.left) || !std::isfinite(b.top) || !std::isfinite(b.right) ||
-        !std::isfinite(b.bottom))
-        return c;
-    const double x0 = std::floor(b.left / cell_), y0 = std::floor(b.top / cell_);
-    const double x1 = std::floor(b.right / cell_), y1 = std::floor(b.bottom / cell_);
-    if ((x1 - x0 + 1) * (y1 - y0 + 1) > kMostCells) return c;
-    c = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1), false};
+    // Far out, or not finite (a comparison with NaN fails): listed apart.
+    constexpr double kFar = 1e8;
+    if (!(b.left > -kFar && b.right < kFar && b.top > -kFar && b.bottom < kFar)) return c;
+    auto cellOf = [this](double v) {
+        const double q = v * perCell_;
+        const int i = static_cast<int>(q);
+        return q < i ? i - 1 : i; // the floor, without a library call
+    };
+    c = {cellOf(b.left), cellOf(b.top), cellOf(b.right), cellOf(b.bottom), false};
+    if (static_cast<long long>(c.x1 - c.x0 + 1) * (c.y1 - c.y0 + 1) > kMostCells) c.wide = true;
     return c;
 }
 

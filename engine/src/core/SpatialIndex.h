@@ -17,7 +17,7 @@ namespace engine {
 
 class SpatialIndex {
   public:
-    explicit SpatialIndex(int cellSize) : cell_(cellSize) {}
+    explicit SpatialIndex(int cellSize) : perCell_(1.0 / cellSize) {}
 
     void insert(Entity& e);
     void erase(Entity& e);
@@ -46,7 +46,7 @@ class SpatialIndex {
     void place(Entity& e, const Cells& c);
     void unplace(Entity& e, const Cells& c);
 
-    int cell_;
+    double perCell_; // 1 / the cell's side
     std::vector<Entity*> buckets_[kBuckets];
     std::vector<Entity*> wide_;
     std::uint64_t mark_ = 0; // query stamp, so an entity met in several buckets is taken once

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "Raster.h"
@@ -16,7 +17,23 @@ std::int32_t toFixed(double v, double limit) {
     if (v == 0 || v == 1) return v == 1 ? 65536 : 0; // the identity's fields, on every draw
     if (std::isnan(v)) return 0;
     v = std::clamp(v, -limit, limit);
-    return static_cast<std::int32_t>(std::lround(v * 65536.0));
+    // std::lround, halves away from zero, without the library call: the value is far below 2^52, so the
+    // part cut off is exact.
+    const double r = v * 65536.0;
+    auto i = static_cast<std::int64_t>(r);
+    const double cut = r - static_cast<double>(i);
+    if (cut >= 0.5)
+        ++i;
+    else if (cut <= -0.5)
+        --i;
+    return static_cast<std::int32_t>(i);
+}
+
+// std::ceil for a value the target's pixels can hold (clampToInt takes the rest), without the library call.
+double ceilOf(double v) {
+    if (!(v > -1e9 && v < 1e9)) return std::ceil(v);
+    const auto i = static_cast<double>(static_cast<std::int64_t>(v));
+    return v > i ? i + 1 : i;
 }
 
 // cos and sin of an angle in degrees, exact at multiples of 90 so quarter turns map pixels exactly.
@@ -40,8 +57,7 @@ void turn(double degrees, double& c, double& s) {
 
 bool plain(const Placement& at) {
     if (at.scaleX != 1 || at.scaleY != 1) return false;
-    const double a = std::fmod(at.angle, 360.0);
-    return a == 0;
+    return at.angle == 0 || std::fmod(at.angle, 360.0) == 0;
 }
 
 // Forward map of a frame point (in the shown, possibly mirrored, frame) to the target:
@@ -80,7 +96,146 @@ void extent(const Affine& m, const Placement& at, int fw, int fh, double& x0, do
         }
 }
 
+// Frames worked out once and then drawn as they are. A frame of a picture at a version, shaded by a
+// transform, is the same texels every time (the lights, every frame, in their colours); laid over one
+// colour it is the same pixels every time (a light on the bare white of the lighting overlay). The texels
+// are Fixed::apply's and the blend blendNormal's, the very arithmetic the draw would do, so the pixels are
+// the same. Only frames large enough for the work to cost more than the lookup are kept, within a budget.
+class FrameCache {
+  public:
+    // The frame shaded by fx, and laid over `under` (0xAARRGGBB) unless `over` is false.
+    const Canvas& get(const Canvas& source, const Rect& frame, const raster::Fixed& fx, bool over,
+                      std::uint32_t under) {
+        for (const std::unique_ptr<Entry>& e : entries_)
+            if (e->source == &source && e->version == source.version() && e->frame == frame &&
+                e->over == over && (!over || e->under == under) && same(*e, fx)) {
+                e->used = ++clock_;
+                return e->made;
+            }
+        return add(source, frame, fx, over, under);
+    }
+    // Whether a frame is worth keeping.
+    static bool worth(const Rect& frame) {
+        const long long area = static_cast<long long>(frame.w) * frame.h;
+        return area >= 1024 && area * 4 <= static_cast<long long>(kBudget) / 4;
+    }
+
+  private:
+    static constexpr std::size_t kEntries = 48, kBudget = 6u << 20;
+    struct Entry {
+        const Canvas* source = nullptr;
+        std::uint64_t version = 0, used = 0;
+        Rect frame;
+        std::int32_t mul[4] = {}, off[4] = {};
+        bool over = false;
+        std::uint32_t under = 0;
+        Canvas made;
+    };
+    static bool same(const Entry& e, const raster::Fixed& fx) {
+        return std::equal(std::begin(e.mul), std::end(e.mul), fx.mul) &&
+               std::equal(std::begin(e.off), std::end(e.off), fx.off);
+    }
+    const Canvas& add(const Canvas& source, const Rect& frame, const raster::Fixed& fx, bool over,
+                      std::uint32_t under) {
+        const std::size_t bytes = static_cast<std::size_t>(frame.w) * frame.h * 4;
+        // The oldest go first, never the one the frame is read from (a tinted frame laid over a colour).
+        while (entries_.size() > 1 && (entries_.size() >= kEntries || held_ + bytes > kBudget)) {
+            auto oldest = entries_.end();
+            for (auto it = entries_.begin(); it != entries_.end(); ++it)
+                if (&(*it)->made != &source && (oldest == entries_.end() || (*it)->used < (*oldest)->used))
+                    oldest = it;
+            if (oldest == entries_.end()) break;
+            held_ -= static_cast<std::size_t>((*oldest)->made.width()) * (*oldest)->made.height() * 4;
+            entries_.erase(oldest);
+        }
+        Entry& e = *entries_.emplace_back(std::make_unique<Entry>());
+        e.source = &source, e.version = source.version(), e.frame = frame, e.used = ++clock_;
+        e.over = over, e.under = under;
+        std::copy(std::begin(fx.mul), std::end(fx.mul), e.mul);
+        std::copy(std::begin(fx.off), std::end(fx.off), e.off);
+        e.made.resize(frame.w, frame.h);
+        std::uint32_t* out = e.made.data();
+        for (int y = 0; y < frame.h; ++y) {
+            const std::uint32_t* in =
+                source.data() + static_cast<std::size_t>(frame.y + y) * source.width() + frame.x;
+            for (int x = 0; x < frame.w; ++x) {
+                std::uint32_t texel = fx.identity ? in[x] : fx.apply(in[x]);
+                if (over) {
+                    std::uint32_t d = under;
+                    raster::blendNormal(d, texel);
+                    texel = d;
+                }
+                out[static_cast<std::size_t>(y) * frame.w + x] = texel;
+            }
+        }
+        held_ += bytes;
+        return e.made;
+    }
+    std::vector<std::unique_ptr<Entry>> entries_; // each where it stays: a frame drawn is read in place
+    std::size_t held_ = 0;
+    std::uint64_t clock_ = 0;
+};
+
+FrameCache& frameCache() {
+    static FrameCache cache;
+    return cache;
+}
+
+// The canvas being painted on while a PaintingOnto lives (one at a time, the innermost).
+PaintingOnto* painting = nullptr;
+
+// Calls f(x0, x1, painted) for the runs of row y within [a, b), in order: painted where one of `rects`
+// lies.
+template <typename F> void runs(const std::vector<Rect>& rects, int y, int a, int b, F&& f) {
+    struct Span {
+        int from, to;
+    };
+    constexpr int kMost = 32;
+    Span spans[kMost];
+    int n = 0;
+    for (const Rect& r : rects) {
+        if (y < r.y || y >= r.bottom()) continue;
+        const int s = std::max(r.x, a), e = std::min(r.right(), b);
+        if (s >= e) continue;
+        if (n == kMost) { // more than the list holds: the whole row counts as painted
+            f(a, b, true);
+            return;
+        }
+        spans[n++] = {s, e};
+    }
+    std::sort(spans, spans + n, [](const Span& l, const Span& r) { return l.from < r.from; });
+    int at = a;
+    for (int i = 0; i < n;) {
+        const int s = spans[i].from;
+        int e = spans[i].to;
+        for (++i; i < n && spans[i].from <= e; ++i) e = std::max(e, spans[i].to);
+        if (s > at) f(at, s, false);
+        f(s, e, true);
+        at = e;
+    }
+    if (at < b) f(at, b, false);
+}
+
+// Whether the rectangles' bounds cover more than half of `d`: a cheap bound of how much of it is painted.
+bool mostly(const std::vector<Rect>& rects, const Rect& d) {
+    if (rects.empty()) return false;
+    int l = rects[0].x, t = rects[0].y, r = rects[0].right(), b = rects[0].bottom();
+    for (const Rect& x : rects)
+        l = std::min(l, x.x), t = std::min(t, x.y), r = std::max(r, x.right()), b = std::max(b, x.bottom());
+    const Rect box = Rect{l, t, r - l, b - t}.intersect(d);
+    return 2LL * box.w * box.h > 1LL * d.w * d.h;
+}
+
 } // namespace
+
+PaintingOnto::PaintingOnto(Canvas& target, Uniform& uniform)
+    : target(&target), uniform(&uniform), previous_(painting) {
+    painting = this;
+}
+
+PaintingOnto::~PaintingOnto() {
+    painting = previous_;
+}
 
 Rect Rect::intersect(const Rect& o) const {
     const int l = std::max(x, o.x), t = std::max(y, o.y);
@@ -153,7 +308,7 @@ raster::Fixed::Fixed(const ColorTransform& t) {
 Rect drawBounds(const Rect& frame, const Placement& at) {
     if (frame.empty()) return {};
     if (plain(at)) {
-        const double l = std::ceil(at.x - at.originX - 0.5), t = std::ceil(at.y - at.originY - 0.5);
+        const double l = ceilOf(at.x - at.originX - 0.5), t = ceilOf(at.y - at.originY - 0.5);
         return {clampToInt(l), clampToInt(t), frame.w, frame.h};
     }
     Affine m;
@@ -179,6 +334,12 @@ void drawImage(Canvas& target, const Canvas& source, const Rect& frame, const Pl
     if (cl.empty()) return;
     const raster::Fixed fx(transform);
     if (fx.invisible()) return;
+    if (!fx.identity && !fx.alphaOnly && FrameCache::worth(fr)) {
+        const Canvas& tinted = frameCache().get(source, fr, fx, false, 0);
+        drawImage(target, tinted, bounds(tinted), p, ColorTransform{}, blend, clip);
+        return;
+    }
+    PaintingOnto* onto = painting && painting->target == &target ? painting : nullptr;
 
     const int sw = source.width();
     const std::uint32_t* src = source.data();
@@ -190,15 +351,49 @@ void drawImage(Canvas& target, const Canvas& source, const Rect& frame, const Pl
         const Rect placed = drawBounds(fr, p);
         const Rect d = placed.intersect(cl);
         if (d.empty()) return;
+        if (onto) {
+            // Onto a canvas of one colour: where nothing was painted, the pixels are the frame laid over
+            // that colour, worked out once.
+            std::vector<Rect> painted;
+            for (const Rect& r : onto->uniform->painted)
+                if (!r.intersect(d).empty()) painted.push_back(r);
+            const bool laying = blend == BlendMode::Normal && !p.flipped && FrameCache::worth(fr) &&
+                                !mostly(painted, d); // mostly on paint, splitting rows gains nothing
+            onto->uniform->painted.push_back(d);
+            if (laying) {
+                const Canvas& laid = frameCache().get(source, fr, fx, true, onto->uniform->colour);
+                raster::dispatch(blend, fx, static_cast<long long>(d.w) * d.h, [&](auto paint) {
+                    for (int y = d.y; y < d.bottom(); ++y) {
+                        const int col = d.x - placed.x;
+                        const std::uint32_t* row =
+                            src + static_cast<std::size_t>(fr.y + y - placed.y) * sw + fr.x + col;
+                        const std::uint32_t* over =
+                            laid.data() + static_cast<std::size_t>(y - placed.y) * fw + col;
+                        std::uint32_t* out = dst + static_cast<std::size_t>(y) * tw + d.x;
+                        runs(painted, y, d.x, d.right(), [&](int x0, int x1, bool mixed) {
+                            const int i = x0 - d.x, n = x1 - x0;
+                            if (mixed)
+                                paint.row(out + i, row + i, n);
+                            else
+                                std::memcpy(out + i, over + i,
+                                            static_cast<std::size_t>(n) * sizeof(std::uint32_t));
+                        });
+                    }
+                });
+                return;
+            }
+        }
         raster::dispatch(blend, fx, static_cast<long long>(d.w) * d.h, [&](auto paint) {
+            const int col = d.x - placed.x;
+            if (!p.flipped) {
+                paint.block(dst + static_cast<std::size_t>(d.y) * tw + d.x, tw,
+                            src + static_cast<std::size_t>(fr.y + d.y - placed.y) * sw + fr.x + col, sw, d.w,
+                            d.h);
+                return;
+            }
             for (int y = d.y; y < d.bottom(); ++y) {
                 const std::uint32_t* row = src + static_cast<std::size_t>(fr.y + y - placed.y) * sw + fr.x;
-                std::uint32_t* out = dst + static_cast<std::size_t>(y) * tw + d.x;
-                const int col = d.x - placed.x;
-                if (!p.flipped)
-                    paint.row(out, row + col, d.w);
-                else
-                    paint.rowReversed(out, row + (fw - 1 - col), d.w);
+                paint.rowReversed(dst + static_cast<std::size_t>(y) * tw + d.x, row + (fw - 1 - col), d.w);
             }
         });
         return;
@@ -241,6 +436,7 @@ void drawImage(Canvas& target, const Canvas& source, const Rect& frame, const Pl
             ry0 = std::min(ry0, y), ry1 = std::max(ry1, y + 1);
         }
         if (cx1 <= cx0 || ry1 <= ry0) return;
+        if (onto) onto->uniform->painted.push_back({cx0, ry0, cx1 - cx0, ry1 - ry0});
         const int* colAt = cols.data() - x0;
         const auto [uMin, uMax] = std::minmax_element(colAt + cx0, colAt + cx1);
         const int u0 = *uMin, span = *uMax - u0 + 1;
@@ -275,6 +471,7 @@ void drawImage(Canvas& target, const Canvas& source, const Rect& frame, const Pl
         return;
     }
 
+    if (onto) onto->uniform->painted.push_back({x0, y0, x1 - x0, y1 - y0});
     const std::int64_t du = std::llround(m.i00 * 65536.0), dv = std::llround(m.i10 * 65536.0);
     raster::dispatch(blend, fx, area, [&](auto paint) {
         // The texels a target row meets are gathered into runs, which are then tinted and blended as rows.
@@ -304,6 +501,54 @@ void drawImage(Canvas& target, const Canvas& source, const Rect& frame, const Pl
             if (n) flush();
         }
     });
+}
+
+bool plainPlacement(const Placement& at) {
+    return plain(at) && !at.flipped;
+}
+
+void drawUniform(Canvas& target, const Canvas& source, const Uniform& uniform, const Placement& at,
+                 const ColorTransform& transform, BlendMode blend) {
+    const Rect fr = bounds(source);
+    if (fr.empty() || target.empty()) return;
+    if (!plainPlacement(at)) {
+        drawImage(target, source, fr, at, transform, blend);
+        return;
+    }
+    const raster::Fixed fx(transform);
+    if (fx.invisible()) return;
+    PaintingOnto* onto = painting && painting->target == &target ? painting : nullptr;
+    const Rect placed = drawBounds(fr, at);
+    const Rect d = placed.intersect(bounds(target));
+    if (d.empty()) return;
+    // The painted rectangles where they land on the target.
+    std::vector<Rect> painted;
+    for (const Rect& r : uniform.painted) {
+        const Rect t{r.x + placed.x, r.y + placed.y, r.w, r.h};
+        if (!t.intersect(d).empty()) painted.push_back(t);
+    }
+    // Mostly painted: splitting the rows gains nothing.
+    if (mostly(painted, d)) {
+        drawImage(target, source, fr, at, transform, blend);
+        return;
+    }
+    const int sw = source.width(), tw = target.width();
+    const std::uint32_t* src = source.data();
+    std::uint32_t* dst = target.data();
+    raster::dispatch(blend, fx, static_cast<long long>(d.w) * d.h, [&](auto paint) {
+        for (int y = d.y; y < d.bottom(); ++y) {
+            const std::uint32_t* row = src + static_cast<std::size_t>(y - placed.y) * sw - placed.x;
+            std::uint32_t* out = dst + static_cast<std::size_t>(y) * tw;
+            runs(painted, y, d.x, d.right(), [&](int x0, int x1, bool mixed) {
+                if (mixed) {
+                    paint.row(out + x0, row + x0, x1 - x0);
+                    return;
+                }
+                paint.constant(out + x0, uniform.colour, x1 - x0);
+            });
+        }
+    });
+    if (onto) onto->uniform->painted.push_back(d);
 }
 
 // --- Rectangles -----------------------------------------------------------------------------------------

@@ -258,7 +258,86 @@ inline int clearMask(__m128i p) {
 }
 
 } // namespace simd
+#endif
 
+// What blendRow does from pixel i on, four at a time and then one by one.
+template <BlendMode B, bool ScaleAlpha>
+inline void blendRowFrom(std::uint32_t* d, const std::uint32_t* s, int i, int n, std::uint32_t alphaMul) {
+#if defined(__SSE2__)
+    const __m128i mul = _mm_set1_epi32(static_cast<int>(alphaMul));
+    // What an opaque texel's alpha becomes: for Add and Subtract every opaque texel is then weighted
+    // alike, and white ones (the lighting overlay away from its lights) by a constant.
+    const std::uint32_t solid = ScaleAlpha ? scaleAlpha(0xFF000000u, alphaMul) >> 24 : 255;
+    const __m128i solid16 = _mm_set1_epi16(static_cast<short>(solid));
+    const __m128i white = _mm_set1_epi32(static_cast<int>(solid * 0x010101u));
+    for (; i + 4 <= n; i += 4) {
+        __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        if constexpr (B != BlendMode::Normal) {
+            if (simd::opaqueMask(sv) == 15) {
+                __m128i w;
+                if (_mm_movemask_epi8(_mm_cmpeq_epi8(sv, _mm_set1_epi8(-1))) == 0xFFFF)
+                    w = white;
+                else if (!ScaleAlpha)
+                    w = _mm_and_si128(sv, _mm_set1_epi32(0x00FFFFFF));
+                else
+                    w = simd::weightedBy(sv, solid16);
+                auto* dp = reinterpret_cast<__m128i*>(d + i);
+                const __m128i dv = _mm_loadu_si128(dp);
+                _mm_storeu_si128(dp, B == BlendMode::Add ? _mm_adds_epu8(dv, w) : _mm_subs_epu8(dv, w));
+                continue;
+            }
+        }
+        if constexpr (B == BlendMode::Normal && ScaleAlpha) {
+            // A faded picture's opaque texels all take one alpha; its clear ones leave the target.
+            const __m128i opaque = _mm_cmpeq_epi32(_mm_srli_epi32(sv, 24), _mm_set1_epi32(255));
+            const __m128i clear = _mm_cmpeq_epi32(_mm_srli_epi32(sv, 24), _mm_setzero_si128());
+            const int om = _mm_movemask_ps(_mm_castsi128_ps(opaque));
+            if ((om | _mm_movemask_ps(_mm_castsi128_ps(clear))) == 15) {
+                if (om == 0) continue;
+                auto* dp = reinterpret_cast<__m128i*>(d + i);
+                const __m128i dv = _mm_loadu_si128(dp);
+                if (simd::opaqueMask(dv) == 15) {
+                    const __m128i o = simd::overOpaqueBy(sv, dv, solid16);
+                    _mm_storeu_si128(dp,
+                                     _mm_or_si128(_mm_and_si128(opaque, o), _mm_andnot_si128(opaque, dv)));
+                    continue;
+                }
+            }
+        }
+        if constexpr (ScaleAlpha) sv = simd::scaleAlpha(sv, mul);
+        const int clear = simd::clearMask(sv);
+        if (clear == 15) continue;
+        auto* dp = reinterpret_cast<__m128i*>(d + i);
+        if constexpr (B == BlendMode::Normal) {
+            const int opaque = simd::opaqueMask(sv);
+            if (opaque == 15) {
+                _mm_storeu_si128(dp, sv);
+                continue;
+            }
+            const __m128i dv = _mm_loadu_si128(dp);
+            if ((opaque | clear) == 15) {
+                // Only opaque and clear texels (a picture with holes): each pixel is the one or the other.
+                const __m128i keep = _mm_cmpeq_epi32(_mm_srli_epi32(sv, 24), _mm_set1_epi32(255));
+                _mm_storeu_si128(dp, _mm_or_si128(_mm_and_si128(keep, sv), _mm_andnot_si128(keep, dv)));
+            } else if (simd::opaqueMask(dv) == 15) {
+                _mm_storeu_si128(dp, simd::overOpaque(sv, dv));
+            } else {
+                // A target that is not opaque everywhere takes the exact straight-alpha form per pixel.
+                alignas(16) std::uint32_t t[4];
+                _mm_store_si128(reinterpret_cast<__m128i*>(t), sv);
+                for (int k = 0; k < 4; ++k) blendNormal(d[i + k], t[k]);
+            }
+        } else {
+            const __m128i dv = _mm_loadu_si128(dp);
+            const __m128i w = simd::weighted(sv);
+            _mm_storeu_si128(dp, B == BlendMode::Add ? _mm_adds_epu8(dv, w) : _mm_subs_epu8(dv, w));
+        }
+    }
+#endif
+    for (; i < n; ++i) blendPixel<B>(d[i], ScaleAlpha ? scaleAlpha(s[i], alphaMul) : s[i]);
+}
+
+#if defined(__SSE2__)
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define VH2_RASTER_WIDE 1
 // Eight pixels at a time where the processor has AVX2 (picked at run time; the build assumes SSE2 only),
@@ -360,6 +439,17 @@ VH2_WIDE int blendNormal8(std::uint32_t* d, const std::uint32_t* s, int n, std::
     return i;
 }
 
+// blendRows for Normal: every row's eights here, the rest as blendRowFrom does them.
+template <bool ScaleAlpha>
+VH2_WIDE void blendNormalRows8(std::uint32_t* d, int ds, const std::uint32_t* s, int ss, int n, int h,
+                               std::uint32_t alphaMul) {
+    const std::uint32_t solid = ScaleAlpha ? raster::scaleAlpha(0xFF000000u, alphaMul) >> 24 : 255;
+    for (int y = 0; y < h; ++y, d += ds, s += ss) {
+        const int i = blendNormal8<ScaleAlpha>(d, s, n, alphaMul, solid);
+        if (i < n) blendRowFrom<BlendMode::Normal, ScaleAlpha>(d, s, i, n, alphaMul);
+    }
+}
+
 // Linear::half and apply, eight pixels at a time; returns how many of the n it did.
 VH2_WIDE inline __m256i linearHalf(__m256i c, __m256i ml, __m256i mh, __m256i oh1, __m256i ol) {
     const __m256i lo = _mm256_mullo_epi16(c, ml);
@@ -393,82 +483,56 @@ VH2_WIDE inline int shade8(const simd::Linear& lin, std::uint32_t* p, int n) {
 template <BlendMode B, bool ScaleAlpha>
 inline void blendRow(std::uint32_t* d, const std::uint32_t* s, int n, std::uint32_t alphaMul) {
     int i = 0;
-#if defined(__SSE2__)
-    const __m128i mul = _mm_set1_epi32(static_cast<int>(alphaMul));
-    // What an opaque texel's alpha becomes: for Add and Subtract every opaque texel is then weighted
-    // alike, and white ones (the lighting overlay away from its lights) by a constant.
-    const std::uint32_t solid = ScaleAlpha ? scaleAlpha(0xFF000000u, alphaMul) >> 24 : 255;
-    const __m128i solid16 = _mm_set1_epi16(static_cast<short>(solid));
-    const __m128i white = _mm_set1_epi32(static_cast<int>(solid * 0x010101u));
 #if defined(VH2_RASTER_WIDE)
     if constexpr (B == BlendMode::Normal)
-        if (n >= 8 && wide::enabled()) i = wide::blendNormal8<ScaleAlpha>(d, s, n, alphaMul, solid);
+        if (n >= 8 && wide::enabled())
+            i = wide::blendNormal8<ScaleAlpha>(d, s, n, alphaMul,
+                                               ScaleAlpha ? scaleAlpha(0xFF000000u, alphaMul) >> 24 : 255);
 #endif
-    for (; i + 4 <= n; i += 4) {
-        __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-        if constexpr (B != BlendMode::Normal) {
-            if (simd::opaqueMask(sv) == 15) {
-                __m128i w;
-                if (_mm_movemask_epi8(_mm_cmpeq_epi8(sv, _mm_set1_epi8(-1))) == 0xFFFF)
-                    w = white;
-                else if (!ScaleAlpha)
-                    w = _mm_and_si128(sv, _mm_set1_epi32(0x00FFFFFF));
-                else
-                    w = simd::weightedBy(sv, solid16);
-                auto* dp = reinterpret_cast<__m128i*>(d + i);
-                const __m128i dv = _mm_loadu_si128(dp);
-                _mm_storeu_si128(dp, B == BlendMode::Add ? _mm_adds_epu8(dv, w) : _mm_subs_epu8(dv, w));
-                continue;
-            }
+    blendRowFrom<B, ScaleAlpha>(d, s, i, n, alphaMul);
+}
+
+// h rows of n: as many blendRow calls, strides apart, in one.
+template <BlendMode B, bool ScaleAlpha>
+inline void blendRows(std::uint32_t* d, int ds, const std::uint32_t* s, int ss, int n, int h,
+                      std::uint32_t alphaMul) {
+#if defined(VH2_RASTER_WIDE)
+    if constexpr (B == BlendMode::Normal)
+        if (n >= 8 && wide::enabled()) {
+            wide::blendNormalRows8<ScaleAlpha>(d, ds, s, ss, n, h, alphaMul);
+            return;
         }
-        if constexpr (B == BlendMode::Normal && ScaleAlpha) {
-            // A faded picture's opaque texels all take one alpha; its clear ones leave the target.
-            const __m128i opaque = _mm_cmpeq_epi32(_mm_srli_epi32(sv, 24), _mm_set1_epi32(255));
-            const __m128i clear = _mm_cmpeq_epi32(_mm_srli_epi32(sv, 24), _mm_setzero_si128());
-            const int om = _mm_movemask_ps(_mm_castsi128_ps(opaque));
-            if ((om | _mm_movemask_ps(_mm_castsi128_ps(clear))) == 15) {
-                if (om == 0) continue;
-                auto* dp = reinterpret_cast<__m128i*>(d + i);
-                const __m128i dv = _mm_loadu_si128(dp);
-                if (simd::opaqueMask(dv) == 15) {
-                    const __m128i o = simd::overOpaqueBy(sv, dv, solid16);
-                    _mm_storeu_si128(dp,
-                                     _mm_or_si128(_mm_and_si128(opaque, o), _mm_andnot_si128(opaque, dv)));
-                    continue;
-                }
-            }
+#endif
+    for (int y = 0; y < h; ++y, d += ds, s += ss) blendRow<B, ScaleAlpha>(d, s, n, alphaMul);
+}
+
+// n target pixels under one source pixel, already shaded: the very per-pixel arithmetic of blendRow, the
+// source's share worked out once.
+template <BlendMode B> inline void blendConstant(std::uint32_t* d, std::uint32_t s, int n) {
+    const std::uint32_t a = s >> 24;
+    if (a == 0 || n <= 0) return;
+    if constexpr (B == BlendMode::Normal) {
+        if (a == 255) {
+            std::fill(d, d + n, s);
+            return;
         }
-        if constexpr (ScaleAlpha) sv = simd::scaleAlpha(sv, mul);
-        const int clear = simd::clearMask(sv);
-        if (clear == 15) continue;
-        auto* dp = reinterpret_cast<__m128i*>(d + i);
-        if constexpr (B == BlendMode::Normal) {
-            const int opaque = simd::opaqueMask(sv);
-            if (opaque == 15) {
-                _mm_storeu_si128(dp, sv);
-                continue;
-            }
+        for (int i = 0; i < n; ++i) blendNormal(d[i], s);
+    } else {
+        // What each channel gains or loses: the source channel x alpha, as blendAdd and blendSubtract have
+        // it.
+        const std::uint32_t w =
+            div255(((s >> 16) & 255) * a) << 16 | div255(((s >> 8) & 255) * a) << 8 | div255((s & 255) * a);
+        int i = 0;
+#if defined(__SSE2__)
+        const __m128i wv = _mm_set1_epi32(static_cast<int>(w));
+        for (; i + 4 <= n; i += 4) {
+            auto* dp = reinterpret_cast<__m128i*>(d + i);
             const __m128i dv = _mm_loadu_si128(dp);
-            if ((opaque | clear) == 15) {
-                // Only opaque and clear texels (a picture with holes): each pixel is the one or the other.
-                const __m128i keep = _mm_cmpeq_epi32(_mm_srli_epi32(sv, 24), _mm_set1_epi32(255));
-                _mm_storeu_si128(dp, _mm_or_si128(_mm_and_si128(keep, sv), _mm_andnot_si128(keep, dv)));
-            } else if (simd::opaqueMask(dv) == 15) {
-                _mm_storeu_si128(dp, simd::overOpaque(sv, dv));
-            } else {
-                // A target that is not opaque everywhere takes the exact straight-alpha form per pixel.
-                alignas(16) std::uint32_t t[4];
-                _mm_store_si128(reinterpret_cast<__m128i*>(t), sv);
-                for (int k = 0; k < 4; ++k) blendNormal(d[i + k], t[k]);
-            }
-        } else {
-            const __m128i dv = _mm_loadu_si128(dp);
-            const __m128i w = simd::weighted(sv);
-            _mm_storeu_si128(dp, B == BlendMode::Add ? _mm_adds_epu8(dv, w) : _mm_subs_epu8(dv, w));
+            _mm_storeu_si128(dp, B == BlendMode::Add ? _mm_adds_epu8(dv, wv) : _mm_subs_epu8(dv, wv));
         }
+#endif
+        for (; i < n; ++i) blendPixel<B>(d[i], s);
     }
-#endif
-    for (; i < n; ++i) blendPixel<B>(d[i], ScaleAlpha ? scaleAlpha(s[i], alphaMul) : s[i]);
 }
 
 enum class Shade { None, Alpha, Vector, Arithmetic, Table };
@@ -543,6 +607,26 @@ template <BlendMode B, Shade S> struct Painter {
             shade(buf, m);
             blend(out + i, buf, m);
         }
+    }
+    // h rows of n texels, strides apart.
+    void block(std::uint32_t* out, int outStride, const std::uint32_t* in, int inStride, int n, int h) const {
+        if constexpr (!shades) {
+            blendRows<B, S == Shade::Alpha>(out, outStride, in, inStride, n, h,
+                                            S == Shade::Alpha ? static_cast<std::uint32_t>(fx->mul[0])
+                                                              : 65536);
+        } else {
+            for (int y = 0; y < h; ++y, out += outStride, in += inStride) row(out, in, n);
+        }
+    }
+    // n target pixels under one texel.
+    void constant(std::uint32_t* out, std::uint32_t texel, int n) const {
+        if constexpr (S == Shade::Alpha) {
+            texel = scaleAlpha(texel, static_cast<std::uint32_t>(fx->mul[0]));
+        } else if constexpr (shades) {
+            if (fx->clearStaysClear && (texel >> 24) == 0) return;
+            texel = S == Shade::Table ? lut->apply(texel) : fx->apply(texel);
+        }
+        blendConstant<B>(out, texel, n);
     }
     // Whether opaque texels may be copied as they are.
     static constexpr bool copiesOpaque = B == BlendMode::Normal && S == Shade::None;

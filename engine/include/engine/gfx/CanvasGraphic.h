@@ -29,9 +29,22 @@ class CanvasGraphic : public Image {
     // Draws a graphic onto this picture as if its owner stood at (x, y) and the view were at (0, 0).
     void drawGraphic(Graphic& graphic, double x, double y);
 
+    void render(Canvas& target, Point point, Point camera) override;
+
   private:
+    // What it knows of itself: one colour but where it was painted since the last fill (the lighting
+    // overlay: white but round its lights), while nothing else has changed its pixels. A fill then fills
+    // only what was painted, a picture drawn onto bare colour is copied as it comes out over that colour,
+    // and the picture drawn elsewhere reads only its painted parts.
+    bool known() const { return known_ && pixels_->version() == version_; }
+    void settle() { version_ = pixels_->version(); }
+    void painted(const gfx::Rect& rect);
+
     std::shared_ptr<Canvas> pixels_;
     bool opaque_ = false;
+    gfx::Uniform uniform_;
+    bool known_ = false;
+    std::uint64_t version_ = 0;
 };
 
 } // namespace engine

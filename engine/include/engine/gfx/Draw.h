@@ -4,6 +4,7 @@
 // rectangles. Every graphic kind is built on these. Colours given as 0xRRGGBB are 24-bit; pixels are
 // 0xAARRGGBB with straight alpha.
 #include <cstdint>
+#include <vector>
 
 #include "engine/Canvas.h"
 
@@ -63,6 +64,36 @@ struct Placement {
 void drawImage(Canvas& target, const Canvas& source, const Rect& frame, const Placement& at,
                const ColorTransform& transform = {}, BlendMode blend = BlendMode::Normal,
                const Rect* clip = nullptr);
+
+// A canvas that is one colour everywhere but in a list of rectangles (which may overlap): what a
+// painted-on picture knows of itself (CanvasGraphic).
+struct Uniform {
+    std::uint32_t colour = 0;
+    std::vector<Rect> painted;
+};
+
+// While one lives, drawImage onto `target` takes it for `uniform` and adds what it paints to the list:
+// where a Normal draw lands on bare colour, its pixels are the frame laid over that colour, worked out
+// once and copied.
+class PaintingOnto {
+  public:
+    PaintingOnto(Canvas& target, Uniform& uniform);
+    ~PaintingOnto();
+    PaintingOnto(const PaintingOnto&) = delete;
+    PaintingOnto& operator=(const PaintingOnto&) = delete;
+    Canvas* const target;
+    Uniform* const uniform;
+
+  private:
+    PaintingOnto* previous_;
+};
+
+// drawImage of the whole of `source`, which is `uniform`, placed without scale or turn: its bare parts
+// are drawn as runs of the colour, without reading the picture. The same pixels.
+void drawUniform(Canvas& target, const Canvas& source, const Uniform& uniform, const Placement& at,
+                 const ColorTransform& transform = {}, BlendMode blend = BlendMode::Normal);
+// Whether a placement is one drawUniform takes.
+bool plainPlacement(const Placement& at);
 
 // The target rectangle a draw would touch (before clipping); empty when nothing would be drawn.
 Rect drawBounds(const Rect& frame, const Placement& at);
