@@ -29,11 +29,17 @@ std::int32_t toFixed(double v, double limit) {
     return static_cast<std::int32_t>(i);
 }
 
-// std::ceil for a value the target's pixels can hold (clampToInt takes the rest), without the library call.
-double ceilOf(double v) {
+// std::ceil and std::floor for a value the target's pixels can hold (clampToInt takes the rest), without
+// the library call.
+inline double ceilOf(double v) {
     if (!(v > -1e9 && v < 1e9)) return std::ceil(v);
     const auto i = static_cast<double>(static_cast<std::int64_t>(v));
     return v > i ? i + 1 : i;
+}
+inline double floorOf(double v) {
+    if (!(v > -1e9 && v < 1e9)) return std::floor(v);
+    const auto i = static_cast<double>(static_cast<std::int64_t>(v));
+    return v < i ? i - 1 : i;
 }
 
 // cos and sin of an angle in degrees, exact at multiples of 90 so quarter turns map pixels exactly.
@@ -422,7 +428,7 @@ void drawImage(Canvas& target, const Canvas& source, const Rect& frame, const Pl
         rows.resize(static_cast<std::size_t>(y1 - y0));
         int cx0 = x1, cx1 = x0; // the columns that hit the frame (a contiguous run)
         for (int x = x0; x < x1; ++x) {
-            const double u = std::floor(p.originX + m.i00 * (x + 0.5 - p.x));
+            const double u = floorOf(p.originX + m.i00 * (x + 0.5 - p.x));
             if (u < 0 || u >= fw) continue;
             const int col = static_cast<int>(u);
             cols[static_cast<std::size_t>(x - x0)] = p.flipped ? fw - 1 - col : col;
@@ -430,7 +436,7 @@ void drawImage(Canvas& target, const Canvas& source, const Rect& frame, const Pl
         }
         int ry0 = y1, ry1 = y0;
         for (int y = y0; y < y1; ++y) {
-            const double v = std::floor(p.originY + m.i11 * (y + 0.5 - p.y));
+            const double v = floorOf(p.originY + m.i11 * (y + 0.5 - p.y));
             if (v < 0 || v >= fh) continue;
             rows[static_cast<std::size_t>(y - y0)] = static_cast<int>(v);
             ry0 = std::min(ry0, y), ry1 = std::max(ry1, y + 1);
