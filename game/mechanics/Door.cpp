@@ -3,6 +3,7 @@
 #include "Assets.h"
 #include "SoundPlayer.h"
 #include "enemies/Fiend.h"
+#include "enemies/bosses/RoomBosses.h"
 #include "enemies/mini_boss/Boss_Fiend.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
@@ -220,7 +221,7 @@ void Door::update() {
         world::storeFlag(storekeys::secretDoor(Global::levelName));
     } else if (!secretKind && ((fiendPresent(s) && OpenWith != "key") ||
                                (OpenWith == "noenemy" && type() == "solid" && s.typeCount("enemy") == 0 &&
-                                !world::gateBossPresent(s)))) {
+                                !roombosses::present(s)))) {
         spr->play("open");
         if (spr->frame() == 2) setType("");
     } else if (OpenWith == "trigger") {

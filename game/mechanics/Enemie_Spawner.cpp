@@ -10,6 +10,7 @@
 #include "NPC/Wife.h"
 #include "NPC/WifeStatue.h"
 #include "NPC/Wife_02.h"
+#include "enemies/bosses/RoomBosses.h"
 #include "enemies/overworld/BlackGhost.h"
 #include "enemies/overworld/IceKnight.h"
 #include "enemies/overworld/SandGhost.h"
@@ -26,7 +27,6 @@
 #include "mechanics/PlayerStats.h"
 #include "mechanics/TreasureBox.h"
 #include "scripts/Global.h"
-#include "scripts/WorldRules.h"
 #include "scripts/saveGame.h"
 
 namespace {
@@ -62,12 +62,11 @@ void Enemie_Spawner::addEnemy(const EnemyKind& kind, int x, int y) {
 
 bool Enemie_Spawner::refused() const {
     const engine::Scene& s = *scene();
-    // The bosses, the star gate and the talking characters keep their rooms as they are; the bosses test
-    // through the world rules until their classes join.
+    // The bosses, the star gate and the talking characters keep their rooms as they are.
     return s.has<Keys>() || s.has<MoveableBlock>() || s.has<MoveableBlock_02>() || s.has<TreasureBox>() ||
            s.has<PickupStats>() || s.has<Merchant>() || s.has<WifeStatue>() || s.has<Wife>() ||
            s.has<Wife_02>() || s.has<Blacksmith>() || s.has<Deer>() || s.has<Devil>() || s.has<Buda>() ||
-           s.has<starGate>() || world::gateBossPresent(s);
+           s.has<starGate>() || roombosses::present(s);
 }
 
 void Enemie_Spawner::spawn(bool debris) {

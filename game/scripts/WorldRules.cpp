@@ -69,10 +69,6 @@ void pendingLine(const std::string& line) {
     engine::log::debug(line);
 }
 
-bool gateBossPresent(const engine::Scene&) {
-    return false; // the eight bosses come with the bestiary
-}
-
 bool characterSheetPresent(const engine::Scene& s) {
     return s.typeCount("list") > 0; // the sheet is the one "list" of the game
 }

@@ -58,7 +58,6 @@ template <typename... Args> void pending(std::string_view who, std::string_view 
 
 // Classes of later parts of the game that world objects look for in the scene. No scene can hold one
 // before its class joins the game; each test then asks the scene for its class.
-bool gateBossPresent(const engine::Scene& s);       // one of the eight bosses that hold a no-enemy gate
 bool characterSheetPresent(const engine::Scene& s); // the character sheet, either mode
 bool localPlayer2Present(const engine::Scene& s);   // a second local hero (never an online replica)
 
