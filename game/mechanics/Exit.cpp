@@ -4,6 +4,7 @@
 
 #include "SoundPlayer.h"
 #include "character/Player.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
@@ -108,6 +109,10 @@ void Exit::blockdoor() {
 void Exit::update() {
     engine::Scene* s = scene();
     if (left_ || removing()) return;
+    // One level change per frame: once another exit (or anything else) has built the next scene, a hero
+    // standing on two cells of one opening must not make a second change or store over the first one's
+    // way back.
+    if (engine::engine().requestedScene()) return;
 
     if (random) {
         if (const auto boss = closingBoss(currentLevel()); boss && saveGame::loadVar(*boss).truthy()) {
