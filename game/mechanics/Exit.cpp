@@ -39,8 +39,7 @@ const std::string& familyFloor(int m) {
 
 // 1..7 for the seven themes; a theme of no row counts as the first.
 int themeNumber(std::string_view theme) {
-    const int k = tilesheets::themeIndex(theme);
-    return k >= 1 && k <= kThemes ? k : 1;
+    return tilesheets::themeRow(theme, "Exit");
 }
 std::string themeName(int k) {
     return "TILES_0" + std::to_string(k);
@@ -90,7 +89,8 @@ std::optional<std::string_view> Exit::closingBoss(std::string_view level) {
 void Exit::randomlevels() {
     int p = PlayerStats::path;
     if (p < 1 || p > kThemes) {
-        engine::log::warn("Exit: the path ", p, " is none of 1..7; the dungeons rotate as path 1");
+        engine::log::warnOnce(engine::log::concat("path|", p), "Exit: the path ", p,
+                              " is none of 1..7; the dungeons rotate as path 1");
         p = 1;
     }
     for (int k = 1; k <= kThemes; ++k) themeFloor(k) = familyFloor(((k - 1) + (p - 1)) % kThemes + 1);
@@ -220,10 +220,6 @@ void Exit::leaveByStairs() {
         return;
     }
     if (random) {
-        const int k = tilesheets::themeIndex(tileMap);
-        if (k < 1 || k > kThemes)
-            engine::log::warn("Exit: the dungeon theme \"", tileMap, "\" is none of the seven; it starts as ",
-                              themeName(1));
         const std::string theme = themeName(themeNumber(tileMap));
         randomlevels();
         randomName = themeFloor(themeNumber(theme)).value_or(PlayerStats::LEVEL_CHOICE_01);

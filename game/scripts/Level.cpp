@@ -336,7 +336,7 @@ void Level::themeBoss(const pugi::xml_node& node, std::string_view) {
 }
 
 void Level::spawnBoss(int x, int y) {
-    const int theme = tilesheets::themeIndex(PlayerStats::tileMap);
+    const int theme = tilesheets::themeIndex(PlayerStats::tileMap, "Level: the theme boss");
     if (theme == 0) return;
     place(bosses[theme - 1], {x, y});
     // The boss-room guard of the sixth theme is scenery beside the boss.

@@ -1,7 +1,6 @@
 // The rig rebuild: fresh layers, the worn identifiers and their weapon classes, colours and elements, the
 // pictures of the sheet tables, pivots, placements, standing heights and the animations the body steps
 // play; then the stat hand-over that ends it.
-#include <set>
 #include <sstream>
 #include <string_view>
 
@@ -99,9 +98,9 @@ void pivotFeet(engine::Spritemap& l) {
 
 // Identifiers without a row are logged once each: only a damaged store reaches them.
 void unlisted(const char* slot, const std::string& id) {
-    static std::set<std::string> told;
-    if (id.empty() || !told.insert(std::string(slot) + ":" + id).second) return;
-    engine::log::warn("rig: no sheet for ", slot, " \"", id, "\"; the layer keeps its default picture");
+    if (id.empty()) return;
+    engine::log::warnOnce(engine::log::concat("rig|", slot, "|", id), "rig: no sheet for ", slot, " \"", id,
+                          "\"; the layer keeps its default picture");
 }
 
 std::string cut(const equipment::Sheet& s) {
