@@ -97,6 +97,9 @@ class Player : public engine::Entity, public PlayerRig {
     double mouseCheck = 1; // hold gauge (not the pointer flag of Global)
     double mouseCharge = 0;
     bool clickhitController = false, clickHit = false;
+    // Once a special attack has rolled, a new mark is struck at once: this is set when that strike has
+    // been made and cleared when the reach test leaves nothing marked, so a mark is struck so only once.
+    bool spinStruck = false;
 
     // --- Charged abilities (abilities.cpp): the orbit slots 1 to 6, their tweens, the ring's angle ---
     std::array<std::shared_ptr<MagicBolt>, 6> orbitMagic;
