@@ -458,13 +458,14 @@ TEST_F(ReplicaPollTest, ASilentPeersReplicaGoesAndOneThatLeftByItselfIsMadeAnew)
     ASSERT_EQ(replicas().size(), 2u);
 
     // Peer 6's replica dies and leaves the scene on its own: its next message makes a new one.
-    FakeReplica* six = remote.entries.at(6).get();
-    scene.remove(six);
+    // Held here, so the new replica cannot take the old one's freed address.
+    const std::shared_ptr<FakeReplica> six = remote.entries.at(6);
+    scene.remove(six.get());
     scene.updateLists();
     post(6, at(2));
     frame();
     ASSERT_EQ(replicas().size(), 2u);
-    EXPECT_NE(remote.entries.at(6).get(), six);
+    EXPECT_NE(remote.entries.at(6), six);
 
     for (int f = 0; f < ConnectionManager::silentFrames; ++f) cm.frame();
     frame();
