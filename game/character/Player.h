@@ -154,6 +154,9 @@ class Player : public engine::Entity, public PlayerRig {
     // --- Status, death (life.cpp) ---
     void status();
     void death();
+    // Drops the hero's own coins as one coin and the items of bag cells 1 to 8 as loot 8 px to its left,
+    // and empties those cells in the sheet and the store. Nothing in the game calls it.
+    void loooseItems();
 
     // --- Published position, wall push-out and the fighting input (melee.cpp) ---
     void checks();

@@ -229,6 +229,10 @@ TEST_F(WorldObjects, PortalClosingPutsTheHeroDownOpeningOneInvades) {
     }
     EXPECT_FALSE(Global::invaded);
     EXPECT_EQ(static_cast<int>(all<Camera>().size()), cameras + 1);
+    ASSERT_EQ(all<Player>().size(), 1u);
+    EXPECT_EQ(all<Player>()[0], closing->player.get());
+    EXPECT_EQ(closing->player->x, 100);
+    EXPECT_EQ(closing->player->y, 100);
     EXPECT_EQ(frame, 33 * 5 + 1); // "end" runs 33 frames at 0.2; the portal sees it complete after
 
     Portal* enemyPortal = make<Portal>(100, 100, true, true);
