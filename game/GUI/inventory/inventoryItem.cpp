@@ -185,7 +185,7 @@ void inventoryItem::update() {
         if (!locked() && equiped) unEquipItem(itemID, Level, prefix, sufix);
         Global::consumeAction("action");
     }
-    // 6.
+    // A selected cell shows its tooltip.
     if (selected) tooltip.setVisible(true);
     // 7. The pointer.
     const bool pointed = (onGrid || inBag()) && collide("cursor", x, y) != nullptr;
@@ -204,9 +204,9 @@ void inventoryItem::update() {
         if (!selected) tooltip.setVisible(false);
         if (press && selected) selected = false;
     }
-    // 8.
+    // The tooltip above everything while it shows.
     setLayer(tooltip.visible() ? tooltipLayer : drawLayer);
-    // 9.
+    // Gone with the closed screen.
     if (!InventoryIco::open && scene()) scene()->remove(this);
 }
 

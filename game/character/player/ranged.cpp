@@ -82,7 +82,7 @@ void Player::bowControls() {
         weapon_01->scale = 1;
         raiseReleaseShot();
     }
-    // 5.
+    // The after-shot window runs out.
     if (arrowCounter > 0) arrowCounter -= 0.02;
     // 6. Full draw: the bow looses by itself while stamina lasts.
     if (arrowSpeed > 1 && combat->STAM > combat->DamageDrain && !shotRaised) {
@@ -133,7 +133,7 @@ void Player::staffControls() {
         weapon_01->scale = 1;
         raiseReleaseShot();
     }
-    // 4.
+    // The after-shot window runs out.
     if (arrowCounter > 0) arrowCounter -= 0.02;
     // 5. Loose: every strike costs; only a drawn one casts.
     if (combat->ArrowShoot) {
