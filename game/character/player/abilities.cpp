@@ -95,7 +95,7 @@ void Player::magicOrbCast() {
     if (combat->STAM < 0) combat->STAM = 1;
     if (shield || book) weapon_02->scale = 2; // the off hand swells
     combat->STAM = combat->STAM > 30 ? combat->STAM - 30 : 0;
-    if (offhand) heart->stunResist(); // a second weapon braces against stuns
+    if (offhand) heart->stunResist(); // a shield or book ends any stun
     // 8. The bolts of the last cast burst; the orbit step empties their slots.
     for (const auto& bolt : orbitMagic)
         if (bolt) bolt->blocked();
