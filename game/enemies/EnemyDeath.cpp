@@ -62,7 +62,7 @@ void Enemy::death() {
         report << "; cleared \"" << *level << "\"";
     }
     if (level && isGuardian(enemyName)) {
-        const std::string key = *level + enemyName;
+        const std::string key = storekeys::levelEnemy(*level, enemyName);
         saveGame::saveVar(key, key);
         report << "; key \"" << key << "\"";
     }

@@ -15,6 +15,7 @@
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
 #include "scripts/Scenes.h"
+#include "scripts/StoreKeys.h"
 #include "scripts/TileSheets.h"
 #include "scripts/saveGame.h"
 
@@ -228,7 +229,7 @@ void Exit::leaveByStairs() {
         // enters, at the end of the frame).
         saveGame::saveVar("tileMap", theme);
         PlayerStats::tileMap = theme;
-        saveGame::saveVar(theme, randomName);
+        saveGame::saveVar(storekeys::themeLevel(theme), randomName);
         return;
     }
     if (toEntrance == "secret_02") {

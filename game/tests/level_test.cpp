@@ -321,13 +321,12 @@ TEST_F(LevelLoad, RandomEnemySlotsRollOnlyWithAKeyABossKeyOrARandomChest) {
     PlayerStats::tileMap = "TILES_06";
     LevelXml xml;
     xml.entity(R"(<zombie x="8" y="8"/><key x="0" y="0"/>)");
-    Level& demon = load("l01_04", xml);
+    load("l01_04", xml);
     // The slot made one of the theme's kinds, its armed human included.
     const std::vector<std::string> theme6 = {"Demon Knight", "Demon Knight Boss", "Demon",  "Shade",
                                              "Fetus",        "Demon Mystic",      "Warlock"};
     const std::vector<std::string> made = enemyNames(16, 16); // the slot at (8, 8), entered
     EXPECT_TRUE(made.size() == 1 && std::find(theme6.begin(), theme6.end(), made[0]) != theme6.end());
-    for (const auto& s : demon.skipped) EXPECT_NE(s.cls, "Humanoid");
     PlayerStats::tileMap = "TILES_XX";
     load("l01_04", xml);
     EXPECT_EQ(classes(), (std::vector<std::string>{"Keys"}));

@@ -177,6 +177,17 @@ TEST_F(WorldObjects, MapShowsOnOverworldOnlyAndItsMarkerFollowsTheHero) {
     EXPECT_NEAR(map->_player->x, sw - 52 + 16 + 15.9375, 1e-9);
     EXPECT_NEAR(map->_player->y, 4 + 16 + 15.9375, 1e-9);
     EXPECT_EQ(map->_player->layer(), Map::drawLayer - 1);
+    // An online replica of player number 1 is no second local hero; player 2's own hero is.
+    auto replica = std::make_shared<Player>(60, 60, true, "visitor", 1);
+    put(replica);
+    frames(1);
+    EXPECT_FALSE(map->_player_02->visible);
+    scene()->remove(replica.get());
+    put(world()->player2);
+    frames(1);
+    EXPECT_TRUE(map->_player_02->visible);
+    scene()->remove(world()->player2.get());
+    scene()->updateLists();
 
     Global::visibleScreenShot = false; // the screen is being grabbed
     frames(1);
