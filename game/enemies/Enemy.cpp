@@ -9,11 +9,11 @@
 #include "engine/Engine.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
-#include "engine/input/Input.h"
 #include "mechanics/Combat.h"
 #include "mechanics/Heart.h"
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
+#include "scripts/WorldRules.h"
 #include "scripts/saveGame.h"
 
 namespace {
@@ -158,7 +158,8 @@ void Enemy::removed() {
 
 void Enemy::userInteraction() {
     if (!mouseClick) Global::musicVolume = 0;
-    if (engine::input().mousePressed()) mouseClick = collidePoint(x, y, Global::MouseX, Global::MouseY);
+    // At the pointer: the move target stands still while the pointer is over the interface.
+    if (world::mousePressed()) mouseClick = world::pointerIn(*this);
 }
 
 bool Enemy::heroAt(double dx, double dy) const {

@@ -253,7 +253,7 @@ void Heart::receive() {
             src = dynamic_cast<DamageSource*>(e);
             break;
         }
-    if (!src || hit || src->ownerType == ownerType || src->meleeCounter == meleeCounter) return;
+    if (!src || hit || src->ofSide(ownerType) || src->meleeCounter == meleeCounter) return;
     if (src->madeBy(fighter())) return;
 
     SoundPlayer::hit->play(0.5);

@@ -146,6 +146,30 @@ TEST_F(EnemyTest, TouchEngagesOnceAndOnlyOnSixOffsets) {
     }
 }
 
+TEST_F(EnemyTest, AClickEngagesWhereThePointerIsNotWhereTheMoveTargetStands) {
+    auto e = foe(92, 92); // stands at (100, 100)
+    engine::engine().camera = {20, 10};
+    struct Case {
+        const char* what;
+        double pointerX, pointerY, targetX, targetY; // level coordinates
+        bool engages;
+    };
+    const Case cases[] = {{"on the enemy, the target held elsewhere", 100, 95, 300, 300, true},
+                          {"elsewhere, the target left on the enemy", 300, 300, 100, 95, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        e->mouseClick = !c.engages;
+        Global::MouseX = c.targetX, Global::MouseY = c.targetY;
+        engine::input().mouseMoved(c.pointerX - 20, c.pointerY - 10, 0, 0);
+        engine::input().mouseButtonEvent(engine::MouseButton::Left, true);
+        engine::input().sample();
+        e->userInteraction();
+        EXPECT_EQ(e->mouseClick, c.engages);
+        engine::input().mouseButtonEvent(engine::MouseButton::Left, false);
+        engine::input().sample();
+    }
+}
+
 TEST_F(EnemyTest, DialogueBoxFreezesTheLivingAsSolid) {
     auto e = foe(92, 92);
     auto box = place(std::make_shared<DialogueBox>(0, 0, "Hello."));
