@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Printable.h"
 #include "network/OnlineSettings.h"
 
 ConnectionManager& ConnectionManager::Instance() {
@@ -82,7 +83,8 @@ void ConnectionManager::removePeer(PeerId peer) {
 void ConnectionManager::frame() {
     for (auto it = peerMap.begin(); it != peerMap.end();) {
         if (++it->second.quietFrames >= silentFrames) {
-            engine::log::info("online: member ", it->first, " (", it->second.userName, ") fell silent");
+            engine::log::info("online: member ", it->first, " (", engine::printable(it->second.userName),
+                              ") fell silent");
             it = peerMap.erase(it);
         } else {
             ++it;
