@@ -332,6 +332,7 @@ void Client::close() {
     joined_ = joining_ = announced_ = false;
     member_ = 0;
     nonce_ = token_ = {};
+    received_ = 0;
     refused_.clear();
     auto& list = openClients();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
@@ -355,6 +356,7 @@ void Client::refuse(std::uint64_t source, const char* why) {
 }
 
 void Client::take(std::span<const std::uint8_t> bytes, bool fromService, std::uint64_t source) {
+    ++received_;
     // Only the service speaks to a member: anything else, whatever it claims, is dropped.
     if (!fromService) return refuse(source, "a datagram that is not the service's");
     const std::optional<Datagram> d = decode(bytes);

@@ -120,6 +120,8 @@ class Client {
     // The port this member sends from (0 when closed), and the nonce of its join (tests, the fuzzer).
     std::uint16_t localPort() const;
     const Secret& nonce() const { return nonce_; }
+    // Datagrams taken since the socket opened, whatever became of them.
+    std::uint64_t received() const { return received_; }
 
     // Receives this member's events, during pump().
     std::function<void(const Event&)> onEvent;
@@ -144,6 +146,7 @@ class Client {
     std::uint32_t member_ = 0;
     Secret nonce_{}, token_{};
     int quiet_ = 0; // pumps since this member last sent
+    std::uint64_t received_ = 0;
     LogOnce refused_;
 };
 
