@@ -149,7 +149,8 @@ TEST(GroupDatagram, EachKindReadsBackAndOnlyExactlyWellFormedBytesDecode) {
         longer.push_back(0);
         EXPECT_EQ(group::decode(longer).has_value(), d.kind == Kind::Post || d.kind == Kind::Relay);
         for (std::size_t n = 0; n < 5 + group::secretSize; ++n) // cut inside the header or the secret
-            EXPECT_FALSE(group::decode(std::span(bytes).first(std::min(n, bytes.size() - 1))).has_value()) << n;
+            EXPECT_FALSE(group::decode(std::span(bytes).first(std::min(n, bytes.size() - 1))).has_value())
+                << n;
     }
 
     const auto bytes = group::encode(join);

@@ -121,7 +121,8 @@ TEST(HttpForm, EveryValueIsEncodedOnItsOwn) {
 TEST(HttpForm, AFieldLeavesNoTraceOfItsValueWhenItGoesOrIsMovedFrom) {
     const std::string secret = "hunter2"; // short: held inside the field's own bytes, where we can look
     auto holds = [&](const unsigned char* bytes, std::size_t n) {
-        return std::string_view(reinterpret_cast<const char*>(bytes), n).find(secret) != std::string_view::npos;
+        return std::string_view(reinterpret_cast<const char*>(bytes), n).find(secret) !=
+               std::string_view::npos;
     };
     alignas(http::Field) unsigned char a[sizeof(http::Field)];
     alignas(http::Field) unsigned char b[sizeof(http::Field)];

@@ -17,7 +17,7 @@ using engine::group::Event;
 using engine::group::Kind;
 using engine::group::secretSize;
 
-constexpr std::size_t head = 5;        // magic and kind
+constexpr std::size_t head = 5;          // magic and kind
 constexpr std::uint64_t fromService = 1; // the source key the harness hands over
 
 // A member whose join is under way, its socket aimed at the loopback's discard port: nothing it sends
@@ -30,10 +30,12 @@ struct Harness {
         check(client.connect({"127.0.0.1", 9}, ""), "a member's socket can be had");
         client.join("level");
     }
-    std::vector<std::uint8_t> datagram(const std::uint8_t* data, std::size_t size, const engine::group::Secret& fill) {
+    std::vector<std::uint8_t> datagram(const std::uint8_t* data, std::size_t size,
+                                       const engine::group::Secret& fill) {
         if (size == 0) return {};
         std::vector<std::uint8_t> bytes(data + 1, data + size);
-        if ((data[0] & 1) && bytes.size() >= head + secretSize) std::copy(fill.begin(), fill.end(), bytes.begin() + head);
+        if ((data[0] & 1) && bytes.size() >= head + secretSize)
+            std::copy(fill.begin(), fill.end(), bytes.begin() + head);
         return bytes;
     }
 };

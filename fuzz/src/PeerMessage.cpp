@@ -35,11 +35,21 @@ int peerMessage(const std::uint8_t* data, std::size_t size) {
     for (double v : {m->xStart, m->yStart, m->enemyPlayerX, m->enemyPlayerY, m->mouseenemyX, m->mouseenemyY})
         check(within(v, l.position), "an accepted message's positions are in bounds");
     const std::pair<double, const PeerMessage::Range*> numbers[] = {
-        {m->angle, &l.angle},          {m->slowDown, &l.slowStep},      {m->HP, &l.health},
-        {m->maxHealth, &l.health},     {m->STAM, &l.stamina},           {double(m->maxStam), &l.stamina},
-        {double(m->Armor), &l.armor},  {double(m->magicArmor), &l.armor}, {m->runSpeed, &l.runSpeed},
-        {m->attackspeed, &l.attackSpeed}, {m->offAttackspeed, &l.attackSpeed}, {m->Damage, &l.damage},
-        {m->ArrowDamage, &l.shotDamage}, {m->offArrowDamage, &l.shotDamage}, {double(m->coins), &l.coins},
+        {m->angle, &l.angle},
+        {m->slowDown, &l.slowStep},
+        {m->HP, &l.health},
+        {m->maxHealth, &l.health},
+        {m->STAM, &l.stamina},
+        {double(m->maxStam), &l.stamina},
+        {double(m->Armor), &l.armor},
+        {double(m->magicArmor), &l.armor},
+        {m->runSpeed, &l.runSpeed},
+        {m->attackspeed, &l.attackSpeed},
+        {m->offAttackspeed, &l.attackSpeed},
+        {m->Damage, &l.damage},
+        {m->ArrowDamage, &l.shotDamage},
+        {m->offArrowDamage, &l.shotDamage},
+        {double(m->coins), &l.coins},
     };
     for (const auto& [v, range] : numbers) check(within(v, *range), "every number is one our hero can have");
     check(m->color >= 0 && m->color <= PeerMessage::maxColor, "the colour is a colour");

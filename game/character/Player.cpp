@@ -224,7 +224,7 @@ void Player::acting() {
         spinAttack();
 
     if (!bow) chargedAttackSpin();           // c
-    if (local() && !heart->stunned) stunAttackUpdate(); // d: a replica's click hit comes in its message
+    if (!heart->stunned) stunAttackUpdate(); // d
     if (equipmentUpdate) {                   // e
         equipment();
         equipmentUpdate = false;

@@ -181,8 +181,8 @@ struct Writer {
             else
                 out[name] = v;
         } else if constexpr (std::is_same_v<T, std::int32_t>) {
-            out[name] = range ? static_cast<std::int32_t>(std::clamp<double>(value, range->low, range->high))
-                              : value;
+            out[name] =
+                range ? static_cast<std::int32_t>(std::clamp<double>(value, range->low, range->high)) : value;
         } else {
             out[name] = value;
         }
@@ -209,14 +209,16 @@ struct Reader {
             if (!j.is_number()) return fail(name, "is not a number");
             const double d = j.get<double>();
             if (!std::isfinite(d) || !range->holds(d)) return fail(name, "is out of range");
-            if ((whole || rule == Rule::Color) && std::trunc(d) != d) return fail(name, "is not a whole number");
+            if ((whole || rule == Rule::Color) && std::trunc(d) != d)
+                return fail(name, "is not a whole number");
             return true;
         }
         switch (rule) {
         case Rule::Name: {
             if (!shortText(j)) return fail(name, "is not a name");
             const std::string_view n = trimmed(j.get_ref<const std::string&>());
-            return (!n.empty() && engine::characters(n) <= PeerMessage::maxName && engine::printable(n) == n) ||
+            return (!n.empty() && engine::characters(n) <= PeerMessage::maxName &&
+                    engine::printable(n) == n) ||
                    fail(name, "is not a name of 1 to 24 printable characters");
         }
         case Rule::Text:

@@ -212,7 +212,8 @@ TEST_F(HostilePeers, AFloodOfJunkOversizeAndTruncatedDatagramsIsReadAndDroppedIn
             for (auto& c : b) c = static_cast<std::uint8_t>(random());
             break;
         case 1:
-            b.assign(genuine.begin(), genuine.begin() + static_cast<std::ptrdiff_t>(random() % genuine.size()));
+            b.assign(genuine.begin(),
+                     genuine.begin() + static_cast<std::ptrdiff_t>(random() % genuine.size()));
             break;
         case 2:
             b = genuine;

@@ -73,7 +73,9 @@ TEST(PeerMessageCodec, AHeroOfLongFractionsStillFitsOneDatagram) {
     // Positions anywhere in the largest level, every other number with a long fraction (as long as its
     // bound lets it be), the longest name, the highest member id and sequence number.
     const PeerMessage::Limits& l = PeerMessage::limits();
-    auto longFraction = [](const PeerMessage::Range& r) { return std::min(99999.987654321, r.high - 1.0 / 3); };
+    auto longFraction = [](const PeerMessage::Range& r) {
+        return std::min(99999.987654321, r.high - 1.0 / 3);
+    };
     PeerMessage m = sample();
     m.xStart = m.yStart = m.enemyPlayerX = m.enemyPlayerY = m.mouseenemyX = m.mouseenemyY = -4095.123456789;
     m.slowDown = longFraction(l.slowStep), m.angle = longFraction(l.angle);

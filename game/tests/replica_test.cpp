@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "engine/input/Input.h"
 #include "character/Player.h"
+#include "engine/input/Input.h"
 #include "network/ConnectionManager.h"
 #include "network/PeerMessage.h"
 

@@ -372,7 +372,8 @@ void Client::take(std::span<const std::uint8_t> bytes, bool fromService, std::ui
         if (onEvent) onEvent({Event::Kind::Joined, 0, {}});
         return;
     case Kind::Relay:
-        if (!joined_ || !sameSecret(d->token, token_)) return refuse(source, "a relay without this member's token");
+        if (!joined_ || !sameSecret(d->token, token_))
+            return refuse(source, "a relay without this member's token");
         if (onEvent) onEvent({Event::Kind::Posted, d->member, d->payload});
         return;
     default:
@@ -447,8 +448,8 @@ void Service::close() {
 }
 
 std::size_t Service::members(const std::string& group) const {
-    return static_cast<std::size_t>(
-        std::count_if(members_.begin(), members_.end(), [&](const auto& m) { return m.second.group == group; }));
+    return static_cast<std::size_t>(std::count_if(members_.begin(), members_.end(),
+                                                  [&](const auto& m) { return m.second.group == group; }));
 }
 
 void Service::sendTo(const Datagram& d, const RawAddress& to) {
@@ -466,7 +467,8 @@ bool Service::allowed(std::uint64_t source, double now) {
     if (now - pruned_ >= 1) {
         pruned_ = now;
         for (auto it = allowances_.begin(); it != allowances_.end();)
-            it = it->second.credit + (now - it->second.at) * rate >= burst ? allowances_.erase(it) : std::next(it);
+            it = it->second.credit + (now - it->second.at) * rate >= burst ? allowances_.erase(it)
+                                                                           : std::next(it);
     }
     auto it = allowances_.find(source);
     if (it == allowances_.end()) {
@@ -483,7 +485,8 @@ bool Service::allowed(std::uint64_t source, double now) {
     a.at = now;
     if (a.credit < 1) {
         if (limited_.first(source))
-            log::warn("rendezvous: ", sourceText(source), " sends more than ", rate, " datagrams a second; the rest are dropped");
+            log::warn("rendezvous: ", sourceText(source), " sends more than ", rate,
+                      " datagrams a second; the rest are dropped");
         return false;
     }
     a.credit -= 1;

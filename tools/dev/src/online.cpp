@@ -182,9 +182,10 @@ int accountsServer(const std::vector<std::string>& args) {
 
 } // namespace
 
-VH2DEV_COMMAND("rendezvous",
-               "rendezvous --port P [--key K] [--max-members N] [--rate R]: the peer group's service on the loopback",
-               rendezvous);
+VH2DEV_COMMAND(
+    "rendezvous",
+    "rendezvous --port P [--key K] [--max-members N] [--rate R]: the peer group's service on the loopback",
+    rendezvous);
 VH2DEV_COMMAND("accounts-server", "accounts-server --port Q --dir D: a loopback HTTPS account server",
                accountsServer);
 
