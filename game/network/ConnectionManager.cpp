@@ -24,6 +24,7 @@ void ConnectionManager::connect(const std::string& group) {
         return;
     }
     client_.connect(*service, s.developerKey); // start-up registers frame() to run before each update
+    PeerMessage::limits(); // worked out from the item catalogue now, not in the frame of the first message
 }
 
 void ConnectionManager::onEvent(const engine::group::Event& e) {

@@ -151,10 +151,11 @@ struct HostilePeers : GameFixture {
         EXPECT_EQ(replica(), r) << "the replica was removed or made anew";
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(r->scene(), world());
-        for (const auto& l : logLines) {
-            EXPECT_EQ(l.find('\n'), std::string::npos) << l;
-            EXPECT_EQ(l.find("[error] forged"), std::string::npos) << l;
-        }
+        // No stranger's text broke a log line or put a control character in one.
+        for (const auto& l : logLines)
+            EXPECT_TRUE(std::none_of(l.begin(), l.end(), [](char c) {
+                return c == '\n' || c == '\x1b' || c == '\x07';
+            })) << l;
     }
 };
 
@@ -276,6 +277,22 @@ TEST_F(HostilePeers, NamesWithControlCharactersAndValuesOutOfRangeAreDroppedWhol
         EXPECT_EQ(r->userName, "visitor");
     }
     expectUnharmed(member, r);
+}
+
+TEST_F(HostilePeers, APeersOtherWordsReachTheLogOnlyAsPrintableText) {
+    // Words a message may carry as they are, which the replica's rig logs when it is built.
+    for (std::int32_t s = 0; s < 2; ++s) {
+        PeerMessage m = heroAt(60);
+        m.magicBoltType = "fire\n[error] forged";
+        m.attackType = "\x1b]0;title\x07";
+        peerPosts(m);
+        frame();
+    }
+    Player* r = replica();
+    ASSERT_NE(r, nullptr);
+    frame();
+    EXPECT_GE(logged("rig: player 0 replica"), 1u);
+    expectUnharmed(cm.client().member(), r);
 }
 
 TEST_F(HostilePeers, ATwentyHertzPeersReplicaLivesAndIsNeverMadeAnew) {
