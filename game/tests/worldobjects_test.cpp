@@ -137,7 +137,7 @@ TEST_F(WorldObjects, MapMarksEachAreaOnceAndOnlyOnTheGrid) {
                       std::vector<engine::StorePoint>{{768, 1024},
                                                       {768, 1024},
                                                       {1e12, 5},
-                                                      {std::numeric_limits<double>::quiet_NaN(), 0},
+                                                      {std::numeric_limits<double>::infinity(), 0},
                                                       {-256, -256}});
     play("ow_d04");
     EXPECT_EQ(discovered().size(), 5u);
