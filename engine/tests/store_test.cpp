@@ -559,13 +559,14 @@ TEST(Store, WithoutAFileTheStoreKeepsToMemoryQuietly) {
 TEST(Store, ACheckpointFoldsTheJournalIntoTheFileAtTheNextCommit) {
     TempDir dir;
     const std::string path = dir.file("s.db");
+    Store store(path);
     // What the file alone holds, as a damaged journal would leave it.
     const auto fileAlone = [&] {
+        store.settle();
         const std::string copy = dir.file("alone.db");
         fs::copy_file(path, copy, fs::copy_options::overwrite_existing);
         return Store(copy).get("LevelName").text();
     };
-    Store store(path);
     store.set("LevelName", "ow_c09");
     ASSERT_TRUE(store.commit());
     EXPECT_EQ(fileAlone(), "");

@@ -4,13 +4,17 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
+#include <condition_variable>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -133,6 +137,72 @@ Verdict inspect(const std::string& path, int waitMs) {
     return v;
 }
 
+// Folds the journal into the file on a thread of its own, with a connection of its own for each fold: the
+// fold syncs the file, which on a disk takes milliseconds that no frame can spare. A passive checkpoint
+// runs beside the frame's writers and waits on no one; the thread writes no log (the log is the frame
+// loop's), so the store reports a failed fold at its next commit.
+class Checkpointer {
+  public:
+    ~Checkpointer() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_one();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    void request(const std::string& path) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            path_ = path;
+            due_ = true;
+        }
+        if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+        wake_.notify_one();
+    }
+
+    // Waits until every fold asked for has run.
+    void settle() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        settled_.wait(lock, [this] { return (!due_ && !busy_) || !thread_.joinable(); });
+    }
+
+    // The outcome of the last fold that failed, once; SQLITE_OK when there is none to tell.
+    int takeFailure() { return failure_.exchange(SQLITE_OK); }
+
+  private:
+    void run() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return due_ || stop_; });
+            if (stop_) return;
+            due_ = false;
+            busy_ = true;
+            const std::string path = path_;
+            lock.unlock();
+            sqlite3* db = nullptr;
+            int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr); // never creates
+            // A new connection reads the file, and so learns it is in WAL mode, only with its first statement.
+            if (rc == SQLITE_OK) rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+            if (rc == SQLITE_OK)
+                rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            sqlite3_close_v2(db);
+            if (rc != SQLITE_OK && !busy(rc)) failure_ = rc;
+            lock.lock();
+            busy_ = false;
+            settled_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, settled_;
+    std::thread thread_;
+    std::string path_;
+    bool due_ = false, busy_ = false, stop_ = false;
+    std::atomic<int> failure_{SQLITE_OK};
+};
+
 void removeJournal(const std::string& path) {
     std::error_code ec;
     for (const char* suffix : {"-wal", "-shm"}) fs::remove(path + suffix, ec);
@@ -159,8 +229,12 @@ struct Store::State {
     bool checkpointDue = false;   // fold the journal into the file after the next commit
     bool inUse = false;           // another program holds the file; said once, until it is free again
     bool quiet = false;           // a retry between two reports
+    std::unique_ptr<Checkpointer> checkpointer;
 
-    ~State() { close(); }
+    ~State() {
+        checkpointer.reset(); // its connection closes before the store's own, which folds the rest
+        close();
+    }
 
     bool memoryOnly() const { return path.empty(); }
 
@@ -260,7 +334,7 @@ struct Store::State {
             fileRead = true;
             return;
         }
-        if (attach(kStartWaitMs) != Verdict::Ours)
+        if (attach(kStartWaitMs) == Verdict::Unavailable)
             log::error("store: keeping the store in memory; every commit will try the file again");
     }
 
@@ -421,13 +495,16 @@ struct Store::State {
         return checkpoint();
     }
 
-    // Folds the journal into the file when one is due. A passive checkpoint waits on no one; what it
-    // cannot fold now (a reader in the way) the next one does.
+    // Hands a due fold of the journal to the checkpointer; what it cannot fold now (a reader in the way)
+    // the next one does.
     bool checkpoint() {
+        if (checkpointer)
+            if (const int rc = checkpointer->takeFailure(); rc != SQLITE_OK)
+                log::warn("store: checkpoint of ", path, " failed: ", sqlite3_errstr(rc));
         if (!checkpointDue || !db) return true;
         checkpointDue = false;
-        if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK)
-            log::warn("store: checkpoint of ", path, " failed: ", lastError());
+        if (!checkpointer) checkpointer = std::make_unique<Checkpointer>();
+        checkpointer->request(path);
         return true;
     }
 
@@ -518,8 +595,13 @@ void Store::checkpoint() {
     state_->checkpointDue = true;
 }
 
+void Store::settle() {
+    if (state_->checkpointer) state_->checkpointer->settle();
+}
+
 bool Store::flush() {
     if (!state_->commit(kExitWaitMs)) return false;
+    settle();
     // Folds the journal into the main file and syncs it, so the file alone holds everything.
     if (state_->db && sqlite3_wal_checkpoint_v2(state_->db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
                                                 nullptr) != SQLITE_OK) {

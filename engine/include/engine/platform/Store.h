@@ -49,9 +49,12 @@ class Store {
     // Commits and checkpoints the journal into the main file (the exit paths); waits up to a second for a
     // lock another program holds.
     bool flush();
-    // Folds the journal into the file after the next commit, without waiting on anyone (the game does so
-    // at every level change, so a damaged journal loses at most the level in progress).
+    // Folds the journal into the file after the next commit, on a thread of its own, so no frame waits
+    // on the disk's sync (the game does so at every level change, so a damaged journal loses at most the
+    // level in progress).
     void checkpoint();
+    // Waits until the folds asked for have run (flush does).
+    void settle();
 
     // Every key and value as storecodec::dumpJson writes them.
     std::string dumpJson() const;
