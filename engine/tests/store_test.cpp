@@ -408,10 +408,10 @@ TEST(Store, DamagedOrForeignFilesAreKeptAsideByteForByte) {
         makeSave(other, 200, std::string(90, 'b'));
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db,
-                               "PRAGMA wal_autocheckpoint=0; DELETE FROM store WHERE key BETWEEN 'k3' AND 'k6'",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
+        ASSERT_EQ(
+            sqlite3_exec(db, "PRAGMA wal_autocheckpoint=0; DELETE FROM store WHERE key BETWEEN 'k3' AND 'k6'",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
         fs::copy_file(other + "-wal", path + "-wal"); // taken while the other store is still open
         sqlite3_close(db);
     };
@@ -499,7 +499,8 @@ TEST(Store, ALockedFileIsWaitedForNeverMovedAside) {
         bool readAtStart;
     };
     const Case cases[] = {
-        {"a writer's lock", "BEGIN IMMEDIATE; INSERT OR REPLACE INTO store VALUES('other', 'text', 'x')", true},
+        {"a writer's lock", "BEGIN IMMEDIATE; INSERT OR REPLACE INTO store VALUES('other', 'text', 'x')",
+         true},
         {"an exclusive lock", "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT", false},
     };
     for (const Case& c : cases) {

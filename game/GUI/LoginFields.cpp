@@ -49,7 +49,8 @@ void LoginFields::startGame() {
         PlayerStats::statsTotal();
         PlayerStats::Health = std::clamp(health.number(), 1.0, std::max(PlayerStats::maxHealth, 1.0));
         if (PlayerStats::Health != health.number())
-            engine::log::warn("LoginFields: \"Health\" held ", health.number(), "; held to ", PlayerStats::Health);
+            engine::log::warn("LoginFields: \"Health\" held ", health.number(), "; held to ",
+                              PlayerStats::Health);
     } else {
         if (health.present() && !(health.isNumber() && health.number() == 0))
             engine::log::warn("LoginFields: \"Health\" is no finite number; the new character's health");

@@ -13,8 +13,8 @@
 #include "SoundPlayer.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyDrops.h"
-#include "engine/Math.h"
 #include "engine/Log.h"
+#include "engine/Math.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
 #include "mechanics/Achievements.h"
@@ -114,7 +114,8 @@ void Enemy::death() {
     }
     if (enemyName == "Fiend") {
         const engine::StoreValue stored = saveGame::loadVar(storekeys::fiends);
-        const std::int32_t fiends = stored.isNumber() ? engine::addSaturated(engine::toInt32(stored.number()), 1) : 1;
+        const std::int32_t fiends =
+            stored.isNumber() ? engine::addSaturated(engine::toInt32(stored.number()), 1) : 1;
         saveGame::saveVar(storekeys::fiends, fiends);
         if (fiends > 100) Achievements::achieveGet("FiendSlayer");
     }

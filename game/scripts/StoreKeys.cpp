@@ -169,7 +169,8 @@ std::vector<Key> build() {
     b.add(path, &P::path, Load); // a path outside 1..7 is its readers' to hold (it rotates as path 1)
     b.add(wifeDificulty, &P::wifeDificulty, Load, saturating);
     b.add(LevelName, &P::savedLevelName, Load);
-    b.add(lastX, &Global::LevelStartX, Load, position); // the resume point lands in the level-change start point
+    b.add(lastX, &Global::LevelStartX, Load,
+          position); // the resume point lands in the level-change start point
     b.add(lastY, &Global::LevelStartY, Load, position);
     b.add(keys, &P::keys, Load, counter);
     b.add(bossKeys, &P::bossKeys, Load, counter);

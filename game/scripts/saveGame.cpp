@@ -39,12 +39,14 @@ std::string shown(const engine::StoreValue& v) {
 }
 
 void refused(const storekeys::Key& key, const engine::StoreValue& v, const char* why) {
-    engine::log::warn("saveGame: \"", key.name, "\" held ", shown(v), ", ", why, "; the field keeps its value");
+    engine::log::warn("saveGame: \"", key.name, "\" held ", shown(v), ", ", why,
+                      "; the field keeps its value");
 }
 
 template <typename T> void heldTo(const storekeys::Key& key, T& field, double n) {
     const double kept = std::clamp(n, key.range.lo, key.range.hi);
-    if (kept != n) engine::log::warn("saveGame: \"", key.name, "\" held ", n, ", out of its range; held to ", kept);
+    if (kept != n)
+        engine::log::warn("saveGame: \"", key.name, "\" held ", n, ", out of its range; held to ", kept);
     field = static_cast<T>(kept);
 }
 

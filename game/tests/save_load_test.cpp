@@ -165,8 +165,7 @@ TEST_F(Load, EverySavedFieldComesBack) {
                     const auto span = static_cast<std::int32_t>(std::min(key.range.hi, 1e6) - lo) + 1;
                     const std::int32_t v = lo + n * 3 % span;
                     return v == 0 ? 1 : v;
-                }
-                else if constexpr (std::is_same_v<T, double>)
+                } else if constexpr (std::is_same_v<T, double>)
                     return n + 0.25;
                 else if constexpr (std::is_same_v<T, std::string>)
                     return "t" + std::to_string(n);
@@ -229,11 +228,13 @@ TEST_F(Load, StoredNumbersAreHeldToTheirFieldsRangesWithALine) {
         {"coins", "", k, k, true},
         {"coins", false, k, k, true},
         {"Shadows", 1, false, false, true},
-        {"tileMap", std::vector<engine::StorePoint>{}, std::string("TILES_01"), std::string("TILES_01"), true},
+        {"tileMap", std::vector<engine::StorePoint>{}, std::string("TILES_01"), std::string("TILES_01"),
+         true},
         // What play itself writes is no refusal.
         {"coins", 0, k, k, false},
         {"Music", false, true, true, false},
-        {"deathLevel", nullptr, std::optional<std::string>("l02_03"), std::optional<std::string>("l02_03"), false},
+        {"deathLevel", nullptr, std::optional<std::string>("l02_03"), std::optional<std::string>("l02_03"),
+         false},
         {"LevelName", "", std::optional<std::string>("ow_a12"), std::optional<std::string>("ow_a12"), false},
         {"coins", 250, k, 250, false},
     };
@@ -247,7 +248,8 @@ TEST_F(Load, StoredNumbersAreHeldToTheirFieldsRangesWithALine) {
         saveGame::load();
         EXPECT_EQ(show(read(key.field)), show(c.after));
         int lines = 0;
-        for (const auto& line : engine::log::recent()) lines += line.find('"' + std::string(c.key) + '"') != std::string::npos;
+        for (const auto& line : engine::log::recent())
+            lines += line.find('"' + std::string(c.key) + '"') != std::string::npos;
         EXPECT_EQ(lines, c.logged ? 1 : 0);
     }
 }

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
-#include <condition_variable>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -183,8 +183,10 @@ class Checkpointer {
             lock.unlock();
             sqlite3* db = nullptr;
             int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr); // never creates
-            // A new connection reads the file, and so learns it is in WAL mode, only with its first statement.
-            if (rc == SQLITE_OK) rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+            // A new connection reads the file, and so learns it is in WAL mode, only with its first
+            // statement.
+            if (rc == SQLITE_OK)
+                rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
             if (rc == SQLITE_OK)
                 rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
             sqlite3_close_v2(db);
@@ -224,11 +226,11 @@ struct Store::State {
     sqlite3_stmt* erase = nullptr;
     std::optional<std::string> movedAside;
     int failedCommits = 0;
-    bool fileRead = false;        // memory holds the file's rows, or there was no file to read
-    bool foreignKeys = false;     // the file holds rows under keys that are no text; the next commit drops them
-    bool checkpointDue = false;   // fold the journal into the file after the next commit
-    bool inUse = false;           // another program holds the file; said once, until it is free again
-    bool quiet = false;           // a retry between two reports
+    bool fileRead = false;      // memory holds the file's rows, or there was no file to read
+    bool foreignKeys = false;   // the file holds rows under keys that are no text; the next commit drops them
+    bool checkpointDue = false; // fold the journal into the file after the next commit
+    bool inUse = false;         // another program holds the file; said once, until it is free again
+    bool quiet = false;         // a retry between two reports
     std::unique_ptr<Checkpointer> checkpointer;
 
     ~State() {
@@ -292,8 +294,7 @@ struct Store::State {
         const bool hadJournal = fs::exists(path + "-wal", ec);
         Verdict v = inspect(path, waitMs);
         if (!hadJournal) removeJournal(path);
-        if (v.kind == Verdict::Missing &&
-            (fs::exists(path + "-wal", ec) || fs::exists(path + "-shm", ec))) {
+        if (v.kind == Verdict::Missing && (fs::exists(path + "-wal", ec) || fs::exists(path + "-shm", ec))) {
             // A journal whose file is gone belongs to nothing; kept aside, it cannot be laid over a new one.
             for (const char* suffix : {"-wal", "-shm"}) {
                 const std::string from = path + suffix;
@@ -402,7 +403,7 @@ struct Store::State {
                 continue;
             }
             if (cleared || pending.count(key)) continue; // this run's change goes on top
-            if (foreign) pending.insert(key);             // rewritten under its text key
+            if (foreign) pending.insert(key);            // rewritten under its text key
             values[std::move(key)] = std::move(v);
             ++taken;
         }
@@ -487,7 +488,8 @@ struct Store::State {
         }
         pending.clear();
         cleared = fullWrite = foreignKeys = false;
-        if (inUse) log::info("store: ", path, " is free again; the waiting changes are written");
+        if (inUse)
+            log::info("store: ", path, " is free again; the waiting changes are written");
         else if (failedCommits > 0)
             log::info("store: commit to ", path, " works again after ", failedCommits, " failures");
         inUse = false;
