@@ -106,6 +106,8 @@ HUD::HUD() {
         staminaOrb});
     pictures->scrollX = pictures->scrollY = 0;
     graphic = pictures;
+    // Laid out now: a scene's entities are drawn once before their first update.
+    layout();
 }
 
 int HUD::orbFrame(double value, double max) {
