@@ -166,11 +166,12 @@ Raster keyIcon(bool boss) {
             return k;
         }();
     Raster r = art::fromGrid({"  YYY  ", " YRRRY ", "YRrRRRY", "YRRRRRY", " YRRRY ", "  YYY  ", "   Y   ",
-                              "   Y   ", "   YY  ", "   Y   ", "   YYY ", "   Y   ", "   Y   ", "       "},
+                              "   YY  ", "   Y   ", "   YYY ", "   Y   "},
                              {{'Y', c::TAHITI_GOLD}, {'R', c::BROWN}, {'r', c::MANDY}});
-    // one row down, so its outline stays on the frame: the HUD centres the frame 6 px below the top
+    // clear of the frame's top row, outline and all: the HUD centres the frame 6 px below the screen's
+    // top, which puts that row just above it
     Raster k(9, 14);
-    k.blit(r, 1, 1);
+    k.blit(r, 1, 2);
     bevelColor(k, c::TAHITI_GOLD, mat::gold);
     k.outline(c::VALHALLA);
     return k;

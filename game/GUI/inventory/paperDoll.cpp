@@ -53,7 +53,7 @@ class LockMarks : public engine::Entity {
                 static_cast<int>(mark.scaledWidth()), static_cast<int>(mark.scaledHeight())};
             bool covered = false;
             for (const inventoryItem* c : cells)
-                if (const auto tip = c->shownTooltip()) covered = covered || tip->intersects(box.grown(1));
+                if (const auto tip = c->shownTooltip()) covered = covered || tip->intersects(box);
             mark.visible = s.locked && !covered;
         }
         screenfixed::draw(target, graphic.get(), doll_.alignX, doll_.alignY);
