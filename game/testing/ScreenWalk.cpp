@@ -308,10 +308,11 @@ const std::vector<Screen>& table() {
          [](Session& s) {
              s.play("house_01");
              s.frames(30);
-             Session::scene().add(std::make_shared<DialogueBox>(
+             const auto box = Session::scene().add(std::make_shared<DialogueBox>(
                  128, 60, "Welcome, traveller. A blade and some armour will keep the forest spirits off.",
                  false, "Merchant"));
-             s.frames(240); // the line is typed out
+             for (int f = 0; f < 600 && !box->End; ++f) s.frames(1); // until the line is typed out
+             s.frames(5);
              return layout::Rules{};
          }},
         {"extra_life",

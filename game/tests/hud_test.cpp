@@ -248,8 +248,13 @@ std::pair<double, double> middleOf(const engine::DrawLog& log, const engine::Gra
 // and the sheet stand at their spots from that first draw, not in the screen's corner.
 TEST_F(HudTest, TheOverlayItsButtonsAndTheSheetStandAtTheirSpotsFromTheFirstDraw) {
     visit("ow_a09");
+    PlayerStats::Health = PlayerStats::maxHealth = 100;
+    PlayerStats::blackCoins = 250;
     const double W = Global::alignX, H = Global::alignY;
     auto hud = std::make_shared<HUD>();
+    // And filled in: a full orb and the coins, not an empty orb and a 0 for one frame.
+    EXPECT_EQ(hud->healthOrb->frame(), HUD::orbFrames);
+    EXPECT_EQ(hud->blackCoinText->text(), "250");
     auto level = std::make_shared<characterIco>(0);
     auto bag = std::make_shared<InventoryIco>();
     auto sheet = std::make_shared<CharacterSheet>(true);

@@ -34,9 +34,10 @@ characterIco::characterIco(std::int32_t playerNumber) : playerNumber(playerNumbe
     pictures = std::make_shared<engine::GraphicList>(
         std::initializer_list<std::shared_ptr<engine::Graphic>>{icon, levelText, expBarBG, expBar});
     graphic = pictures;
-    // Laid out now: a scene's entities are drawn once before their first update.
+    // Laid out and filled in now: a scene's entities are drawn once before their first update.
     layOut();
     showLevel();
+    if (playerNumber == 0) expBarFunction();
 }
 
 void characterIco::layOut() {
@@ -50,6 +51,8 @@ void characterIco::layOut() {
 }
 
 void characterIco::showLevel() {
+    const std::int32_t soul = playerNumber == 1 ? PlayerStats::Player2soulLevel : PlayerStats::soulLevel;
+    icon->setFrame(soul > 0 ? 0 : 1);
     levelText->setText(
         "L." + wholeLevel(playerNumber == 1 ? PlayerStats::Player2playerLevel : PlayerStats::playerLevel));
     const double barX = levelText->x + levelText->scaledWidth() + 3;
@@ -81,8 +84,6 @@ void characterIco::update() {
     screenfixed::follow(*this, screenX_, screenY_);
     visible = Global::visibleScreenShot;
 
-    const std::int32_t soul = playerNumber == 1 ? PlayerStats::Player2soulLevel : PlayerStats::soulLevel;
-    icon->setFrame(soul > 0 ? 0 : 1);
     showLevel();
     if (playerNumber == 0) expBarFunction();
 }
