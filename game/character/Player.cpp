@@ -141,8 +141,9 @@ void Player::added() {
     // 4. A charge armed when the last level was left is armed again.
     combat->chargedAttack = Global::playerCharged;
 
-    // 5. The health the last level ended with, not the cap.
-    heart->HP = Health;
+    // 5. The health the last level ended with, not the cap. A replica keeps what its peer's message
+    // gave it (its own `Health` is never set: it would die on its first frame).
+    if (local()) heart->HP = Health;
     combat->MaxStam = maxStam;
 
     // 6. Upright and facing, from the reloaded sheet; the first frame rebuilds once more.

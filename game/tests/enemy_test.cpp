@@ -319,9 +319,11 @@ TEST_F(EnemyTest, DeathPaysCoinsWritesTheClearedMarkAndTheGuardianKeys) {
         bool others; // another enemy is still in the level
         bool cleared;
         const char* key;
+        std::int32_t before = 0;
     };
     const Case cases[] = {
         {"Zombie", 160, false, true, nullptr},
+        {"Necro", 2147483647, false, true, nullptr, 2147483647}, // a full purse stays full
         {"Blue Ghost", 187, false, true, nullptr},
         {"Zombie", 160, true, false, nullptr},
         {"Fiend", 40, false, false, nullptr},
@@ -332,7 +334,7 @@ TEST_F(EnemyTest, DeathPaysCoinsWritesTheClearedMarkAndTheGuardianKeys) {
         enter("ow_c09");
         PlayerStats::currentLevelName = "ow_c09";
         saveGame::clearVar();
-        PlayerStats::coins = PlayerStats::Player2coins = 0;
+        PlayerStats::coins = PlayerStats::Player2coins = c.before;
         auto e = foe(92, 92, c.name);
         if (c.others) foe(192, 92, "Zombie");
         e->heart->HP = 0;

@@ -147,6 +147,28 @@ TEST_F(HeroTest, ArrivalPointAndFacing) {
     }
 }
 
+// The hand-over points may come from a damaged store ("lastX" 2147483647 once started the hero 2^31
+// pixels to the left): a point outside the level gives way to the rest point, held inside the level.
+TEST_F(HeroTest, AnArrivalOutsideTheLevelGivesWayToTheRestPoint) {
+    struct Case {
+        bool levelChange;
+        std::int32_t levelStartX, startX;
+        double x, y;
+    };
+    for (const Case& c : {Case{true, 2147483647, 100, 100, 50}, Case{true, -2147483647 - 1, 100, 100, 50},
+                          Case{false, 0, 9000, 256, 50}, Case{true, 40, 9000, 56, 66}}) {
+        SCOPED_TRACE(c.levelStartX);
+        Global::LevelChange = c.levelChange;
+        Global::LevelStartX = c.levelStartX;
+        Global::StartX = c.startX;
+        Global::LevelStartY = Global::StartY = 50;
+        addLevel("l01_05", LevelXml().str());
+        const Player& p = *enter("l01_05").player;
+        EXPECT_EQ(p.x, c.x);
+        EXPECT_EQ(p.y, c.y);
+    }
+}
+
 TEST_F(HeroTest, EntryRecordsTheSpotOutsideSecretLevelsAndKeepsTheLastHealth) {
     struct Case {
         const char* level;

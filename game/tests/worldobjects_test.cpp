@@ -133,12 +133,10 @@ TEST_F(WorldObjects, MapMarksEachAreaOnceAndOnlyOnTheGrid) {
     EXPECT_EQ(discovered()[1].x, 1024);
 
     // A stored list with repeats and cells off every picture is read as it is and only extended.
-    saveGame::saveVar(storekeys::DISCOVERED,
-                      std::vector<engine::StorePoint>{{768, 1024},
-                                                      {768, 1024},
-                                                      {1e12, 5},
-                                                      {std::numeric_limits<double>::quiet_NaN(), 0},
-                                                      {-256, -256}});
+    saveGame::saveVar(
+        storekeys::DISCOVERED,
+        std::vector<engine::StorePoint>{
+            {768, 1024}, {768, 1024}, {1e12, 5}, {std::numeric_limits<double>::infinity(), 0}, {-256, -256}});
     play("ow_d04");
     EXPECT_EQ(discovered().size(), 5u);
     Global::row = 17; // a damaged area number marks nothing

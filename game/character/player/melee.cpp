@@ -147,6 +147,7 @@ void Player::checks() {
 }
 
 void Player::stunAttackUpdate() {
+    if (enemy) return; // a replica's click hit comes in its peer's messages, never from this game's input
     Combat& c = *combat;
     const bool second = playerNumber == 1;
     const bool attack = actionHeld(second ? "player2_attack" : "attack");

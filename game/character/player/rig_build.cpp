@@ -8,6 +8,7 @@
 #include "character/EquipmentSheets.h"
 #include "character/Player.h"
 #include "engine/Log.h"
+#include "engine/Printable.h"
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
 
@@ -394,8 +395,9 @@ void Player::equipment() {
 }
 
 void Player::logRebuild() const {
+    // A replica's elements are its peer's words: shown as printable as any stranger's text.
     auto opt = [](const std::optional<std::string>& t) {
-        return t ? "\"" + *t + "\"" : std::string("unset");
+        return t ? "\"" + engine::printable(*t) + "\"" : std::string("unset");
     };
     engine::log::debug(
         "rig: player ", playerNumber, enemy ? " replica" : "", " helm ", cut(cuts.helm), " chest ",
