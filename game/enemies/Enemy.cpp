@@ -121,7 +121,11 @@ void Enemy::removeWithCompanions() {
 }
 
 void Enemy::added() {
-    if (enemyName != "Leontocephaline" && collideTypes({"solid", "exit"}, x, y)) {
+    // Turned away where it lands on a wall or an exit, and where it would stand once moved in below:
+    // a point clear above but walled below would leave it inside the wall.
+    const bool blocked =
+        collideTypes({"solid", "exit"}, x, y) || collideTypes({"solid", "exit"}, x + 8, y + 8);
+    if (enemyName != "Leontocephaline" && blocked) {
         scene()->remove(this); // its companions never entered
         return;
     }

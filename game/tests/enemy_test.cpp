@@ -82,22 +82,25 @@ TEST_F(EnemyTest, EntryRules) {
         const char* under; // what stands at the spot, or null
         bool cleared;
         bool stays;
+        int below = 0; // the thing stands this far below the spot: clear where the enemy lands, not
+                       // where the entry's move puts it
     };
     const Case cases[] = {
-        {"Zombie", nullptr, false, true},          {"Zombie", "solid", false, false},
-        {"Zombie", "exit", false, false},          {"Leontocephaline", "solid", false, true},
-        {"Zombie", nullptr, true, false},          {"Shroom", nullptr, true, true},
-        {"Ghost Larva", nullptr, true, true},      {"Black Ghost", nullptr, true, true},
-        {"Skeleton Knight", nullptr, true, false},
+        {"Zombie", nullptr, false, true},      {"Zombie", "solid", false, false},
+        {"Zombie", "exit", false, false},      {"Leontocephaline", "solid", false, true},
+        {"Zombie", "solid", false, false, 12}, {"Zombie", "exit", false, false, 12},
+        {"Zombie", "solid", false, true, 20},  {"Zombie", nullptr, true, false},
+        {"Shroom", nullptr, true, true},       {"Ghost Larva", nullptr, true, true},
+        {"Black Ghost", nullptr, true, true},  {"Skeleton Knight", nullptr, true, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message()
-                     << c.name << " on " << (c.under ? c.under : "floor") << (c.cleared ? ", cleared" : ""));
+        SCOPED_TRACE(testing::Message() << c.name << " on " << (c.under ? c.under : "floor") << " " << c.below
+                                        << " below" << (c.cleared ? ", cleared" : ""));
         enter("ow_c09");
         PlayerStats::currentLevelName = "ow_c09";
         saveGame::clearVar();
         if (c.cleared) saveGame::saveVar("ow_c09", "ow_c09");
-        if (c.under) block(100, 100, c.under);
+        if (c.under) block(100, 100 + c.below, c.under);
         auto e = foe(100, 100, c.name);
         EXPECT_EQ(inScene(e), c.stays);
         if (!c.stays) {

@@ -169,11 +169,11 @@ TEST_F(WorldObjects, MapShowsOnOverworldOnlyAndItsMarkerFollowsTheHero) {
     const int sw = engine::engine().width;
     EXPECT_TRUE(map->visible);
     EXPECT_EQ(map->x, sw - 52);
-    EXPECT_EQ(map->y, 4);
+    EXPECT_EQ(map->y, Map::fromTop);
     EXPECT_TRUE(map->_player->visible);
     EXPECT_FALSE(map->_player_02->visible); // no second local hero
     EXPECT_NEAR(map->_player->x, sw - 52 + 16 + 15.9375, 1e-9);
-    EXPECT_NEAR(map->_player->y, 4 + 16 + 15.9375, 1e-9);
+    EXPECT_NEAR(map->_player->y, Map::fromTop + 16 + 15.9375, 1e-9);
     EXPECT_EQ(map->_player->layer(), Map::drawLayer - 1);
     // An online replica of player number 1 is no second local hero; player 2's own hero is.
     auto replica = std::make_shared<Player>(60, 60, true, "visitor", 1);
