@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/DrawLog.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"
 
@@ -292,6 +293,14 @@ void Scene::render(Canvas& target) {
     std::sort(renderList_.begin(), renderList_.end(), [](const Drawn& a, const Drawn& b) {
         return a.layer != b.layer ? a.layer < b.layer : a.stamp < b.stamp;
     });
+    if (drawLog) {
+        for (const Drawn& d : renderList_) {
+            drawLog->owner = d.entity;
+            d.entity->render(target);
+        }
+        drawLog->owner = nullptr;
+        return;
+    }
     for (const Drawn& d : renderList_) d.entity->render(target);
 }
 

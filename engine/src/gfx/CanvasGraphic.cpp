@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "engine/DrawLog.h"
 #include "engine/gfx/Spritemap.h"
 
 namespace engine {
@@ -84,6 +85,9 @@ void CanvasGraphic::applyColorTransform(const gfx::Rect& rect, const gfx::ColorT
 
 void CanvasGraphic::drawGraphic(Graphic& graphic, double x, double y) {
     if (!graphic.visible) return;
+    // A draw into this picture is not a draw on the screen: the log records only the latter.
+    DrawLog* const log = drawLog;
+    drawLog = nullptr;
     // Pictures and sprite sheets draw through drawImage alone, which reports what it paints.
     const std::type_info& kind = typeid(graphic);
     if (known() && (kind == typeid(Image) || kind == typeid(Spritemap))) {
@@ -91,15 +95,17 @@ void CanvasGraphic::drawGraphic(Graphic& graphic, double x, double y) {
         graphic.render(*pixels_, {x, y}, {0, 0});
         settle();
         if (uniform_.painted.size() > kMostPainted) known_ = false;
-        return;
+    } else {
+        graphic.render(*pixels_, {x, y}, {0, 0});
+        known_ = false;
     }
-    graphic.render(*pixels_, {x, y}, {0, 0});
-    known_ = false;
+    drawLog = log;
 }
 
 void CanvasGraphic::render(Canvas& target, Point point, Point camera) {
     const gfx::Placement at = placement(point, camera);
-    if (!known() || held() || !(clipRect() == gfx::bounds(*pixels_)) || !gfx::plainPlacement(at)) {
+    // A draw the log records goes the plain way, which records it.
+    if (drawLog || !known() || held() || !(clipRect() == gfx::bounds(*pixels_)) || !gfx::plainPlacement(at)) {
         Image::render(target, point, camera);
         return;
     }
