@@ -1,12 +1,14 @@
 // The queued add/remove semantics and the scene switch timing the game relies on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
+#include "engine/Rng.h"
 #include "engine/Scene.h"
 
 using namespace engine;
@@ -323,6 +325,51 @@ TEST_F(SceneTest, RenderOrderIsLayerDescendingThenInsertion) {
     Canvas canvas(4, 4);
     scene.render(canvas);
     EXPECT_EQ(drawn, (std::vector<std::string>{"tile", "first0", "second0", "top"}));
+}
+
+// The order holds frame after frame while layers change (a little, as walkers' do, or wholly), entities
+// come and go and some hide: the list the scene starts from is the last frame's.
+TEST_F(SceneTest, RenderOrderHoldsAsLayersChangeFromFrameToFrame) {
+    struct Walker : Entity {
+        std::vector<const Entity*>* out = nullptr;
+        void render(Canvas&) override { out->push_back(this); }
+    };
+    Scene scene;
+    Rng rng(9);
+    std::vector<const Entity*> drawn;
+    std::vector<std::shared_ptr<Walker>> walkers;
+    auto make = [&] {
+        auto w = scene.create<Walker>();
+        w->out = &drawn;
+        w->setLayer(rng.rand(200));
+        walkers.push_back(w);
+    };
+    for (int i = 0; i < 120; ++i) make();
+    scene.updateLists();
+    Canvas canvas(4, 4);
+    for (int frame = 0; frame < 40; ++frame) {
+        for (auto& w : walkers) {
+            if (frame % 13 == 12) // a wholesale change
+                w->setLayer(rng.rand(200));
+            else if (rng.chance(30))
+                w->setLayer(w->layer() + rng.rand(5) - 2);
+            w->visible = !rng.chance(5);
+        }
+        if (frame % 5 == 0) {
+            scene.remove(walkers[static_cast<std::size_t>(rng.rand(static_cast<int>(walkers.size())))]);
+            make();
+        }
+        scene.updateLists();
+        drawn.clear();
+        scene.render(canvas);
+        std::vector<const Entity*> want;
+        for (const Entity* e : scene.entities())
+            if (e->visible) want.push_back(e);
+        std::sort(want.begin(), want.end(), [](const Entity* a, const Entity* b) {
+            return a->layer() != b->layer() ? a->layer() > b->layer() : a->renderOrder() < b->renderOrder();
+        });
+        ASSERT_EQ(drawn, want) << "frame " << frame;
+    }
 }
 
 TEST_F(SceneTest, RemovedEntityStaysValidForItsHolders) {

@@ -150,9 +150,11 @@ class Entity : public std::enable_shared_from_this<Entity> {
     bool addPending_ = false;
     bool removePending_ = false;
     std::uint64_t renderOrder_ = 0;
-    std::uint64_t entry_ = 0;     // when it last entered its scene, in the scene's own count
-    std::uint64_t typeStamp_ = 0; // when it took its type there: the order of its type's list
-    struct Indexed {              // its place in its type's grid (SpatialIndex), if the type has one
+    std::uint64_t entry_ = 0;      // when it last entered its scene, in the scene's own count
+    std::uint64_t typeStamp_ = 0;  // when it took its type there: the order of its type's list
+    std::uint64_t renderPass_ = 0; // the scene's last render that drew it, and its place in that order
+    std::uint32_t renderRank_ = 0;
+    struct Indexed { // its place in its type's grid (SpatialIndex), if the type has one
         bool in = false, wide = false;
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         Box box;

@@ -191,7 +191,8 @@ class Scene {
         std::uint64_t stamp;
         Entity* entity;
     };
-    std::vector<Drawn> renderList_; // reused every frame
+    std::vector<Drawn> renderList_, renderLate_; // reused every frame; renderList_ in the last frame's order
+    std::uint64_t renderPasses_ = 0;
     std::vector<std::shared_ptr<Tween>> tweens_;
 };
 

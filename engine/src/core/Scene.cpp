@@ -283,16 +283,40 @@ void Scene::update() {
 
 void Scene::render(Canvas& target) {
     // Sorted by keys laid out beside the entities: higher layers first, then the older stamp. The stamps
-    // are all different, so the order is the same whatever the sort.
-    renderList_.clear();
-    for (Entity* e : order_)
-        if (e->visible)
-            renderList_.push_back(
-                {static_cast<std::uint32_t>(0x7FFFFFFF - static_cast<std::int64_t>(e->layer_)),
-                 e->renderOrder_, e});
-    std::sort(renderList_.begin(), renderList_.end(), [](const Drawn& a, const Drawn& b) {
+    // are all different, so the order is the same whatever the sort. Layers change little from one frame
+    // to the next: the list starts in the last frame's order (each entity keeps its place in it), and an
+    // insertion sort puts right what moved, falling back to a full sort when much has.
+    const std::uint64_t pass = ++renderPasses_;
+    const std::size_t last = renderList_.size();
+    renderList_.assign(last, Drawn{0, 0, nullptr});
+    renderLate_.clear();
+    for (Entity* e : order_) {
+        if (!e->visible) continue;
+        const Drawn d{static_cast<std::uint32_t>(0x7FFFFFFF - static_cast<std::int64_t>(e->layer_)),
+                      e->renderOrder_, e};
+        if (e->renderPass_ == pass - 1 && e->renderRank_ < last && !renderList_[e->renderRank_].entity)
+            renderList_[e->renderRank_] = d;
+        else
+            renderLate_.push_back(d);
+    }
+    std::erase_if(renderList_, [](const Drawn& d) { return !d.entity; });
+    renderList_.insert(renderList_.end(), renderLate_.begin(), renderLate_.end());
+    auto before = [](const Drawn& a, const Drawn& b) {
         return a.layer != b.layer ? a.layer < b.layer : a.stamp < b.stamp;
-    });
+    };
+    std::size_t moves = 0;
+    const std::size_t budget = 8 * renderList_.size() + 64;
+    for (std::size_t i = 1; i < renderList_.size() && moves <= budget; ++i) {
+        const Drawn d = renderList_[i];
+        std::size_t j = i;
+        for (; j > 0 && before(d, renderList_[j - 1]); --j, ++moves) renderList_[j] = renderList_[j - 1];
+        renderList_[j] = d;
+    }
+    if (moves > budget) std::sort(renderList_.begin(), renderList_.end(), before);
+    for (std::size_t i = 0; i < renderList_.size(); ++i) {
+        renderList_[i].entity->renderRank_ = static_cast<std::uint32_t>(i);
+        renderList_[i].entity->renderPass_ = pass;
+    }
     if (drawLog) {
         for (const Drawn& d : renderList_) {
             drawLog->owner = d.entity;

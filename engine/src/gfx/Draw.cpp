@@ -44,6 +44,10 @@ inline double floorOf(double v) {
 
 // cos and sin of an angle in degrees, exact at multiples of 90 so quarter turns map pixels exactly.
 void turn(double degrees, double& c, double& s) {
+    if (degrees == 0) { // the common case, without the library's remainder
+        c = 1, s = 0;
+        return;
+    }
     double a = std::fmod(degrees, 360.0);
     if (a < 0) a += 360.0;
     if (a == 0)

@@ -18,13 +18,36 @@ int scaledSide(int nominal, double factor) {
     return v > kMaxSide ? kMaxSide : static_cast<int>(v);
 }
 
+// Pictures made lately, by what decides every pixel of them: a text made again at a size it had (a
+// damage number shrinking as it rises), or one like another (two such numbers, or a number and its
+// flash), takes the picture made before.
+struct Made {
+    std::string text;
+    std::shared_ptr<const Font> font;
+    double size;
+    std::uint32_t textColor, outlineColor;
+    double strength;
+    TextAlign align;
+    int leading;
+    std::shared_ptr<const Canvas> picture;
+    int margin;
+    gfx::Rect ink;
+    std::uint64_t used;
+};
+constexpr std::size_t kMade = 96;
+std::vector<Made>& made() {
+    static std::vector<Made> list;
+    return list;
+}
+std::uint64_t madeClock = 0;
+
 } // namespace
 
 Text::Text(std::string_view text, double x, double y, double size)
     : Image(nullptr), text_(text), size_(size > 0 ? size : 0), font_(Font::defaultFont()) {
     this->x = x;
     this->y = y;
-    picture_ = std::make_shared<Canvas>();
+    picture_ = std::make_shared<const Canvas>();
     relayout();
 }
 
@@ -113,15 +136,33 @@ int Text::height() const {
 void Text::rasterize(double pixelSize) {
     dirty_ = false;
     rasterSize_ = pixelSize;
+    for (Made& m : made())
+        if (m.size == pixelSize && m.text == text_ && m.font == font_ && m.textColor == textColor_ &&
+            m.outlineColor == outlineColor_ && m.strength == outlineStrength_ && m.align == align_ &&
+            m.leading == leading_) {
+            m.used = ++madeClock;
+            picture_ = m.picture, margin_ = m.margin, ink_ = m.ink;
+            setSource(picture_);
+            return;
+        }
+    auto picture = std::make_shared<Canvas>();
+    paint(*picture, pixelSize);
+    picture_ = picture;
+    setSource(picture_);
+    std::vector<Made>& list = made();
+    if (list.size() >= kMade)
+        list.erase(std::min_element(list.begin(), list.end(),
+                                    [](const Made& a, const Made& b) { return a.used < b.used; }));
+    list.push_back({text_, font_, pixelSize, textColor_, outlineColor_, outlineStrength_, align_, leading_,
+                    picture_, margin_, ink_, ++madeClock});
+}
+
+void Text::paint(Canvas& picture, double pixelSize) {
     const Font& font = *font_;
     const int w = boxWidthAt(pixelSize), h = boxHeightAt(pixelSize);
     margin_ = outlineStrength_ > 0 ? 1 : 0;
     ink_ = {};
-    if (w <= 0 || h <= 0 || nominalW_ <= 0) {
-        picture_->resize(0, 0);
-        setSource(picture_);
-        return;
-    }
+    if (w <= 0 || h <= 0 || nominalW_ <= 0) return;
 
     // 1. Glyph coverage at the font's own size.
     const int nw = nominalW_, nh = nominalH_;
@@ -176,7 +217,7 @@ void Text::rasterize(double pixelSize) {
     // 3. Outline glow under the glyphs, at the drawn size.
     const int m = margin_;
     const int pw = w + 2 * m, ph = h + 2 * m;
-    picture_->resize(pw, ph, 0);
+    picture.resize(pw, ph, 0);
     auto glyphAt = [&](int x, int y) -> std::uint32_t {
         x -= m, y -= m;
         if (x < 0 || y < 0 || x >= w || y >= h) return 0;
@@ -184,7 +225,7 @@ void Text::rasterize(double pixelSize) {
     };
     const double strength = outlineStrength_;
     const std::uint32_t tc = textColor_, oc = outlineColor_;
-    std::uint32_t* px = picture_->data();
+    std::uint32_t* px = picture.data();
     for (int y = 0; y < ph; ++y)
         for (int x = 0; x < pw; ++x) {
             const std::uint32_t g = glyphAt(x, y);
@@ -203,7 +244,6 @@ void Text::rasterize(double pixelSize) {
             }
             px[static_cast<std::size_t>(y) * pw + x] = out;
         }
-    setSource(picture_);
 }
 
 const Canvas& Text::picture() {

@@ -68,6 +68,7 @@ class Text : public Image {
     };
     void relayout();
     void rasterize(double pixelSize);
+    void paint(Canvas& picture, double pixelSize); // the picture at that size, made afresh
     int boxWidthAt(double pixelSize) const;
     int boxHeightAt(double pixelSize) const;
 
@@ -83,7 +84,7 @@ class Text : public Image {
     std::vector<Line> lines_;
     int nominalW_ = 0, nominalH_ = 0;
 
-    std::shared_ptr<Canvas> picture_;
+    std::shared_ptr<const Canvas> picture_; // never changed once made: texts alike share one
     bool dirty_ = true;
     double rasterSize_ = -1;                       // pixel size the picture was made at
     int margin_ = 0;                               // outline margin of the picture
