@@ -60,15 +60,22 @@ class Entity : public std::enable_shared_from_this<Entity> {
     void placed();
     // The hitbox (or mask bounds) at a given position.
     Box boundsAt(double px, double py) const {
-        if (mask_) return mask_->bounds(px, py);
+        if (maskRaw_) return maskRaw_->bounds(px, py);
         return {px - originX, py - originY, px - originX + width, py - originY + height};
     }
+    // The mask, or null: kept beside the box, which every collision test reads with it.
+    const Mask* maskRaw() const { return maskRaw_; }
 
     // --- State ---------------------------------------------------------------------------------------
     bool visible = true;    // rendered
     bool active = true;     // updated (tweens, update(), graphic)
     bool collidable = true; // found by collision queries
-    std::string name;       // free label (debugging, tests)
+
+  private:
+    const Mask* maskRaw_ = nullptr; // mask_.get()
+
+  public:
+    std::string name; // free label (debugging, tests)
 
     const std::string& type() const { return type_.name(); }
     CollisionType collisionType() const { return type_; }

@@ -10,7 +10,7 @@
 
 namespace engine {
 Entity::Entity(double x, double y, std::shared_ptr<Graphic> graphic, std::shared_ptr<Mask> mask)
-    : x(x), y(y), graphic(std::move(graphic)), mask_(std::move(mask)) {}
+    : x(x), y(y), maskRaw_(mask.get()), graphic(std::move(graphic)), mask_(std::move(mask)) {}
 
 Entity::~Entity() = default;
 
@@ -27,6 +27,7 @@ void Entity::setType(CollisionType type) {
 
 void Entity::setMask(std::shared_ptr<Mask> mask) {
     mask_ = std::move(mask);
+    maskRaw_ = mask_.get();
     placed();
 }
 
@@ -72,13 +73,13 @@ void Entity::collideInto(CollisionType type, double px, double py, std::vector<E
 }
 
 bool Entity::collidePoint(double px, double py, double pointX, double pointY) const {
-    if (mask_) return mask_->containsPoint(px, py, pointX, pointY);
+    if (maskRaw_) return maskRaw_->containsPoint(px, py, pointX, pointY);
     return boundsAt(px, py).contains(pointX, pointY);
 }
 
 bool Entity::collideRect(double px, double py, double rx, double ry, double rw, double rh) const {
     const Box r{rx, ry, rx + rw, ry + rh};
-    if (mask_) return mask_->overlapsBox(px, py, r);
+    if (maskRaw_) return maskRaw_->overlapsBox(px, py, r);
     return boundsAt(px, py).overlaps(r);
 }
 

@@ -8,8 +8,8 @@ namespace engine {
 
 // Whether `a` placed at (ax, ay) overlaps `b` where it stands.
 inline bool overlapsAt(const Entity& a, double ax, double ay, const Entity& b) {
-    const Mask* ma = a.mask().get();
-    const Mask* mb = b.mask().get();
+    const Mask* ma = a.maskRaw();
+    const Mask* mb = b.maskRaw();
     if (!ma && !mb) return a.boundsAt(ax, ay).overlaps(b.boundsAt(b.x, b.y));
     if (!ma) return mb->overlapsBox(b.x, b.y, a.boundsAt(ax, ay));
     if (!mb) return ma->overlapsBox(ax, ay, b.boundsAt(b.x, b.y));
@@ -21,7 +21,7 @@ inline bool overlapsAt(const Entity& a, double ax, double ay, const Entity& b) {
 // far the commonest, is tested inline.
 inline Entity* firstOverlap(const Entity& self, const std::vector<Entity*>& candidates, double px,
                             double py) {
-    if (self.mask()) {
+    if (self.maskRaw()) {
         for (Entity* e : candidates)
             if (e != &self && e->collidable && overlapsAt(self, px, py, *e)) return e;
         return nullptr;
@@ -29,7 +29,7 @@ inline Entity* firstOverlap(const Entity& self, const std::vector<Entity*>& cand
     const Box box = self.boundsAt(px, py);
     for (Entity* e : candidates) {
         if (e == &self || !e->collidable) continue;
-        if (const Mask* m = e->mask().get()) {
+        if (const Mask* m = e->maskRaw()) {
             if (m->overlapsBox(e->x, e->y, box)) return e;
         } else if (box.overlaps(e->boundsAt(e->x, e->y))) {
             return e;

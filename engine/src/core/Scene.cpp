@@ -229,7 +229,7 @@ void Scene::allAt(CollisionType type, const Entity& self, double px, double py,
     const std::vector<Entity*>& all = typeList(type);
     SpatialIndex* grid = inPass_ ? gridOf(type) : nullptr;
     const std::vector<Entity*>& from = grid && near(*grid, type, self, px, py) ? near_ : all;
-    const std::size_t start = out.size();
+    [[maybe_unused]] const std::size_t start = out.size();
     for (Entity* e : from)
         if (e != &self && e->collidable && overlapsAt(self, px, py, *e)) out.push_back(e);
 #ifndef NDEBUG

@@ -401,10 +401,10 @@ void drawImage(Canvas& target, const Canvas& source, const Rect& frame, const Pl
                             d.h);
                 return;
             }
-            for (int y = d.y; y < d.bottom(); ++y) {
-                const std::uint32_t* row = src + static_cast<std::size_t>(fr.y + y - placed.y) * sw + fr.x;
-                paint.rowReversed(dst + static_cast<std::size_t>(y) * tw + d.x, row + (fw - 1 - col), d.w);
-            }
+            paint.blockReversed(dst + static_cast<std::size_t>(d.y) * tw + d.x, tw,
+                                src + static_cast<std::size_t>(fr.y + d.y - placed.y) * sw + fr.x +
+                                    (fw - 1 - col),
+                                sw, d.w, d.h);
         });
         return;
     }

@@ -391,8 +391,9 @@ VH2_WIDE inline __m256i select(__m256i keep, __m256i a, __m256i b) {
     return _mm256_or_si256(_mm256_and_si256(keep, a), _mm256_andnot_si256(keep, b));
 }
 
-// The Normal blend of the first n / 8 x 8 pixels, as blendRow does them; returns how many it did.
-template <bool ScaleAlpha>
+// The Normal blend of the first n / 8 x 8 pixels, as blendRow does them; returns how many it did. Reversed:
+// the texels are read leftward from s (a mirrored row), s[0], s[-1], ...
+template <bool ScaleAlpha, bool Reversed = false>
 VH2_WIDE int blendNormal8(std::uint32_t* d, const std::uint32_t* s, int n, std::uint32_t alphaMul,
                           std::uint32_t solid) {
     const __m256i mul = _mm256_set1_epi32(static_cast<int>(alphaMul));
@@ -400,7 +401,12 @@ VH2_WIDE int blendNormal8(std::uint32_t* d, const std::uint32_t* s, int n, std::
     const __m256i full = _mm256_set1_epi32(255);
     int i = 0;
     for (; i + 8 <= n; i += 8) {
-        __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        __m256i sv;
+        if constexpr (Reversed)
+            sv = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s - i - 7)),
+                                             _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0));
+        else
+            sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
         auto* dp = reinterpret_cast<__m256i*>(d + i);
         if constexpr (ScaleAlpha) {
             const __m256i a = _mm256_srli_epi32(sv, 24);
@@ -447,6 +453,19 @@ VH2_WIDE void blendNormalRows8(std::uint32_t* d, int ds, const std::uint32_t* s,
     for (int y = 0; y < h; ++y, d += ds, s += ss) {
         const int i = blendNormal8<ScaleAlpha>(d, s, n, alphaMul, solid);
         if (i < n) blendRowFrom<BlendMode::Normal, ScaleAlpha>(d, s, i, n, alphaMul);
+    }
+}
+// The same with every row mirrored: s points at the first row's rightmost texel, read leftward.
+template <bool ScaleAlpha>
+VH2_WIDE void blendNormalRowsReversed8(std::uint32_t* d, int ds, const std::uint32_t* s, int ss, int n, int h,
+                                       std::uint32_t alphaMul) {
+    const std::uint32_t solid = ScaleAlpha ? raster::scaleAlpha(0xFF000000u, alphaMul) >> 24 : 255;
+    for (int y = 0; y < h; ++y, d += ds, s += ss) {
+        const int i = blendNormal8<ScaleAlpha, true>(d, s, n, alphaMul, solid);
+        if (i == n) continue;
+        std::uint32_t rest[8];
+        for (int k = i; k < n; ++k) rest[k - i] = s[-k];
+        blendRowFrom<BlendMode::Normal, ScaleAlpha>(d + i, rest, 0, n - i, alphaMul);
     }
 }
 
@@ -607,6 +626,20 @@ template <BlendMode B, Shade S> struct Painter {
             shade(buf, m);
             blend(out + i, buf, m);
         }
+    }
+    // h rows of n texels read leftward from `in` (mirrored rows), strides apart.
+    void blockReversed(std::uint32_t* out, int outStride, const std::uint32_t* in, int inStride, int n,
+                       int h) const {
+#if defined(VH2_RASTER_WIDE)
+        if constexpr (!shades && B == BlendMode::Normal)
+            if (n >= 8 && wide::enabled()) {
+                wide::blendNormalRowsReversed8<S == Shade::Alpha>(
+                    out, outStride, in, inStride, n, h,
+                    S == Shade::Alpha ? static_cast<std::uint32_t>(fx->mul[0]) : 65536);
+                return;
+            }
+#endif
+        for (int y = 0; y < h; ++y, out += outStride, in += inStride) rowReversed(out, in, n);
     }
     // h rows of n texels, strides apart.
     void block(std::uint32_t* out, int outStride, const std::uint32_t* in, int inStride, int n, int h) const {
