@@ -3,6 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <sys/resource.h>
 
 #include "Overlay.h"
 #include "Signals.h"
@@ -87,6 +93,19 @@ int zoom() {
     return std::max(1, engine().screenScale);
 }
 
+// The program's start as near as its own code sees it (its static initialisation), so the first frame's
+// log line tells how long a player waits for a picture.
+const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_clock::now();
+
+void logFirstFrame() {
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProgramStart).count();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    log::info("shell: first frame shown ", static_cast<long>(ms + 0.5), " ms after start, peak RSS ",
+              usage.ru_maxrss / 1024, " MB");
+}
+
 } // namespace
 
 bool WindowShell::Impl::open() {
@@ -100,6 +119,20 @@ bool WindowShell::Impl::open() {
     }
     sdlUp = true;
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) log::warn("shell: no gamepads: ", SDL_GetError());
+
+    // The sound device opens while the window and its renderer are made: each can take a good part of a
+    // tenth of a second, and the player waits for both before the first picture. Nothing else in SDL
+    // starts meanwhile, and the opening is joined before any sound can play.
+    std::unique_ptr<audio::Backend> mixer;
+    std::string why;
+    std::thread opening;
+    if (options.audio) opening = std::thread([&mixer, &why] { mixer = platform::openMixer(&why); });
+    struct Joined {
+        std::thread& t;
+        ~Joined() {
+            if (t.joinable()) t.join();
+        }
+    } joined{opening};
 
     const bool fit = options.width < 1 || options.height < 1;
     const WindowSize first = fit ? desktopFit({0, 0}) : WindowSize{options.width, options.height};
@@ -133,9 +166,8 @@ bool WindowShell::Impl::open() {
     // Desktop SDL starts with text input on; it runs only while a text field holds the keyboard.
     SDL_StopTextInput();
 
+    if (opening.joinable()) opening.join();
     if (options.audio) {
-        std::string why;
-        auto mixer = platform::openMixer(&why);
         if (mixer) {
             audio::setBackend(std::move(mixer));
             mixerOpen = true;
@@ -403,7 +435,7 @@ int WindowShell::run(const ShellHooks& hooks) {
             audio::update();
         }
         s.render();
-        ++rendered;
+        if (++rendered == 1) logFirstFrame();
         if (afterFrame) afterFrame(rendered);
         if (s.options.frames > 0 && rendered >= s.options.frames) s.quit = true;
         if (due == 0) SDL_Delay(1);
