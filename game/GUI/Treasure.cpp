@@ -1,6 +1,7 @@
 #include "GUI/Treasure.h"
 
 #include "Assets.h"
+#include "GUI/inventory/InventoryIco.h"
 #include "SoundPlayer.h"
 #include "engine/Log.h"
 #include "engine/Rng.h"
@@ -11,7 +12,6 @@
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
 #include "scripts/PlayServices.h"
-#include "scripts/ScreenFlags.h"
 #include "scripts/StoreKeys.h"
 #include "scripts/saveGame.h"
 
@@ -279,7 +279,7 @@ void Treasure::equipedSnaps2() {
 
 void Treasure::equipFor(int player) {
     taker_ = player;
-    screenflags::equipmentOpen = false; // a take closes the equipment screen
+    InventoryIco::open = false; // a take closes the equipment screen
     itemListNames();
     SoundPlayer::itemdrop->play(1);
     Equipment eq = Equipment::of(player);
