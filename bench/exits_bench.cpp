@@ -48,7 +48,6 @@ struct Setup {
         bench::isolateStore();
         engine::log::setStderrLevel(engine::log::Level::Error);
         Main::startUp(1);
-        Main::installScenes();
         LevelDocument::source = [this](std::string_view name) -> std::optional<std::string_view> {
             if (name == "l03_90") return std::string_view(few);
             if (name == "l03_91") return std::string_view(none);

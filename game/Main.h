@@ -53,9 +53,6 @@ class Main {
     // it; so do the fixtures that run scenes without Main.
     static void registerFrameServices();
 
-    // Tells the scene switches (scripts/Scenes.h) how to make each scene; the constructor does it.
-    static void installScenes();
-
     // Binds the input actions into Global::binder (made on the engine's input when null).
     static void bindActions();
 };

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "GUI/inventory/inventoryItem.h"
 #include "LightingSystem/Lighting.h"
 #include "engine/Math.h"
 #include "engine/Scene.h"
@@ -14,6 +13,7 @@
 #include "mechanics/PlayerStats.h"
 #include "network/ConnectionManager.h"
 #include "scripts/Global.h"
+#include "scripts/PlayServices.h"
 #include "scripts/WorldRules.h"
 #include "scripts/saveGame.h"
 
@@ -383,11 +383,13 @@ void Player::fightInput() {
     if (enemy) return; // the sync message's
     if (playerNumber == 1)
         mouseDown = Global::actionActive("player2_action") || Global::actionActive("player2_block");
-    else
+    else {
         // A selected cell of the equipment screen has "action" to itself.
+        const PlayServices* play = PlayServices::of(scene());
         mouseDown = engine::input().mouseDown() ||
-                    (Global::actionActive("action") && !(scene() && inventoryItem::holdsAction(*scene()))) ||
+                    (Global::actionActive("action") && !(play && play->cellHoldsAction())) ||
                     Global::actionActive("block");
+    }
 }
 
 void Player::pointerOverInterface() {

@@ -8,11 +8,9 @@
 #include "engine/Log.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
-#include "environment/Blocking.h"
-#include "environment/gateEye.h"
-#include "environment/spawn_preventer.h"
 #include "mechanics/Achievements.h"
 #include "mechanics/PlayerStats.h"
+#include "scripts/Factory.h"
 #include "scripts/Global.h"
 #include "scripts/Scenes.h"
 #include "scripts/StoreKeys.h"
@@ -98,13 +96,13 @@ void Exit::randomlevels() {
 }
 
 void Exit::added() {
-    scene()->add(std::make_shared<spawn_preventer>(engine::toInt32(x), engine::toInt32(y)));
+    factory::add(*scene(), "spawn_preventer", {engine::toInt32(x), engine::toInt32(y)});
 }
 
 void Exit::blockdoor() {
     engine::Scene* s = scene();
     s->remove(this);
-    s->add(std::make_shared<Blocking>(engine::toInt32(x), engine::toInt32(y + 16)));
+    factory::add(*s, "Blocking", {engine::toInt32(x), engine::toInt32(y + 16)});
 }
 
 void Exit::update() {
@@ -130,7 +128,7 @@ void Exit::update() {
     } else {
         exitReady = 0;
         setType("exit");
-        if (levelName == "dw_c09" && s->has<gateEye>()) {
+        if (levelName == "dw_c09" && factory::has(*s, "gateEye")) {
             s->remove(this);
             return;
         }

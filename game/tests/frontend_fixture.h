@@ -51,7 +51,6 @@ struct FrontEndTest : SaveStoreTest {
         Main::startUp(7);
         SoundPlayer::init();
         Main::registerFrameServices(); // as start-up does: the store commits at the end of each frame
-        Main::installScenes();         // the pages switch through it, as after start-up
         auto& eng = engine::engine();
         eng.setSize(384, 288);
         eng.masterVolume = 0;

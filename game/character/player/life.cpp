@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "GUI/inventory/inventoryItem.h"
+#include "GUI/inventory/itemList.h"
 #include "SoundPlayer.h"
 #include "character/Player.h"
 #include "engine/Engine.h"
@@ -14,6 +14,7 @@
 #include "mechanics/PotionPickup.h"
 #include "mechanics/healthMod.h"
 #include "scripts/Global.h"
+#include "scripts/PlayServices.h"
 #include "scripts/Scenes.h"
 #include "scripts/StoreKeys.h"
 #include "scripts/saveGame.h"
@@ -260,10 +261,11 @@ void Player::loooseItems() {
         {P::invSlot07, P::invSlot07_ID, P::invSlot07Level, P::invSlot07_prefix, P::invSlot07_sufix},
         {P::invSlot08, P::invSlot08_ID, P::invSlot08Level, P::invSlot08_prefix, P::invSlot08_sufix},
     };
+    // The bag's items lie as owned loot, which the play scene lays.
+    PlayServices* play = PlayServices::of(s);
     for (int i = 0; i < 8; ++i) {
         const Cell& c = bag[i];
-        if (!c.id.empty() && inventoryItem::dropLoot)
-            inventoryItem::dropLoot(*s, ix - 8, iy, {c.id, c.level, c.prefix, c.sufix});
+        if (!c.id.empty() && play) play->dropLoot(ix - 8, iy, {c.id, c.level, c.prefix, c.sufix});
         c.filled = false;
         c.id.clear();
         const std::string key = "invSlot0" + std::to_string(i + 1);

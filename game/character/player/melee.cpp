@@ -1,12 +1,12 @@
 // `checks`: the published position, the wall push-out, the guard, the charge, the body push-out, the
 // stun and the reach; and the click hit.
 #include "SoundPlayer.h"
-#include "character/Cursor.h"
 #include "character/Player.h"
 #include "engine/input/Actions.h"
 #include "engine/input/Input.h"
 #include "mechanics/Facing.h"
 #include "scripts/Global.h"
+#include "scripts/ScreenFlags.h"
 
 namespace {
 
@@ -54,11 +54,11 @@ void Player::checks() {
 
     // 4. Hold gauge and guard delay; a spin or a click-hit cool-down holds the delay.
     if (mouseDown && chargeTimer < 1 && mouseClickTimer < 1) {
-        Cursor::mouseframe = 7;
+        screenflags::pointerFrame = 7;
         if (mouseCheck < 1) mouseCheck += 0.1;
         if (blockTimer > 0) blockTimer -= c.enemyCheck && c.STAM > 0 ? 1 : 0.09;
     } else {
-        Cursor::mouseframe = 9;
+        screenflags::pointerFrame = 9;
         blockTimer = 1;
     }
 
@@ -66,7 +66,7 @@ void Player::checks() {
     if ((blockTimer < 0.01 && !GmouseCheck) || ((bow || staff) && mouseDown && arrowCounter > 0)) {
         sheath = false;
         sheathTimer = 1.25;
-        Cursor::mouseframe = 2;
+        screenflags::pointerFrame = 2;
         runTimer = 0;
         walk = false;
         still = true;
