@@ -289,7 +289,7 @@ void Treasure::equipFor(int player) {
     SoundPlayer::itemdrop->play(1);
     Equipment eq = Equipment::of(player);
     eq.addSums(item.stats, +1);
-    eq.equipmentUpdate = true;
+    Global::requestEquipment(player);
     const auto displaced = eq.put(item, record());
     for (const ItemRecord& r : displaced) unEquipItem(r.itemID, r.Level, r.prefix, r.sufix);
     if (item.catType == "weapon" && item.rarity > 5) {

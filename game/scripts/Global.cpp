@@ -139,6 +139,52 @@ Global::Point Global::arrivalPoint() {
     return {std::clamp(StartX, 0, std::max(levelWidth, 0)), std::clamp(StartY, 0, std::max(levelHeight, 0))};
 }
 
+const PlayerSeat& Global::seat(int n) {
+    static const PlayerSeat one{.x = PlayerX,
+                                .y = PlayerY,
+                                .moveX = MouseX,
+                                .moveY = MouseY,
+                                .aimX = MouseAngleX,
+                                .aimY = MouseAngleY,
+                                .equipmentUpdate = equipmentUpdate,
+                                .attack = "attack",
+                                .action = "action",
+                                .block = "block",
+                                .moveUp = "move-up",
+                                .moveDown = "move-down",
+                                .moveLeft = "move-left",
+                                .moveRight = "move-right",
+                                .axisX = "left-axis-x",
+                                .axisY = "left-axis-y",
+                                .usesMouse = true,
+                                .talksToPeers = true,
+                                .player2 = false};
+    static const PlayerSeat two{.x = Player2X,
+                                .y = Player2Y,
+                                .moveX = Mouse2X,
+                                .moveY = Mouse2Y,
+                                .aimX = MouseAngle2X,
+                                .aimY = MouseAngle2Y,
+                                .equipmentUpdate = Player2equipmentUpdate,
+                                .attack = "player2_attack",
+                                .action = "player2_action",
+                                .block = "player2_block",
+                                .moveUp = "player2_move-up",
+                                .moveDown = "player2_move-down",
+                                .moveLeft = "player2_move-left",
+                                .moveRight = "player2_move-right",
+                                .axisX = "player2_left-axis-x",
+                                .axisY = "player2_left-axis-y",
+                                .usesMouse = false,
+                                .talksToPeers = false,
+                                .player2 = true};
+    return n == 1 ? two : one;
+}
+
+void Global::requestEquipment(int n) {
+    seat(n).equipmentUpdate = true;
+}
+
 bool Global::actionActive(const char* action) {
     return binder && binder->isActive(action);
 }

@@ -225,7 +225,7 @@ void inventoryItem::unEquipItem(const std::string& id, std::int32_t level, std::
     eq.addSums(item.stats, -1);
     if (engine::Scene* s = scene(); s && dropLoot)
         dropLoot(*s, Global::PlayerX, Global::PlayerY, {id, level, pre, suf});
-    Global::equipmentUpdate = true;
+    Global::requestEquipment(0);
     if (scene()) scene()->remove(this);
     equiped = false;
     selected = false;
