@@ -558,6 +558,7 @@ constexpr bool bound(const std::array<Stat, st::count>& stats) {
         const Stat& s = stats[i];
         if (s.id != i || !s.item || !s.bonus || !s.total == !s.realTotal || !s.level != !s.shrine)
             return false;
+        if (s.level && (st::rows[i].lists & st::Derived)) return false; // a primary derives by its level
     }
     return true;
 }
