@@ -1,7 +1,8 @@
 #pragma once
 // The character sheet of player 1 and player 2 and the progress of the run. Every field is public and
 // static; owners change them where a thing happens and write the matching store key themselves.
-// Player 2's twins carry the prefix Player2 (levels, counters, stats, weapons) or player2 (slots).
+// Player 2's twins carry the prefix Player2 (levels, counters, stats, weapons) or player2 (slots); code
+// that serves either player reaches them through sheet(n) instead of choosing a name.
 // An int field takes a stored fraction cut toward zero (engine::toInt32); a number field without a start
 // value starts as NaN; a text without one starts unset (std::nullopt).
 #include <array>

@@ -91,7 +91,7 @@ void Player::dying(bool overPit) {
         for (const Layer& l : {boots, helm, cape}) l->scale = chest->scale;
         capeSide->visible = false;
     } else {
-        if (local() && !seat().player2) PlayerStats::Health = 0; // player 2's health has no mirror
+        if (local() && !seat().player2) PlayerStats::Health = 0; // the health a heart mirrors is player 1's
         deathTimer -= 0.01;
         for (const Layer& l : {cape, capeSide, arrow, magicBolt, shadow, weapon_01, weapon_02})
             l->visible = false;
