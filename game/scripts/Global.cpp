@@ -140,45 +140,21 @@ Global::Point Global::arrivalPoint() {
 }
 
 const PlayerSeat& Global::seat(int n) {
-    static const PlayerSeat one{.x = PlayerX,
-                                .y = PlayerY,
-                                .moveX = MouseX,
-                                .moveY = MouseY,
-                                .aimX = MouseAngleX,
-                                .aimY = MouseAngleY,
-                                .equipmentUpdate = equipmentUpdate,
-                                .attack = "attack",
-                                .action = "action",
-                                .block = "block",
-                                .moveUp = "move-up",
-                                .moveDown = "move-down",
-                                .moveLeft = "move-left",
-                                .moveRight = "move-right",
-                                .axisX = "left-axis-x",
-                                .axisY = "left-axis-y",
-                                .usesMouse = true,
-                                .talksToPeers = true,
-                                .player2 = false};
-    static const PlayerSeat two{.x = Player2X,
-                                .y = Player2Y,
-                                .moveX = Mouse2X,
-                                .moveY = Mouse2Y,
-                                .aimX = MouseAngle2X,
-                                .aimY = MouseAngle2Y,
-                                .equipmentUpdate = Player2equipmentUpdate,
-                                .attack = "player2_attack",
-                                .action = "player2_action",
-                                .block = "player2_block",
-                                .moveUp = "player2_move-up",
-                                .moveDown = "player2_move-down",
-                                .moveLeft = "player2_move-left",
-                                .moveRight = "player2_move-right",
-                                .axisX = "player2_left-axis-x",
-                                .axisY = "player2_left-axis-y",
-                                .usesMouse = false,
-                                .talksToPeers = false,
-                                .player2 = true};
-    return n == 1 ? two : one;
+    // Position, move target, aim, request; the actions attack ... the stick's axes; the mouse, the
+    // peers, player 2.
+    // clang-format off
+    static const PlayerSeat seats[] = {
+        {PlayerX, PlayerY, MouseX, MouseY, MouseAngleX, MouseAngleY, equipmentUpdate,
+         "attack", "action", "block", "move-up", "move-down", "move-left", "move-right",
+         "left-axis-x", "left-axis-y",
+         true, true, false},
+        {Player2X, Player2Y, Mouse2X, Mouse2Y, MouseAngle2X, MouseAngle2Y, Player2equipmentUpdate,
+         "player2_attack", "player2_action", "player2_block", "player2_move-up", "player2_move-down",
+         "player2_move-left", "player2_move-right", "player2_left-axis-x", "player2_left-axis-y",
+         false, false, true},
+    };
+    // clang-format on
+    return seats[n == 1 ? 1 : 0];
 }
 
 void Global::requestEquipment(int n) {
