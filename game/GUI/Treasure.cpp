@@ -1,7 +1,6 @@
 #include "GUI/Treasure.h"
 
 #include "Assets.h"
-#include "GUI/inventory/InventoryIco.h"
 #include "SoundPlayer.h"
 #include "engine/Log.h"
 #include "engine/Rng.h"
@@ -12,6 +11,7 @@
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
 #include "scripts/PlayServices.h"
+#include "scripts/ScreenFlags.h"
 #include "scripts/StoreKeys.h"
 #include "scripts/saveGame.h"
 
@@ -279,12 +279,12 @@ void Treasure::equipedSnaps2() {
 
 void Treasure::equipFor(int player) {
     taker_ = player;
-    InventoryIco::open = false; // a take closes the equipment screen
+    screenflags::equipmentOpen = false; // a take closes the equipment screen
     itemListNames();
     SoundPlayer::itemdrop->play(1);
     Equipment eq = Equipment::of(player);
     eq.addSums(item.stats, +1);
-    eq.equipmentUpdate = true;
+    Global::requestEquipment(player);
     const auto displaced = eq.put(item, record());
     for (const ItemRecord& r : displaced) unEquipItem(r.itemID, r.Level, r.prefix, r.sufix);
     if (item.catType == "weapon" && item.rarity > 5) {

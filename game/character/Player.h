@@ -33,6 +33,8 @@
 #include "network/PeerMessage.h"
 
 class MagicBolt;
+struct PlayerSheet;
+struct PlayerSeat;
 
 class Player : public engine::Entity, public PlayerRig {
   public:
@@ -203,6 +205,10 @@ class Player : public engine::Entity, public PlayerRig {
 
   private:
     bool local() const { return !enemy; }
+    // This hero's player's sheet and seat (PlayerStats::sheet, Global::seat): what a hero reads and writes
+    // of its own player goes through them. A replica reads player 1's, as its number is 0.
+    const PlayerSheet& sheet() const;
+    const PlayerSeat& seat() const;
     bool overlaps(const char* type) const { return collide(type, x, y) != nullptr; }
     double& moveTargetX() const;
     double& moveTargetY() const;

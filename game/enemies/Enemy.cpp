@@ -10,6 +10,7 @@
 #include "engine/Rng.h"
 #include "engine/Scene.h"
 #include "mechanics/Combat.h"
+#include "mechanics/Handover.h"
 #include "mechanics/Heart.h"
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
@@ -74,35 +75,13 @@ void Enemy::fitHitbox() {
 void Enemy::addStats() {
     fitHitbox();
     const auto ix = static_cast<int>(x), iy = static_cast<int>(y);
-    heart =
-        std::make_shared<Heart>(ix, iy, this, width, height, maxHP, "enemy", static_cast<std::int32_t>(armor),
-                                false, static_cast<std::int32_t>(magicArmor));
-    combat = std::make_shared<Combat>(ix, iy, Damage, maxStam, this, "enemy", attackSpeed, armor);
-
-    combat->Damage = Damage;
-    combat->ArrowDamage = Damage;
-    combat->attackSpeed = attackSpeed;
-    combat->proc = proc;
-    combat->Int = Int;
-    combat->magicBoltType = magicBoltType;
-    combat->chop = chop;
-    combat->cleave = cleave;
-    combat->crit = crit;
-    combat->stun = stun;
-    combat->lifeSteal = lifeSteal;
-    combat->STAM = maxStam;
-
-    heart->HP = maxHP;
-    if (gibType) heart->gibType = gibType;
+    heart = std::make_shared<Heart>(ix, iy, this, width, height, maxHP, "enemy");
+    combat = std::make_shared<Combat>(ix, iy, Damage, maxStam, this, "enemy");
+    applyTo(*heart, *combat, *this);
     // The heart's maximum is the stamina value: for enemies it only caps and scales the Regen heal.
     heart->MaxHP = maxStam;
-    heart->block = block;
-    heart->parry = parry;
-    heart->dodge = dodge;
-    heart->phase = phase;
-    heart->regen = regen;
-    heart->armor = armor;
-    heart->magicArmor = magicArmor;
+    combat->ArrowDamage = Damage;
+    combat->magicBoltType = magicBoltType;
 }
 
 void Enemy::addSprite() {

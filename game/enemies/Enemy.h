@@ -22,7 +22,7 @@
 class Heart;
 class Combat;
 
-class Enemy : public engine::Entity, public EnemyTiers, public EnemyStatFields {
+class Enemy : public engine::Entity, public EnemyTiers, public FighterStats {
   public:
     // The tiers are fixed here, from the run as it stands.
     explicit Enemy(double x = 0, double y = 0);

@@ -196,54 +196,48 @@ double resolve(const Cell& cell, Column column, const EnemyTiers& t, std::int64_
     return 0;
 }
 
-void set(EnemyStatFields& f, Stat stat, double v) {
-    const auto whole = static_cast<std::int32_t>(v);
-    switch (stat) {
-    case Stat::None:
-        break;
-    case Stat::armor:
-        f.armor = v;
-        break;
-    case Stat::magicArmor:
-        f.magicArmor = v;
-        break;
-    case Stat::block:
-        f.block = whole;
-        break;
-    case Stat::parry:
-        f.parry = whole;
-        break;
-    case Stat::dodge:
-        f.dodge = whole;
-        break;
-    case Stat::phase:
-        f.phase = whole;
-        break;
-    case Stat::regen:
-        f.regen = whole;
-        break;
-    case Stat::chop:
-        f.chop = whole;
-        break;
-    case Stat::cleave:
-        f.cleave = whole;
-        break;
-    case Stat::crit:
-        f.crit = whole;
-        break;
-    case Stat::stun:
-        f.stun = whole;
-        break;
-    case Stat::lifeSteal:
-        f.lifeSteal = whole;
-        break;
-    case Stat::proc:
-        f.proc = whole;
-        break;
-    case Stat::Int:
-        f.Int = v;
-        break;
-    }
+// Where a stat cell goes: a real-numbered field takes the value, a whole-numbered one takes it cut.
+struct Target {
+    Stat stat;
+    double FighterStats::*real = nullptr;
+    std::int32_t FighterStats::*whole = nullptr;
+};
+constexpr Target real(Stat s, double FighterStats::*field) {
+    return {s, field, nullptr};
+}
+constexpr Target whole(Stat s, std::int32_t FighterStats::*field) {
+    return {s, nullptr, field};
+}
+using FS = FighterStats;
+// In the order of Stat.
+constexpr Target kTargets[] = {
+    {Stat::None},
+    real(S::armor, &FS::armor),
+    real(S::magicArmor, &FS::magicArmor),
+    whole(S::block, &FS::block),
+    whole(S::parry, &FS::parry),
+    whole(S::dodge, &FS::dodge),
+    whole(S::phase, &FS::phase),
+    whole(S::regen, &FS::regen),
+    whole(S::chop, &FS::chop),
+    whole(S::cleave, &FS::cleave),
+    whole(S::crit, &FS::crit),
+    whole(S::stun, &FS::stun),
+    whole(S::lifeSteal, &FS::lifeSteal),
+    whole(S::proc, &FS::proc),
+    real(S::Int, &FS::Int),
+};
+constexpr bool inStatOrder() {
+    for (std::size_t i = 0; i < std::size(kTargets); ++i)
+        if (static_cast<std::size_t>(kTargets[i].stat) != i) return false;
+    return std::size(kTargets) == static_cast<std::size_t>(Stat::Int) + 1;
+}
+static_assert(inStatOrder(), "kTargets lists every Stat once, in its order");
+
+void set(FighterStats& f, Stat stat, double v) {
+    const Target& t = kTargets[static_cast<std::size_t>(stat)];
+    if (t.real) f.*t.real = v;
+    if (t.whole) f.*t.whole = static_cast<std::int32_t>(v);
 }
 
 const Row* find(std::string_view name) {
@@ -256,7 +250,7 @@ const Row* find(std::string_view name) {
 
 namespace enemystats {
 
-bool apply(std::string_view name, const EnemyTiers& tiers, std::int64_t wifeDificulty, EnemyStatFields& f) {
+bool apply(std::string_view name, const EnemyTiers& tiers, std::int64_t wifeDificulty, FighterStats& f) {
     const Row* row = find(name);
     if (!row) return false;
     f.cost = resolve(row->cost, Column::Cost, tiers, wifeDificulty);

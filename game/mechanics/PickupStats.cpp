@@ -139,5 +139,5 @@ void PickupStats::take() {
         *s->gain += 5;
         saveGame::saveVar(storekeys::shrineKey(s->gainStat), *s->gain);
     }
-    Global::equipmentUpdate = true;
+    Global::requestEquipment(0);
 }

@@ -225,7 +225,7 @@ void inventoryItem::unEquipItem(const std::string& id, std::int32_t level, std::
     // The loot's unit reads the cells, so the play scene lays it.
     if (PlayServices* play = PlayServices::of(scene()))
         play->dropLoot(Global::PlayerX, Global::PlayerY, {id, level, pre, suf});
-    Global::equipmentUpdate = true;
+    Global::requestEquipment(0);
     if (scene()) scene()->remove(this);
     equiped = false;
     selected = false;

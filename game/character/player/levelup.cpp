@@ -35,26 +35,6 @@ constexpr ClassRule classRules[] = {
 };
 // clang-format on
 
-// The sheet fields of one player.
-struct SheetRefs {
-    std::int32_t &coins, &conLevel, &strLevel, &dexLevel, &intLevel, &spiLevel;
-    double& playerLevel;
-    const std::string& scaleType;
-};
-
-SheetRefs sheetOf(int playerNumber) {
-    using P = PlayerStats;
-    if (playerNumber == 1)
-        return {P::Player2coins,    P::Player2conLevel, P::Player2strLevel,    P::Player2dexLevel,
-                P::Player2intLevel, P::Player2spiLevel, P::Player2playerLevel, P::Player2scaleType};
-    return {P::coins,    P::conLevel, P::strLevel,    P::dexLevel,
-            P::intLevel, P::spiLevel, P::playerLevel, P::scaleType};
-}
-
-} // namespace
-
-namespace {
-
 // The coins each class needs for its next level; the level-up and the level bar both read them.
 struct Costs {
     double con, str, strdex, dex, intel, spi;
@@ -69,50 +49,9 @@ Costs costsOf(double conLevel, double strLevel, double dexLevel, double intLevel
             nearest(spiLevel * 16 * spiLevel) + 256};
 }
 
-} // namespace
-
-void Player::levelCosts(double conLevel, double strLevel, double dexLevel, double intLevel, double spiLevel,
-                        double playerLevel) {
-    const Costs c = costsOf(conLevel, strLevel, dexLevel, intLevel, spiLevel, playerLevel);
-    conlevelCostAmount = c.con;
-    strlevelCostAmount = c.str;
-    strdexlevelCostAmount = c.strdex;
-    dexlevelCostAmount = c.dex;
-    intlevelCostAmount = c.intel;
-    spilevelCostAmount = c.spi;
-}
-
-std::optional<double> Player::levelCost(int playerNumber) {
-    const SheetRefs s = sheetOf(playerNumber);
-    const Costs c = costsOf(s.conLevel, s.strLevel, s.dexLevel, s.intLevel, s.spiLevel, s.playerLevel);
-    const std::string& t = s.scaleType;
-    if (t == "con") return c.con;
-    if (t == "str") return c.str;
-    if (t == "strdex") return c.strdex;
-    if (t == "dex") return c.dex;
-    if (t == "int") return c.intel;
-    if (t == "spi") return c.spi;
-    return std::nullopt;
-}
-
-void Player::levelUpTest() {
-    const SheetRefs s = sheetOf(playerNumber);
-    levelCosts(s.conLevel, s.strLevel, s.dexLevel, s.intLevel, s.spiLevel, s.playerLevel);
-    // The level-up spends every coin, so one frame gives one level at most.
-    for (const ClassRule& rule : classRules) {
-        if (s.scaleType == rule.scaleType && s.coins > this->*rule.cost - 1) {
-            if (playerNumber == 1)
-                Player2levelUp();
-            else
-                levelUp();
-        }
-    }
-}
-
-namespace {
-
 // The level-up of either player: the sheet's fields, the texts over that player.
-void raise(Player& hero, const SheetRefs& s, int textPlayer) {
+void raise(Player& hero, const PlayerSheet& s) {
+    const int textPlayer = s.number;
     s.coins = 0;
     SoundPlayer::levelup->play(0.5);
     hero.deathText("LEVEL UP!", 3, 0, textPlayer);
@@ -138,10 +77,43 @@ void raise(Player& hero, const SheetRefs& s, int textPlayer) {
 
 } // namespace
 
+void Player::levelCosts(double conLevel, double strLevel, double dexLevel, double intLevel, double spiLevel,
+                        double playerLevel) {
+    const Costs c = costsOf(conLevel, strLevel, dexLevel, intLevel, spiLevel, playerLevel);
+    conlevelCostAmount = c.con;
+    strlevelCostAmount = c.str;
+    strdexlevelCostAmount = c.strdex;
+    dexlevelCostAmount = c.dex;
+    intlevelCostAmount = c.intel;
+    spilevelCostAmount = c.spi;
+}
+
+std::optional<double> Player::levelCost(int playerNumber) {
+    const PlayerSheet& s = PlayerStats::sheet(playerNumber);
+    const Costs c = costsOf(s.conLevel, s.strLevel, s.dexLevel, s.intLevel, s.spiLevel, s.playerLevel);
+    const std::string& t = s.scaleType;
+    if (t == "con") return c.con;
+    if (t == "str") return c.str;
+    if (t == "strdex") return c.strdex;
+    if (t == "dex") return c.dex;
+    if (t == "int") return c.intel;
+    if (t == "spi") return c.spi;
+    return std::nullopt;
+}
+
+void Player::levelUpTest() {
+    const PlayerSheet& s = sheet();
+    levelCosts(s.conLevel, s.strLevel, s.dexLevel, s.intLevel, s.spiLevel, s.playerLevel);
+    // The level-up spends every coin, so one frame gives one level at most.
+    for (const ClassRule& rule : classRules) {
+        if (s.scaleType == rule.scaleType && s.coins > this->*rule.cost - 1) raise(*this, s);
+    }
+}
+
 void Player::levelUp() {
-    raise(*this, sheetOf(0), 0);
+    raise(*this, PlayerStats::sheet(0));
 }
 
 void Player::Player2levelUp() {
-    raise(*this, sheetOf(1), 1);
+    raise(*this, PlayerStats::sheet(1));
 }

@@ -92,7 +92,7 @@ void Player::dying(bool overPit) {
         for (const Layer& l : {boots, helm, cape}) l->scale = chest->scale;
         capeSide->visible = false;
     } else {
-        if (local() && playerNumber == 0) PlayerStats::Health = 0;
+        if (local() && !seat().player2) PlayerStats::Health = 0; // the health a heart mirrors is player 1's
         deathTimer -= 0.01;
         for (const Layer& l : {cape, capeSide, arrow, magicBolt, shadow, weapon_01, weapon_02})
             l->visible = false;

@@ -8,6 +8,7 @@
 #include "character/Player.h"
 #include "engine/Log.h"
 #include "engine/Printable.h"
+#include "mechanics/Handover.h"
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
 
@@ -119,22 +120,6 @@ std::string hex(std::uint32_t c) {
     return out.str();
 }
 
-// The worn identifiers of one player's sheet.
-struct Slots {
-    const std::string &helm, &cape, &chest, &boots, &weapon_01, &weapon_02;
-    std::int32_t weapon_01rarity, weapon_02rarity;
-};
-
-Slots slotsOf(int playerNumber) {
-    using P = PlayerStats;
-    if (playerNumber == 1)
-        return {P::player2slotHelm_ID,         P::player2slotCape_ID,        P::player2slotChest_ID,
-                P::player2slotBoots_ID,        P::player2slotWeapon_01_ID,   P::player2slotWeapon_02_ID,
-                P::player2slotWeapon_01rarity, P::player2slotWeapon_02rarity};
-    return {P::slotHelm_ID,      P::slotCape_ID,      P::slotChest_ID,        P::slotBoots_ID,
-            P::slotWeapon_01_ID, P::slotWeapon_02_ID, P::slotWeapon_01rarity, P::slotWeapon_02rarity};
-}
-
 } // namespace
 
 void Player::equipment() {
@@ -164,13 +149,13 @@ void Player::equipment() {
     // 2. The worn identifiers, the weapon classes, colours and elements (a replica's come with its
     // peer's message).
     if (local()) {
-        const Slots s = slotsOf(playerNumber);
-        slotHelm_ID = s.helm;
-        slotCape_ID = s.cape;
-        slotChest_ID = s.chest;
-        slotBoots_ID = s.boots;
-        slotWeapon_01_ID = s.weapon_01;
-        slotWeapon_02_ID = s.weapon_02;
+        const PlayerSheet& s = sheet();
+        slotHelm_ID = s.helm.id;
+        slotCape_ID = s.cape.id;
+        slotChest_ID = s.chest.id;
+        slotBoots_ID = s.boots.id;
+        slotWeapon_01_ID = s.mainHand.id;
+        slotWeapon_02_ID = s.offHand.id;
         const std::string_view main = slotWeapon_01_ID, off = slotWeapon_02_ID;
         twoHanded = std::string_view(main).starts_with("great_axe") ||
                     std::string_view(main).starts_with("great_sword") ||
@@ -181,11 +166,11 @@ void Player::equipment() {
         dagger = std::string_view(main).starts_with("dagger");
         offhand = std::string_view(off).starts_with("shield") || std::string_view(off).starts_with("book");
         for (const RarityLook& r : rarityLooks) {
-            if (r.rarity == s.weapon_01rarity) {
+            if (r.rarity == s.mainRarity) {
                 combat->color = r.color;
                 magicBoltType = r.element;
             }
-            if (r.rarity == s.weapon_02rarity && r.offColor) combat->offColor = r.color;
+            if (r.rarity == s.offRarity && r.offColor) combat->offColor = r.color;
         }
     }
 
@@ -413,36 +398,6 @@ void Player::logRebuild() const {
 
 namespace {
 
-// One player's totals, as the hand-over reads them.
-struct Totals {
-    double &finalDamage, &oFinalDamage, &damage, &oDamage, &attackSpeed, &offAttackSpeed, &maxHealth, &Health;
-    std::int32_t &armor, &magicArmor;
-    double &runSpeed, &maxStam;
-    std::int32_t &block, &dodge, &parry, &phase, &regen, &buff, &berserk;
-    std::int32_t &crit, &superCrit, &cleave, &superCleave, &proc, &superProc, &holy, &superSmite, &lifeSteal,
-        &chop, &deathStrike, &stun;
-    std::int32_t& intel;
-};
-
-Totals totalsOf(int playerNumber) {
-    using P = PlayerStats;
-    if (playerNumber == 1)
-        return {P::Player2finalDamage, P::Player2oFinalDamage,   P::Player2damage,      P::Player2oDamage,
-                P::Player2attackSpeed, P::Player2offAttackSpeed, P::Player2maxHealth,   P::Player2Health,
-                P::Player2armor,       P::Player2magicArmor,     P::Player2runSpeed,    P::Player2maxStam,
-                P::Player2block,       P::Player2dodge,          P::Player2parry,       P::Player2phase,
-                P::Player2regen,       P::Player2buff,           P::Player2berserk,     P::Player2crit,
-                P::Player2superCrit,   P::Player2cleave,         P::Player2superCleave, P::Player2proc,
-                P::Player2superProc,   P::Player2holy,           P::Player2superSmite,  P::Player2lifeSteal,
-                P::Player2chop,        P::Player2deathStrike,    P::Player2stun,        P::Player2intel};
-    return {P::finalDamage, P::oFinalDamage, P::damage,     P::oDamage,    P::attackSpeed, P::offAttackSpeed,
-            P::maxHealth,   P::Health,       P::armor,      P::magicArmor, P::runSpeed,    P::maxStam,
-            P::block,       P::dodge,        P::parry,      P::phase,      P::regen,       P::buff,
-            P::berserk,     P::crit,         P::superCrit,  P::cleave,     P::superCleave, P::proc,
-            P::superProc,   P::holy,         P::superSmite, P::lifeSteal,  P::chop,        P::deathStrike,
-            P::stun,        P::intel};
-}
-
 // The chance of a "TwoHanded" hit by the main weapon; the first prefix that matches wins.
 std::int32_t twoHandBonus(std::string_view main) {
     // clang-format off
@@ -459,52 +414,25 @@ std::int32_t twoHandBonus(std::string_view main) {
 
 void Player::statsTotal() {
     if (enemy) return; // a replica's numbers come with its peer's messages
-    const Totals t = totalsOf(playerNumber);
+    const FighterStats t = PlayerStats::totals(playerNumber);
 
-    Damage = t.finalDamage;
-    oDamage = t.oFinalDamage;
-    damageDrain = t.damage;
-    offDamageDrain = t.oDamage;
+    Damage = t.Damage;
+    oDamage = t.offDamage;
+    damageDrain = t.DamageDrain;
+    offDamageDrain = t.offDamageDrain;
     attackspeed = t.attackSpeed;
     offAttackspeed = t.offAttackSpeed;
-    maxHealth = t.maxHealth;
-    Health = t.Health;
-    Armor = t.armor;
-    magicArmor = t.magicArmor;
+    maxHealth = t.maxHP;
+    Health = sheet().Health;
+    Armor = engine::toInt32(t.armor);
+    magicArmor = engine::toInt32(t.magicArmor);
     runSpeed = t.runSpeed * 0.01;
     maxStam = engine::toInt32(t.maxStam);
 
-    // Caps and rates only: the current hit points and stamina stay.
-    heart->armor = heart->OldArmor = Armor;
-    heart->magicArmor = heart->OldMagicArmor = magicArmor;
-    heart->MaxHP = maxHealth;
-    heart->block = t.block;
-    heart->dodge = t.dodge;
-    heart->parry = t.parry;
-    heart->phase = t.phase;
-    heart->regen = t.regen;
-    heart->buff = t.buff;
-    heart->berserk = t.berserk;
-
-    combat->Damage = Damage;
-    combat->offDamage = oDamage;
-    combat->DamageDrain = damageDrain;
-    combat->offDamageDrain = offDamageDrain;
-    combat->armor = Armor;
-    combat->attackSpeed = attackspeed;
-    combat->offAttackSpeed = offAttackspeed;
+    // Caps and rates only: the current hit points and stamina stay. Only a hero's armour buff ends, so
+    // only a hero's heart remembers the armour to go back to.
+    applyTo(*heart, *combat, t);
+    heart->OldArmor = Armor;
+    heart->OldMagicArmor = magicArmor;
     combat->twoHandBonus = twoHandBonus(slotWeapon_01_ID);
-    combat->crit = t.crit;
-    combat->superCrit = t.superCrit;
-    combat->cleave = t.cleave;
-    combat->superCleave = t.superCleave;
-    combat->proc = t.proc;
-    combat->superProc = t.superProc;
-    combat->holy = t.holy;
-    combat->superSmite = t.superSmite;
-    combat->lifeSteal = t.lifeSteal;
-    combat->chop = t.chop;
-    combat->deathStrike = t.deathStrike;
-    combat->stun = t.stun;
-    combat->Int = t.intel;
 }

@@ -33,13 +33,13 @@ void Player::frames() {
 
     // 2. The movement keys and the stick; the later test wins.
     if (local() && (!mouseDown || staff || bow)) {
-        const bool two = playerNumber == 1;
-        const double sy = axis(two ? "player2_left-axis-y" : "left-axis-y");
-        const double sx = axis(two ? "player2_left-axis-x" : "left-axis-x");
-        if (Global::actionActive(two ? "player2_move-up" : "move-up") || sy < -0.5) dir = "up";
-        if (Global::actionActive(two ? "player2_move-down" : "move-down") || sy > 0.5) dir = "down";
-        if (Global::actionActive(two ? "player2_move-left" : "move-left") || sx < -0.5) dir = "left";
-        if (Global::actionActive(two ? "player2_move-right" : "move-right") || sx > 0.5) dir = "right";
+        const PlayerSeat& s = seat();
+        const double sy = axis(s.axisY);
+        const double sx = axis(s.axisX);
+        if (Global::actionActive(s.moveUp) || sy < -0.5) dir = "up";
+        if (Global::actionActive(s.moveDown) || sy > 0.5) dir = "down";
+        if (Global::actionActive(s.moveLeft) || sx < -0.5) dir = "left";
+        if (Global::actionActive(s.moveRight) || sx > 0.5) dir = "right";
     }
 
     // 3. The creep speed.
@@ -47,8 +47,8 @@ void Player::frames() {
 
     // 4. The pointer turns player 1 while the mouse button holds the fight input; under a slide only on
     // the press.
-    if (local() && playerNumber == 0 && mouseDown && !Global::actionActive("action") &&
-        !Global::actionActive("block")) {
+    if (local() && seat().usesMouse && mouseDown && !Global::actionActive(seat().action) &&
+        !Global::actionActive(seat().block)) {
         const bool sliding = scene() && scene()->has<SlideTransition>();
         if (!sliding || in.mousePressed()) changeAngle();
     }
@@ -69,9 +69,7 @@ void Player::frames() {
         boots->play("walk" + n);
         plume->play("walk" + n);
     };
-    const bool guarding =
-        playerNumber == 1 ? Global::actionActive("player2_action") || Global::actionActive("player2_block")
-                          : Global::actionActive("action") || Global::actionActive("block");
+    const bool guarding = Global::actionActive(seat().action) || Global::actionActive(seat().block);
     if (walk && !combat->enemyCheck) {
         walking();
     } else if (guarding && (x != currentX || y != currentY)) {

@@ -13,7 +13,7 @@
 void Player::rest() {
     if (SoundPlayer::chargeup->playing()) SoundPlayer::chargeup->stop();
     // A resting hero is whole, whatever hits it.
-    heart->HP = playerNumber == 1 ? PlayerStats::Player2maxHealth : PlayerStats::maxHealth;
+    heart->HP = sheet().maxHealth;
     if (restTimer > 0) restTimer -= 0.004;
     if (restTimer <= 0.01) return; // kneeling until the fire lets go
 
@@ -43,7 +43,7 @@ void Player::rest() {
 
 void Player::stand() {
     // Getting up at the start point marks the sheet button's flag open, every frame of it.
-    if (playerNumber == 0) screenflags::sheetOpen = true;
+    if (seat().usesMouse) screenflags::sheetOpen = true;
     for (const Layer& l : {chest, cape, boots}) l->play("down");
     playHelm("down");
     if (helm->y > helmPos) {

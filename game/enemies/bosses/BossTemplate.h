@@ -50,8 +50,11 @@ void dress(Enemy& e, int x, int y, const char* name, assets::ImageRef sheet, int
 // The large shadow, centred, with its offset and scale.
 void bigShadow(Enemy& e, double y, double scaleX, double scaleY);
 // The stat row and companions, the boss's own hitbox and a fresh Heart of the scaled size / 1.25 whose
-// HP and MaxHP are the row's hit points.
+// HP and MaxHP are the row's hit points, handed `record(e)`.
 void arm(Enemy& e, Box box);
+// What a boss's fresh heart holds of its stat record: the row's hit points and armour (cut to whole
+// points), and no magic armour, defensive chance or gib kind.
+FighterStats record(const Enemy& e);
 // Shadow, sprite, extras, then the bar's background and the bar.
 void drawList(Enemy& e, std::initializer_list<std::shared_ptr<engine::Graphic>> extras = {},
               bool shadow = true, bool bar = true);
