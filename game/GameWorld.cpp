@@ -82,8 +82,8 @@ std::string GameWorld::resolveLevelName(const std::string& levelName) {
         // A new save, or the empty name new game plus leaves: a start area, which becomes the rest level.
         name = randomStartArea();
         saveGame::saveVar(storekeys::campfire, name);
-        saveGame::saveVar("LevelStartX", Global::StartX);
-        saveGame::saveVar("LevelStartY", Global::StartY);
+        saveGame::saveVar(storekeys::LevelStartX, Global::StartX);
+        saveGame::saveVar(storekeys::LevelStartY, Global::StartY);
     }
     if (LevelDocument::exists(name)) return name;
 

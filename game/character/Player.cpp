@@ -14,6 +14,7 @@
 #include "network/ConnectionManager.h"
 #include "scripts/Global.h"
 #include "scripts/PlayServices.h"
+#include "scripts/StoreKeys.h"
 #include "scripts/WorldRules.h"
 #include "scripts/saveGame.h"
 
@@ -134,8 +135,8 @@ void Player::added() {
         currentLevelName = PlayerStats::currentLevelName;
         PlayerStats::online = true;
         if (!std::string_view(PlayerStats::currentLevelName.value_or("")).starts_with("secret")) {
-            saveGame::saveVar("lastX", x - 16);
-            saveGame::saveVar("lastY", y - 16);
+            saveGame::saveVar(storekeys::lastX, x - 16);
+            saveGame::saveVar(storekeys::lastY, y - 16);
         }
     }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <string_view>
 
 #include "Assets.h"
 #include "FX/DialogueBox.h"
@@ -16,24 +15,6 @@
 #include "scripts/Global.h"
 #include "scripts/WorldRules.h"
 #include "scripts/saveGame.h"
-
-namespace {
-
-bool oneOf(const std::string& name, std::initializer_list<std::string_view> names) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-} // namespace
-
-bool Enemy::hides(const std::string& name) {
-    return oneOf(name, {"Master Scout", "Master Beggar", "Thief", "Rogue Boss", "Evil Spirit",
-                        "Boss Evil Spirit", "Black Ghost", "Blue Ghost", "Boss Blue Ghost", "Spirit",
-                        "Spirit Boss", "Phantom", "Shroom"});
-}
-
-bool Enemy::entersClearedLevel(const std::string& name) {
-    return oneOf(name, {"Shroom", "Fiend", "Ghost Larva", "Skeleton Minion", "Phantom", "Black Ghost"});
-}
 
 Enemy::Enemy(double x, double y) : Entity(x, y) {
     static_cast<EnemyTiers&>(*this) = EnemyTiers::current();
@@ -104,13 +85,13 @@ void Enemy::added() {
     // a point clear above but walled below would leave it inside the wall.
     const bool blocked =
         collideTypes({"solid", "exit"}, x, y) || collideTypes({"solid", "exit"}, x + 8, y + 8);
-    if (enemyName != "Leontocephaline" && blocked) {
+    if (blocked && !rules().has(enemystats::wallsIgnoredAtEntry)) {
         scene()->remove(this); // its companions never entered
         return;
     }
-    if (hides(enemyName) && spr) spr->alpha = 0;
+    if (rules().has(enemystats::hides) && spr) spr->alpha = 0;
     const auto& level = PlayerStats::currentLevelName;
-    if (level && saveGame::loadVar(*level).truthy() && !entersClearedLevel(enemyName)) {
+    if (level && saveGame::loadVar(*level).truthy() && !rules().has(enemystats::entersCleared)) {
         scene()->remove(this);
         return;
     }
@@ -191,7 +172,7 @@ void Enemy::update() {
     if (collide("solid", x, y)) {
         if (!boss && !dead) {
             if (stuckTimer > 0) stuckTimer -= 0.01;
-            if (enemyName == "Skeleton Minion" && stuckTimer < 0.01) {
+            if (stuckTimer < 0.01 && rules().has(enemystats::vanishesWhenStuck)) {
                 removeWithCompanions();
                 return;
             }
@@ -199,7 +180,7 @@ void Enemy::update() {
     } else {
         stuckTimer = 1;
     }
-    if (enemyName != "Leontocephaline") setLayer(engine::toInt32(-y));
+    if (!rules().has(enemystats::keepsLayer)) setLayer(engine::toInt32(-y));
 
     if (scene()->has<DialogueBox>()) {
         if (!dead) setType("solid"); // the dead keep no type: a corpse is never an obstacle
@@ -215,7 +196,7 @@ void Enemy::update() {
 void Enemy::livingFrame() {
     setType(collideTypes({"player", "other"}, x, y) ? "none" : "enemy");
     combat->STAM = maxStam;
-    if (hides(enemyName)) {
+    if (rules().has(enemystats::hides)) {
         hide();
     } else {
         shadow->alpha = 1;
@@ -239,7 +220,7 @@ void Enemy::livingFrame() {
     status();
     combatCTRL();
     stats();
-    if (!alerted && enemyName != "Mech Notor" && enemyName != "Blood Mask") wandering();
+    if (!alerted && !rules().has(enemystats::ambusher)) wandering();
     if (alerted && !heart->stunned && !stop) chase();
 }
 

@@ -140,7 +140,8 @@ void Exit::update() {
     if (hero) {
         if (random) {
             PlayerStats::randomDungeonName = Global::levelName;
-            saveGame::saveVar("randomDungeonName", dungeonExit.size() > 1 ? dungeonExit : Global::levelName);
+            saveGame::saveVar(storekeys::randomDungeonName,
+                              dungeonExit.size() > 1 ? dungeonExit : Global::levelName);
         }
         const bool local = hero->userName == PlayerStats::userCharacter;
         if (stairs == "stairs" && local)
@@ -192,9 +193,9 @@ void Exit::leaveByEdge() {
     if (levelName != "random") Global::levelName = levelName;
     if (toEntrance == "secret_01") {
         Global::secret = true;
-        saveGame::saveVar("secret", currentLevel());
-        saveGame::saveVar("lastX", Global::PlayerX - 16);
-        saveGame::saveVar("lastY", Global::PlayerY - 16);
+        saveGame::saveVar(storekeys::secretReturn, currentLevel());
+        saveGame::saveVar(storekeys::lastX, Global::PlayerX - 16);
+        saveGame::saveVar(storekeys::lastY, Global::PlayerY - 16);
         scenes::play("secret_up", PlayerStats::userCharacter);
         return;
     }
@@ -225,13 +226,13 @@ void Exit::leaveByStairs() {
         scenes::play(randomName, PlayerStats::userCharacter);
         // Only now: the new scene's constructor must not see the theme change (its level reads it as it
         // enters, at the end of the frame).
-        saveGame::saveVar("tileMap", theme);
+        saveGame::saveVar(storekeys::tileMap, theme);
         PlayerStats::tileMap = theme;
         saveGame::saveVar(storekeys::themeLevel(theme), randomName);
         return;
     }
     if (toEntrance == "secret_02") {
-        const engine::StoreValue back = saveGame::loadVar("secret");
+        const engine::StoreValue back = saveGame::loadVar(storekeys::secretReturn);
         scenes::play(back.isText() ? back.text() : std::string(), PlayerStats::userCharacter);
         return;
     }
@@ -249,9 +250,9 @@ void Exit::newGamePlus() {
     Global::LevelChange = false;
     PlayerStats::path = engine::rand(kThemes) + 1;
     PlayerStats::newGameLevel += 1;
-    saveGame::saveVar("path", PlayerStats::path);
-    saveGame::saveVar("LevelName", "");
-    if (saveGame::loadVar("Baphomet").truthy())
+    saveGame::saveVar(storekeys::path, PlayerStats::path);
+    saveGame::saveVar(storekeys::LevelName, "");
+    if (saveGame::loadVar(storekeys::Baphomet).truthy())
         scenes::ending();
     else
         scenes::play("", "");

@@ -131,8 +131,8 @@ void PickupStats::take() {
     setType("");
     world::play(SoundPlayer::levelup, 1);
     world::storeFlag(storekeys::stats(Global::levelName));
-    scene()->add(
-        std::make_shared<CombatText>(static_cast<int>(x), static_cast<int>(y) - 16, labelText(statType), 6));
+    scene()->add(std::make_shared<CombatText>(static_cast<int>(x), static_cast<int>(y) - 16,
+                                              labelText(statType), textkind::shrine));
     if (const Shrine* s = shrineOf(statType)) {
         *s->sum += 5;
         saveGame::saveVar(s->sumKey, *s->sum);

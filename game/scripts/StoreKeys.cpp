@@ -122,8 +122,8 @@ std::vector<Key> build() {
     b.add(newCharacter, &P::newCharacter, Load | SaveGameworld);
     b.add("StartX", &Global::StartX, Load | SaveGameworld, position);
     b.add("StartY", &Global::StartY, Load | SaveGameworld, position);
-    b.add("LevelStartX", &Global::LevelStartX, SaveGameworld);
-    b.add("LevelStartY", &Global::LevelStartY, SaveGameworld);
+    b.add(LevelStartX, &Global::LevelStartX, SaveGameworld);
+    b.add(LevelStartY, &Global::LevelStartY, SaveGameworld);
     b.add(coinCounter, &P::coinCounter, Load | SaveGameworld, counter);
     b.add(coins, &P::coins, Load | SaveGameworld, counter);
     b.add(Player2coinCounter, &P::Player2coinCounter, Load | SaveGameworld, counter);

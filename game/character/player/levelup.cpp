@@ -3,6 +3,8 @@
 #include <cmath>
 #include <optional>
 
+#include "GUI/CombatText.h"
+#include "GUI/DeathText.h"
 #include "SoundPlayer.h"
 #include "character/Player.h"
 #include "mechanics/Achievements.h"
@@ -54,7 +56,7 @@ void raise(Player& hero, const PlayerSheet& s) {
     const int textPlayer = s.number;
     s.coins = 0;
     SoundPlayer::levelup->play(0.5);
-    hero.deathText("LEVEL UP!", 3, 0, textPlayer);
+    hero.deathText("LEVEL UP!", deathtextkind::levelUp, 0, textPlayer);
     hero.levelUpBeam(textPlayer);
     s.conLevel += 1;
     for (const ClassRule& rule : classRules) {
@@ -64,9 +66,10 @@ void raise(Player& hero, const PlayerSheet& s) {
         s.intLevel += rule.intel;
         s.spiLevel += rule.spi;
         if (std::string_view(rule.scaleType) == "con")
-            hero.combatText(hero.x, hero.y - 56, "+1 Constitution", 14);
+            hero.combatText(hero.x, hero.y - 56, "+1 Constitution", textkind::gain);
         for (int slot = 0; slot < 3; ++slot)
-            if (rule.texts[slot]) hero.deathText(rule.texts[slot], 3, slot + 1, textPlayer);
+            if (rule.texts[slot])
+                hero.deathText(rule.texts[slot], deathtextkind::levelUp, slot + 1, textPlayer);
         break;
     }
     s.playerLevel += 1;

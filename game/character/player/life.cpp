@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "GUI/CombatText.h"
+#include "GUI/DeathText.h"
 #include "GUI/inventory/itemList.h"
 #include "SoundPlayer.h"
 #include "character/Player.h"
@@ -60,7 +62,7 @@ void Player::healOverTime() {
         heart->HP = std::min(heart->HP + heart->MaxHP * 0.002, heart->MaxHP);
         if (healShowTimer < 0.01 && chest->color == Global::colorgreenitem) {
             healShowTimer = 1;
-            combatText(x, y - 16, "+", -3);
+            combatText(x, y - 16, "+", textkind::heal);
             SoundPlayer::heal->play(0.05);
             chest->tintAmount = 1;
         }
@@ -178,12 +180,12 @@ void Player::deathNotice() {
     // A death always shows its text and always reports the death and the score.
     if (!soul) {
         if (!enemy) {
-            deathText("Game Over", 1, 0, playerNumber);
+            deathText("Game Over", deathtextkind::gameOver, 0, playerNumber);
             Achievements::achieveGet("YouDied");
             Achievements::updateLeaderboard("Dungeon Level", PlayerStats::dungeonLevel);
         }
     } else if (!enemy) {
-        deathText("You Died", 2, 0, playerNumber);
+        deathText("You Died", deathtextkind::youDied, 0, playerNumber);
     }
     if (!local()) return;
 
@@ -191,16 +193,16 @@ void Player::deathNotice() {
         // The soul waits where the hero fell; the next resume is the rest level.
         PlayerStats::soulLevel = 0;
         saveGame::saveVar(storekeys::LevelName, saveGame::loadVar(storekeys::campfire));
-        saveGame::saveVar("soulLevel", 0);
+        saveGame::saveVar(storekeys::soulLevel, 0);
         PlayerStats::deathX = engine::toInt32(x);
         PlayerStats::deathY = engine::toInt32(y);
         PlayerStats::deathLevel = currentLevelName;
-        saveGame::saveVar("deathX", PlayerStats::deathX);
-        saveGame::saveVar("deathY", PlayerStats::deathY);
+        saveGame::saveVar(storekeys::deathX, PlayerStats::deathX);
+        saveGame::saveVar(storekeys::deathY, PlayerStats::deathY);
         if (currentLevelName)
-            saveGame::saveVar("deathLevel", *currentLevelName);
+            saveGame::saveVar(storekeys::deathLevel, *currentLevelName);
         else
-            saveGame::saveVar("deathLevel", engine::StoreValue());
+            saveGame::saveVar(storekeys::deathLevel, engine::StoreValue());
     } else {
         // Game over: a new character.
         saveGame::clearVar();

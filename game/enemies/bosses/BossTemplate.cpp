@@ -112,14 +112,14 @@ bool greet(Enemy& e, BossFields& b, const Greeting& g, bool always) {
 
 void frame(Enemy& e, BossFields& b, const Rules& r, const std::function<void()>& script) {
     const bool boxOpen = dialogueOpen(e);
-    if (boxOpen && !r.gollum) e.combat->enemyCheck = false;
+    if (boxOpen && !r.swingsUnderBox) e.combat->enemyCheck = false;
     if (!b.begin) {
         wait(e);
-        if (!r.gollum) e.combat->enemyCheck = false;
+        if (!r.swingsUnderBox) e.combat->enemyCheck = false;
     }
-    greet(e, b, r.greeting, r.gollum);
-    if (r.gollum ? e.alerted : (b.begin && !held(e, b))) b.changeTimer -= 0.5;
-    if (e.alerted) e.runSpeed = r.gollum ? 0.5 : 1;
+    greet(e, b, r.greeting, r.greetsOnEveryTouch);
+    if (r.cyclesWhileAlerted ? e.alerted : (b.begin && !held(e, b))) b.changeTimer -= 0.5;
+    if (e.alerted) e.runSpeed = r.alertedPace;
     if (!e.dead && firstHero(e)) {
         script();
         if (e.combat->attackHit && !b.attacked) {

@@ -73,12 +73,16 @@ void wait(Enemy& e);
 // no box is open; `always` skips the begun test. True when it opened.
 bool greet(Enemy& e, BossFields& b, const Greeting& g, bool always = false);
 
-// What a template class's frame needs to know of it.
+// What a template class's frame needs to know of it. The defaults are the bosses'; the cave dweller
+// differs in the last four.
 struct Rules {
     Greeting greeting;
     std::vector<Muzzle> muzzles; // the strike shots
     const char* shotKind;
-    bool gollum = false; // cycle from the first hit, greets again on a touch, never holds its swing
+    bool swingsUnderBox = false;     // its swing is never held: not under a box, not while it waits
+    bool greetsOnEveryTouch = false; // greets again whenever clicked and touched, the encounter begun
+    bool cyclesWhileAlerted = false; // the cycle runs while alerted, not once the greeting has closed
+    double alertedPace = 1;          // its run speed while alerted
 };
 // The template's frame up to the base update: the swing held under a box and while waiting, the
 // greeting, the cycle timer, the alerted pace, `script` and the strike shots, the dead pose.

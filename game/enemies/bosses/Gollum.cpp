@@ -7,7 +7,13 @@
 #include "scripts/Factory.h"
 
 namespace {
-const bossfight::Rules kRules{{"gollum", -1}, {{0, -32}}, "skeletonking", true};
+const bossfight::Rules kRules{.greeting = {"gollum", -1},
+                              .muzzles = {{0, -32}},
+                              .shotKind = "skeletonking",
+                              .swingsUnderBox = true,
+                              .greetsOnEveryTouch = true,
+                              .cyclesWhileAlerted = true,
+                              .alertedPace = 0.5};
 }
 
 Gollum::Gollum(int x, int y) {
