@@ -60,7 +60,7 @@ struct ItemKind {
     WeaponClass cls = WeaponClass::none;
     double attackSpeed = 0;
     std::int32_t twoHandBonus = 0; // the chance of a "TwoHanded" hit with it in the main hand
-    bool light = false;            // the blade: like a dagger it sneaks rather than spins, walks while guarding
+    bool light = false;            // the blade: sneaks like a dagger, never spins, walks while guarding
     double sheathAt = 0.01;        // the sheath timer below which a drawn weapon is put away
     int backFrame = 2;             // a two-hander's frame while carried on the back
 
