@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "GUI/inventory/itemList.h"
 #include "LightingSystem/Lighting.h"
 #include "engine/Math.h"
 #include "engine/Scene.h"
@@ -218,7 +219,7 @@ void Player::update() {
 
 void Player::acting() {
     // Weapon visibility.
-    const bool book = std::string_view(slotWeapon_02_ID).starts_with("book");
+    const bool book = itemList::kindOf(slotWeapon_02_ID).cls == WeaponClass::book;
     if (bow) weapon_01->visible = !sheath;
     if (book && sheath) weapon_02->visible = false;
     if (!sheath && (offhand || book)) weapon_02->visible = true;
@@ -228,7 +229,7 @@ void Player::acting() {
         bowAttack();
     else if (staff)
         staffMagicAttack();
-    else if (twoHanded && !std::string_view(slotWeapon_01_ID).starts_with("blade"))
+    else if (twoHanded && !itemList::kindOf(slotWeapon_01_ID).light)
         spinAttack();
 
     if (!bow) chargedAttackSpin();
@@ -380,7 +381,7 @@ void Player::sheathing() {
         sheath = false;
     }
     if (sheathTimer > 0) sheathTimer -= 0.01;
-    const double putAway = std::string_view(slotWeapon_01_ID).starts_with("blade") ? 0.7 : 0.01;
+    const double putAway = itemList::kindOf(slotWeapon_01_ID).sheathAt;
     if (!sheath && sheathTimer < putAway) {
         weapon_01->scale = weapon_02->scale = 1;
         sheath = true;

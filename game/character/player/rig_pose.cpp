@@ -2,6 +2,7 @@
 // animations, the step bob and the draw order.
 #include <cmath>
 
+#include "GUI/inventory/itemList.h"
 #include "character/Player.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
@@ -61,7 +62,7 @@ void Player::frames() {
     const std::string& n = rigFacing_.empty() ? dir : rigFacing_;
 
     // 7. The rest of the body follows the helm.
-    if (!sheath && !std::string_view(slotWeapon_02_ID).starts_with("book")) weapon_02->play(n);
+    if (!sheath && itemList::kindOf(slotWeapon_02_ID).cls != WeaponClass::book) weapon_02->play(n);
     chest->play(n);
     auto walking = [&] {
         capeSide->play("play");
@@ -73,8 +74,8 @@ void Player::frames() {
     if (walk && !combat->enemyCheck) {
         walking();
     } else if (guarding && (x != currentX || y != currentY)) {
-        if (std::string_view(slotWeapon_01_ID).starts_with("blade") ||
-            std::string_view(slotWeapon_01_ID).starts_with("dagger")) {
+        const ItemKind& main = itemList::kindOf(slotWeapon_01_ID);
+        if (main.light || main.cls == WeaponClass::dagger) {
             walking();
         } else {
             boots->play("sneak" + n);
