@@ -19,7 +19,7 @@
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
 #include "scripts/LevelDocument.h"
-#include "scripts/StartState.h"
+#include "StartState.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "network/Steam.h"
 #include "scripts/Global.h"
 #include "scripts/Scenes.h"
-#include "scripts/StartState.h"
+#include "StartState.h"
 #include "scripts/saveGame.h"
 
 namespace {

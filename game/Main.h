@@ -44,7 +44,7 @@ class Main {
 
     // The start of a process, before Main is made: the random generator seeded (from the system's
     // entropy when no seed is given; the seed is logged, so a run can be replayed), then every piece of
-    // static state at its start values, drawn from that seed (scripts/StartState.h). Test fixtures start
+    // static state at its start values, drawn from that seed (game/StartState.h). Test fixtures start
     // the same way with their own seed.
     static void startUp(std::optional<std::uint64_t> seed = std::nullopt);
 

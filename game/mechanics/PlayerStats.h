@@ -76,7 +76,7 @@ class PlayerStats {
     // The most any one part of a set bonus can give (the bounds of a peer's values are held to it).
     static std::int32_t largestSetBonus();
 
-    // Every field back to the value it has when the program starts (scripts/StartState.h runs it).
+    // Every field back to the value it has when the program starts (game/StartState.h runs it).
     static void restoreStart();
     // Every field as "name=value" lines, in declaration order (tests compare states with it).
     static std::string describeState();

@@ -148,7 +148,7 @@ class Global {
     static bool actionActive(const char* action);
     static void consumeAction(const char* action);
 
-    // Every field back to the value it has when the program starts (scripts/StartState.h runs it).
+    // Every field back to the value it has when the program starts (game/StartState.h runs it).
     static void restoreStart();
     // Every field as "name=value" lines, in declaration order (tests compare states with it).
     static std::string describeState();

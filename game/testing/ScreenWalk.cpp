@@ -21,7 +21,7 @@
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
 #include "scripts/Scenes.h"
-#include "scripts/StartState.h"
+#include "StartState.h"
 #include "scripts/saveGame.h"
 
 namespace screenwalk {

@@ -31,7 +31,7 @@
 #include "scripts/Global.h"
 #include "scripts/Level.h"
 #include "scripts/LevelDocument.h"
-#include "scripts/StartState.h"
+#include "StartState.h"
 #include "scripts/saveGame.h"
 
 // A level document built in a test: the root's attributes, the layers by element name, and the object

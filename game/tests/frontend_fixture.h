@@ -19,7 +19,7 @@
 #include "engine/platform/HeadlessShell.h"
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
-#include "scripts/StartState.h"
+#include "StartState.h"
 #include "store_fixture.h"
 
 // The bindings the front end reads, as start-up makes them.

@@ -1,4 +1,4 @@
-#include "scripts/StartState.h"
+#include "StartState.h"
 
 #include "GUI/inventory/Inventory.h"
 #include "GUI/inventory/InventoryIco.h"
