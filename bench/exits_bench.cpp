@@ -10,6 +10,7 @@
 #include "BenchStore.h"
 #include "GameWorld.h"
 #include "Main.h"
+#include "StartState.h"
 #include "character/Player.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -19,7 +20,6 @@
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
 #include "scripts/LevelDocument.h"
-#include "StartState.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "Assets.h"
 #include "SoundPlayer.h"
+#include "StartState.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Rng.h"
@@ -17,7 +18,6 @@
 #include "network/Steam.h"
 #include "scripts/Global.h"
 #include "scripts/Scenes.h"
-#include "StartState.h"
 #include "scripts/saveGame.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "GUI/inventory/lifeIco.h"
 #include "GameWorld.h"
 #include "Main.h"
+#include "StartState.h"
 #include "character/Player.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
@@ -21,7 +22,6 @@
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
 #include "scripts/Scenes.h"
-#include "StartState.h"
 #include "scripts/saveGame.h"
 
 namespace screenwalk {

@@ -21,6 +21,7 @@
 #include "GameWorld.h"
 #include "Main.h"
 #include "SoundPlayer.h"
+#include "StartState.h"
 #include "engine/Engine.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
@@ -31,7 +32,6 @@
 #include "scripts/Global.h"
 #include "scripts/Level.h"
 #include "scripts/LevelDocument.h"
-#include "StartState.h"
 #include "scripts/saveGame.h"
 
 // A level document built in a test: the root's attributes, the layers by element name, and the object

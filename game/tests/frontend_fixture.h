@@ -9,6 +9,7 @@
 #include "LoginPage.h"
 #include "Main.h"
 #include "SoundPlayer.h"
+#include "StartState.h"
 #include "engine/Engine.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
@@ -19,7 +20,6 @@
 #include "engine/platform/HeadlessShell.h"
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
-#include "StartState.h"
 #include "store_fixture.h"
 
 // The bindings the front end reads, as start-up makes them.
