@@ -44,7 +44,7 @@ class Main {
 
     // The start of a process, before Main is made: the random generator seeded (from the system's
     // entropy when no seed is given; the seed is logged, so a run can be replayed), then every piece of
-    // static state at its start values, drawn from that seed (scripts/StartState.h). Test fixtures start
+    // static state at its start values, drawn from that seed (game/StartState.h). Test fixtures start
     // the same way with their own seed.
     static void startUp(std::optional<std::uint64_t> seed = std::nullopt);
 
@@ -56,9 +56,6 @@ class Main {
     // The game's own start (the window and vh2dev run, not the tests): once the first frame is drawn, the
     // pictures it did not need are decoded ahead on a thread of their own (Assets::decodeAhead).
     static void decodeAheadAfterFirstFrame();
-
-    // Tells the scene switches (scripts/Scenes.h) how to make each scene; the constructor does it.
-    static void installScenes();
 
     // Binds the input actions into Global::binder (made on the engine's input when null).
     static void bindActions();
