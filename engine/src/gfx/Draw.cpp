@@ -1,6 +1,7 @@
 #include "engine/gfx/Draw.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -40,6 +41,28 @@ inline double floorOf(double v) {
     if (!(v > -1e9 && v < 1e9)) return std::floor(v);
     const auto i = static_cast<double>(static_cast<std::int64_t>(v));
     return v < i ? i - 1 : i;
+}
+
+// Division rounding down and up, for a positive divisor.
+inline std::int64_t floorDiv(std::int64_t n, std::int64_t d) {
+    return n >= 0 ? n / d : -((-n + d - 1) / d);
+}
+inline std::int64_t ceilDiv(std::int64_t n, std::int64_t d) {
+    return -floorDiv(-n, d);
+}
+
+// Narrows the steps [k0, k1) to those k where lo <= a + k * d < hi. A line of evenly stepped values
+// meets an interval in one run of steps, so a turned picture's row is found without testing each pixel.
+void stepsInside(std::int64_t a, std::int64_t d, std::int64_t lo, std::int64_t hi, std::int64_t& k0,
+                 std::int64_t& k1) {
+    if (d == 0) {
+        if (a < lo || a >= hi) k1 = k0;
+        return;
+    }
+    const std::int64_t first = d > 0 ? ceilDiv(lo - a, d) : ceilDiv(a - (hi - 1), -d);
+    const std::int64_t last = d > 0 ? floorDiv(hi - 1 - a, d) : floorDiv(a - lo, -d);
+    k0 = std::max(k0, first);
+    k1 = std::min(k1, last + 1);
 }
 
 // cos and sin of an angle in degrees, exact at multiples of 90 so quarter turns map pixels exactly.
@@ -484,31 +507,32 @@ void drawImage(Canvas& target, const Canvas& source, const Rect& frame, const Pl
     if (onto) onto->uniform->painted.push_back({x0, y0, x1 - x0, y1 - y0});
     const std::int64_t du = std::llround(m.i00 * 65536.0), dv = std::llround(m.i10 * 65536.0);
     raster::dispatch(blend, fx, area, [&](auto paint) {
-        // The texels a target row meets are gathered into runs, which are then tinted and blended as rows.
-        std::uint32_t run[decltype(paint)::kChunk];
+        // A target row meets the picture in one run of pixels, found from the steps; its texels are
+        // gathered a chunk at a time, then tinted and blended as rows.
+        constexpr int kChunk = decltype(paint)::kChunk;
+        std::uint32_t run[kChunk];
         for (int y = y0; y < y1; ++y) {
             const double dy = y + 0.5 - p.y, dx = x0 + 0.5 - p.x;
             std::int64_t u = std::llround((p.originX + m.i00 * dx + m.i01 * dy) * 65536.0);
             std::int64_t v = std::llround((p.originY + m.i10 * dx + m.i11 * dy) * 65536.0);
-            std::uint32_t* out = dst + static_cast<std::size_t>(y) * tw;
-            int n = 0, start = x0;
-            auto flush = [&] {
-                paint.shade(run, n);
-                paint.blend(out + start, run, n);
-                n = 0;
-            };
-            for (int x = x0; x < x1; ++x, u += du, v += dv) {
-                const std::int64_t iu = u >> 16, iv = v >> 16;
-                if (iu < 0 || iv < 0 || iu >= fw || iv >= fh) {
-                    if (n) flush();
-                    continue;
+            std::int64_t k0 = 0, k1 = x1 - x0;
+            stepsInside(u, du, 0, static_cast<std::int64_t>(fw) << 16, k0, k1);
+            stepsInside(v, dv, 0, static_cast<std::int64_t>(fh) << 16, k0, k1);
+            if (k0 >= k1) continue;
+            u += k0 * du, v += k0 * dv;
+            std::uint32_t* out = dst + static_cast<std::size_t>(y) * tw + x0;
+            for (std::int64_t k = k0; k < k1;) {
+                const int n = static_cast<int>(std::min<std::int64_t>(kChunk, k1 - k));
+                for (int i = 0; i < n; ++i, u += du, v += dv) {
+                    const std::int64_t iu = u >> 16, iv = v >> 16;
+                    assert(iu >= 0 && iv >= 0 && iu < fw && iv < fh);
+                    const std::int64_t col = p.flipped ? fw - 1 - iu : iu;
+                    run[i] = base[static_cast<std::size_t>(iv) * sw + static_cast<std::size_t>(col)];
                 }
-                if (n == decltype(paint)::kChunk) flush();
-                if (n == 0) start = x;
-                const std::int64_t col = p.flipped ? fw - 1 - iu : iu;
-                run[n++] = base[static_cast<std::size_t>(iv) * sw + static_cast<std::size_t>(col)];
+                paint.shade(run, n);
+                paint.blend(out + k, run, n);
+                k += n;
             }
-            if (n) flush();
         }
     });
 }
