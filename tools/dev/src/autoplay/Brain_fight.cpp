@@ -1,0 +1,198 @@
+// Fighting: which foe, and how. The hero's melee is automatic once a foe stands in reach in its facing,
+// so the player's part is to stand there: it walks up to the foe and clicks on it, which turns the hero
+// toward the foe, walks it into the foe's side and, once the foe is marked, strikes at once (a click hit).
+// It clicks again as soon as the click's cool-down lets the reach test mark the foe anew. When the foe's
+// blow winds up beside it, it holds Space to guard until the blow has come.
+#include <algorithm>
+#include <cmath>
+
+#include "Brain.h"
+
+namespace autoplay {
+
+namespace {
+
+// The gap between two boxes (0 when they meet).
+double gap(const Box& a, const Box& b) {
+    const double dx = std::max({0.0, b.x0 - a.x1, a.x0 - b.x1});
+    const double dy = std::max({0.0, b.y0 - a.y1, a.y0 - b.y1});
+    return std::hypot(dx, dy);
+}
+
+constexpr int kClickEvery = 18; // a click hit's cool-down: the reach test marks again after 17 frames
+constexpr int kLongestGuard = 40;
+
+} // namespace
+
+bool Brain::armed(const Sight& s) const {
+    return !s.sheet.mainHand.itemID.empty();
+}
+
+const Foe* Brain::foeToFight(const Sight& s, const Terrain& t, bool hunting) const {
+    (void)t;
+    if (!armed(s)) return nullptr;
+    const Box hero = s.hero.box();
+    const std::string fam = Atlas::family(s.level);
+    const Place* here = Atlas::world().place(s.level);
+    const bool bossFloor = here && here->themeBoss && !fam.empty() && !mem_.dungeonsDone.count(fam);
+    const Foe* best = nullptr;
+    double bestGap = 1e9;
+    for (const Foe& f : s.foes) {
+        if (f.solid || f.hp <= 0 || f.phase == "dead" || givenUp(f.id)) continue;
+        const double g = gap(hero, f.box);
+        bool wanted = g < 40 || (f.alerted && g < 140) || hunting;
+        // A boss that waits to be greeted waits until the level's chores are done (goOn greets it).
+        if (f.boss) wanted = !f.waiting && (bossFloor || (f.alerted && g < 140));
+        if (!wanted) continue;
+        // Keep to the foe in hand unless another is much closer.
+        const double score = f.id == target_ ? g - 24 : g;
+        if (score < bestGap) bestGap = score, best = &f;
+    }
+    return best;
+}
+
+bool Brain::guardAgainstMissiles(const Sight& s, Hands& hands) {
+    const Hero& h = s.hero;
+    const double hx = h.x, hy = h.y - 8;
+    // The nearest missile that comes closer.
+    const Sight::Missile* in = nullptr;
+    double nearest = 56;
+    std::map<const void*, std::pair<double, double>> seen;
+    for (const Sight::Missile& m : s.missiles) {
+        seen[m.id] = {m.x, m.y};
+        auto it = missilesSeen_.find(m.id);
+        if (it == missilesSeen_.end()) continue;
+        const double before = std::hypot(it->second.first - hx, it->second.second - hy);
+        const double now = std::hypot(m.x - hx, m.y - hy);
+        if (now < before - 0.2 && now < nearest) nearest = now, in = &m;
+    }
+    missilesSeen_ = std::move(seen);
+    if (missileGuard_ < 0) {
+        ++missileGuard_; // a pause between two guards, so the hero strikes too
+        return false;
+    }
+    const bool guarding = missileGuard_ > 0;
+    if (!in || !armed(s) || h.stamina < 8 || missileGuard_ > 45) {
+        if (guarding) {
+            hands.holdSpace(false);
+            missileGuard_ = missileGuard_ > 45 ? -30 : 0;
+        }
+        return false;
+    }
+    task_ = "guarding against a missile";
+    // The guard zone lies on the facing side: face where it comes from first (the keys do not turn a
+    // hero holding its guard).
+    const double dx = in->x - hx, dy = in->y - hy;
+    const char* dir = std::abs(dx) > std::abs(dy) ? (dx < 0 ? "left" : "right") : (dy < 0 ? "up" : "down");
+    if (h.dir != dir) {
+        hands.holdSpace(false);
+        missileGuard_ = 0;
+        hands.tapArrow(std::abs(dx) > std::abs(dy) ? (dx < 0 ? Hands::Arrow::Left : Hands::Arrow::Right)
+                                                   : (dy < 0 ? Hands::Arrow::Up : Hands::Arrow::Down));
+        return true;
+    }
+    hands.holdSpace(true);
+    ++missileGuard_;
+    return true;
+}
+
+void Brain::fight(const Sight& s, const Terrain& t, Hands& hands, const Foe& foe) {
+    target_ = foe.id;
+    task_ = "fighting " + foe.cls;
+    const Hero& h = s.hero;
+    const double g = gap(h.box(), foe.box);
+
+    // The guard: held while the foe's blow winds up beside the hero, let go once it has come.
+    if (guardRest_ > 0) --guardRest_;
+    const bool blowComing = (foe.windUp || foe.strike) && !foe.ranged && g < 14;
+    if (hands.holdingSpace()) {
+        ++blockFrames_;
+        if (!blowComing || blockFrames_ > kLongestGuard || h.stamina < 5) {
+            hands.holdSpace(false);
+            blockFrames_ = 0;
+            guardRest_ = 24;
+        }
+        return;
+    }
+    if (blowComing && foe.windUp && guardRest_ == 0 && h.stamina > 25 && !h.striking && !foe.boss) {
+        hands.holdSpace(true);
+        blockFrames_ = 1;
+        return;
+    }
+
+    const Box hb = h.box();
+    const Box& f = foe.box;
+    // On it, the foe is no "enemy" to the reach test: step off, away from its middle.
+    if (hb.meets(f)) {
+        const double dx = h.x - f.cx(), dy = h.y - 8 - f.cy(), d = std::max(1.0, std::hypot(dx, dy));
+        if (!hands.clicking()) hands.click(h.x + 14 * dx / d, h.y + 14 * dy / d);
+        return;
+    }
+    // The facings whose reach meets it.
+    static constexpr int kDx[4] = {-1, 1, 0, 0}, kDy[4] = {0, 0, -1, 1};
+    static const char* const kDir[4] = {"left", "right", "up", "down"};
+    static constexpr Hands::Arrow kArrow[4] = {Hands::Arrow::Left, Hands::Arrow::Right, Hands::Arrow::Up,
+                                               Hands::Arrow::Down};
+    int facing = -1, other = -1;
+    for (int k = 0; k < 4; ++k) {
+        const Box reach{hb.x0 + 10 * kDx[k], hb.y0 + 10 * kDy[k], hb.x1 + 10 * kDx[k], hb.y1 + 10 * kDy[k]};
+        if (!reach.meets(f)) continue;
+        if (h.dir == kDir[k])
+            facing = k;
+        else if (other < 0)
+            other = k;
+    }
+    if (facing >= 0 || other >= 0) {
+        if (facing < 0) {
+            // Turn to it: the arrow key (the step it asks for goes into the foe).
+            hands.tapArrow(kArrow[other]);
+            return;
+        }
+        // Facing it: strike with a click toward it, as soon as the cool-down of the last click hit lets
+        // the reach test mark it again.
+        const double cx = h.x + 12 * kDx[facing], cy = h.y + 12 * kDy[facing];
+        if (!hands.clicking() && hands.framesSinceClick() >= (h.marked ? kClickEvery : 10) &&
+            Hands::clickable(s, cx - s.camX, cy - s.camY))
+            hands.click(cx, cy);
+        return;
+    }
+    // Out of reach: to the nearest free place square beside it, level with it.
+    struct Stand {
+        double x, y;
+    };
+    const Stand sides[] = {{std::floor(f.x0) - 9, std::ceil(f.y1)},
+                           {std::ceil(f.x1) + 9, std::ceil(f.y1)},
+                           {std::round(f.cx()), std::floor(f.y0) - 2},
+                           {std::round(f.cx()), std::ceil(f.y1) + 18}};
+    const int layer = h.onBridge ? 1 : 0;
+    const Stand* best = nullptr;
+    double bestD = 1e9;
+    for (const Stand& st : sides) {
+        if (!t.boxFree(heroBox(st.x, st.y), layer)) continue;
+        const double d = std::hypot(st.x - h.x, st.y - h.y);
+        if (d < bestD) bestD = d, best = &st;
+    }
+    Terrain::Query q;
+    if (best) {
+        const Stand at = *best;
+        q.target = heroBox(at.x, at.y);
+        q.accept = [at](const Box& b) { return std::abs(b.cx() - at.x) <= 4 && std::abs(b.y1 - at.y) <= 4; };
+        q.exact = true;
+        if (bestD < 48 && Mover::straight(t, h.x, h.y, heroBox(at.x, at.y), layer) &&
+            Hands::clickable(s, at.x - s.camX, at.y - s.camY)) {
+            if (!hands.clicking() && hands.framesSinceClick() >= 6) hands.click(at.x, at.y);
+            return;
+        }
+    } else {
+        q.target = f.grown(6);
+        q.clear = f;
+    }
+    const Mover::State st = mover_.walk(s, t, hands, q, "foe");
+    if (st == Mover::State::NoWay) giveUp(foe.id, 120);
+    // As near as it gets: a click on it (which also greets a waiting boss).
+    if (st == Mover::State::There && !hands.clicking() && hands.framesSinceClick() >= kClickEvery &&
+        Hands::clickable(s, f.cx() - s.camX, f.cy() - s.camY))
+        hands.click(f.cx(), f.cy());
+}
+
+} // namespace autoplay
