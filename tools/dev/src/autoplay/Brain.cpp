@@ -72,10 +72,12 @@ void Brain::decide(const Sight& s, Terrain& t, Hands& hands, std::uint64_t frame
     goOn(s, t, hands, frame);
 }
 
-void Brain::placeObjects(const Sight& s, Terrain& t, bool gatesOpen, bool throughFoes) const {
+void Brain::placeObjects(const Sight& s, Terrain& t, bool gatesOpen, bool throughFoes,
+                         const void* leaveOut) const {
     t.clearObjects();
     for (const Sight::Solid& solid : s.solids) {
         if (gatesOpen && solid.door >= 0) continue;
+        if (leaveOut && solid.id == leaveOut) continue;
         t.addSolid(solid.box);
     }
     for (std::size_t i = 0; i < s.exits.size(); ++i) t.addExit(s.exits[i].box, int(i));

@@ -84,7 +84,8 @@ class Brain {
     // --- the terrain's objects -----------------------------------------------------------------------
     // This frame's solids and exits into the terrain, gates left out when `gatesOpen`; foes are walls
     // unless `throughFoes` (a way that only foes stand in is still a way: they move).
-    void placeObjects(const Sight& s, Terrain& t, bool gatesOpen, bool throughFoes = false) const;
+    void placeObjects(const Sight& s, Terrain& t, bool gatesOpen, bool throughFoes = false,
+                      const void* leaveOut = nullptr) const;
 
     // --- the screen (Brain.cpp) -----------------------------------------------------------------------
     bool screen(const Sight& s, Hands& hands, std::uint64_t frame);
@@ -108,7 +109,7 @@ class Brain {
     bool reach(const Sight& s, const Terrain& t, Hands& hands, const Thing& th, bool touch, bool press,
                const std::string& task);
 
-    // --- the way on (Brain_route.cpp) -----------------------------------------------------------------
+    // --- the way on (Brain_route.cpp; the plates and blocks in Brain_puzzle.cpp) ------------------------
     struct Heading {
         enum class For { Goal, Soul, Weapon, Boss, Key, BossKey, Out, Dungeon } purpose = For::Goal;
         std::string next;   // the next level ("" when this level is the goal)
@@ -132,6 +133,9 @@ class Brain {
     bool hunt(const Sight& s, Terrain& t, Hands& hands);
     bool plates(const Sight& s, Terrain& t, Hands& hands);
     bool pushBlock(const Sight& s, Terrain& t, Hands& hands, const Thing& block, const Thing& plate);
+    // The first push (0 +x, 1 -x, 2 +y, 3 -y) of the shortest run of raster pushes that takes the block
+    // onto the plate; 4 when it is there, -1 when no run does (Brain_puzzle.cpp).
+    int firstPush(const Sight& s, Terrain& t, const Thing& block, const Thing& plate);
     bool explore(const Sight& s, const Terrain& t, Hands& hands, const std::string& why);
 
     Goal goal_;

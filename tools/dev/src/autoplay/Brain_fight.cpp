@@ -176,7 +176,7 @@ void Brain::fight(const Sight& s, const Terrain& t, Hands& hands, const Foe& foe
     if (best) {
         const Stand at = *best;
         q.target = heroBox(at.x, at.y);
-        q.accept = [at](const Box& b) { return std::abs(b.cx() - at.x) <= 4 && std::abs(b.y1 - at.y) <= 4; };
+        q.accept = [at](const Box& b) { return std::abs(b.cx() - at.x) <= 8 && std::abs(b.y1 - at.y) <= 8; };
         q.exact = true;
         if (bestD < 48 && Mover::straight(t, h.x, h.y, heroBox(at.x, at.y), layer) &&
             Hands::clickable(s, at.x - s.camX, at.y - s.camY)) {

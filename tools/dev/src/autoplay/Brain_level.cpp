@@ -68,6 +68,8 @@ double Brain::gain(const Sight& s, const Thing& loot) const {
             if (mainTwoHanded) newMain = GeneratedItem{};
             newOff = g;
         }
+        // Never a trade that leaves the main hand empty (a shield pushes a two-handed weapon out).
+        if (!main.itemID.empty() && newMain.itemID.empty()) return 0;
         const double before = handsScore(main, off), after = handsScore(newMain, newOff);
         // Without a weapon the hero cannot fight at all: a weapon first.
         const double first = main.itemID.empty() && newMain.catType == "weapon" ? 5 : 1;

@@ -182,7 +182,7 @@ void readThings(Sight& s, const engine::Scene& scene) {
             continue;
         }
         if ((type == "solid" || type == "secret") && !isGrid(*e))
-            s.solids.push_back({boxOf(*e), dynamic_cast<const Door*>(e) ? int(s.things.size()) : -1});
+            s.solids.push_back({boxOf(*e), dynamic_cast<const Door*>(e) ? int(s.things.size()) : -1, e});
         if (const auto* k = dynamic_cast<const Keys*>(e)) {
             if (type == "pickedup") continue;
             add(s, k->bossKey ? Kind::BossKey : Kind::Key, *k, type == "key", k->dropType);

@@ -123,6 +123,7 @@ struct Sight {
     struct Solid {
         Box box;
         int door = -1;
+        const void* id = nullptr;
     };
     std::vector<Solid> solids;
     std::vector<std::pair<std::string, const void*>> fallen; // enemies of the level lying dead: class, id

@@ -84,6 +84,15 @@ bool Terrain::boxFree(const Box& b, int layer) const {
     return free;
 }
 
+bool Terrain::clearOf(const Box& b, unsigned bits) const {
+    if (b.x0 < 0 || b.y0 < 0 || b.x1 > cols_ * 8 || b.y1 > rows_ * 8) return false;
+    bool clear = true;
+    cellsTouched(b, cols_, rows_, [&](std::size_t i) {
+        if ((grid_[i] | object_[i]) & bits) clear = false;
+    });
+    return clear;
+}
+
 int Terrain::exitAt(const Box& b) const {
     int found = -1;
     cellsTouched(b, cols_, rows_, [&](std::size_t i) {

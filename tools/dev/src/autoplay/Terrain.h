@@ -73,6 +73,8 @@ class Terrain {
 
     // Whether the box fits the layer anywhere it stands (every cell it touches lets the layer through).
     bool boxFree(const Box& b, int layer) const;
+    // Whether no cell the box touches holds any of the bits (and it lies inside the level).
+    bool clearOf(const Box& b, unsigned bits) const;
     // The exit a box touches, or -1.
     int exitAt(const Box& b) const;
 
