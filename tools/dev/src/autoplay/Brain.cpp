@@ -67,6 +67,7 @@ void Brain::decide(const Sight& s, Terrain& t, Hands& hands, std::uint64_t frame
         return;
     }
     hands.holdSpace(false);
+    hands.letGoMouse();
     blockFrames_ = 0;
     if (chores(s, t, hands, frame)) return;
     goOn(s, t, hands, frame);
@@ -104,6 +105,7 @@ void Brain::enterLevel(const Sight& s, std::uint64_t frame) {
     wayFor_.clear();
     headingKey_.clear();
     badExits_.clear();
+    backOffUntil_ = 0;
     mem_.given.clear();
     mem_.counted.clear();
     since_.clear();

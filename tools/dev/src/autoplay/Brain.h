@@ -168,6 +168,9 @@ class Brain {
     int wayExit_ = -1;
     const void* wayDoor_ = nullptr;
     std::map<int, std::uint64_t> badExits_; // exits of this scene the hero was stopped short of, until
+    bool wayThroughFoes_ = false;           // the way to the exit is clear but for foes
+    std::uint64_t backOffUntil_ = 0;        // stepping back from a foe in the way, until
+    double backOffX_ = 0, backOffY_ = 0;
     std::string loggedTask_;
     std::string previousLevel_;
     int soulBefore_ = 0;

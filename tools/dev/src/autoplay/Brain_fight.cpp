@@ -40,7 +40,9 @@ const Foe* Brain::foeToFight(const Sight& s, const Terrain& t, bool hunting) con
     for (const Foe& f : s.foes) {
         if (f.solid || f.hp <= 0 || f.phase == "dead" || givenUp(f.id)) continue;
         const double g = gap(hero, f.box);
-        bool wanted = g < 40 || (f.alerted && g < 140) || hunting;
+        // The foe in hand is kept while it stays near; another is taken up when it comes for the hero,
+        // or stands in its way.
+        bool wanted = (f.id == target_ && g < 90) || g < 32 || (f.alerted && g < 140) || hunting;
         // A boss that waits to be greeted waits until the level's chores are done (goOn greets it).
         if (f.boss) wanted = !f.waiting && (bossFloor || (f.alerted && g < 140));
         if (!wanted) continue;
@@ -72,7 +74,7 @@ bool Brain::guardAgainstMissiles(const Sight& s, Hands& hands) {
         return false;
     }
     const bool guarding = missileGuard_ > 0;
-    if (!in || !armed(s) || h.stamina < 8 || missileGuard_ > 45) {
+    if (!in || !armed(s) || h.bow || h.stamina < 8 || missileGuard_ > 45) {
         if (guarding) {
             hands.holdSpace(false);
             missileGuard_ = missileGuard_ > 45 ? -30 : 0;
@@ -122,6 +124,26 @@ void Brain::fight(const Sight& s, const Terrain& t, Hands& hands, const Foe& foe
 
     const Box hb = h.box();
     const Box& f = foe.box;
+    if (h.bow) {
+        // A bow: held drawn at the foe, it looses an arrow at every full draw; the hero walks up to it
+        // on the way (the drawn bow's point is also where it walks).
+        // A line of fire: no wall between the hero and the foe.
+        bool clear = true;
+        const double ax = h.x, ay = h.y - 8, d = std::hypot(f.cx() - ax, f.cy() - ay);
+        for (double u = 0; u < d && clear; u += 4) {
+            const double px = ax + (f.cx() - ax) * u / d, py = ay + (f.cy() - ay) * u / d;
+            clear = t.clearOf({px - 1, py - 1, px + 1, py + 1}, Terrain::Solid | Terrain::Object);
+        }
+        if (clear && d < 150 && Hands::clickable(s, f.cx() - s.camX, f.cy() - s.camY)) {
+            hands.holdMouse(f.cx(), f.cy());
+            return;
+        }
+        hands.letGoMouse();
+        Terrain::Query q;
+        q.target = f.grown(24);
+        if (mover_.walk(s, t, hands, q, "foe") == Mover::State::NoWay) giveUp(foe.id, 120);
+        return;
+    }
     // On it, the foe is no "enemy" to the reach test: step off, away from its middle.
     if (hb.meets(f)) {
         const double dx = h.x - f.cx(), dy = h.y - 8 - f.cy(), d = std::max(1.0, std::hypot(dx, dy));

@@ -72,8 +72,11 @@ Brain::Heading Brain::heading(const Sight& s) const {
     if (goal_.kind == Goal::Kind::Level)
         return route([&](const std::string& l) { return l == goal_.level; }, "the goal");
 
-    // The soul first, when the hero carries none: the ghost gives it once a cycle, and a lost one waits
-    // where the hero died; without it a death ends the character.
+    // A weapon and the soul, the nearer first. The ghost gives the soul once a cycle and a lost one
+    // waits where the hero died; without it a death ends the character. Without a weapon the hero
+    // cannot fight at all.
+    std::optional<Heading> soul, weapon;
+    std::size_t soulHops = 0, weaponHops = 0;
     if (s.sheet.soul == 0 && fam.empty() && (!mem_.ghostMet || !mem_.lostSoulAt.empty())) {
         Heading h = route(
             [&](const std::string& l) {
@@ -81,9 +84,8 @@ Brain::Heading Brain::heading(const Sight& s) const {
             },
             "the soul");
         h.purpose = Heading::For::Soul;
-        if (found(h) && hops.size() <= 10) return h;
+        if (found(h) && hops.size() <= 10) soul = h, soulHops = hops.size();
     }
-
     if (!armed(s)) {
         Heading h = route(
             [&](const std::string& l) {
@@ -94,8 +96,10 @@ Brain::Heading Brain::heading(const Sight& s) const {
             },
             "a weapon to buy");
         h.purpose = Heading::For::Weapon;
-        if (found(h)) return h;
+        if (found(h)) weapon = h, weaponHops = hops.size();
     }
+    if (soul && (!weapon || soulHops < weaponHops)) return *soul;
+    if (weapon) return *weapon;
 
     if (!fam.empty() && !mem_.dungeonsDone.count(fam)) {
         // The boss floor; but first the keys its locks take, and the keys the way to those takes.
@@ -238,10 +242,12 @@ void Brain::goOn(const Sight& s, Terrain& t, Hands& hands, std::uint64_t frame) 
         std::vector<Terrain::Node> way;
         int exit = -1;
         bestWay(way, exit);
+        wayThroughFoes_ = false;
         if (way.empty()) {
             // Only foes in the way: they move; walk on among them.
             placeObjects(s, t, false, true);
             bestWay(way, exit);
+            wayThroughFoes_ = !way.empty();
         }
         if (!way.empty()) {
             wayExit_ = exit;
@@ -260,13 +266,37 @@ void Brain::goOn(const Sight& s, Terrain& t, Hands& hands, std::uint64_t frame) 
         }
         placeObjects(s, t, false);
     }
+    if (frame < backOffUntil_) {
+        // A foe stands in the only way: give it room to move on.
+        task_ = "waiting for a foe to clear the way";
+        Terrain::Query q;
+        q.target = {backOffX_ - 64, backOffY_ - 64, backOffX_ + 64, backOffY_ + 64};
+        q.exact = true;
+        const double fx = backOffX_, fy = backOffY_;
+        q.accept = [fx, fy](const Box& b) { return std::hypot(b.cx() - fx, b.cy() - fy) > 64; };
+        if (mover_.walk(s, t, hands, q, "back off") != Mover::State::Walking) hands.release();
+        return;
+    }
     if (wayExit_ >= 0 && wayExit_ < int(s.exits.size())) {
         task_ = "to " + name + " (" + h.why + ")";
         Terrain::Query q;
         q.target = s.exits[std::size_t(wayExit_)].box;
         q.exit = wayExit_;
         const std::string what = "exit " + name;
-        if (mover_.walk(s, t, hands, q, what) == Mover::State::NoWay) {
+        if (wayThroughFoes_) placeObjects(s, t, false, true);
+        const Mover::State st = mover_.walk(s, t, hands, q, what);
+        if (st == Mover::State::NoWay && wayThroughFoes_) {
+            // Walked up against the foe in the way.
+            double best = 1e9;
+            for (const Foe& f : s.foes) {
+                const double d = std::hypot(f.box.cx() - s.hero.x, f.box.cy() - s.hero.y + 8);
+                if (d < best) best = d, backOffX_ = f.box.cx(), backOffY_ = f.box.cy();
+            }
+            backOffUntil_ = frame + 150;
+            wayFrame_ = 0;
+            return;
+        }
+        if (st == Mover::State::NoWay) {
             // Stopped short of it: another exit, or another way, for a while.
             badExits_[wayExit_] = frame + 600;
             engine::log::info("autoplay: stopped short of exit ", wayExit_, " toward ", name);

@@ -15,6 +15,13 @@ void Hands::click(double worldX, double worldY) {
     if (clickStep_ == 0) clickStep_ = 3;
 }
 
+void Hands::holdMouse(double worldX, double worldY) {
+    holdX_ = worldX;
+    holdY_ = worldY;
+    if (mouseHold_ == 0) mouseHold_ = 1;
+    clickStep_ = 0;
+}
+
 void Hands::tapSpace() {
     if (spaceTap_ == 0) spaceTap_ = 2;
 }
@@ -25,6 +32,7 @@ void Hands::tapArrow(Arrow a) {
 
 void Hands::release() {
     clickStep_ = 0;
+    mouseHold_ = 0;
     spaceTap_ = 0;
     holdSpace_ = false;
     arrow_.reset();
@@ -70,6 +78,14 @@ Pad Hands::frame(const Sight& s) {
     } else if (hold) {
         p.mouseX = std::round(clickX_ - s.camX);
         p.mouseY = std::round(clickY_ - s.camY);
+    }
+    if (mouseHold_ > 0) {
+        p.mouseX = std::round(holdX_ - s.camX);
+        p.mouseY = std::round(holdY_ - s.camY);
+        if (mouseHold_ == 1 && p.mouseX == last_.mouseX && p.mouseY == last_.mouseY)
+            p.mouseX += p.mouseX > s.screenW / 2 ? -1 : 1;
+        p.button = mouseHold_ == 2;
+        mouseHold_ = 2;
     }
     if (spaceTap_ > 0) {
         p.space = spaceTap_ == 2;

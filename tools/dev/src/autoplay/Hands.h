@@ -25,6 +25,11 @@ class Hands {
     // A click at a point of the level; replaces a click not yet pressed.
     void click(double worldX, double worldY);
     bool clicking() const { return clickStep_ > 0; }
+    // The mouse button held with the pointer on a point of the level (a bow drawn at a foe), until let go;
+    // the first frame only moves the pointer there.
+    void holdMouse(double worldX, double worldY);
+    void letGoMouse() { mouseHold_ = 0; }
+    bool holdingMouse() const { return mouseHold_ > 0; }
     // Space for one frame, then let go for one.
     void tapSpace();
     // Space held from now on (false: let go).
@@ -60,6 +65,8 @@ class Hands {
     int spaceTap_ = 0; // 2: down, 1: up
     bool holdSpace_ = false;
     bool holdPresses_ = false;
+    int mouseHold_ = 0; // 1: moving there, 2: held
+    double holdX_ = 0, holdY_ = 0;
     std::optional<Arrow> arrow_;
     Pad last_;
     std::uint64_t sinceClick_ = 1000;

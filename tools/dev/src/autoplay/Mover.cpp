@@ -102,7 +102,24 @@ Mover::State Mover::walk(const Sight& s, const Terrain& t, Hands& hands, const T
         break;
     }
     if (pick < 0 && index_ < last) {
-        // Nothing to click in a straight line: the next node by its arrow key.
+        // Nothing to click in a straight line. Off the node it stands on (the box a pixel or two into a
+        // wall's column): onto it first, a pixel beyond where a pixel short counts as arrived.
+        const Terrain::Node& cur = path_[std::size_t(index_)];
+        const double ex = cur.feetX() - s.hero.x, ey = cur.feetY() - s.hero.y;
+        if (std::abs(ex) > 0.5 || std::abs(ey) > 0.5) {
+            auto beyond = [](double e) {
+                return std::abs(e) > 0.5 && std::abs(e) < 2 ? (e > 0 ? 1.0 : -1.0) : 0.0;
+            };
+            const double tx = cur.feetX() + beyond(ex), ty = cur.feetY() + beyond(ey);
+            if (!hands.clicking() && Hands::clickable(s, tx - s.camX, ty - s.camY) &&
+                (std::abs(tx - targetX_) > 0.5 || std::abs(ty - targetY_) > 0.5 || still_ % 12 == 11)) {
+                hands.click(tx, ty);
+                targetX_ = tx;
+                targetY_ = ty;
+            }
+            return State::Walking;
+        }
+        // On it: the next node by its arrow key.
         const Terrain::Node& n = path_[std::size_t(index_ + 1)];
         const double dx = n.feetX() - s.hero.x, dy = n.feetY() - s.hero.y;
         if (std::abs(dx) > std::abs(dy))

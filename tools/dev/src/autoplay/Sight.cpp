@@ -102,6 +102,7 @@ void readHero(Sight& s, const Player& p) {
     h.charged = p.combat && p.combat->chargedAttack;
     h.braced = p.still;
     h.onBridge = p.highLevel;
+    h.bow = p.bow;
     h.onExit = p.scene() && p.collide("exit", p.x, p.y) != nullptr;
     h.hurt = p.heart && p.heart->hit;
 }

@@ -36,6 +36,7 @@ struct Hero {
     bool braced = false;    // it holds still to charge
     bool onBridge = false;  // it walks on the bridge level
     bool onExit = false;    // it stands on an exit and leaves
+    bool bow = false;       // it shoots: a bow in the main hand (no melee, no guard)
     bool hurt = false;      // a blow reached it this frame
     Box box() const { return heroBox(x, y); }
 };
