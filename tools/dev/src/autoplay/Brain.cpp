@@ -91,9 +91,10 @@ void Brain::placeObjects(const Sight& s, Terrain& t, bool gatesOpen, bool throug
     // Foes stop the hero as walls do; an unarmed hero keeps well away from them.
     const bool unarmed = s.sheet.mainHand.itemID.empty();
     for (const Foe& f : s.foes) {
-        // The cells well inside its box: the places beside it stay free to stand on.
-        if (!throughFoes) t.addSolid(f.box.grown(-4), Terrain::Foe);
-        t.addCost(f.box.grown(unarmed ? 32 : 6), unarmed ? 12 : f.alerted ? 6 : 3);
+        // Armed, the cells well inside its box: the places beside it stay free to stand on. Unarmed,
+        // the foe and a margin round it, and a wide berth.
+        if (!throughFoes) t.addSolid(f.box.grown(unarmed ? 4 : -4), Terrain::Foe);
+        t.addCost(f.box.grown(unarmed ? 40 : 6), unarmed ? 20 : f.alerted ? 6 : 3);
     }
 }
 

@@ -124,6 +124,19 @@ void Brain::fight(const Sight& s, const Terrain& t, Hands& hands, const Foe& foe
 
     const Box hb = h.box();
     const Box& f = foe.box;
+    // A boss at rest rains missiles round itself and will not stand still: keep well off until it
+    // fights again, guarding against what comes (guardAgainstMissiles), rather than chase it.
+    if (foe.boss && foe.phase == "resting" && g > 12) {
+        task_ = "keeping off a resting " + foe.cls;
+        Terrain::Query q;
+        q.target = f.grown(160);
+        q.exact = true;
+        const double fx = f.cx(), fy = f.cy();
+        q.accept = [fx, fy](const Box& b) { return std::hypot(b.cx() - fx, b.cy() - fy) > 120; };
+        if (mover_.walk(s, t, hands, q, "off the boss") != Mover::State::Walking && !hands.clicking())
+            hands.release();
+        return;
+    }
     if (h.bow) {
         // A bow: held drawn at the foe, it looses an arrow at every full draw; the hero walks up to it
         // on the way (the drawn bow's point is also where it walks).

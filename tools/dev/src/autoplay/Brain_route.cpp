@@ -235,6 +235,7 @@ void Brain::goOn(const Sight& s, Terrain& t, Hands& hands, std::uint64_t frame) 
                 q.from = from;
                 q.target = s.exits[std::size_t(e)].box;
                 q.exit = e;
+                q.stairs = s.exits[std::size_t(e)].stairs;
                 auto p = t.path(q);
                 if (!p.empty() && (way.empty() || p.size() < way.size())) way = std::move(p), exit = e;
             }
@@ -282,6 +283,7 @@ void Brain::goOn(const Sight& s, Terrain& t, Hands& hands, std::uint64_t frame) 
         Terrain::Query q;
         q.target = s.exits[std::size_t(wayExit_)].box;
         q.exit = wayExit_;
+        q.stairs = s.exits[std::size_t(wayExit_)].stairs;
         const std::string what = "exit " + name;
         if (wayThroughFoes_) placeObjects(s, t, false, true);
         const Mover::State st = mover_.walk(s, t, hands, q, what);

@@ -57,10 +57,16 @@ void Mover::plan(const Sight& s, const Terrain& t, const Terrain::Query& q) {
 Mover::State Mover::walk(const Sight& s, const Terrain& t, Hands& hands, const Terrain::Query& q,
                          const std::string& what) {
     if (there(s, q)) return State::There;
-    const bool moved = std::abs(s.hero.x - lastX_) + std::abs(s.hero.y - lastY_) > 0.2;
-    still_ = moved ? 0 : still_ + 1;
-    lastX_ = s.hero.x;
-    lastY_ = s.hero.y;
+    // Standing still: not three pixels from where it stood when last it was moving (a hero pushed to
+    // and fro by a wall it walks into moves a pixel each frame and gets nowhere).
+    const bool moved = std::abs(s.hero.x - lastX_) + std::abs(s.hero.y - lastY_) > 3;
+    if (moved) {
+        still_ = 0;
+        lastX_ = s.hero.x;
+        lastY_ = s.hero.y;
+    } else {
+        ++still_;
+    }
     ++sincePlan_;
     if (what != what_) still_ = 0;
     const bool targetMoved =
@@ -73,6 +79,15 @@ Mover::State Mover::walk(const Sight& s, const Terrain& t, Hands& hands, const T
         if (standing) targetX_ = targetY_ = -1; // click again
     }
     if (failed_) return State::NoWay;
+    // Left a fraction of a pixel off the raster (stairs it was pushed off creep it 0.15 px) and standing:
+    // a step of three pixels clears it, where a pixel's step would count as arrived.
+    if (still_ > 0 && still_ % 20 == 10 && !hands.clicking() &&
+        (s.hero.y != std::floor(s.hero.y) || s.hero.x != std::floor(s.hero.x))) {
+        const double fy = s.hero.y - std::floor(s.hero.y);
+        hands.click(std::round(s.hero.x), fy < 0.5 ? std::floor(s.hero.y) + 3 : std::ceil(s.hero.y) - 3);
+        targetX_ = targetY_ = -1;
+        return State::Walking;
+    }
     // Walking into something it cannot pass for a second and a half: no way, as far as the caller goes.
     if (still_ > 90) {
         still_ = 0;
@@ -130,6 +145,10 @@ Mover::State Mover::walk(const Sight& s, const Terrain& t, Hands& hands, const T
         return State::Walking;
     }
     if (pick < 0) pick = last;
+    // Onto stairs straight from above or below.
+    if (q.stairs && pick == last && pick > index_ &&
+        std::abs(s.hero.x - path_[std::size_t(pick)].feetX()) > 1)
+        --pick;
     const Terrain::Node& n = path_[std::size_t(pick)];
     // At the way's end but not yet there (a pixel short: the walk counts a pixel as arrived): a step on
     // toward the place itself.

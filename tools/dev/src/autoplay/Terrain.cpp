@@ -264,6 +264,7 @@ std::vector<Terrain::Node> Terrain::path(const Query& q) const {
         for (int k = 0; k < 8; ++k) {
             const Step s = enter(n.cx + dx[k], n.cy + dy[k], n.layer, q.exit, push);
             if (!s.ok) continue;
+            if (s.exit >= 0 && q.stairs && dx[k] != 0) continue;
             if (k >= 4) {
                 // A diagonal sweeps both sides.
                 const Step a = enter(n.cx + dx[k], n.cy, n.layer, q.exit, push);

@@ -89,7 +89,10 @@ class Terrain {
         bool touch = false;
         // A goal's box must keep off this one (standing beside a foe, not on it), when given.
         std::optional<Box> clear;
-        int exit = -1;          // the one exit that may be stepped on (the way sought), or -1
+        int exit = -1; // the one exit that may be stepped on (the way sought), or -1
+        // Stairs are stepped onto from above or below only: the hero creeps up them unless it faces
+        // down, and one that came from the side creeps into the wall a stair well has over it.
+        bool stairs = false;
         bool costSeen = false;  // make nodes never on screen dearer than seen ones (exploring prefers
         int maxExpand = 200000; //   the known ways)
         // Besides the target, any box this accepts is a goal (the hero's box at a node, or where it
