@@ -95,6 +95,8 @@ class Brain {
     const Foe* foeToFight(const Sight& s, const Terrain& t, bool hunting) const;
     void fight(const Sight& s, const Terrain& t, Hands& hands, const Foe& foe);
     bool armed(const Sight& s) const; // a weapon in the main hand
+    // Hurt badly enough to go and rest (and to leave foes alone that do not stand in the way).
+    static bool lowHealth(const Sight& s) { return s.hero.hp < 0.35 * s.hero.maxHp; }
     // The guard against the foes' missiles coming at the hero: turn to the nearest, hold Space until
     // it has come. True while it does.
     bool guardAgainstMissiles(const Sight& s, Hands& hands);
@@ -111,7 +113,7 @@ class Brain {
 
     // --- the way on (Brain_route.cpp; the plates and blocks in Brain_puzzle.cpp) ------------------------
     struct Heading {
-        enum class For { Goal, Soul, Weapon, Boss, Key, BossKey, Out, Dungeon } purpose = For::Goal;
+        enum class For { Goal, Rest, Soul, Weapon, Boss, Key, BossKey, Out, Dungeon } purpose = For::Goal;
         std::string next;   // the next level ("" when this level is the goal)
         std::string target; // the level the route ends at
         std::string why;

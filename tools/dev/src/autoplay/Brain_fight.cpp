@@ -43,6 +43,8 @@ const Foe* Brain::foeToFight(const Sight& s, const Terrain& t, bool hunting) con
         // The foe in hand is kept while it stays near; another is taken up when it comes for the hero,
         // or stands in its way.
         bool wanted = (f.id == target_ && g < 90) || g < 32 || (f.alerted && g < 140) || hunting;
+        // Badly hurt, on the way to a rest: only a foe that comes right up.
+        if (lowHealth(s) && !f.boss) wanted = g < 16;
         // A boss that waits to be greeted waits until the level's chores are done (goOn greets it).
         if (f.boss) wanted = !f.waiting && (bossFloor || (f.alerted && g < 140));
         if (!wanted) continue;

@@ -72,6 +72,15 @@ Brain::Heading Brain::heading(const Sight& s) const {
     if (goal_.kind == Goal::Kind::Level)
         return route([&](const std::string& l) { return l == goal_.level; }, "the goal");
 
+    // Badly hurt: back to a camp fire close by, unless the boss is on this floor (a fight with it
+    // ends with the scene).
+    const Place* here = atlas.place(at);
+    if (lowHealth(s) && !(here && here->themeBoss)) {
+        Heading h = route([&](const std::string& l) { return atlas.place(l)->campfire; }, "a rest");
+        h.purpose = Heading::For::Rest;
+        if (found(h) && hops.size() <= 4) return h;
+    }
+
     // A weapon and the soul, the nearer first. The ghost gives the soul once a cycle and a lost one
     // waits where the hero died; without it a death ends the character. Without a weapon the hero
     // cannot fight at all.
