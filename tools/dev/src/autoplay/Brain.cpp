@@ -93,7 +93,13 @@ void Brain::placeObjects(const Sight& s, Terrain& t, bool gatesOpen, bool throug
     for (const Foe& f : s.foes) {
         // Armed, the cells well inside its box: the places beside it stay free to stand on. Unarmed,
         // the foe and a margin round it, and a wide berth.
-        if (!throughFoes) t.addSolid(f.box.grown(unarmed ? 4 : -4), Terrain::Foe);
+        // One of type "solid" (a waiting ambusher, every foe while a box is open) stops and pushes as a
+        // wall does, all of its box.
+        if (throughFoes) continue;
+        if (f.solid)
+            t.addSolid(f.box);
+        else
+            t.addSolid(f.box.grown(unarmed ? 4 : -4), Terrain::Foe);
         t.addCost(f.box.grown(unarmed ? 40 : 6), unarmed ? 20 : f.alerted ? 6 : 3);
     }
 }

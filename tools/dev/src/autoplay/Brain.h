@@ -97,6 +97,8 @@ class Brain {
     bool armed(const Sight& s) const; // a weapon in the main hand
     // Hurt badly enough to go and rest (and to leave foes alone that do not stand in the way).
     static bool lowHealth(const Sight& s) { return s.hero.hp < 0.35 * s.hero.maxHp; }
+    // The next level on the way is the boss's floor.
+    bool bossNext(const Sight& s) const;
     // The guard against the foes' missiles coming at the hero: turn to the nearest, hold Space until
     // it has come. True while it does.
     bool guardAgainstMissiles(const Sight& s, Hands& hands);
@@ -169,6 +171,7 @@ class Brain {
     std::uint64_t wayFrame_ = 0;
     int wayExit_ = -1;
     const void* wayDoor_ = nullptr;
+    const void* wayFoe_ = nullptr;          // a foe standing as a wall in the only way
     std::map<int, std::uint64_t> badExits_; // exits of this scene the hero was stopped short of, until
     bool wayThroughFoes_ = false;           // the way to the exit is clear but for foes
     std::uint64_t backOffUntil_ = 0;        // stepping back from a foe in the way, until

@@ -236,10 +236,11 @@ bool Brain::chores(const Sight& s, Terrain& t, Hands& hands, std::uint64_t frame
         return true;
     }
 
-    // A rest: when hurt, or at every fire of a dungeon not rested at last (a death comes back to it).
+    // A rest: when hurt, at every fire of a dungeon not rested at last (a death comes back to it), and
+    // before the boss.
     for (const Thing& th : s.things)
         if (th.kind == Kind::CampFire && th.on && fresh(th) &&
-            (health < 0.6 || (!fam.empty() && mem_.restedAt != s.level)))
+            (health < 0.6 || (!fam.empty() && mem_.restedAt != s.level) || (health < 0.9 && bossNext(s))))
             consider(th);
     if (pick) return rest(s, t, hands, *pick);
 

@@ -175,6 +175,11 @@ Brain::Heading Brain::heading(const Sight& s) const {
     return h;
 }
 
+bool Brain::bossNext(const Sight& s) const {
+    const Place* next = Atlas::world().place(heading_.next);
+    return heading_.purpose == Heading::For::Boss && next && next->themeBoss && heading_.target != s.level;
+}
+
 std::vector<int> Brain::exitsFor(const Sight& s, const Heading& h) const {
     std::vector<int> out;
     for (std::size_t i = 0; i < s.exits.size(); ++i) {
@@ -235,6 +240,7 @@ void Brain::goOn(const Sight& s, Terrain& t, Hands& hands, std::uint64_t frame) 
         wayFrame_ = frame;
         wayExit_ = -1;
         wayDoor_ = nullptr;
+        wayFoe_ = nullptr;
         const Terrain::Node from = Mover::heroNode(s, t);
         auto bestWay = [&](std::vector<Terrain::Node>& way, int& exit) {
             way.clear();
@@ -258,6 +264,16 @@ void Brain::goOn(const Sight& s, Terrain& t, Hands& hands, std::uint64_t frame) 
             placeObjects(s, t, false, true);
             bestWay(way, exit);
             wayThroughFoes_ = !way.empty();
+            // A foe that stands still as a wall (an ambusher waiting by its fire) does not move off:
+            // it has to be fought.
+            for (const Terrain::Node& n : way) {
+                for (const Foe& f : s.foes)
+                    if (f.solid && n.box().meets(f.box)) {
+                        wayFoe_ = f.id;
+                        break;
+                    }
+                if (wayFoe_) break;
+            }
         }
         if (!way.empty()) {
             wayExit_ = exit;
@@ -276,6 +292,12 @@ void Brain::goOn(const Sight& s, Terrain& t, Hands& hands, std::uint64_t frame) 
         }
         placeObjects(s, t, false);
     }
+    for (const Foe& f : s.foes)
+        if (f.id == wayFoe_) {
+            fight(s, t, hands, f);
+            task_ = "engaging a foe in the way: " + task_;
+            return;
+        }
     if (frame < backOffUntil_) {
         // A foe stands in the only way: give it room to move on.
         task_ = "waiting for a foe to clear the way";
