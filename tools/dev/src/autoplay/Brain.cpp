@@ -55,13 +55,18 @@ void Brain::decide(const Sight& s, Terrain& t, Hands& hands, std::uint64_t frame
         return;
     }
     if (screen(s, hands, frame)) return;
-    // A press on a camp fire sits the hero down: none but the one meant to.
+    // A press on a burning camp fire sits the hero down: none but the one meant to.
     bool onFire = false;
     for (const Thing& th : s.things)
-        if (th.kind == Kind::CampFire && th.box.meets(s.hero.box())) onFire = true;
+        if (th.kind == Kind::CampFire && th.on && th.box.meets(s.hero.box())) onFire = true;
     hands.holdPresses(onFire);
     if (!onFire && guardAgainstMissiles(s, hands)) return;
     placeObjects(s, t, false);
+    if (const Foe* f = trappedBy(s, t)) {
+        fight(s, t, hands, *f);
+        task_ = "shut in by a foe: " + task_;
+        return;
+    }
     if (const Foe* f = foeToFight(s, t, false)) {
         fight(s, t, hands, *f);
         return;

@@ -94,6 +94,8 @@ class Brain {
     // The foe to fight now, or null.
     const Foe* foeToFight(const Sight& s, const Terrain& t, bool hunting) const;
     void fight(const Sight& s, const Terrain& t, Hands& hands, const Foe& foe);
+    // A foe that stands as a wall and shuts the hero into a small part of the level, or null.
+    const Foe* trappedBy(const Sight& s, Terrain& t);
     bool armed(const Sight& s) const; // a weapon in the main hand
     // Hurt badly enough to go and rest (and to leave foes alone that do not stand in the way).
     static bool lowHealth(const Sight& s) { return s.hero.hp < 0.35 * s.hero.maxHp; }
@@ -171,7 +173,10 @@ class Brain {
     std::uint64_t wayFrame_ = 0;
     int wayExit_ = -1;
     const void* wayDoor_ = nullptr;
-    const void* wayFoe_ = nullptr;          // a foe standing as a wall in the only way
+    const void* wayFoe_ = nullptr;         // a foe standing as a wall in the only way
+    const void* trapCheckedFor_ = nullptr; // the foe last judged to shut the hero in, and when
+    std::uint64_t trapCheckedAt_ = 0;
+    bool trapped_ = false;
     std::map<int, std::uint64_t> badExits_; // exits of this scene the hero was stopped short of, until
     bool wayThroughFoes_ = false;           // the way to the exit is clear but for foes
     std::uint64_t backOffUntil_ = 0;        // stepping back from a foe in the way, until

@@ -55,6 +55,31 @@ const Foe* Brain::foeToFight(const Sight& s, const Terrain& t, bool hunting) con
     return best;
 }
 
+const Foe* Brain::trappedBy(const Sight& s, Terrain& t) {
+    // A foe standing as a wall close by (a fire's ambusher waits, solid, where it appeared): does it
+    // shut the hero in? Then it has to be fought (a click and a touch wake it).
+    const Foe* near = nullptr;
+    for (const Foe& f : s.foes)
+        if (f.solid && !f.boss && std::hypot(f.box.cx() - s.hero.x, f.box.cy() - s.hero.y + 8) < 64)
+            near = &f;
+    if (!near || !armed(s)) return nullptr;
+    if (near->id == trapCheckedFor_ && report_.frames < trapCheckedAt_ + 60) return trapped_ ? near : nullptr;
+    const Terrain::Node from = Mover::heroNode(s, t);
+    auto count = [&] {
+        int n = 0;
+        for (int d : t.reach(from)) n += d >= 0;
+        return n;
+    };
+    const int walled = count();
+    placeObjects(s, t, false, true);
+    const int open = count();
+    placeObjects(s, t, false);
+    trapCheckedFor_ = near->id;
+    trapCheckedAt_ = report_.frames;
+    trapped_ = walled < 300 && open > 2 * walled;
+    return trapped_ ? near : nullptr;
+}
+
 bool Brain::guardAgainstMissiles(const Sight& s, Hands& hands) {
     const Hero& h = s.hero;
     const double hx = h.x, hy = h.y - 8;

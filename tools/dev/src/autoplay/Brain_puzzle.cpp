@@ -4,8 +4,6 @@
 // round to that side, squares up behind the block and walks on as far as the block has to go.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <deque>
 
 #include "Brain.h"
@@ -67,13 +65,6 @@ int Brain::firstPush(const Sight& s, Terrain& t, const Thing& block, const Thing
         }
     }
     placeObjects(s, t, false);
-    if (std::getenv("VH2_AP_DEBUG")) {
-        int n = 0;
-        for (int c : came) n += c >= 0;
-        std::fprintf(stderr, "firstPush block (%g %g %g %g) plate (%g %g %g %g): %d places, found %d\n",
-                     block.box.x0, block.box.y0, block.box.x1, block.box.y1, plate.box.x0, plate.box.y0,
-                     plate.box.x1, plate.box.y1, n, found);
-    }
     if (!found) return -1;
     if (goalI == 0 && goalJ == 0) return 4; // there already
     // Back from the goal to the first push.
@@ -136,12 +127,7 @@ bool Brain::pushBlock(const Sight& s, Terrain& t, Hands& hands, const Thing& blo
         q.accept = [sx = sx, sy = sy](const Box& b) {
             return std::abs(b.cx() - sx) <= 8 && std::abs(b.y1 - sy) <= 8;
         };
-        if (mover_.walk(s, t, hands, q, "behind a block") == Mover::State::NoWay) {
-            if (std::getenv("VH2_AP_DEBUG"))
-                std::fprintf(stderr, "no way behind block: k=%d stand (%g %g) hero (%g %g) node %d %d\n", k,
-                             sx, sy, h.x, h.y, Mover::heroNode(s, t).cx, Mover::heroNode(s, t).cy);
-            giveUp(block.id);
-        }
+        if (mover_.walk(s, t, hands, q, "behind a block") == Mover::State::NoWay) giveUp(block.id);
         return true;
     }
     if (hands.clicking()) return true;
