@@ -72,7 +72,10 @@ Mover::State Mover::walk(const Sight& s, const Terrain& t, Hands& hands, const T
     const bool targetMoved =
         std::abs(q.target.cx() - planned_.cx()) + std::abs(q.target.cy() - planned_.cy()) > 12;
     const bool standing = still_ > 0 && still_ % 20 == 0;
-    if (what != what_ || sincePlan_ > 60 || (standing && !hands.clicking()) || path_.empty() || targetMoved) {
+    // A place found out of reach is tried again only after a while (a search that finds nothing goes
+    // over the whole level).
+    const bool retry = path_.empty() && (!failed_ || sincePlan_ > 30);
+    if (what != what_ || sincePlan_ > 60 || (standing && !hands.clicking()) || retry || targetMoved) {
         planned_ = q.target;
         what_ = what;
         plan(s, t, q);

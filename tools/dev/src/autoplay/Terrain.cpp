@@ -260,8 +260,11 @@ std::vector<Terrain::Node> Terrain::path(const Query& q) const {
             goal = i;
             break;
         }
-        const Push push = pushAt(n.cx, n.cy);
+        const Push at = pushAt(n.cx, n.cy);
         for (int k = 0; k < 8; ++k) {
+            // The push across the step is carried into it: a box a pixel into a wall's row cannot slide
+            // along under that wall (along the step it only stops a pixel short).
+            const Push push{dy[k] != 0 ? at.x : 0, dx[k] != 0 ? at.y : 0};
             const Step s = enter(n.cx + dx[k], n.cy + dy[k], n.layer, q.exit, push);
             if (!s.ok) continue;
             if (s.exit >= 0 && q.stairs && dx[k] != 0) continue;
@@ -303,8 +306,9 @@ std::vector<int> Terrain::reach(const Node& from, int exit) const {
         const int i = q.front();
         q.pop();
         const Node n = node(i);
-        const Push push = pushAt(n.cx, n.cy);
+        const Push at = pushAt(n.cx, n.cy);
         for (int k = 0; k < 4; ++k) {
+            const Push push{dy[k] != 0 ? at.x : 0, dx[k] != 0 ? at.y : 0};
             const Step s = enter(n.cx + dx[k], n.cy + dy[k], n.layer, exit, push);
             if (!s.ok || s.exit >= 0) continue;
             const int j = index(s.to);

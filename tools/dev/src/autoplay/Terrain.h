@@ -10,9 +10,9 @@
 //
 // A box touching a "solid" wall is pushed a pixel off it every frame (unless a wall touches the other side
 // too), so a node beside a wall really holds the box a pixel into the cells on the other side: a node is
-// open only when those are free as well, and a step keeps the push of the node it leaves until the next
-// frame, so the cells it steps into are also tried with that push. (A corridor exactly as tall as the
-// hero, open below at one end, is a trap of this kind: the hero slips a pixel down and is stopped.)
+// open only when those are free as well, and a step keeps the push across it of the node it leaves until
+// the next frame, so the cells it steps into are also tried with that push. (A corridor exactly as tall as
+// the hero, open below at one end, is a trap of this kind: the hero slips a pixel down and is stopped.)
 //
 // Ways are found by A* over the nodes, eight neighbours each (a diagonal needs both sides open), with a
 // cost for hugging walls, for the zones a caller marks (a foe's reach, a camp fire that would make the
