@@ -177,7 +177,8 @@ void Main::handleActivate() {
 
 void Main::handleDeactivate() {
     auto& e = engine::engine();
-    Global::connected = false; // (and the peer client's flag, once the peer client is part of the game)
+    Global::connected = false;
+    ConnectionManager::Instance().connected = false;
     PlayerStats::volume = e.masterVolume;
     e.masterVolume = 0;
     if (auto* blank = dynamic_cast<BlankScene*>(e.scene())) blank->active = false;

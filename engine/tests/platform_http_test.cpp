@@ -116,6 +116,26 @@ TEST(HttpForm, EveryValueIsEncodedOnItsOwn) {
     EXPECT_EQ(http::formEncode({}), "");
 }
 
+// A field's value may be a password: no copy of it may leave the secret behind when it goes, which a
+// braced list of fields makes (its copies are destroyed, never moved from).
+TEST(HttpForm, AFieldLeavesNoTraceOfItsValueWhenItGoesOrIsMovedFrom) {
+    const std::string secret = "hunter2"; // short: held inside the field's own bytes, where we can look
+    auto holds = [&](const unsigned char* bytes, std::size_t n) {
+        return std::string_view(reinterpret_cast<const char*>(bytes), n).find(secret) !=
+               std::string_view::npos;
+    };
+    alignas(http::Field) unsigned char a[sizeof(http::Field)];
+    alignas(http::Field) unsigned char b[sizeof(http::Field)];
+    auto* field = new (a) http::Field("password", secret);
+    ASSERT_TRUE(holds(a, sizeof a));
+    auto* moved = new (b) http::Field(std::move(*field));
+    EXPECT_FALSE(holds(a, sizeof a)) << "the moved-from field";
+    field->~Field();
+    EXPECT_EQ(moved->value, secret);
+    moved->~Field();
+    EXPECT_FALSE(holds(b, sizeof b)) << "the destroyed field";
+}
+
 TEST(HttpLimits, TheDefaultsAreFiveSecondsToConnectFifteenInAllAndFourKilobytes) {
     const http::Limits d;
     EXPECT_EQ(d.connectTimeoutMs, 5000);

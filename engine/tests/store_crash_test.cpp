@@ -1,6 +1,6 @@
-// Crash consistency: a child writes through the store frame after frame and is killed with SIGKILL at
-// random moments. The reopened store must be intact, hold every frame the child saw committed, and show
-// one whole frame (never half of one).
+// Crash consistency: a child writes through the store frame after frame, folding the journal into the file
+// now and then as a level change does, and is killed with SIGKILL at random moments. The reopened store must
+// be intact, hold every frame the child saw committed, and show one whole frame (never half of one).
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -38,7 +38,8 @@ constexpr int kSlots = 40;
         store.set("text", named("f", n));
         store.set(named("slot", n % kSlots), n);
         if (n % 7 == 0) store.set("points", std::vector<engine::StorePoint>{{double(n), 1}, {2, double(n)}});
-        engine::Engine::get().step(); // the end-of-frame commit
+        if (n % 11 == 0) store.checkpoint(); // a level change folds the journal into the file
+        engine::Engine::get().step();        // the end-of-frame commit
         if (store.dirty()) _exit(3);
         if (write(ackFd, &n, sizeof n) != sizeof n) _exit(4);
     }

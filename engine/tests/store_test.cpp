@@ -2,10 +2,12 @@
 // frame commits, unreadable files moved aside and unavailable files retried.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -51,6 +53,35 @@ std::vector<std::pair<std::string, StoreValue>> everyKind() {
         {"noPoints", std::vector<StorePoint>{}},
         {"points", std::vector<StorePoint>{{1, 2}, {-3.5, 16}, {0.1, 1e9}}},
     };
+}
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeAll(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void sql(const std::string& path, const char* statements) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, statements, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+int logLinesWith(const std::string& words) {
+    int n = 0;
+    for (const auto& line : engine::log::recent()) n += line.find(words) != std::string::npos;
+    return n;
+}
+
+// A save of `rows` keys "k0".. holding `fill`, folded into its file.
+void makeSave(const std::string& path, int rows, const std::string& fill) {
+    Store store(path);
+    for (int i = 0; i < rows; ++i) store.set(named("k", i), fill + std::to_string(i));
+    store.flush();
 }
 
 } // namespace
@@ -239,24 +270,6 @@ TEST(Store, ARowThatIsNoValueIsSkipped) {
     EXPECT_EQ(store.keys(), (std::vector<std::string>{"kept"}));
 }
 
-TEST(Store, ForeignTableLayoutIsMovedAside) {
-    TempDir dir;
-    const std::string path = dir.file("s.db");
-    {
-        Store store(path);
-        store.set("x", 1);
-        store.flush();
-    }
-    // Another program's table of the same name.
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "DROP TABLE store; CREATE TABLE store(a, b)", nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
-    Store store(path);
-    EXPECT_TRUE(store.movedAside());
-}
-
 TEST(Store, UnavailableFileKeepsMemoryAndRetriesEachCommit) {
     TempDir dir;
     const std::string path = dir.file("s.db");
@@ -313,44 +326,6 @@ TEST(Store, RetriesOfAnUnusableFileAreReportedNowAndThen) {
     EXPECT_EQ(linesAboutTheFile(), first);
 }
 
-// A save that exists but cannot be read at start (another program holds it locked) was never seen by
-// memory: once it can be opened it is kept aside, not replaced by what this run wrote.
-TEST(Store, AFileThatCouldNotBeReadIsNeverOverwrittenLater) {
-    TempDir dir;
-    const std::string path = dir.file("s.db");
-    {
-        Store save(path);
-        save.set("coins", 900);
-        save.flush();
-    }
-    sqlite3* holder = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr,
-                           nullptr),
-              SQLITE_OK);
-    Store store(path);
-    sqlite3_close(holder);
-    EXPECT_FALSE(store.onDisk());
-    EXPECT_TRUE(store.get("coins").isAbsent());
-    store.set("path", 3);
-    ASSERT_TRUE(store.commit());
-    ASSERT_TRUE(store.movedAside());
-    EXPECT_EQ(Store(*store.movedAside()).get("coins").number(), 900);
-    Store again(path);
-    EXPECT_EQ(again.get("path").number(), 3);
-    EXPECT_TRUE(again.get("coins").isAbsent());
-
-    // A file that did not exist, or held nothing, is simply written.
-    TempDir other;
-    const std::string empty = other.file("e.db");
-    fs::create_directory(empty);
-    Store fresh(empty);
-    fs::remove(empty);
-    fresh.set("path", 4);
-    ASSERT_TRUE(fresh.commit());
-    EXPECT_FALSE(fresh.movedAside());
-}
-
 TEST(Store, DataDirectoryFollowsXdgDataHome) {
     TempDir dir;
     const char* old = std::getenv("XDG_DATA_HOME");
@@ -379,4 +354,231 @@ TEST(Store, RewritingTheSameValueIsNoChange) {
     store.set("z", 0.0); // a different number for the file, if not for ==
     store.set("a", "1"); // a different kind
     EXPECT_TRUE(store.dirty());
+}
+
+TEST(StoreValue, OnlyValuesThatReadBackAsWrittenAreStorable) {
+    const std::pair<StoreValue, bool> cases[] = {
+        {kNaN, true},
+        {-0.0, true},
+        {-kInf, true},
+        {std::string("a\0b", 3), true},
+        {std::vector<StorePoint>{{kInf, -kInf}}, true},
+        {std::vector<StorePoint>{{kNaN, 3}}, false},
+        {std::vector<StorePoint>{{1, 2}, {4, kNaN}}, false},
+    };
+    for (const auto& [value, storable] : cases) {
+        std::string json;
+        engine::storecodec::appendJson(json, value);
+        SCOPED_TRACE(json);
+        EXPECT_EQ(engine::storecodec::storable(value), storable);
+        StoreValue back;
+        const bool read = engine::storecodec::decode(StoreValue::kindName(value.kind()),
+                                                     engine::storecodec::encode(value), back);
+        EXPECT_EQ(read && back.sameAs(value), storable);
+    }
+    TempDir dir;
+    Store store(dir.file("s.db"));
+    store.set("DISCOVERED", std::vector<StorePoint>{{1, 2}});
+    ASSERT_TRUE(store.commit());
+    engine::log::clearRecent();
+    store.set("DISCOVERED", std::vector<StorePoint>{{kNaN, 3}});
+    EXPECT_EQ(store.get("DISCOVERED").points(), (std::vector<StorePoint>{{1, 2}}));
+    EXPECT_FALSE(store.dirty());
+    EXPECT_EQ(logLinesWith("refusing \"DISCOVERED\""), 1);
+}
+
+// Every file the store cannot take as its own is kept aside exactly as it was found, and the store then
+// holds the last good state the file can give, or nothing.
+TEST(Store, DamagedOrForeignFilesAreKeptAsideByteForByte) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+        std::size_t keysAfter; // rows of the good save that survive
+    };
+    const auto layout = [](const char* statements) {
+        return [statements](const std::string& path) {
+            makeSave(path, 3, "v");
+            sql(path, statements);
+        };
+    };
+    // A journal another store left: its pages laid over this file's make a tree that fails the check.
+    const auto foreignJournal = [](const std::string& path) {
+        makeSave(path, 200, std::string(60, 'a'));
+        const std::string other = path + ".other";
+        makeSave(other, 200, std::string(90, 'b'));
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(
+            sqlite3_exec(db, "PRAGMA wal_autocheckpoint=0; DELETE FROM store WHERE key BETWEEN 'k3' AND 'k6'",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        fs::copy_file(other + "-wal", path + "-wal"); // taken while the other store is still open
+        sqlite3_close(db);
+    };
+    const Case cases[] = {
+        {"not a database", [](const std::string& p) { writeAll(p, "someone's notes, not a save"); }, 0},
+        {"table without a primary key",
+         layout("CREATE TABLE t AS SELECT * FROM store; DROP TABLE store;"
+                "CREATE TABLE store(key TEXT, kind TEXT, value BLOB); INSERT INTO store SELECT * FROM t;"
+                "DROP TABLE t"),
+         0},
+        {"foreign columns", layout("DROP TABLE store; CREATE TABLE store(a, b)"), 0},
+        {"no store table", layout("DROP TABLE store; CREATE TABLE notes(line TEXT)"), 0},
+        {"store is a view", layout("DROP TABLE store; CREATE VIEW store AS SELECT 1 AS key"), 0},
+        {"foreign journal beside a good save", foreignJournal, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.file("s.db");
+        c.make(path);
+        const std::string file = readAll(path);
+        const bool journal = fs::exists(path + "-wal");
+        const std::string wal = journal ? readAll(path + "-wal") : "";
+        engine::log::clearRecent();
+        {
+            Store store(path);
+            ASSERT_TRUE(store.movedAside());
+            EXPECT_EQ(readAll(*store.movedAside()), file);
+            EXPECT_EQ(fs::exists(*store.movedAside() + "-wal"), journal);
+            if (journal) {
+                EXPECT_EQ(readAll(*store.movedAside() + "-wal"), wal);
+            }
+            EXPECT_EQ(store.size(), c.keysAfter);
+            if (c.keysAfter) {
+                EXPECT_EQ(store.get("k7").text(), std::string(60, 'a') + "7");
+            }
+            EXPECT_EQ(logLinesWith("moved to"), 1);
+            store.set("coins", 3);
+            EXPECT_TRUE(store.commit());
+        }
+        Store again(path); // the store's own file now, read as it was written
+        EXPECT_FALSE(again.movedAside());
+        EXPECT_EQ(again.size(), c.keysAfter + 1);
+        EXPECT_EQ(again.get("coins").number(), 3);
+    }
+}
+
+TEST(Store, OneRowPerKeyWhateverKindTheKeyWasStoredAs) {
+    TempDir dir;
+    const std::string path = dir.file("s.db");
+    makeSave(path, 1, "v");
+    // Another program's writes: keys as BLOBs, one of them beside the store's own text row.
+    sql(path, "INSERT INTO store VALUES(CAST('coins' AS BLOB), 'number', '5');"
+              "INSERT INTO store VALUES(CAST('k0' AS BLOB), 'text', 'older');");
+    const auto rows = [&] {
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT count(*) FROM store", -1, &st, nullptr);
+        sqlite3_step(st);
+        const int n = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        return n;
+    };
+    {
+        Store store(path);
+        EXPECT_EQ(store.get("coins").number(), 5);
+        EXPECT_EQ(store.get("k0").text(), "v0") << "the store's own text row is the newer write";
+        store.set("coins", 99);
+        ASSERT_TRUE(store.flush());
+    }
+    EXPECT_EQ(rows(), 2);
+    Store store(path);
+    EXPECT_EQ(store.get("coins").number(), 99);
+    EXPECT_EQ(store.get("k0").text(), "v0");
+}
+
+// Another program holding the file is no damage: nothing is moved aside, no frame waits on the lock,
+// the lock is said once, and what waited is written when the lock goes, over the save as it stands.
+TEST(Store, ALockedFileIsWaitedForNeverMovedAside) {
+    struct Case {
+        const char* name;
+        const char* hold; // what the second connection runs and keeps open
+        bool readAtStart;
+    };
+    const Case cases[] = {
+        {"a writer's lock", "BEGIN IMMEDIATE; INSERT OR REPLACE INTO store VALUES('other', 'text', 'x')",
+         true},
+        {"an exclusive lock", "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.file("s.db");
+        {
+            Store save(path);
+            save.set("coins", 900);
+            save.set("campfire", "ow_d04");
+            save.flush();
+        }
+        sqlite3* holder = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(holder, c.hold, nullptr, nullptr, nullptr), SQLITE_OK);
+        engine::log::clearRecent();
+        Store store(path);
+        EXPECT_EQ(store.get("coins").number(c.readAtStart ? 0 : -1), c.readAtStart ? 900 : -1);
+        store.set("coins", 99);
+        store.set("path", 3);
+        const auto start = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < 10; ++frame) EXPECT_FALSE(store.commit());
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << "a frame waited";
+        EXPECT_TRUE(store.inUse());
+        EXPECT_TRUE(store.dirty());
+        EXPECT_EQ(logLinesWith("in use by another program"), 1);
+        sqlite3_close(holder); // the writer's transaction ends unwritten
+
+        ASSERT_TRUE(store.commit());
+        EXPECT_FALSE(store.inUse());
+        EXPECT_FALSE(store.movedAside());
+        EXPECT_EQ(store.get("campfire").text(), "ow_d04") << "the save is read once it is free";
+        ASSERT_TRUE(store.flush());
+        Store again(path);
+        EXPECT_EQ(again.keys(), (std::vector<std::string>{"campfire", "coins", "path"}));
+        EXPECT_EQ(again.get("coins").number(), 99);
+        EXPECT_EQ(again.get("path").number(), 3);
+        for (const auto& entry : fs::directory_iterator(dir.path))
+            EXPECT_EQ(entry.path().string().find("corrupt"), std::string::npos) << entry.path();
+    }
+}
+
+TEST(Store, WithoutAFileTheStoreKeepsToMemoryQuietly) {
+    Store store("");
+    EXPECT_FALSE(store.onDisk());
+    engine::log::clearRecent();
+    store.set("coins", 7);
+    for (int frame = 0; frame < 100; ++frame) {
+        store.set("frame", frame);
+        EXPECT_TRUE(store.commit());
+    }
+    EXPECT_FALSE(store.dirty());
+    EXPECT_EQ(store.get("coins").number(), 7);
+    EXPECT_TRUE(engine::log::recent().empty());
+}
+
+TEST(Store, ACheckpointFoldsTheJournalIntoTheFileAtTheNextCommit) {
+    TempDir dir;
+    const std::string path = dir.file("s.db");
+    Store store(path);
+    // What the file alone holds, as a damaged journal would leave it.
+    const auto fileAlone = [&] {
+        store.settle();
+        const std::string copy = dir.file("alone.db");
+        fs::copy_file(path, copy, fs::copy_options::overwrite_existing);
+        return Store(copy).get("LevelName").text();
+    };
+    store.set("LevelName", "ow_c09");
+    ASSERT_TRUE(store.commit());
+    EXPECT_EQ(fileAlone(), "");
+    store.set("LevelName", "ow_c10");
+    store.checkpoint();
+    ASSERT_TRUE(store.commit());
+    EXPECT_EQ(fileAlone(), "ow_c10");
+    store.set("LevelName", "ow_c11");
+    ASSERT_TRUE(store.commit());
+    EXPECT_EQ(fileAlone(), "ow_c10");
+    store.checkpoint(); // with nothing left to commit, the next commit still folds
+    ASSERT_TRUE(store.commit());
+    EXPECT_EQ(fileAlone(), "ow_c11");
 }

@@ -31,6 +31,11 @@ int saveLoad(const std::uint8_t* data, std::size_t size);
 int peerMessage(const std::uint8_t* data, std::size_t size);
 // An account server's reply body, as the account form shows it.
 int accountReply(const std::uint8_t* data, std::size_t size);
+// A datagram from the service's address to a joined member of the peer group, and one to a member
+// whose join is under way: a fill byte (bit 0: write in the member's own token or nonce), then the
+// datagram.
+int groupDatagram(const std::uint8_t* data, std::size_t size);
+int groupWelcome(const std::uint8_t* data, std::size_t size);
 
 // Every target by the name of its corpus directory (fuzz/corpus/<name>/).
 struct Target {

@@ -1,21 +1,19 @@
 // The sync message as a peer's post hands it over. Whatever the bytes, decoding never fails but by
-// refusing; what it accepts holds to every bound a replica relies on, and writes and reads back the same.
+// refusing; what it accepts holds to every bound a replica relies on (every number within what our own
+// hero can have, a printable name), and writes and reads back the same.
 #include <cmath>
 #include <string>
 
 #include "Fuzz.h"
+#include "engine/Printable.h"
 #include "network/PeerMessage.h"
 
 namespace fuzz {
 
 namespace {
 
-bool shortText(const std::string& s) {
-    return s.size() <= PeerMessage::maxText;
-}
-
-bool position(double v) {
-    return std::isfinite(v) && std::fabs(v) <= PeerMessage::maxPosition;
+bool within(double v, const PeerMessage::Range& r) {
+    return std::isfinite(v) && r.holds(v);
 }
 
 } // namespace
@@ -28,11 +26,32 @@ int peerMessage(const std::uint8_t* data, std::size_t size) {
         check(!why.empty(), "a refused message says why");
         return 0;
     }
-    check(!m->userName.empty() && shortText(m->userName), "an accepted message has a short user name");
+    const std::string& name = m->userName;
+    check(!name.empty() && name.front() != ' ' && name.back() != ' ' && engine::printable(name) == name &&
+              engine::characters(name) <= PeerMessage::maxName,
+          "an accepted message has a trimmed, printable name of 24 characters at most");
     check(PeerMessage::knownLevel(m->currentLevelName), "an accepted message names a known level");
-    check(position(m->xStart) && position(m->yStart) && position(m->mouseenemyX) && position(m->mouseenemyY),
-          "an accepted message's positions are in bounds");
-    check(std::isfinite(m->HP) && std::isfinite(m->STAM) && std::isfinite(m->angle), "numbers are finite");
+    const PeerMessage::Limits& l = PeerMessage::limits();
+    for (double v : {m->xStart, m->yStart, m->enemyPlayerX, m->enemyPlayerY, m->mouseenemyX, m->mouseenemyY})
+        check(within(v, l.position), "an accepted message's positions are in bounds");
+    const std::pair<double, const PeerMessage::Range*> numbers[] = {
+        {m->angle, &l.angle},
+        {m->slowDown, &l.slowStep},
+        {m->HP, &l.health},
+        {m->maxHealth, &l.health},
+        {m->STAM, &l.stamina},
+        {double(m->maxStam), &l.stamina},
+        {double(m->Armor), &l.armor},
+        {double(m->magicArmor), &l.armor},
+        {m->runSpeed, &l.runSpeed},
+        {m->attackspeed, &l.attackSpeed},
+        {m->offAttackspeed, &l.attackSpeed},
+        {m->Damage, &l.damage},
+        {m->ArrowDamage, &l.shotDamage},
+        {m->offArrowDamage, &l.shotDamage},
+        {double(m->coins), &l.coins},
+    };
+    for (const auto& [v, range] : numbers) check(within(v, *range), "every number is one our hero can have");
     check(m->color >= 0 && m->color <= PeerMessage::maxColor, "the colour is a colour");
     check(m->sequence >= 0 && m->sequence <= PeerMessage::maxSequence, "the sequence number is one sent");
     check(m->oldUserlist.size() <= PeerMessage::maxUsers, "the user list is bounded");

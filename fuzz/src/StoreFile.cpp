@@ -14,12 +14,13 @@ namespace fuzz {
 
 namespace {
 
-// Bytes of the file header that SQLite itself rewrites when it switches the journal mode (format
-// versions, change counter, version stamps); everything else must survive a move aside as it was.
+// Bytes of the file header that SQLite itself rewrites when it switches the journal mode or writes
+// (format versions, change counter, database size, version stamps); everything else must survive a move
+// aside as it was.
 bool sameFileContent(const std::string& a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        const bool header = i == 18 || i == 19 || (i >= 24 && i < 28) || (i >= 92 && i < 100);
+        const bool header = i == 18 || i == 19 || (i >= 24 && i < 32) || (i >= 92 && i < 100);
         if (!header && a[i] != b[i]) return false;
     }
     return true;
@@ -36,11 +37,13 @@ void openStore(std::string_view file, std::optional<std::string_view> journal) {
         engine::Store store(path);
         if (const auto& aside = store.movedAside()) {
             check(std::filesystem::exists(*aside), "an unreadable file is moved, not deleted");
-            // With a journal, what SQLite made of the two is what counts; the file may have taken in
-            // the journal's pages before it was found unreadable.
-            if (!journal)
-                check(sameFileContent(readFile(*aside), file), "an unreadable file is moved aside unchanged");
-            check(store.size() == 0, "the store starts empty after moving a file aside");
+            check(sameFileContent(readFile(*aside), file), "an unreadable file is moved aside unchanged");
+            // With a journal, the pair is kept aside and the file alone is tried next: the store holds
+            // what the file alone holds, or nothing.
+            if (journal)
+                check(readFile(*aside + "-wal") == *journal, "its journal is moved aside unchanged");
+            else
+                check(store.size() == 0, "the store starts empty after moving a file aside");
         }
         for (const std::string& key : store.keys()) check(store.has(key), "every listed key reads");
         (void)store.dumpJson();

@@ -4,9 +4,10 @@ namespace fuzz {
 
 namespace {
 constexpr Target kTargets[] = {
-    {"store_file", storeFile},     {"store_journal", storeJournal}, {"store_value", storeValue},
-    {"item_data", itemData},       {"level_load", levelLoad},       {"save_load", saveLoad},
-    {"peer_message", peerMessage}, {"account_reply", accountReply},
+    {"store_file", storeFile},       {"store_journal", storeJournal}, {"store_value", storeValue},
+    {"item_data", itemData},         {"level_load", levelLoad},       {"save_load", saveLoad},
+    {"peer_message", peerMessage},   {"account_reply", accountReply}, {"group_datagram", groupDatagram},
+    {"group_welcome", groupWelcome},
 };
 } // namespace
 

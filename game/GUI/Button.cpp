@@ -17,6 +17,7 @@ Button::Button(assets::ImageRef sheet, const std::string& caption) {
     sprite->tintMode = engine::TintMode::Colorize;
     sprite->color = 0xFFFFFF;
     sprite->tintAmount = 0;
+    sprite->face = plateFace;
 
     buttonText = std::make_shared<engine::Text>(caption);
     buttonText->scale = 0.5;

@@ -16,6 +16,9 @@
 class Button : public engine::Entity {
   public:
     static constexpr int boxWidth = 100, boxHeight = 16;
+    // The plate inside its edge and its top and bottom rims, where a caption may stand (pixels of the
+    // 62 x 16 frame).
+    static constexpr engine::gfx::Rect plateFace{1, 2, 60, 12};
 
     Button(assets::ImageRef sheet, const std::string& caption);
 

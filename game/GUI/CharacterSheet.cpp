@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "GUI/ScreenFixed.h"
+#include "GUI/SmallFont.h"
 #include "GUI/inventory/lifeIco.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -53,6 +54,8 @@ const Passive kPassives[] = {
 
 std::shared_ptr<engine::Text> halfText(std::uint32_t colour) {
     auto t = std::make_shared<engine::Text>("");
+    // Rows stand 6 px apart: the small face's five rows leave each row's outline a row of its own.
+    t->setFont(smallFont());
     t->scale = 0.5;
     t->setOutline(0, 5);
     t->setTextColor(colour);
@@ -96,6 +99,8 @@ CharacterSheet::CharacterSheet(bool viewOnly) : viewOnly(viewOnly) {
     graphic = pictures;
     setRows();
     updatePassives();
+    // At its spot from the start: a scene's entities are drawn once before their first update.
+    screenY_ = Global::alignY - 118;
 }
 
 void CharacterSheet::render(engine::Canvas& target) {

@@ -3,6 +3,7 @@
 #include "Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Printable.h"
 #include "engine/Scene.h"
 #include "engine/gfx/GraphicList.h"
 #include "network/SubscriptionManager.h"
@@ -51,18 +52,9 @@ CreateAcountField::CreateAcountField() {
 
 CreateAcountField::~CreateAcountField() = default;
 
-std::string CreateAcountField::printable(std::string_view reply) {
-    std::string out;
-    out.reserve(reply.size());
-    for (char c : reply) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b >= 0x20 && b != 0x7F) out += c;
-    }
-    return out;
-}
-
 void CreateAcountField::showNotice(std::string_view reply) {
-    notice->setText(printable(reply));
+    // What a server says is a stranger's text: no control character, no broken UTF-8 reaches the screen.
+    notice->setText(engine::printable(reply));
     engine::log::info("account form: the server answered \"", notice->text(), "\"");
     notice->centerOrigin();
 }

@@ -28,9 +28,6 @@ class CreateAcountField : public engine::Entity {
     bool connecting = false;
     std::shared_ptr<SubscriptionManager> subscription;
 
-    // A reply as the notice line shows it: control characters (line breaks, tabs, escapes) dropped.
-    static std::string printable(std::string_view reply);
-
     // Added before the form itself (addWithButtons), which is the form entry's first step.
     std::vector<std::shared_ptr<Button>> buttons() const { return {createButton, loginButton}; }
 

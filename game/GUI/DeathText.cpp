@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "GUI/SmallFont.h"
+#include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "scripts/Global.h"
 
@@ -45,6 +47,8 @@ DeathText::DeathText(int, int, std::string words, std::int32_t cType, std::int32
     setLayer(drawLayer);
     collidable = false;
     text = std::make_shared<engine::Text>(words);
+    // The smaller slots stand 6 px apart once shrunk to half scale: the small face fits them.
+    if (spaceType != 0) text->setFont(smallFont());
     text->setOutline(0x292929, 5);
     text->centerOrigin();
     text->alpha = 0;
@@ -78,4 +82,17 @@ void DeathText::update() {
 
     x = playerNumber == 1 ? Global::Player2X : Global::PlayerX;
     y = (playerNumber == 1 ? Global::Player2Y : Global::PlayerY) - 24 - heightOf(spaceType);
+    keepOnScreen();
+}
+
+void DeathText::keepOnScreen() {
+    // Over the player where the line fits there; a hero near an edge of the view (or a line still
+    // large) moves it in as far as its width and its outline need.
+    const engine::Engine& e = engine::engine();
+    const double halfW = text->scaledWidth() / 2 + 1, halfH = text->scaledHeight() / 2 + 1;
+    auto within = [](double v, double from, double to) {
+        return to < from ? (from + to) / 2 : std::clamp(v, from, to);
+    };
+    x = within(x, e.camera.x + halfW, e.camera.x + e.width - halfW);
+    y = within(y, e.camera.y + halfH, e.camera.y + e.height - halfH);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A large pulsing line that hangs over a player: level-up, stat gains, death, game over, the extra life.
-// The kind picks the colour, the slot the start scale and the height over the player. Gold and blue
-// lines (kinds 3 and 4) fade out after about three seconds; the others stay until the scene ends.
+// The kind picks the colour, the slot the start scale and the height over the player; the line stays in
+// the view when its player stands near an edge. Gold and blue lines (kinds 3 and 4) fade out after about
+// three seconds; the others stay until the scene ends.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,6 +25,8 @@ class DeathText : public engine::Entity {
     double life = 2;
 
     void update() override;
+    // Moves the line into the view where it would cross an edge.
+    void keepOnScreen();
 
     static std::uint32_t colorOf(std::int32_t kind);
     // The slot's start scale and its height over the player.

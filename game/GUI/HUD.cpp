@@ -106,6 +106,9 @@ HUD::HUD() {
         staminaOrb});
     pictures->scrollX = pictures->scrollY = 0;
     graphic = pictures;
+    // Laid out and filled in now: a scene's entities are drawn once before their first update.
+    layout();
+    showStats();
 }
 
 int HUD::orbFrame(double value, double max) {
@@ -249,6 +252,10 @@ void HUD::update() {
             engine::log::info("HUD: music swapped to ", trackName(SoundPlayer::overworld));
     }
 
+    showStats();
+}
+
+void HUD::showStats() {
     blackCoinText->setText(std::to_string(PlayerStats::blackCoins));
     keyText->setText(std::to_string(PlayerStats::keys));
     bossKeyText->setText(std::to_string(PlayerStats::bossKeys));

@@ -53,6 +53,7 @@ class HUD : public engine::Entity {
 
   private:
     void layout();
+    void showStats(); // the counters and the orbs from the sheet
     void animateTitle();
     bool kindPresent(int row) const;
 };

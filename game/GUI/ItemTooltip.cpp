@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "GUI/SmallFont.h"
 #include "scripts/Global.h"
 
 namespace {
@@ -69,6 +70,8 @@ constexpr std::uint32_t kOutline = 0x292929;
 
 std::shared_ptr<engine::Text> makeText() {
     auto t = std::make_shared<engine::Text>();
+    // The lines stand 7 px apart: the small face leaves their outlines a row between them.
+    t->setFont(smallFont());
     t->scale = 0.5;
     t->setOutline(kOutline, 5);
     t->visible = false;
@@ -80,6 +83,14 @@ std::shared_ptr<engine::Image> makeBox(std::uint32_t rgb, double alpha) {
     b->alpha = alpha;
     b->visible = false;
     return b;
+}
+
+// A text as drawn: its box and the outline around it, which is what the boxes behind it follow.
+double drawnWidth(const engine::Text& t) {
+    return t.scaledWidth() + 2;
+}
+double drawnHeight(const engine::Text& t) {
+    return t.scaledHeight() + 2;
 }
 
 void sizeBox(engine::Image& box, double left, double top, double w, double h) {
@@ -140,6 +151,8 @@ ItemTooltip::ItemTooltip()
       scaleText(makeText()), statText{makeText(), makeText(), makeText()} {
     scaleText->setTextColor(Global::colorGrey);
     for (auto& t : statText) t->setTextColor(Global::colorGold);
+    // Every text of the tooltip stands on the outer box.
+    outerBox->face = engine::gfx::Rect{0, 0, 1, 1};
 }
 
 void ItemTooltip::set(const GeneratedItem& item, LevelMode mode, std::uint32_t nameColor) {
@@ -179,17 +192,17 @@ void ItemTooltip::layout(double cx, double scaleY) {
 
     double widest = 0;
     for (const auto* t : {&levelText, &nameText, &statText[0], &statText[1], &statText[2], &scaleText})
-        widest = std::max(widest, (*t)->scaledWidth());
+        widest = std::max(widest, drawnWidth(**t));
     const double W = std::max(1.0, widest) + 1;
 
     double statH = 0;
-    if (n == 1) statH = statText[0]->scaledHeight();
-    if (n == 2) statH = statText[0]->scaledHeight() + statText[1]->scaledHeight() - 2;
-    if (n == 3)
-        statH = statText[0]->scaledHeight() + statText[1]->scaledHeight() + statText[2]->scaledHeight() - 4;
-    if (lines_.scale != " ") statH += scaleText->scaledHeight() - 5;
+    if (n == 1) statH = drawnHeight(*statText[0]);
+    if (n == 2) statH = drawnHeight(*statText[0]) + drawnHeight(*statText[1]) - 2;
+    if (n == 3) statH = drawnHeight(*statText[0]) + drawnHeight(*statText[1]) + drawnHeight(*statText[2]) - 4;
+    // With no stat line the scale line stands where line 1 would, and the stat box holds it alone.
+    if (lines_.scale != " ") statH += n == 0 ? drawnHeight(*scaleText) : drawnHeight(*scaleText) - 5;
 
-    const double levelH = levelText->scaledHeight(), nameH = nameText->scaledHeight();
+    const double levelH = drawnHeight(*levelText), nameH = drawnHeight(*nameText);
     sizeBox(*outerBox, cx - (W + 2) / 2, levelY - 1, W + 2, statH + levelH + nameH + 3);
     sizeBox(*levelBox, cx - W / 2, levelY, W, levelH);
     sizeBox(*nameBox, cx - W / 2, nameY, W, nameH + 1);

@@ -6,7 +6,7 @@
 //
 //     ItemTooltip tip;
 //     tip.set(itemList::generate(record), ItemTooltip::LevelMode::Price, item.color);
-//     tip.layout(0, -17);                  // column centre and scale line, from the owner's point
+//     tip.layout(0, ItemTooltip::scaleLineY); // column centre and scale line, from the owner's point
 //     tip.addBoxes(list); ... tip.addTexts(list);
 #include <array>
 #include <cstdint>
@@ -36,6 +36,9 @@ class ItemTooltip {
         int statCount = 0;
         std::string scale = " ";
     };
+
+    // The scale line's top, from the point a tooltip stands over (a loot's foot, a cell's middle).
+    static constexpr double scaleLineY = -17;
 
     static Lines lines(const GeneratedItem& item, LevelMode mode);
     // Up to three stat lines by the two fixed orders and the label test; unused lines are " ".

@@ -1,8 +1,10 @@
 #include "GUI/LoginFields.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/input/Actions.h"
 #include "mechanics/PlayerStats.h"
@@ -41,10 +43,19 @@ void LoginFields::startGame() {
     saveGame::loadOption(storekeys::Music, PlayerStats::Music);
 
     const engine::StoreValue health = saveGame::loadVar(storekeys::Health);
-    if (health.isNumber() && std::isfinite(health.number()) && health.number() != 0)
-        PlayerStats::Health = health.number();
-    else
+    if (health.isNumber() && std::isfinite(health.number()) && health.number() != 0) {
+        // The stored health was the living hero's own, so within 1 and the sheet's maximum; a damaged store
+        // may hold any number.
+        PlayerStats::statsTotal();
+        PlayerStats::Health = std::clamp(health.number(), 1.0, std::max(PlayerStats::maxHealth, 1.0));
+        if (PlayerStats::Health != health.number())
+            engine::log::warn("LoginFields: \"Health\" held ", health.number(), "; held to ",
+                              PlayerStats::Health);
+    } else {
+        if (health.present() && !(health.isNumber() && health.number() == 0))
+            engine::log::warn("LoginFields: \"Health\" is no finite number; the new character's health");
         PlayerStats::Health = (PlayerStats::con * 6.0 + PlayerStats::HPItem + 100) / 2;
+    }
     // The item health bonus, not the stamina bonus, as the game has always done it.
     PlayerStats::Stam = PlayerStats::con * 10.0 + PlayerStats::HPItem;
 }

@@ -3,15 +3,24 @@
 #include <cmath>
 
 #include "Assets.h"
+#include "character/Player.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/gfx/GraphicList.h"
 #include "scripts/Global.h"
 #include "scripts/StoreKeys.h"
-#include "scripts/WorldRules.h"
 #include "scripts/saveGame.h"
 
 namespace {
+
+// A second local hero, never an online replica, which also takes player number 1.
+bool localPlayer2(const engine::Scene& s) {
+    std::vector<Player*> heroes;
+    s.getClass(heroes);
+    for (const Player* p : heroes)
+        if (p->playerNumber == 1 && !p->enemy) return true;
+    return false;
+}
 
 // How an unrevealed pixel of the mask shows in the opaque window: its alpha multiplied into its colour,
 // as the window's unblended copy gives it (about 14, 0, 0).
@@ -135,6 +144,6 @@ void Map::update() {
     }
     if (_player_02) {
         markerAt(*_player_02, Global::Player2X, Global::Player2Y);
-        _player_02->visible = shown && scene() && world::localPlayer2Present(*scene());
+        _player_02->visible = shown && scene() && localPlayer2(*scene());
     }
 }

@@ -27,8 +27,9 @@ class Map : public engine::Entity {
     static constexpr std::int32_t drawLayer = -2000006;
     static constexpr std::uint32_t maskColor = 0x0FF00000;
     static constexpr std::uint32_t markerColor = 0xFF00E8E8;
-    // The window's place: its top-left corner stands this far from the screen's right edge, and down.
-    static constexpr int fromRight = 52, fromTop = 4;
+    // The window's place: its top-left corner stands this far from the screen's right edge, and down,
+    // below the HUD's key and boss-key counters, which hold the top-right corner.
+    static constexpr int fromRight = 52, fromTop = 16;
 
     Map();
 

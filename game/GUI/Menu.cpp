@@ -1,6 +1,7 @@
 #include "GUI/Menu.h"
 
 #include "Assets.h"
+#include "GUI/Button.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/gfx/GraphicList.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int buttonY = 32;    // the plate's centre below the screen's top
 constexpr int captionDrop = 4; // the caption sits this much below the plate's centre
 
 } // namespace
@@ -23,6 +23,7 @@ Menu::Menu(int x, int y) : engine::Entity(x, y) {
     sprite->tintMode = engine::TintMode::Colorize;
     sprite->color = 0xFFFFFF;
     sprite->tintAmount = 0;
+    sprite->face = Button::plateFace;
 
     caption = std::make_shared<engine::Text>("Main Menu", 0, captionDrop, 8);
     caption->centerOrigin();

@@ -11,6 +11,8 @@
 class Menu : public engine::Entity {
   public:
     static constexpr std::int32_t drawLayer = -20000002;
+    static constexpr int buttonY = 32; // the plate's centre below the screen's top
+    static constexpr int plateBottom = buttonY + 8;
 
     // Always built at (0, 0); it keeps itself at the camera. Consumes "back" and "pause" at once, so the
     // press that opened the menu does not count as "back" in its first frame.

@@ -1,6 +1,6 @@
 #include "GUI/OptionsButtons.h"
 
-#include "GUI/CaptionFont.h"
+#include "GUI/SmallFont.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/input/Actions.h"
@@ -45,10 +45,10 @@ OptionsButtons::OptionsButtons() {
     shadowsButton = std::make_shared<Button>(sheet, "Shadows: Off");
     onlineButton = std::make_shared<Button>(sheet, "Online(alpha): off");
     deleteButton = std::make_shared<Button>(sheet, "DeleteSave");
-    // The longer captions are wider than a plate in the game font: the whole column uses the narrow one.
+    // The longer captions are wider than a plate in the game font: the whole column uses the small one.
     for (const auto& b : {creditsButton, mainMenuButton, fullScreenButton, musicButton, shadowsButton,
                           onlineButton, deleteButton})
-        b->setCaptionFont(captionFont());
+        b->setCaptionFont(smallFont());
 
     const auto& eng = engine::engine();
     const double zoom = Global::screenScale >= 1 ? Global::screenScale : 1;

@@ -116,7 +116,7 @@ void Treasure::itemListNames() {
     closedSprite->color = item.color;
 
     tooltip.set(item, shopItem() ? ItemTooltip::LevelMode::Price : ItemTooltip::LevelMode::Level, item.color);
-    tooltip.layout(0, -17);
+    tooltip.layout(0, ItemTooltip::scaleLineY);
     tooltip.setVisible(tooltipShown);
 }
 
@@ -195,24 +195,42 @@ void Treasure::update() {
     userInteraction();
 }
 
+bool Treasure::firstUnder(const engine::Entity& other) const {
+    std::vector<Treasure*> loots;
+    scene()->getClass(loots);
+    for (const Treasure* t : loots)
+        if (t->collidable && t->type() == "treasure" && t->collideWith(other, t->x, t->y)) return t == this;
+    return false;
+}
+
 void Treasure::handOver() {
     auto showAs = [this] {
         if (Global::treasureID != treasureID) Global::treasureID = treasureID = nextToken();
         Global::treasureType = std::string(item.catType);
         tooltipShown = true;
     };
-    if (collide("player", x, y)) {
+    auto hide = [this] {
+        if (!tooltipShown) return;
+        treasureID = nextToken();
+        tooltipShown = false;
+    };
+    // Of the loots under one hero (or the pointer) only the one a press would take shows its tooltip:
+    // the first of them to update, which takes the press before the others see it.
+    const engine::Entity* hero = collide("player", x, y);
+    const engine::Entity* pointer = hero ? nullptr : collide("cursor", x, y);
+    if (hero && firstUnder(*hero)) {
         Global::treasure = true;
         showAs();
-    } else if (!collide("cursor", x, y)) {
-        if (tooltipShown) {
-            treasureID = nextToken();
-            Global::treasure = false;
-            tooltipShown = false;
-        }
-    } else {
+    } else if (hero) {
+        hide();
+    } else if (!pointer) {
+        if (tooltipShown) Global::treasure = false;
+        hide();
+    } else if (firstUnder(*pointer)) {
         Global::treasure = false;
         showAs();
+    } else {
+        hide();
     }
 }
 

@@ -2,8 +2,9 @@
 // One item lying in the play scene (collision type "treasure"): the loot of an enemy, a chest or a
 // crate, an item pushed out of a slot, or a shop item. It holds only the item's record; everything
 // else is regenerated from the catalogue. It shows a closed bag until nothing stands on it, then opens,
-// bobs, shows its tooltip while a hero or the pointer is over it, and is taken with "action" or a click,
-// which equips the item at once (a shop item first costs black coins).
+// bobs, shows its tooltip while a hero or the pointer is over it (of several under one hero, only the one
+// a press would take), and is taken with "action" or a click, which equips the item at once (a shop item
+// first costs black coins).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -80,6 +81,10 @@ class Treasure : public engine::Entity {
     static std::function<int(const engine::Entity&)> playerNumberOf;
     // The loot comparison's tokens: a counter, so a new token never repeats the last one.
     static double nextToken();
+
+    // Whether this is the loot that a press of `other` (a hero, or the pointer) would take: the first in
+    // the scene's order of those it stands on.
+    bool firstUnder(const engine::Entity& other) const;
 
   private:
     void equipFor(int player);

@@ -1,6 +1,9 @@
 #include "GUI/Tutorial.h"
 
+#include <algorithm>
+
 #include "Assets.h"
+#include "GUI/Menu.h"
 #include "engine/Scene.h"
 #include "scripts/Global.h"
 
@@ -12,9 +15,10 @@ const char* const Tutorial::helpText =
 Tutorial::Tutorial(int, int, bool standalonge) : standalonge(standalonge) {
     setLayer(drawLayer);
     collidable = false;
-    panel = std::make_shared<engine::Spritemap>(Assets::image(Assets::INFOICONBG), 99, 41);
+    panel = std::make_shared<engine::Spritemap>(Assets::image(Assets::INFOICONBG), panelWidth, panelHeight);
     panel->centerOrigin();
     panel->scale = 4;
+    panel->face = face;
     text = std::make_shared<engine::Text>(helpText);
     text->setSize(8);
     text->setAlign(engine::TextAlign::Center);
@@ -29,11 +33,28 @@ Tutorial::Tutorial(int, int, bool standalonge) : standalonge(standalonge) {
     place();
 }
 
+int Tutorial::scaleFor(int screenWidth, int screenHeight, int textWidth, int textHeight) {
+    for (int k = 4; k > 1; --k) {
+        const bool onScreen =
+            panelWidth * k <= screenWidth && panelHeight * k <= screenHeight - Menu::plateBottom;
+        const bool holdsText = face.w * k >= textWidth + 2 && face.h * k >= textHeight + 2;
+        if (onScreen && holdsText) return k;
+    }
+    return 1;
+}
+
 void Tutorial::place() {
-    panel->x = Global::alignX / 2.0;
-    panel->y = Global::alignY / 2.0;
-    text->x = panel->x;
-    text->y = panel->y + 64;
+    const int W = Global::alignX, H = Global::alignY;
+    const int k =
+        scaleFor(W, H, static_cast<int>(text->scaledWidth()), static_cast<int>(text->scaledHeight()));
+    panel->scale = k;
+    // Centred on the screen, or as near as keeps the pause menu's button clear above it; the text in the
+    // middle of the panel's face.
+    const double halfHeight = panelHeight * k / 2.0;
+    panel->x = W / 2.0;
+    panel->y = std::max(H / 2.0, Menu::plateBottom + 2 + halfHeight);
+    text->x = panel->x + (face.x + face.w / 2.0 - panelWidth / 2.0) * k;
+    text->y = panel->y + (face.y + face.h / 2.0 - panelHeight / 2.0) * k;
 }
 
 void Tutorial::update() {

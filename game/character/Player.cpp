@@ -141,8 +141,9 @@ void Player::added() {
     // 4. A charge armed when the last level was left is armed again.
     combat->chargedAttack = Global::playerCharged;
 
-    // 5. The health the last level ended with, not the cap.
-    heart->HP = Health;
+    // 5. The health the last level ended with, not the cap. A replica keeps what its peer's message
+    // gave it (its own `Health` is never set: it would die on its first frame).
+    if (local()) heart->HP = Health;
     combat->MaxStam = maxStam;
 
     // 6. Upright and facing, from the reloaded sheet; the first frame rebuilds once more.
@@ -165,56 +166,56 @@ void Player::update() {
     speed = 0;
     if (!debugText->text().empty()) debugText->setText("");
 
-    if (local()) pulseSpinLayers();                             // 1
-    if (local()) resetEquipmentSums();                          // 2: a replica never touches the sheet
-    levelChangeScreenshot();                                    // 3
-    outOfLevelGuard();                                          // 4
-    if (local()) levelUpTest();                                 // 5: nor levels it up
-    if (Spin->complete()) Spin->setFrame(0);                    // 6
-    if (local()) Global::playerCharged = combat->chargedAttack; // 7
-    if (local()) chooseSlideDirection();                        // 8
-    if (!characterSheetOpen()) sneakVisibility();               // 9
-    swingSpeed();                                               // 10
-    dropDownLedge();                                            // 11
-    bridgeLevel();                                              // 12
-    if (local()) takeRebuildRequest();                          // 13
-    heart->dir = dir;                                           // 14
-    collisionType();                                            // 15
-    chargedRelease();                                           // 16
-    if (enemy)                                                  // 17
+    if (local()) pulseSpinLayers();
+    if (local()) resetEquipmentSums(); // a replica never touches the sheet
+    levelChangeScreenshot();
+    outOfLevelGuard();
+    if (local()) levelUpTest();                                 // nor levels it up
+    if (Spin->complete()) Spin->setFrame(0);                    // the swoosh back at its start
+    if (local()) Global::playerCharged = combat->chargedAttack; // an armed charge outlives the level
+    if (local()) chooseSlideDirection();
+    if (!characterSheetOpen()) sneakVisibility();
+    swingSpeed();
+    dropDownLedge();
+    bridgeLevel();
+    if (local()) takeRebuildRequest();
+    heart->dir = dir;
+    collisionType();
+    chargedRelease();
+    if (enemy) // a replica whose peer has left the level or the game
         disconnected = currentLevelName != PlayerStats::currentLevelName || !online;
-    followLight();                                 // 18
-    takePotion();                                  // 19
-    healOverTime();                                // 20
-    if (local()) GmouseCheck = Global::mouseCheck; // 21
-    plume->y = helm->y - 8;                        // 22
-    takeLifeStealOrb();                            // 23
-    sheathing();                                   // 24
-    fightInput();                                  // 25
-    pointerOverInterface();                        // 26
-    weaponPulse();                                 // 27
-    chargedShotDrop();                             // 28
-    if (castOrbs) {                                // 29
+    followLight();
+    takePotion();
+    healOverTime();
+    if (local()) GmouseCheck = Global::mouseCheck; // the pointer over the interface
+    plume->y = helm->y - 8;
+    takeLifeStealOrb();
+    sheathing();
+    fightInput();
+    pointerOverInterface();
+    weaponPulse();
+    chargedShotDrop();
+    if (castOrbs) { // the weapon ability the last frame armed
         magicOrbCast();
         castOrbs = false;
     }
-    if (!start && !rested) stand(); // 30
-    if (!resting && start)          // 31
+    if (!start && !rested) stand();
+    if (!resting && start)
         acting();
-    else if (resting) // 32
+    else if (resting)
         rest();
     // Player 1's hero tells the peer group where it is and what it does, every frame while joined.
     if (local() && playerNumber == 0 && ConnectionManager::Instance().connected) netcode();
 }
 
 void Player::acting() {
-    // a. Weapon visibility.
+    // Weapon visibility.
     const bool book = std::string_view(slotWeapon_02_ID).starts_with("book");
     if (bow) weapon_01->visible = !sheath;
     if (book && sheath) weapon_02->visible = false;
     if (!sheath && (offhand || book)) weapon_02->visible = true;
 
-    // b. The weapon's own hook.
+    // The weapon's own hook.
     if (bow)
         bowAttack();
     else if (staff)
@@ -222,21 +223,23 @@ void Player::acting() {
     else if (twoHanded && !std::string_view(slotWeapon_01_ID).starts_with("blade"))
         spinAttack();
 
-    if (!bow) chargedAttackSpin();           // c
-    if (!heart->stunned) stunAttackUpdate(); // d
-    if (equipmentUpdate) {                   // e
+    if (!bow) chargedAttackSpin();
+    if (!heart->stunned) stunAttackUpdate();
+    if (equipmentUpdate) { // the rebuild the last equip asked for
         equipment();
         equipmentUpdate = false;
     }
-    if (local()) checks(); // f
-    magicOrbs();           // g
-    status();              // h
-    tinting();             // i
+    if (local()) checks();
+    magicOrbs();
+    status();
+    tinting();
 
-    const bool overPit = overlaps("pit"); // j
+    // Dying, or falling into a pit.
+    const bool overPit = overlaps("pit");
     if (heart->death || overPit) dying(overPit);
 
-    const bool onExit = overlaps("exit"); // k
+    // The body's animations, held while the hero stands on an exit.
+    const bool onExit = overlaps("exit");
     if (!onExit) {
         animation_walk();
         animation_attack();
@@ -245,16 +248,17 @@ void Player::acting() {
         if (!GmouseCheck) frames();
     }
 
-    if (!screengrab) graphicSorting(); // l
+    if (!screengrab) graphicSorting();
 
-    if (!heart->stunned && !heart->death && !overPit && !onExit) { // m
+    // Moving: the orbiting bolts, the bow's and staff's aim, the walk.
+    if (!heart->stunned && !heart->death && !overPit && !onExit) {
         MagicMoveUpdate();
         if (bow) bowControls();
         if (staff) staffControls();
         walkToTarget();
     }
 
-    if (local() && GmouseCheck) { // n
+    if (local() && GmouseCheck) { // the pointer over the interface sets no target
         moveTargetX() = x;
         moveTargetY() = y;
     }

@@ -97,6 +97,9 @@ class Player : public engine::Entity, public PlayerRig {
     double mouseCheck = 1; // hold gauge (not the pointer flag of Global)
     double mouseCharge = 0;
     bool clickhitController = false, clickHit = false;
+    // Once a special attack has rolled, a new mark is struck at once: this is set when that strike has
+    // been made and cleared when the reach test leaves nothing marked, so a mark is struck so only once.
+    bool spinStruck = false;
 
     // --- Charged abilities (abilities.cpp): the orbit slots 1 to 6, their tweens, the ring's angle ---
     std::array<std::shared_ptr<MagicBolt>, 6> orbitMagic;
@@ -151,6 +154,9 @@ class Player : public engine::Entity, public PlayerRig {
     // --- Status, death (life.cpp) ---
     void status();
     void death();
+    // Drops the hero's own coins as one coin and the items of bag cells 1 to 8 as loot 8 px to its left,
+    // and empties those cells in the sheet and the store. Nothing in the game calls it.
+    void loooseItems();
 
     // --- Published position, wall push-out and the fighting input (melee.cpp) ---
     void checks();

@@ -9,11 +9,11 @@
 #include "engine/Engine.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
-#include "engine/input/Input.h"
 #include "mechanics/Combat.h"
 #include "mechanics/Heart.h"
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
+#include "scripts/WorldRules.h"
 #include "scripts/saveGame.h"
 
 namespace {
@@ -121,7 +121,11 @@ void Enemy::removeWithCompanions() {
 }
 
 void Enemy::added() {
-    if (enemyName != "Leontocephaline" && collideTypes({"solid", "exit"}, x, y)) {
+    // Turned away where it lands on a wall or an exit, and where it would stand once moved in below:
+    // a point clear above but walled below would leave it inside the wall.
+    const bool blocked =
+        collideTypes({"solid", "exit"}, x, y) || collideTypes({"solid", "exit"}, x + 8, y + 8);
+    if (enemyName != "Leontocephaline" && blocked) {
         scene()->remove(this); // its companions never entered
         return;
     }
@@ -158,7 +162,8 @@ void Enemy::removed() {
 
 void Enemy::userInteraction() {
     if (!mouseClick) Global::musicVolume = 0;
-    if (engine::input().mousePressed()) mouseClick = collidePoint(x, y, Global::MouseX, Global::MouseY);
+    // At the pointer: the move target stands still while the pointer is over the interface.
+    if (world::mousePressed()) mouseClick = world::pointerIn(*this);
 }
 
 bool Enemy::heroAt(double dx, double dy) const {

@@ -113,7 +113,7 @@ class Enemy : public engine::Entity, public EnemyTiers, public EnemyStatFields {
   protected:
     // The target step of an alerted enemy: a new target point when due, then its attack kind.
     void chase();
-    // The life of an enemy that is not dead and no dialogue box holds (the frame's step 13).
+    // The life of an enemy that is not dead and that no dialogue box holds: the frame's living part.
     void livingFrame();
     // How many Enemy bodies the scene holds (counted once per update for the corpse cap).
     int enemiesInScene() const;

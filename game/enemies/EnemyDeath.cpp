@@ -14,6 +14,7 @@
 #include "enemies/Enemy.h"
 #include "enemies/EnemyDrops.h"
 #include "engine/Log.h"
+#include "engine/Math.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
 #include "mechanics/Achievements.h"
@@ -62,7 +63,7 @@ void Enemy::death() {
         report << "; cleared \"" << *level << "\"";
     }
     if (level && isGuardian(enemyName)) {
-        const std::string key = *level + enemyName;
+        const std::string key = storekeys::levelEnemy(*level, enemyName);
         saveGame::saveVar(key, key);
         report << "; key \"" << key << "\"";
     }
@@ -75,8 +76,8 @@ void Enemy::death() {
 
     const int chance = lootChance(*this);
     const std::int32_t before = PlayerStats::coins;
-    PlayerStats::coins = static_cast<std::int32_t>(PlayerStats::coins + cost * 250);
-    PlayerStats::Player2coins = static_cast<std::int32_t>(PlayerStats::Player2coins + cost * 250);
+    PlayerStats::coins = engine::addSaturated(PlayerStats::coins, cost * 250);
+    PlayerStats::Player2coins = engine::addSaturated(PlayerStats::Player2coins, cost * 250);
     saveGame::saveVar(storekeys::coins, PlayerStats::coins);
     saveGame::saveVar(storekeys::Player2coins, PlayerStats::Player2coins);
     report << "; +" << (PlayerStats::coins - before) << " coins";
@@ -113,7 +114,8 @@ void Enemy::death() {
     }
     if (enemyName == "Fiend") {
         const engine::StoreValue stored = saveGame::loadVar(storekeys::fiends);
-        const std::int32_t fiends = stored.isNumber() ? saturated(std::int64_t(stored.number()) + 1) : 1;
+        const std::int32_t fiends =
+            stored.isNumber() ? engine::addSaturated(engine::toInt32(stored.number()), 1) : 1;
         saveGame::saveVar(storekeys::fiends, fiends);
         if (fiends > 100) Achievements::achieveGet("FiendSlayer");
     }

@@ -50,7 +50,7 @@ Crate::Crate(int x, int y, std::int32_t type, std::int32_t orderNumber)
     const bool overworld = Global::levelName.starts_with("ow");
     // On the overworld the element's type; 5 and 7 are no overworld types.
     const int index =
-        overworld ? (type == 5 || type == 7 ? 1 : type) : tilesheets::themeIndex(PlayerStats::tileMap);
+        overworld ? (type == 5 || type == 7 ? 1 : type) : tilesheets::themeRow(PlayerStats::tileMap, "Crate");
     const Art art = artFor(index);
     spr = std::make_shared<engine::Spritemap>(Assets::image(art.sheet), 28, art.height);
     spr->originX = 14;

@@ -2,6 +2,7 @@
 
 #include "Assets.h"
 #include "character/Camera.h"
+#include "character/Player.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "mechanics/PlayerStats.h"
@@ -52,7 +53,12 @@ void Portal::update() {
     if (!playerAdd && spr->frame() == 3) {
         playerAdd = true;
         if (!enemy) {
-            world::pending("Portal", "Player", x, y);
+            // The hero comes out where the portal stands, whatever the level hand-over says.
+            auto hero = std::make_shared<Player>(engine::toInt32(x), engine::toInt32(y));
+            hero->x = x;
+            hero->y = y;
+            player = hero;
+            scene()->add(hero);
             scene()->add(std::make_shared<Camera>());
             Global::invaded = false;
         }

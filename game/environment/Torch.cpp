@@ -10,7 +10,7 @@
 namespace {
 
 assets::ImageRef sheetFor(const std::string& theme) {
-    switch (tilesheets::themeIndex(theme)) {
+    switch (tilesheets::themeRow(theme, "Torch")) {
     case 2:
         return Assets::TORCH_02;
     case 3:
@@ -65,8 +65,8 @@ Torch::Torch(int x, int y, std::string dir, std::int32_t torchType)
         placed_ = true;
     }
     if (!placed_) {
-        engine::log::warn("Torch at (", x, ", ", y, "): direction \"", this->dir,
-                          "\" is no wall; it stays dark");
+        engine::log::warnOnce("Torch|" + this->dir, "Torch at (", x, ", ", y, "): direction \"", this->dir,
+                              "\" is no wall; it and every torch so placed stay dark");
         visible = active = false;
     }
 }

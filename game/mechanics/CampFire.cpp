@@ -27,7 +27,7 @@ constexpr assets::ImageRef kArt[7] = {Assets::CAMPFIRE_01, Assets::CAMPFIRE_02, 
 
 assets::ImageRef CampFire::artFor(std::string_view levelName, std::int32_t fireType) {
     if (!std::string_view(levelName).starts_with("ow"))
-        return kArt[tilesheets::themeIndex(PlayerStats::tileMap) - 1];
+        return kArt[tilesheets::themeRow(PlayerStats::tileMap, "CampFire") - 1];
     // Overworld fires come in types 1 to 4 and 6; any other type (a damaged level) burns as type 1.
     const bool known = (fireType >= 1 && fireType <= 4) || fireType == 6;
     return kArt[known ? fireType - 1 : 0];

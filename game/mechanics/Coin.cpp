@@ -1,5 +1,6 @@
 #include "mechanics/Coin.h"
 
+#include "engine/Math.h"
 #include "mechanics/PlayerStats.h"
 #include "scripts/StoreKeys.h"
 #include "scripts/saveGame.h"
@@ -12,8 +13,8 @@ Coin::Coin(int x, int y, std::int32_t amount, bool /*visible*/, bool pvp)
 void Coin::update() {
     if (!pickup::coinStep(*this, look, taken, removeCounter)) return;
     if (pvp) {
-        PlayerStats::coins += amount;
-        PlayerStats::Player2coins += amount;
+        PlayerStats::coins = engine::addSaturated(PlayerStats::coins, amount);
+        PlayerStats::Player2coins = engine::addSaturated(PlayerStats::Player2coins, amount);
     } else {
         PlayerStats::coinCounter += amount;
         PlayerStats::Player2coinCounter += amount;

@@ -98,7 +98,7 @@ void Combat::Stanima() {
 DamageSource* Combat::hostile(const char* type) {
     engine::Entity* e = collide(type, x, y);
     auto* s = dynamic_cast<DamageSource*>(e);
-    if (!s || s->ownerType == ownerType || s->madeBy(fighter())) return nullptr;
+    if (!s || s->ofSide(ownerType) || s->madeBy(fighter())) return nullptr;
     return s;
 }
 

@@ -39,6 +39,11 @@ class DamageSource {
 
     // Hearts count the hit as magic whenever the element is not "" (unset included).
     bool magic() const { return boltType != ""; }
+    // The source is of that side: both sides set and equal. An unset side is no side, not even another
+    // unset one, so two fighters whose sides were never set still hurt each other.
+    bool ofSide(const std::optional<std::string>& side) const {
+        return ownerType && side && *ownerType == *side;
+    }
     // The source was made by this fighter, or by its Combat: a fighter's own hearts and zones ignore it.
     bool madeBy(const engine::Entity* fighter) const;
 

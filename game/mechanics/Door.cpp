@@ -3,6 +3,7 @@
 #include "Assets.h"
 #include "SoundPlayer.h"
 #include "enemies/Fiend.h"
+#include "enemies/bosses/RoomBosses.h"
 #include "enemies/mini_boss/Boss_Fiend.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
@@ -10,6 +11,7 @@
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
 #include "scripts/StoreKeys.h"
+#include "scripts/TileSheets.h"
 #include "scripts/WorldRules.h"
 #include "scripts/saveGame.h"
 
@@ -85,16 +87,11 @@ Door::Door(int x, int y, std::string Dir, std::string OpenWith, std::int32_t key
 }
 
 std::uint32_t Door::glowFor(const std::string& tileMap) {
-    static const struct {
-        const char* theme;
-        std::uint32_t color;
-    } kGlow[] = {{"TILES_01", Global::colorItemBlue}, {"TILES_02", Global::colorghostBlue},
-                 {"TILES_03", Global::colorItemBlue}, {"TILES_04", Global::orange},
-                 {"TILES_05", Global::colorRed},      {"TILES_06", Global::purple},
-                 {"TILES_07", Global::purple}};
-    for (const auto& g : kGlow)
-        if (tileMap == g.theme) return g.color;
-    return Global::colorItemBlue; // a damaged store's theme: the first theme's row
+    // "TILES_01" .. "TILES_07"
+    static constexpr std::uint32_t kGlow[] = {
+        Global::colorItemBlue, Global::colorghostBlue, Global::colorItemBlue, Global::orange,
+        Global::colorRed,      Global::purple,         Global::purple};
+    return kGlow[tilesheets::themeRow(tileMap, "Door") - 1];
 }
 
 void Door::added() {
@@ -220,7 +217,7 @@ void Door::update() {
         world::storeFlag(storekeys::secretDoor(Global::levelName));
     } else if (!secretKind && ((fiendPresent(s) && OpenWith != "key") ||
                                (OpenWith == "noenemy" && type() == "solid" && s.typeCount("enemy") == 0 &&
-                                !world::gateBossPresent(s)))) {
+                                !roombosses::present(s)))) {
         spr->play("open");
         if (spr->frame() == 2) setType("");
     } else if (OpenWith == "trigger") {

@@ -10,6 +10,7 @@
 #include "NPC/Wife.h"
 #include "NPC/WifeStatue.h"
 #include "NPC/Wife_02.h"
+#include "enemies/bosses/RoomBosses.h"
 #include "enemies/overworld/BlackGhost.h"
 #include "enemies/overworld/IceKnight.h"
 #include "enemies/overworld/SandGhost.h"
@@ -26,7 +27,7 @@
 #include "mechanics/PlayerStats.h"
 #include "mechanics/TreasureBox.h"
 #include "scripts/Global.h"
-#include "scripts/WorldRules.h"
+#include "scripts/StoreKeys.h"
 #include "scripts/saveGame.h"
 
 namespace {
@@ -43,6 +44,15 @@ bool firstFloor(std::string_view level) {
 
 bool flagged(const std::string& key) {
     return saveGame::loadVar(key).truthy();
+}
+
+// A guardian of that name was slain in the level.
+bool slain(const std::string& level, std::string_view guardian) {
+    return flagged(storekeys::levelEnemy(level, guardian));
+}
+
+std::string here() {
+    return PlayerStats::currentLevelName.value_or("");
 }
 
 } // namespace
@@ -62,16 +72,15 @@ void Enemie_Spawner::addEnemy(const EnemyKind& kind, int x, int y) {
 
 bool Enemie_Spawner::refused() const {
     const engine::Scene& s = *scene();
-    // The bosses, the star gate and the talking characters keep their rooms as they are; the bosses test
-    // through the world rules until their classes join.
+    // The bosses, the star gate and the talking characters keep their rooms as they are.
     return s.has<Keys>() || s.has<MoveableBlock>() || s.has<MoveableBlock_02>() || s.has<TreasureBox>() ||
            s.has<PickupStats>() || s.has<Merchant>() || s.has<WifeStatue>() || s.has<Wife>() ||
            s.has<Wife_02>() || s.has<Blacksmith>() || s.has<Deer>() || s.has<Devil>() || s.has<Buda>() ||
-           s.has<starGate>() || world::gateBossPresent(s);
+           s.has<starGate>() || roombosses::present(s);
 }
 
 void Enemie_Spawner::spawn(bool debris) {
-    const std::string level = PlayerStats::currentLevelName.value_or("");
+    const std::string level = here();
     if (collide("solid2", x, y)) noSpawn = true;
     if (Global::currentlevelName == "Treasure Room") noSpawn = true;
     if (firstFloor(level)) noSpawn = true;
@@ -83,16 +92,16 @@ void Enemie_Spawner::spawn(bool debris) {
         engine::log::debug("Enemie_Spawner: ", level, " offers no free point; this attempt adds nothing");
         return;
     }
-    const bool cleared = flagged(level);
+    const bool cleared = flagged(storekeys::cleared(level));
     if (!outdoors(level) && !noSpawn && !debris && !cleared && engine::rand(100) > 25)
         byTheme(PlayerStats::tileMap, xx, yy);
     if (debris && !noSpawn && !outdoors(level)) scene()->add(std::make_shared<Debris>(xx, yy));
     if (!debris && engine::rand(100) > 25) {
         const engine::Scene& s = *scene();
-        if (s.classCount<Spirit_01>() > 0 || flagged(level + "Spirit")) ow_01(xx, yy);
-        if (s.classCount<BlackGhost>() > 0 || flagged(level + "Black Ghost")) ow_04(xx, yy);
-        if (s.classCount<IceKnight>() > 0 || flagged(level + "IceKnight")) ow_02(xx, yy);
-        if (s.classCount<SandGhost>() > 0 || flagged(level + "Sand Ghost")) ow_03(xx, yy);
+        if (s.classCount<Spirit_01>() > 0 || slain(level, "Spirit")) ow_01(xx, yy);
+        if (s.classCount<BlackGhost>() > 0 || slain(level, "Black Ghost")) ow_04(xx, yy);
+        if (s.classCount<IceKnight>() > 0 || slain(level, "IceKnight")) ow_02(xx, yy);
+        if (s.classCount<SandGhost>() > 0 || slain(level, "Sand Ghost")) ow_03(xx, yy);
     }
     if (!debris && cleared && !outdoors(level)) corpses(xx, yy);
 }
@@ -111,8 +120,7 @@ bool Enemie_Spawner::reroll() {
 }
 
 void Enemie_Spawner::ow_01(int x, int y) {
-    const std::string level = PlayerStats::currentLevelName.value_or("");
-    if (flagged(level + "Spirit")) {
+    if (slain(here(), "Spirit")) {
         build("Shroom", x, y);
         return;
     }
@@ -121,13 +129,11 @@ void Enemie_Spawner::ow_01(int x, int y) {
 }
 
 void Enemie_Spawner::ow_02(int x, int y) {
-    build(flagged(PlayerStats::currentLevelName.value_or("") + "IceKnight") ? "SkelMinion" : "IceKnight", x,
-          y);
+    build(slain(here(), "IceKnight") ? "SkelMinion" : "IceKnight", x, y);
 }
 
 void Enemie_Spawner::ow_03(int x, int y) {
-    build(flagged(PlayerStats::currentLevelName.value_or("") + "Sand Ghost") ? "GhostBaby" : "SandGhost", x,
-          y);
+    build(slain(here(), "Sand Ghost") ? "GhostBaby" : "SandGhost", x, y);
 }
 
 void Enemie_Spawner::ow_04(int x, int y) {

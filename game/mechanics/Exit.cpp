@@ -4,6 +4,7 @@
 
 #include "SoundPlayer.h"
 #include "character/Player.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
@@ -14,6 +15,7 @@
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
 #include "scripts/Scenes.h"
+#include "scripts/StoreKeys.h"
 #include "scripts/TileSheets.h"
 #include "scripts/saveGame.h"
 
@@ -38,8 +40,7 @@ const std::string& familyFloor(int m) {
 
 // 1..7 for the seven themes; a theme of no row counts as the first.
 int themeNumber(std::string_view theme) {
-    const int k = tilesheets::themeIndex(theme);
-    return k >= 1 && k <= kThemes ? k : 1;
+    return tilesheets::themeRow(theme, "Exit");
 }
 std::string themeName(int k) {
     return "TILES_0" + std::to_string(k);
@@ -89,7 +90,8 @@ std::optional<std::string_view> Exit::closingBoss(std::string_view level) {
 void Exit::randomlevels() {
     int p = PlayerStats::path;
     if (p < 1 || p > kThemes) {
-        engine::log::warn("Exit: the path ", p, " is none of 1..7; the dungeons rotate as path 1");
+        engine::log::warnOnce(engine::log::concat("path|", p), "Exit: the path ", p,
+                              " is none of 1..7; the dungeons rotate as path 1");
         p = 1;
     }
     for (int k = 1; k <= kThemes; ++k) themeFloor(k) = familyFloor(((k - 1) + (p - 1)) % kThemes + 1);
@@ -108,6 +110,10 @@ void Exit::blockdoor() {
 void Exit::update() {
     engine::Scene* s = scene();
     if (left_ || removing()) return;
+    // One level change per frame: once another exit (or anything else) has built the next scene, a hero
+    // standing on two cells of one opening must not make a second change or store over the first one's
+    // way back.
+    if (engine::engine().requestedScene()) return;
 
     if (random) {
         if (const auto boss = closingBoss(currentLevel()); boss && saveGame::loadVar(*boss).truthy()) {
@@ -215,10 +221,6 @@ void Exit::leaveByStairs() {
         return;
     }
     if (random) {
-        const int k = tilesheets::themeIndex(tileMap);
-        if (k < 1 || k > kThemes)
-            engine::log::warn("Exit: the dungeon theme \"", tileMap, "\" is none of the seven; it starts as ",
-                              themeName(1));
         const std::string theme = themeName(themeNumber(tileMap));
         randomlevels();
         randomName = themeFloor(themeNumber(theme)).value_or(PlayerStats::LEVEL_CHOICE_01);
@@ -227,7 +229,7 @@ void Exit::leaveByStairs() {
         // enters, at the end of the frame).
         saveGame::saveVar("tileMap", theme);
         PlayerStats::tileMap = theme;
-        saveGame::saveVar(theme, randomName);
+        saveGame::saveVar(storekeys::themeLevel(theme), randomName);
         return;
     }
     if (toEntrance == "secret_02") {

@@ -124,44 +124,40 @@ double Heart::headY() const {
 }
 
 void Heart::update() {
-    // 1. Player 2's small health bar.
+    // Player 2's small health bar.
     const bool bar = player2 && HP < MaxHP;
     healthBarBack->visible = healthBar->visible = bar && MaxHP > 0;
     if (bar && MaxHP > 0) healthBar->scaleX = (23 * (HP / MaxHP) + 1) / 24;
-    // 2-4. Root, stars and blink.
+    // Root, stars and blink.
     if (root->visible) {
         visibleCounter = 1;
         showOwner(false);
     }
     if (!stunned) stunStars->visible = false;
     blink();
-    // 5.
     footprints();
-    // 6.
     if (mirrorsSheet()) PlayerStats::Health = HP;
-    // 7.
+    // On the owner's feet, drawn just behind it.
     if (engine::Entity* o = fighter()) {
         x = o->x;
         y = o->y;
     }
     setLayer(engine::toInt32(-y + 10));
-    // 8.
     auraStep();
-    // 9. Death is raised every update while the hit points are gone.
+    // Death is raised every update while the hit points are gone.
     if (HP < 1) {
         hit = false;
         magichit = false;
         death = true;
         SoundPlayer::die->play(1);
     }
-    // 10.
     timers();
-    // 11.
+    // The stun runs out.
     if (statusCounter > 0)
         statusCounter -= 0.1;
     else
         statusCounter = 0;
-    // 12. The open hit window heals a Regen and pushes the owner away from the blow.
+    // The open hit window heals a Regen and pushes the owner away from the blow.
     if (hit) {
         hitCounter -= 0.05;
         if (!boss) {
@@ -172,18 +168,17 @@ void Heart::update() {
                                    {"solid", "solid2", "jumpdown", "exit"});
         }
     }
-    // 13.
+    // The hit window closes.
     if (hitCounter < 0.01) {
         magichit = false;
         hit = false;
         hitCounter = 0.25;
     }
-    // 14.
+    // The stun is over.
     if (statusCounter < 0.01) {
         stunned = false;
         stunStars->visible = false;
     }
-    // 15.
     receive();
 }
 
@@ -258,7 +253,7 @@ void Heart::receive() {
             src = dynamic_cast<DamageSource*>(e);
             break;
         }
-    if (!src || hit || src->ownerType == ownerType || src->meleeCounter == meleeCounter) return;
+    if (!src || hit || src->ofSide(ownerType) || src->meleeCounter == meleeCounter) return;
     if (src->madeBy(fighter())) return;
 
     SoundPlayer::hit->play(0.5);

@@ -2,6 +2,7 @@
 
 #include "Assets.h"
 #include "SoundPlayer.h"
+#include "engine/Math.h"
 #include "engine/Scene.h"
 #include "engine/gfx/GraphicList.h"
 #include "mechanics/PlayerStats.h"
@@ -78,11 +79,11 @@ void Keys::take() {
     const std::string& level = Global::levelName;
     if (bossKey) {
         world::storeFlag(storekeys::bossKeyFlag(level));
-        ++PlayerStats::bossKeys;
+        PlayerStats::bossKeys = engine::addSaturated(PlayerStats::bossKeys, 1);
         saveGame::saveVar(storekeys::bossKeys, PlayerStats::bossKeys);
     } else {
         world::storeFlag(storekeys::keyFlag(level));
-        ++PlayerStats::keys;
+        PlayerStats::keys = engine::addSaturated(PlayerStats::keys, 1);
         saveGame::saveVar(storekeys::keys, PlayerStats::keys);
     }
     world::play(SoundPlayer::key, 0.5);

@@ -121,7 +121,7 @@ MagicBolt::MagicBolt(int x, int y, double angle, double speed, OwnerRef owner, d
         beginCounter = 0.1;
         arrowCounter = 0.2;
     }
-    // 7.
+    // The launch sound.
     SoundPlayer::proc->play(0.5);
     pictureX_ = x;
     pictureY_ = y;

@@ -1,5 +1,6 @@
 #include "mechanics/PlayerStats.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -694,6 +695,12 @@ bool pieceMatches(const std::string& worn, const char* want, bool prefix) {
 }
 
 } // namespace
+
+std::int32_t PlayerStats::largestSetBonus() {
+    std::int32_t most = 16; // every first part
+    for (const SetRow& row : kSets) most = std::max(most, row.amount2);
+    return most;
+}
 
 void PlayerStats::setbonus() {
     for (const SetRow& row : kSets) {

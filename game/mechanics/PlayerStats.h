@@ -20,6 +20,8 @@ class PlayerStats {
     static void statsReset();
     // Player 1's armour-set bonus from helm, chest and boots; the first step of statsTotal.
     static void setbonus();
+    // The most any one part of a set bonus can give (the bounds of a peer's values are held to it).
+    static std::int32_t largestSetBonus();
 
     // Every field back to the value it has when the program starts (scripts/StartState.h runs it).
     static void restoreStart();

@@ -1,6 +1,7 @@
 #include "mechanics/blackCoin.h"
 
 #include "SoundPlayer.h"
+#include "engine/Math.h"
 #include "mechanics/PlayerStats.h"
 #include "scripts/StoreKeys.h"
 #include "scripts/WorldRules.h"
@@ -12,6 +13,6 @@ void blackCoin::update() {
     if (!pickup::coinStep(*this, look, taken, removeCounter)) return;
     // Several coins taken in one frame sound once.
     world::playOnce(SoundPlayer::blackcoin, 0.25);
-    PlayerStats::blackCoins += 1;
+    PlayerStats::blackCoins = engine::addSaturated(PlayerStats::blackCoins, 1);
     saveGame::saveVar(storekeys::blackCoins, PlayerStats::blackCoins);
 }

@@ -1,6 +1,5 @@
 #include "network/AccountRequest.h"
 
-#include "engine/input/TextField.h"
 #include "network/OnlineSettings.h"
 
 AccountRequest::~AccountRequest() {
@@ -23,5 +22,5 @@ void AccountRequest::send(const std::string& path, std::vector<engine::http::Fie
                                              request->pendingConnectionTry = false;
                                              if (reply) request->replied(std::move(*reply));
                                          });
-    for (engine::http::Field& f : fields) engine::wipe(f.value);
+    // The fields go here, each wiping its value (Field does so for every copy).
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Printable.h"
 #include "network/OnlineSettings.h"
 
 ConnectionManager& ConnectionManager::Instance() {
@@ -23,6 +24,7 @@ void ConnectionManager::connect(const std::string& group) {
         return;
     }
     client_.connect(*service, s.developerKey); // start-up registers frame() to run before each update
+    PeerMessage::limits(); // worked out from the item catalogue now, not in the frame of the first message
 }
 
 void ConnectionManager::onEvent(const engine::group::Event& e) {
@@ -82,7 +84,8 @@ void ConnectionManager::removePeer(PeerId peer) {
 void ConnectionManager::frame() {
     for (auto it = peerMap.begin(); it != peerMap.end();) {
         if (++it->second.quietFrames >= silentFrames) {
-            engine::log::info("online: member ", it->first, " (", it->second.userName, ") fell silent");
+            engine::log::info("online: member ", it->first, " (", engine::printable(it->second.userName),
+                              ") fell silent");
             it = peerMap.erase(it);
         } else {
             ++it;

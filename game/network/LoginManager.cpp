@@ -1,6 +1,6 @@
 #include "network/LoginManager.h"
 
-#include "engine/input/TextField.h"
+#include "engine/Wipe.h"
 #include "network/OnlineSettings.h"
 
 LoginManager::LoginManager(const std::string& accountName, const std::string& password) {

@@ -1,9 +1,12 @@
 #pragma once
 // The sync message: one hero's state as its game posts it to the peer group, sent whole every frame as
 // one flat JSON object. What comes from a peer is read strictly: every field of the record with its own
-// type (only the ones marked "optional" below may be left out), no other field, finite numbers, 32-bit
-// fields in range, positions within +-2^20, short texts, a level and item identifiers this game knows.
-// Anything else drops the message whole, so a replica only ever sees values our own hero could have.
+// type (only the ones marked "optional" below may be left out), no other field, short texts, a level and
+// item identifiers this game knows, a user name of printable characters, and every number within what
+// our own hero can have (`limits()`): positions within +-2^20, an angle of 0 to 360, health and damage up
+// to what the sheet can reach, speeds and armour within what the item catalogue can give. Anything else
+// drops the message whole, so a replica only ever sees values our own hero could have. What we post is
+// held to the same bounds (a dying hero's health below 0 is sent as 0), so a peer never refuses it.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +19,25 @@ struct PeerMessage {
     static constexpr double maxPosition = 1 << 20; // |x|, |y| of every position
     static constexpr std::int32_t maxColor = 0xFFFFFF;
     static constexpr std::int32_t maxSequence = 2147483645; // the last number a sender uses
+    static constexpr std::size_t maxName = 24;              // characters of `userName`, spaces trimmed
+
+    // The bounds of the numbers, each the widest our own hero can reach.
+    struct Range {
+        double low, high;
+        bool holds(double v) const { return v >= low && v <= high; }
+    };
+    struct Limits {
+        Range position, angle, slowStep;
+        Range health;      // HP and maxHealth: the largest maximum the sheet can reach
+        Range stamina;     // STAM and maxStam
+        Range armor;       // Armor and magicArmor: every worn piece at its best, and a set bonus
+        Range runSpeed;    // pixels a frame
+        Range attackSpeed; // attackspeed and offAttackspeed: the catalogue's weapons
+        Range damage;      // Damage
+        Range shotDamage;  // ArrowDamage and offArrowDamage: the damage times the strongest special hit
+        Range coins;
+    };
+    static const Limits& limits();
 
     std::string userName;
     std::string currentLevelName;

@@ -7,6 +7,11 @@
 // an entry whose replica has left the scene by itself (its death) counts as none, so the peer's next
 // message from this level makes a new one.
 //
+// A peer whose queue holds more than `maxBehind` messages (this game stalled, a level loaded) is not
+// worked off one a frame, which would leave its replica that far behind for good: the poll skips to the
+// newest, and the replica walks from where it stands toward that message's move target, as ever. A cast
+// asked for by a skipped message is kept.
+//
 // `Replica` is the hero's class: built as (x, y, true, name, 0) and told each message by enemyNetcode.
 #include <cmath>
 #include <cstdint>
@@ -15,11 +20,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/Printable.h"
 #include "engine/Scene.h"
 #include "network/ConnectionManager.h"
 
 template <typename Replica> class RemotePlayers {
   public:
+    static constexpr std::int32_t maxBehind = 3;
+
     std::map<ConnectionManager::PeerId, std::shared_ptr<Replica>> entries;
 
     void poll(engine::Scene& scene, ConnectionManager& client, const std::string& level) {
@@ -33,7 +41,7 @@ template <typename Replica> class RemotePlayers {
         }
         std::vector<ConnectionManager::PeerId> leaving;
         for (auto& [id, peer] : client.peerMap) {
-            const std::shared_ptr<const PeerMessage> m = peer.buffer.takeMessage();
+            const std::shared_ptr<const PeerMessage> m = next(peer.buffer);
             if (!m) continue;
             auto entry = entries.find(id);
             // A replica that has left the scene, or is leaving it, is none. (One made in the last poll has
@@ -46,7 +54,7 @@ template <typename Replica> class RemotePlayers {
                 if (entry == entries.end()) {
                     auto replica = std::make_shared<Replica>(static_cast<std::int32_t>(std::trunc(m->xStart)),
                                                              static_cast<std::int32_t>(std::trunc(m->yStart)),
-                                                             true, m->userName, 0);
+                                                             true, engine::printable(m->userName), 0);
                     scene.add(replica);
                     entry = entries.emplace(id, std::move(replica)).first;
                 }
@@ -60,5 +68,23 @@ template <typename Replica> class RemotePlayers {
             }
         }
         for (ConnectionManager::PeerId id : leaving) client.removePeer(id);
+    }
+
+  private:
+    // The oldest waiting message, or the newest when the queue has fallen more than `maxBehind` behind.
+    static std::shared_ptr<const PeerMessage> next(MessageBuffer& buffer) {
+        std::shared_ptr<const PeerMessage> m = buffer.takeMessage();
+        if (!m || buffer.count < maxBehind) return m;
+        bool cast = m->castOrbs;
+        while (std::shared_ptr<const PeerMessage> newer = buffer.takeMessage()) {
+            cast = cast || newer->castOrbs;
+            m = std::move(newer);
+        }
+        if (cast && !m->castOrbs) {
+            auto kept = std::make_shared<PeerMessage>(*m);
+            kept->castOrbs = true;
+            m = std::move(kept);
+        }
+        return m;
     }
 };

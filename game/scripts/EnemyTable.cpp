@@ -90,7 +90,7 @@ std::shared_ptr<engine::Entity> make(const EnemyKind& kind, int x, int y) {
 } // namespace enemytable
 
 void EnemyTable::byTheme(std::string_view tileMap, int x, int y) {
-    if (const int theme = tilesheets::themeIndex(tileMap)) roll(theme, x, y);
+    if (const int theme = tilesheets::themeIndex(tileMap, "EnemyTable")) roll(theme, x, y);
 }
 
 void EnemyTable::roll(int theme, int x, int y) {

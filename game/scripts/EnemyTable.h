@@ -21,7 +21,7 @@ namespace enemytable {
 // What one call makes for theme 1..7 and the rolls b and e, in the order made (two in one row of
 // themes 4 and 5); nothing for another theme or a roll outside 0..99.
 std::vector<EnemyKind> kinds(int theme, int b, int e);
-// Builds the enemy of a kind at (x, y); null while the kind's class is not part of the game yet.
+// Builds the enemy of a kind at (x, y) through the factory.
 std::shared_ptr<engine::Entity> make(const EnemyKind& kind, int x, int y);
 
 } // namespace enemytable

@@ -112,8 +112,6 @@ template <typename T, typename... Args> std::shared_ptr<engine::Entity> made(Arg
     return std::make_shared<T>(std::forward<Args>(args)...);
 }
 
-constexpr Maker notYet = nullptr;
-
 // The five exit elements: a random dungeon entry names its theme and way out; the others a level.
 std::shared_ptr<engine::Entity> exitFrom(const Spot& s) {
     const std::string_view element = s.node.name();
@@ -124,7 +122,7 @@ std::shared_ptr<engine::Entity> exitFrom(const Spot& s) {
                       element == "exit_dungeon" ? text(s, "exitName") : "");
 }
 
-// One row per class. A row whose maker is `notYet` names a class of the game that is still to come.
+// One row per class.
 // clang-format off
 const std::vector<Kind> kTable = {
     // World objects of the level documents
@@ -244,11 +242,6 @@ const Kind* find(std::string_view cls) {
     return it == index.end() ? nullptr : it->second;
 }
 
-bool built(std::string_view cls) {
-    const Kind* k = find(cls);
-    return k && k->make;
-}
-
 std::shared_ptr<engine::Entity> make(std::string_view cls, const Spot& spot) {
     const Kind* k = find(cls);
     if (!k) {
@@ -256,7 +249,7 @@ std::shared_ptr<engine::Entity> make(std::string_view cls, const Spot& spot) {
                            spot.y, ")");
         return nullptr;
     }
-    return k->make ? k->make(spot) : nullptr;
+    return k->make(spot);
 }
 
 } // namespace factory

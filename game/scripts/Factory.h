@@ -1,8 +1,7 @@
 #pragma once
 // The one place that turns a class name into an object: the level loader (each element names the class
 // it makes), the enemy table, the spawners and the summons all build through here, so no other unit
-// needs the kinds' headers. A kind whose class is not part of the game yet is known by name and makes
-// nothing; a name that is no kind at all makes nothing and is logged. Nothing here throws.
+// needs the kinds' headers. A name that is no kind makes nothing and is logged; nothing here throws.
 //
 //     auto torch = factory::make("Torch", {x, y, node});              // a level element
 //     auto knight = factory::make("Humanoid", {x, y, {}, "Castle Knight"});
@@ -34,18 +33,15 @@ using Maker = std::shared_ptr<engine::Entity> (*)(const Spot&);
 
 struct Kind {
     std::string_view cls;
-    Maker make; // null: known, not part of the game yet
+    Maker make;
 };
 
 // Every kind, by class name (for tests and tools).
 const std::vector<Kind>& kinds();
 // The kind of that class name; null for a name that is no kind.
 const Kind* find(std::string_view cls);
-// Whether the class is part of the game now.
-bool built(std::string_view cls);
 
-// A new object of the class at the spot; null while the class is not part of the game yet, and null
-// with an error line for a name that is no kind.
+// A new object of the class at the spot; null, with an error line, for a name that is no kind.
 std::shared_ptr<engine::Entity> make(std::string_view cls, const Spot& spot);
 
 } // namespace factory

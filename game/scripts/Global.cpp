@@ -1,8 +1,11 @@
 #include "scripts/Global.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Rng.h"
 #include "engine/input/Actions.h"
 #include "scripts/StateText.h"
@@ -119,8 +122,21 @@
 VH2_STATIC_STATE(Global, VH2_GLOBALS)
 
 Global::Point Global::arrivalPoint() {
-    if (LevelChange) return {LevelStartX + 16, LevelStartY + 16};
-    return {StartX, StartY};
+    // The hand-over points may come from a damaged store: a level-change point outside the level gives
+    // way to the rest point, and no sum of them overflows.
+    const auto inside = [](std::int64_t x, std::int64_t y) {
+        return x >= 0 && y >= 0 && x <= levelWidth && y <= levelHeight;
+    };
+    if (LevelChange) {
+        const std::int64_t x = std::int64_t{LevelStartX} + 16, y = std::int64_t{LevelStartY} + 16;
+        if (inside(x, y)) return {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
+        engine::log::warn("Global: the arrival point (", x, ", ", y, ") lies outside ", levelName,
+                          "; the hero stands at the rest point");
+    }
+    if (inside(StartX, StartY)) return {StartX, StartY};
+    engine::log::warn("Global: the rest point (", StartX, ", ", StartY, ") lies outside ", levelName,
+                      "; the hero stands at its nearest point inside");
+    return {std::clamp(StartX, 0, std::max(levelWidth, 0)), std::clamp(StartY, 0, std::max(levelHeight, 0))};
 }
 
 bool Global::actionActive(const char* action) {

@@ -131,7 +131,7 @@ class Global {
     // Every field as "name=value" lines, in declaration order (tests compare states with it).
     static std::string describeState();
 
-    // Kept for their callers-to-be; they do nothing.
+    // Two operations of the shared state that do nothing; nothing calls them.
     static void initGlobals() {}
     static void resetNewgameGlobals() {}
 };

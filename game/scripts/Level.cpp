@@ -20,7 +20,6 @@
 #include "scripts/StoreKeys.h"
 #include "scripts/TileSheets.h"
 
-std::function<void(const Level::Skipped&)> Level::onSkipped;
 std::function<void(const Level::Placed&, const engine::Entity*)> Level::onPlaced;
 
 namespace {
@@ -211,7 +210,6 @@ void Level::added() {
             element_ = rule.element;
             (this->*rule.handle)(node, rule.cls);
         }
-    reportSkipped();
 }
 
 factory::Spot Level::spotOf(const pugi::xml_node& node) {
@@ -220,42 +218,13 @@ factory::Spot Level::spotOf(const pugi::xml_node& node) {
 
 void Level::place(std::string_view cls, const factory::Spot& spot, std::string detail) {
     auto made = factory::make(cls, spot);
-    if (made && !onPlaced) {
-        scene()->add(made);
-        return;
+    if (onPlaced) {
+        std::string said = describe(spot.node);
+        if (!spot.name.empty()) said += (said.empty() ? "\"" : ", \"") + std::string(spot.name) + "\"";
+        if (!detail.empty()) said += (said.empty() ? "" : ", ") + detail;
+        onPlaced({element_, std::string(cls), std::move(said), spot.x, spot.y}, made.get());
     }
-    std::string said = describe(spot.node);
-    if (!spot.name.empty()) said += (said.empty() ? "\"" : ", \"") + std::string(spot.name) + "\"";
-    if (!detail.empty()) said += (said.empty() ? "" : ", ") + detail;
-    Placed what{element_, std::string(cls), std::move(said), spot.x, spot.y};
-    if (onPlaced) onPlaced(what, made.get());
-    if (made)
-        scene()->add(made);
-    else
-        note(std::move(what));
-}
-
-void Level::note(Skipped s) {
-    if (onSkipped) onSkipped(s);
-    skipped.push_back(std::move(s));
-}
-
-void Level::reportSkipped() const {
-    if (skipped.empty()) return;
-    // "3 Exit, 1 Keys", classes in the order first met.
-    std::vector<std::pair<std::string_view, int>> counts;
-    for (const Skipped& s : skipped) {
-        auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == s.cls; });
-        if (it == counts.end())
-            counts.push_back({s.cls, 1});
-        else
-            ++it->second;
-    }
-    std::string list;
-    for (const auto& [cls, n] : counts)
-        list += (list.empty() ? "" : ", ") + std::to_string(n) + " " + std::string(cls);
-    engine::log::debug("Level ", source, ": ", skipped.size(),
-                       " objects skipped, their classes are not part of the game yet (", list, ")");
+    if (made) scene()->add(made);
 }
 
 void Level::build(const pugi::xml_node& node, std::string_view cls) {
@@ -336,7 +305,7 @@ void Level::themeBoss(const pugi::xml_node& node, std::string_view) {
 }
 
 void Level::spawnBoss(int x, int y) {
-    const int theme = tilesheets::themeIndex(PlayerStats::tileMap);
+    const int theme = tilesheets::themeIndex(PlayerStats::tileMap, "Level: the theme boss");
     if (theme == 0) return;
     place(bosses[theme - 1], {x, y});
     // The boss-room guard of the sixth theme is scenery beside the boss.

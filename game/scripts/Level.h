@@ -51,17 +51,11 @@ class Level : public engine::Entity, public EnemyTable {
     struct Placed {
         std::string element; // the element that asked for it
         std::string cls;     // the class it makes
-        std::string detail;  // the arguments that decide what it would be ("Castle Knight", "box 4" ...)
+        std::string detail;  // the arguments that decide what it is ("Castle Knight", "box 4" ...)
         int x = 0, y = 0;
     };
-    // One whose class is not part of the game yet: it is recognised, listed here in the order of the
-    // pass (the pass logs one line for all of them), and nothing stands in for it.
-    using Skipped = Placed;
-    std::vector<Skipped> skipped;
-    // Called for every skipped object as it is met, while the pass runs (tools, tests).
-    static std::function<void(const Skipped&)> onSkipped;
-    // Called for every object the pass asks for, built or skipped, as it is met: `made` is the new
-    // object, not yet in the scene, or null for a skipped one (tools, tests).
+    // Called for every object the pass asks for, as it is met: `made` is the new object, not yet in the
+    // scene (tools, tests).
     static std::function<void(const Placed&, const engine::Entity* made)> onPlaced;
 
     // One row of the load pass: the elements of one name in one container, what they make (the class the
@@ -81,13 +75,10 @@ class Level : public engine::Entity, public EnemyTable {
     void addEnemy(const EnemyKind& kind, int x, int y) override;
 
   private:
-    // Builds the class at the spot and queues it, or records it as skipped while the class is still to
-    // come; `detail` adds what the loader itself decided ("box 4", "number 2").
+    // Builds the class at the spot and queues it; `detail` adds what the loader itself decided ("box 4",
+    // "number 2") for the pass's observer.
     static factory::Spot spotOf(const pugi::xml_node& node);
     void place(std::string_view cls, const factory::Spot& spot, std::string detail = "");
-    void note(Skipped s);
-    // One line for everything this pass skipped, however many objects that was.
-    void reportSkipped() const;
 
     // One handler per kind of rule.
     void build(const pugi::xml_node& node, std::string_view cls); // the class of the row, from the element

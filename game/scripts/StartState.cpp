@@ -28,7 +28,6 @@ void reset() {
     saveGame::loaded = false;
     LevelDocument::source = nullptr;
     tilesheets::source = nullptr;
-    Level::onSkipped = nullptr;
     InventoryIco::open = false;
     lifeIco::open = false;
     Inventory::equipTimer = 1;

@@ -16,8 +16,8 @@ constexpr const char* kSlots[] = {"Weapon_01", "Weapon_02", "Rune",  "Amulet", "
 
 struct Builder {
     std::vector<Key> keys;
-    void add(std::string name, Field field, std::uint32_t routines) {
-        keys.push_back({std::move(name), field, routines});
+    void add(std::string name, Field field, std::uint32_t routines, Range range = anyNumber) {
+        keys.push_back({std::move(name), field, routines, range});
     }
 };
 
@@ -40,25 +40,25 @@ void addStats(Builder& b, bool p2) {
     const std::string pre = p2 ? "Player2" : "";
     const std::uint32_t read = Load | SaveStats;
 #define VH2_F(n) (p2 ? &P::Player2##n : &P::n)
-    b.add(pre + "playerLevel", VH2_F(playerLevel), read);
-    b.add(pre + "soulLevel", VH2_F(soulLevel), p2 ? SaveStats : read); // player 2's is never read back
-    b.add(pre + "conLevel", VH2_F(conLevel), read);
-    b.add(pre + "strLevel", VH2_F(strLevel), read);
-    b.add(pre + "dexLevel", VH2_F(dexLevel), read);
-    b.add(pre + "intLevel", VH2_F(intLevel), read);
-    b.add(pre + "spiLevel", VH2_F(spiLevel), read);
+    b.add(pre + "playerLevel", VH2_F(playerLevel), read, level);
+    b.add(pre + "soulLevel", VH2_F(soulLevel), p2 ? SaveStats : read, level); // player 2's is never read back
+    b.add(pre + "conLevel", VH2_F(conLevel), read, level);
+    b.add(pre + "strLevel", VH2_F(strLevel), read, level);
+    b.add(pre + "dexLevel", VH2_F(dexLevel), read, level);
+    b.add(pre + "intLevel", VH2_F(intLevel), read, level);
+    b.add(pre + "spiLevel", VH2_F(spiLevel), read, level);
 #undef VH2_F
-    for (auto& [name, field] : sums(p2)) b.add(pre + name, field, read);
+    for (auto& [name, field] : sums(p2)) b.add(pre + name, field, read, signedSum);
 }
 
 void addShrines(Builder& b, bool p2) {
     const std::string pre = p2 ? "Player2" : "";
 #define VH2_F(n) (p2 ? &P::Player2##n : &P::n)
-    b.add(pre + "strShrine", VH2_F(strShrine), Load | SaveStats);
-    b.add(pre + "dexShrine", VH2_F(dexShrine), Load | SaveStats);
-    b.add(pre + "conShrine", VH2_F(conShrine), Load | SaveStats);
-    b.add(pre + "intelShrine", VH2_F(intelShrine), Load | SaveStats);
-    b.add(pre + "spiritShrine", VH2_F(spiritShrine), Load | SaveStats);
+    b.add(pre + "strShrine", VH2_F(strShrine), Load | SaveStats, level);
+    b.add(pre + "dexShrine", VH2_F(dexShrine), Load | SaveStats, level);
+    b.add(pre + "conShrine", VH2_F(conShrine), Load | SaveStats, level);
+    b.add(pre + "intelShrine", VH2_F(intelShrine), Load | SaveStats, level);
+    b.add(pre + "spiritShrine", VH2_F(spiritShrine), Load | SaveStats, level);
 #undef VH2_F
 }
 
@@ -66,17 +66,17 @@ void addWeapons(Builder& b, bool p2) {
     const std::string pre = p2 ? "Player2" : "";
     const std::uint32_t items = p2 ? SaveItems2 : SaveItems;
 #define VH2_F(n) (p2 ? &P::Player2##n : &P::n)
-    b.add(pre + "damage", VH2_F(damage), Load | items);
-    b.add(pre + "damageItem", VH2_F(damageItem), Load | items);
-    b.add(pre + "oDamage", VH2_F(oDamage), Load | items);
+    b.add(pre + "damage", VH2_F(damage), Load | items, signedSum);
+    b.add(pre + "damageItem", VH2_F(damageItem), Load | items, signedSum);
+    b.add(pre + "oDamage", VH2_F(oDamage), Load | items, signedSum);
     b.add(pre + "armor", VH2_F(armor), items);
-    b.add(pre + "armorItem", VH2_F(armorItem), Load | items);
+    b.add(pre + "armorItem", VH2_F(armorItem), Load | items, signedSum);
     b.add(pre + "armorBonus", VH2_F(armorBonus), items);
     b.add(pre + "magicArmor", VH2_F(magicArmor), items);
-    b.add(pre + "magicArmorItem", VH2_F(magicArmorItem), Load | items);
+    b.add(pre + "magicArmorItem", VH2_F(magicArmorItem), Load | items, signedSum);
     b.add(pre + "magicArmorBonus", VH2_F(magicArmorBonus), items);
-    b.add(pre + "attackSpeed", VH2_F(attackSpeed), Load | items);
-    b.add(pre + "offAttackSpeed", VH2_F(offAttackSpeed), Load | items);
+    b.add(pre + "attackSpeed", VH2_F(attackSpeed), Load | items, signedSum);
+    b.add(pre + "offAttackSpeed", VH2_F(offAttackSpeed), Load | items, signedSum);
     b.add(pre + "scaleType", VH2_F(scaleType), Load | items);
     b.add(pre + "offScaleType", VH2_F(offScaleType), Load | items);
 #undef VH2_F
@@ -109,17 +109,17 @@ void addEquipment(Builder& b, bool p2) {
         const std::string base = pre + "slot" + kSlots[i];
         b.add(base, fields[i].flag[p], Load | items);
         b.add(base + "_ID", fields[i].id[p], Load | items);
-        b.add(base + "_prefix", fields[i].prefix[p], Load | items);
-        b.add(base + "_sufix", fields[i].sufix[p], Load | items);
-        b.add(base + "Level", fields[i].level[p], Load | items);
+        b.add(base + "_prefix", fields[i].prefix[p], Load | items, affix);
+        b.add(base + "_sufix", fields[i].sufix[p], Load | items, affix);
+        b.add(base + "Level", fields[i].level[p], Load | items, level);
         b.add(base + "ItemKeyID", fields[i].itemKey[p], items); // stored, never read back
     }
     b.add(pre + "slotWeapon_02_offhand", p2 ? &P::player2slotWeapon_02_offhand : &P::slotWeapon_02_offhand,
           Load | items);
     b.add(pre + "slotWeapon_01rarity", p2 ? &P::player2slotWeapon_01rarity : &P::slotWeapon_01rarity,
-          Load | items);
+          Load | items, rarity);
     b.add(pre + "slotWeapon_02rarity", p2 ? &P::player2slotWeapon_02rarity : &P::slotWeapon_02rarity,
-          Load | items);
+          Load | items, rarity);
 }
 
 std::vector<Key> build() {
@@ -136,7 +136,7 @@ std::vector<Key> build() {
                                {"wifeLevel", &A::wifeLevel},
                                {"wizardLevel", &A::wizardLevel},
                                {"yaldabaothLevel", &A::yaldabaothLevel}})
-        b.add(name, field, Load | SaveAchievements);
+        b.add(name, field, Load | SaveAchievements, level);
 
     // Options.
     b.add(Music, &P::Music, Load | SaveOptions);
@@ -146,40 +146,41 @@ std::vector<Key> build() {
     b.add(MultiPlayer, &P::MultiPlayer, Load | SaveOptions);
 
     // Run progress (saveGameworld's 17 in its order, with the progress keys only `load` reads between).
-    b.add("dificultyLevel", &P::dificultyLevel, Load | SaveGameworld);
-    b.add("newGameLevel", &P::newGameLevel, Load | SaveGameworld);
-    b.add("itemLevel", &P::itemLevel, Load | SaveGameworld);
-    b.add("dungeonLevel", &P::dungeonLevel, Load | SaveGameworld);
+    b.add("dificultyLevel", &P::dificultyLevel, Load | SaveGameworld, level);
+    b.add("newGameLevel", &P::newGameLevel, Load | SaveGameworld, level);
+    b.add("itemLevel", &P::itemLevel, Load | SaveGameworld, level);
+    b.add("dungeonLevel", &P::dungeonLevel, Load | SaveGameworld, level);
     b.add(tileMap, &P::tileMap, Load | SaveGameworld);
     b.add(randomDungeonName, &P::randomDungeonName, Load | SaveGameworld);
     b.add(newCharacter, &P::newCharacter, Load | SaveGameworld);
-    b.add("StartX", &Global::StartX, Load | SaveGameworld);
-    b.add("StartY", &Global::StartY, Load | SaveGameworld);
+    b.add("StartX", &Global::StartX, Load | SaveGameworld, position);
+    b.add("StartY", &Global::StartY, Load | SaveGameworld, position);
     b.add("LevelStartX", &Global::LevelStartX, SaveGameworld);
     b.add("LevelStartY", &Global::LevelStartY, SaveGameworld);
-    b.add(coinCounter, &P::coinCounter, Load | SaveGameworld);
-    b.add(coins, &P::coins, Load | SaveGameworld);
-    b.add(Player2coinCounter, &P::Player2coinCounter, Load | SaveGameworld);
-    b.add(Player2coins, &P::Player2coins, Load | SaveGameworld);
-    b.add(blackCoins, &P::blackCoins, Load | SaveGameworld);
-    b.add("potions", &P::potions, Load | SaveGameworld);
-    b.add(deathX, &P::deathX, Load);
-    b.add(deathY, &P::deathY, Load);
+    b.add(coinCounter, &P::coinCounter, Load | SaveGameworld, counter);
+    b.add(coins, &P::coins, Load | SaveGameworld, counter);
+    b.add(Player2coinCounter, &P::Player2coinCounter, Load | SaveGameworld, counter);
+    b.add(Player2coins, &P::Player2coins, Load | SaveGameworld, counter);
+    b.add(blackCoins, &P::blackCoins, Load | SaveGameworld, counter);
+    b.add("potions", &P::potions, Load | SaveGameworld, counter);
+    b.add(deathX, &P::deathX, Load, position);
+    b.add(deathY, &P::deathY, Load, position);
     b.add(deathLevel, &P::deathLevel, Load);
-    b.add(path, &P::path, Load);
-    b.add(wifeDificulty, &P::wifeDificulty, Load);
+    b.add(path, &P::path, Load); // a path outside 1..7 is its readers' to hold (it rotates as path 1)
+    b.add(wifeDificulty, &P::wifeDificulty, Load, saturating);
     b.add(LevelName, &P::savedLevelName, Load);
-    b.add(lastX, &Global::LevelStartX, Load); // the resume point lands in the level-change start point
-    b.add(lastY, &Global::LevelStartY, Load);
-    b.add(keys, &P::keys, Load);
-    b.add(bossKeys, &P::bossKeys, Load);
+    b.add(lastX, &Global::LevelStartX, Load,
+          position); // the resume point lands in the level-change start point
+    b.add(lastY, &Global::LevelStartY, Load, position);
+    b.add(keys, &P::keys, Load, counter);
+    b.add(bossKeys, &P::bossKeys, Load, counter);
 
     // Character sheets: saveStats' 32 player-1 keys, their 32 twins, then the shrine gains.
     addStats(b, false);
     addStats(b, true);
     addShrines(b, false);
     addShrines(b, true);
-    b.add("invincibleItem", &P::invincibleItem, Load);
+    b.add("invincibleItem", &P::invincibleItem, Load, signedSum);
 
     // Equipment: the user name, then player 1's weapons, locks and slots, then player 2's.
     b.add("userCharacter", &P::userCharacter, SaveItems | SaveItems2);

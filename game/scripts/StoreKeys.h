@@ -23,10 +23,26 @@ enum Routine : std::uint32_t {
 
 using Field = std::variant<std::int32_t*, double*, bool*, std::string*, std::optional<std::string>*>;
 
+// The range `load` holds a stored number to: a damaged or hostile store may hold any number, and the
+// game adds to these fields, multiplies them and places the hero by them. Each bound lies far beyond what
+// play reaches and far enough below the 32-bit limit that no sum of play overflows from it.
+struct Range {
+    double lo, hi;
+};
+inline constexpr Range anyNumber{-2147483648.0, 2147483647.0};
+inline constexpr Range counter{0, 1e9};             // coins, black coins, potions, keys
+inline constexpr Range level{0, 1e6};               // levels, tiers, souls, kills, shrine gains
+inline constexpr Range signedSum{-1e6, 1e6};        // item-stat sums, armour, damage, attack speeds
+inline constexpr Range position{-8192, 8192};       // a level is at most 8192 pixels a side
+inline constexpr Range affix{-1, 5};                // an affix index of a tier, -1 for none
+inline constexpr Range rarity{-2, 7};               // the rarity codes of the items
+inline constexpr Range saturating{0, 2147483647.0}; // wifeDificulty, which saturates at the 32-bit limit
+
 struct Key {
     std::string name;
     Field field;
     std::uint32_t routines;
+    Range range = anyNumber; // numbers only
 };
 
 // Every key bound to a field of PlayerStats, Global or Achievements, in the order the routines write them.

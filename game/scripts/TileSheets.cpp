@@ -29,7 +29,8 @@ std::string forLevel(std::string_view levelName, const std::string& tileSet) {
     const std::string name = own ? tileSet : PlayerStats::tileMap;
     for (std::string_view known : kTileSets)
         if (name == known) return name;
-    engine::log::warn("Level ", levelName, ": \"", name, "\" is no tile sheet; drawing with TILES_01");
+    engine::log::warnOnce(engine::log::concat("sheet|", name), "Level ", levelName, ": \"", name,
+                          "\" is no tile sheet; drawing with TILES_01");
     return "TILES_01";
 }
 
@@ -37,6 +38,27 @@ int themeIndex(std::string_view tileMap) {
     for (int i = 0; i < kThemes; ++i)
         if (tileMap == kTileSets[i]) return i + 1;
     return 0;
+}
+
+namespace {
+
+int known(std::string_view tileMap, std::string_view who, std::string_view instead) {
+    const int k = themeIndex(tileMap);
+    if (k == 0)
+        engine::log::warnOnce(engine::log::concat("theme|", who, "|", tileMap), who, ": the dungeon theme \"",
+                              tileMap, "\" is none of the seven; ", instead);
+    return k;
+}
+
+} // namespace
+
+int themeIndex(std::string_view tileMap, std::string_view who) {
+    return known(tileMap, who, "nothing is added");
+}
+
+int themeRow(std::string_view tileMap, std::string_view who) {
+    const int k = known(tileMap, who, "it takes the TILES_01 row");
+    return k == 0 ? 1 : k;
 }
 
 } // namespace tilesheets

@@ -24,5 +24,11 @@ std::string forLevel(std::string_view levelName, const std::string& tileSet);
 
 // 1 for "TILES_01" .. 7 for "TILES_07"; 0 for any other theme.
 int themeIndex(std::string_view tileMap);
+// The same for a lookup by the current theme that does nothing with a theme of no row (the enemy table,
+// the theme boss): such a theme (a damaged store) is logged once per caller and theme.
+int themeIndex(std::string_view tileMap, std::string_view who);
+// The row, from 1, of a table of the seven themes (art, colours, ways out): a theme of no row takes the
+// "TILES_01" row, logged once per caller and theme.
+int themeRow(std::string_view tileMap, std::string_view who);
 
 } // namespace tilesheets

@@ -1,7 +1,6 @@
 #include "scripts/WorldRules.h"
 
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/input/Actions.h"
 #include "engine/input/Input.h"
 #include "scripts/Global.h"
@@ -65,20 +64,8 @@ bool actionActive() {
     return Global::actionActive("action");
 }
 
-void pendingLine(const std::string& line) {
-    engine::log::debug(line);
-}
-
-bool gateBossPresent(const engine::Scene&) {
-    return false; // the eight bosses come with the bestiary
-}
-
 bool characterSheetPresent(const engine::Scene& s) {
-    return s.typeCount("list") > 0; // the sheet is the one "list" of the game
-}
-
-bool localPlayer2Present(const engine::Scene&) {
-    return false; // nothing adds a second local hero (two-player play is switched on nowhere)
+    return s.typeCount("list") > 0;
 }
 
 } // namespace world

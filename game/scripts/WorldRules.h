@@ -1,11 +1,9 @@
 #pragma once
 // What the world objects (locks, plates, chests, crates, characters, the fire) share: the hero's touch,
 // the per-level flags of the store, sounds that must not restart, the pointer in level coordinates, and
-// the one log line that stands for a class that is not part of the game yet.
+// whether the character sheet is open.
 #include <memory>
-#include <sstream>
 #include <string>
-#include <string_view>
 
 #include "engine/Entity.h"
 #include "engine/Scene.h"
@@ -43,28 +41,8 @@ bool mousePressed();
 bool actionTapped();
 bool actionActive();
 
-void pendingLine(const std::string& line);
-
-// One debug line for a class that a later part of the game brings: who asks for what, with the
-// arguments it would be built with. Nothing stands in for it.
-template <typename... Args> void pending(std::string_view who, std::string_view cls, const Args&... args) {
-    std::ostringstream line;
-    line << who << ": " << cls << "(";
-    const char* sep = "";
-    ((line << sep << args, sep = ", "), ...);
-    line << ") is not part of the game yet";
-    pendingLine(line.str());
-}
-
-// Classes of later parts of the game that world objects look for in the scene. No scene can hold one
-// before its class joins the game; each test then asks the scene for its class.
-bool gateBossPresent(const engine::Scene& s);       // one of the eight bosses that hold a no-enemy gate
-bool characterSheetPresent(const engine::Scene& s); // the character sheet, either mode
-bool localPlayer2Present(const engine::Scene& s);   // a second local hero (never an online replica)
-
-// A text argument as a debug line shows it.
-inline std::string quoted(std::string_view s) {
-    return "\"" + std::string(s) + "\"";
-}
+// The character sheet is in the scene, in either mode (it is the one entity of type "list"); asked by
+// type, so the world objects need not include the HUD's screens.
+bool characterSheetPresent(const engine::Scene& s);
 
 } // namespace world

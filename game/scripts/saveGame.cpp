@@ -1,11 +1,11 @@
 #include "scripts/saveGame.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <type_traits>
 
 #include "engine/Log.h"
-#include "engine/Math.h"
 #include "engine/Rng.h"
 #include "mechanics/PlayerStats.h"
 #include "scripts/SaveStore.h"
@@ -29,19 +29,52 @@ bool numberOf(const engine::StoreValue& v, double& out) {
     return std::isfinite(out);
 }
 
+// What a stored value looks like in a log line: its JSON, cut short.
+std::string shown(const engine::StoreValue& v) {
+    std::string json;
+    engine::storecodec::appendJson(json, v);
+    constexpr std::size_t kMost = 48;
+    if (json.size() > kMost) json = json.substr(0, kMost) + "...";
+    return json;
+}
+
+void refused(const storekeys::Key& key, const engine::StoreValue& v, const char* why) {
+    engine::log::warn("saveGame: \"", key.name, "\" held ", shown(v), ", ", why,
+                      "; the field keeps its value");
+}
+
+template <typename T> void heldTo(const storekeys::Key& key, T& field, double n) {
+    const double kept = std::clamp(n, key.range.lo, key.range.hi);
+    if (kept != n)
+        engine::log::warn("saveGame: \"", key.name, "\" held ", n, ", out of its range; held to ", kept);
+    field = static_cast<T>(kept);
+}
+
+// One stored value into its field. Nothing stored (absent or null) and the field's own kind when not
+// truthy (false, 0, "") leave the field as the load rule says, quietly; anything else that cannot be
+// applied leaves it too, with one line naming the key and what it held, and a number outside the field's
+// range is held to the range, also with a line.
 void apply(const storekeys::Key& key, const engine::StoreValue& v) {
+    if (!v.present()) return;
     std::visit(
         [&](auto* field) {
             using T = std::remove_pointer_t<decltype(field)>;
-            double n = 0;
-            if constexpr (std::is_same_v<T, std::int32_t>) {
-                if (numberOf(v, n) && n > -2147483649.0 && n < 2147483648.0) *field = engine::toInt32(n);
-            } else if constexpr (std::is_same_v<T, double>) {
-                if (numberOf(v, n)) *field = n;
+            if constexpr (std::is_same_v<T, std::int32_t> || std::is_same_v<T, double>) {
+                double n = 0;
+                if (v.isNumber() && v.number() == 0) return;
+                if (!numberOf(v, n)) return refused(key, v, "not a finite number");
+                if constexpr (std::is_same_v<T, std::int32_t>) {
+                    n = std::trunc(n);
+                    if (!(n >= -2147483648.0 && n <= 2147483647.0))
+                        return refused(key, v, "beyond a 32-bit whole number");
+                }
+                heldTo(key, *field, n);
             } else if constexpr (std::is_same_v<T, bool>) {
-                if (v.isBoolean()) *field = true;
+                if (!v.isBoolean()) return refused(key, v, "not a Boolean");
+                if (v.boolean()) *field = true;
             } else {
-                if (v.isText()) *field = v.text();
+                if (!v.isText()) return refused(key, v, "not a text");
+                if (!v.text().empty()) *field = v.text();
             }
         },
         key.field);
@@ -106,8 +139,7 @@ void saveGame::load() {
     loaded = true;
     for (const storekeys::Key& key : storekeys::fieldKeys()) {
         if (!(key.routines & storekeys::Load)) continue;
-        engine::StoreValue v = loadVar(key.name);
-        if (v.truthy()) apply(key, v);
+        apply(key, loadVar(key.name));
     }
 }
 
@@ -140,6 +172,9 @@ void saveGame::saveAchievements() {
 void saveGame::saveGameworld() {
     PlayerStats::newCharacter = false;
     write(storekeys::SaveGameworld);
+    // Every level entered folds the journal into the file at the end of its frame, so a damaged journal
+    // loses at most the level in progress.
+    store().checkpoint();
 }
 
 void saveGame::save() {

@@ -169,7 +169,7 @@ TEST_F(AccountTest, TheFormStandsWhereItsLayoutSaysWithTheEmailFieldFocused) {
 }
 
 TEST_F(AccountTest, ASignUpPostsTheTypedTextsWholeOnceAndShowsThePrintableReply) {
-    replyWith(SubscriptionManager::path, "Account\r\n made\x1b[0m!");
+    replyWith(SubscriptionManager::path, "Account\r\n made\x1b[0m!\xff\xc3");
     openForm();
     auto& f = form();
     type(*f.nameField, "a&b=c");
@@ -193,7 +193,7 @@ TEST_F(AccountTest, ASignUpPostsTheTypedTextsWholeOnceAndShowsThePrintableReply)
                                                          {"password", "p+%w d"},
                                                          {"email", "x@y"}};
     EXPECT_EQ(r.form, expected);
-    EXPECT_EQ(f.notice->text(), "Account made[0m!");
+    EXPECT_EQ(f.notice->text(), "Account made[0m!\xEF\xBF\xBD\xEF\xBF\xBD"); // broken UTF-8: U+FFFD
     EXPECT_EQ(f.subscription->result, "");
 
     for (const auto& line : logLines) EXPECT_EQ(line.find("p+%w"), std::string::npos) << line;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
@@ -328,11 +329,11 @@ TEST_F(BossTest, TheSoulCollectorSendsSixVolleysOfEightInARest) {
     auto c = put<SoulCollector>();
     begin(*c);
     c->changeTimer = 1;
-    std::set<const MagicBolt*> souls;
+    std::set<std::int32_t> souls; // by the bolts' identities: a spent bolt's address may come back
     for (int i = 0; i < 303; ++i) {
         frames(1);
         for (MagicBolt* m : all<MagicBolt>())
-            if (m->lostSoul()) souls.insert(m);
+            if (m->lostSoul()) souls.insert(m->meleeCounter);
     }
     EXPECT_EQ(souls.size(), 48u);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <set>
 
 #include "combat_fixture.h"
@@ -148,12 +149,12 @@ TEST_F(CombatScene, OffHandStrikesOncePerSwingFlippedInItsOwnColour) {
     f.combat->offDamage = 4;
     f.combat->offColor = 0x123456;
     f.combat->enemyCheck = true;
-    std::set<Melee*> seen;
+    std::set<std::int32_t> seen; // by the lines' identities: a freed line's address may come back
     int off = 0, main = 0;
     for (int n = 0; n < 80; ++n) { // one whole main-hand swing
         frames(1);
         for (Melee* m : all<Melee>()) {
-            if (!seen.insert(m).second) continue;
+            if (!seen.insert(m->meleeCounter).second) continue;
             (m->flipped ? off : main)++;
             if (m->flipped) {
                 EXPECT_DOUBLE_EQ(m->Damage, 4);

@@ -82,22 +82,25 @@ TEST_F(EnemyTest, EntryRules) {
         const char* under; // what stands at the spot, or null
         bool cleared;
         bool stays;
+        int below = 0; // the thing stands this far below the spot: clear where the enemy lands, not
+                       // where the entry's move puts it
     };
     const Case cases[] = {
-        {"Zombie", nullptr, false, true},          {"Zombie", "solid", false, false},
-        {"Zombie", "exit", false, false},          {"Leontocephaline", "solid", false, true},
-        {"Zombie", nullptr, true, false},          {"Shroom", nullptr, true, true},
-        {"Ghost Larva", nullptr, true, true},      {"Black Ghost", nullptr, true, true},
-        {"Skeleton Knight", nullptr, true, false},
+        {"Zombie", nullptr, false, true},      {"Zombie", "solid", false, false},
+        {"Zombie", "exit", false, false},      {"Leontocephaline", "solid", false, true},
+        {"Zombie", "solid", false, false, 12}, {"Zombie", "exit", false, false, 12},
+        {"Zombie", "solid", false, true, 20},  {"Zombie", nullptr, true, false},
+        {"Shroom", nullptr, true, true},       {"Ghost Larva", nullptr, true, true},
+        {"Black Ghost", nullptr, true, true},  {"Skeleton Knight", nullptr, true, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message()
-                     << c.name << " on " << (c.under ? c.under : "floor") << (c.cleared ? ", cleared" : ""));
+        SCOPED_TRACE(testing::Message() << c.name << " on " << (c.under ? c.under : "floor") << " " << c.below
+                                        << " below" << (c.cleared ? ", cleared" : ""));
         enter("ow_c09");
         PlayerStats::currentLevelName = "ow_c09";
         saveGame::clearVar();
         if (c.cleared) saveGame::saveVar("ow_c09", "ow_c09");
-        if (c.under) block(100, 100, c.under);
+        if (c.under) block(100, 100 + c.below, c.under);
         auto e = foe(100, 100, c.name);
         EXPECT_EQ(inScene(e), c.stays);
         if (!c.stays) {
@@ -143,6 +146,30 @@ TEST_F(EnemyTest, TouchEngagesOnceAndOnlyOnSixOffsets) {
         frames(1);
         EXPECT_EQ(e->mouseClick, c.engages);
         EXPECT_EQ(e->mousebegin, c.engages);
+    }
+}
+
+TEST_F(EnemyTest, AClickEngagesWhereThePointerIsNotWhereTheMoveTargetStands) {
+    auto e = foe(92, 92); // stands at (100, 100)
+    engine::engine().camera = {20, 10};
+    struct Case {
+        const char* what;
+        double pointerX, pointerY, targetX, targetY; // level coordinates
+        bool engages;
+    };
+    const Case cases[] = {{"on the enemy, the target held elsewhere", 100, 95, 300, 300, true},
+                          {"elsewhere, the target left on the enemy", 300, 300, 100, 95, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        e->mouseClick = !c.engages;
+        Global::MouseX = c.targetX, Global::MouseY = c.targetY;
+        engine::input().mouseMoved(c.pointerX - 20, c.pointerY - 10, 0, 0);
+        engine::input().mouseButtonEvent(engine::MouseButton::Left, true);
+        engine::input().sample();
+        e->userInteraction();
+        EXPECT_EQ(e->mouseClick, c.engages);
+        engine::input().mouseButtonEvent(engine::MouseButton::Left, false);
+        engine::input().sample();
     }
 }
 
@@ -316,9 +343,11 @@ TEST_F(EnemyTest, DeathPaysCoinsWritesTheClearedMarkAndTheGuardianKeys) {
         bool others; // another enemy is still in the level
         bool cleared;
         const char* key;
+        std::int32_t before = 0;
     };
     const Case cases[] = {
         {"Zombie", 160, false, true, nullptr},
+        {"Necro", 2147483647, false, true, nullptr, 2147483647}, // a full purse stays full
         {"Blue Ghost", 187, false, true, nullptr},
         {"Zombie", 160, true, false, nullptr},
         {"Fiend", 40, false, false, nullptr},
@@ -329,7 +358,7 @@ TEST_F(EnemyTest, DeathPaysCoinsWritesTheClearedMarkAndTheGuardianKeys) {
         enter("ow_c09");
         PlayerStats::currentLevelName = "ow_c09";
         saveGame::clearVar();
-        PlayerStats::coins = PlayerStats::Player2coins = 0;
+        PlayerStats::coins = PlayerStats::Player2coins = c.before;
         auto e = foe(92, 92, c.name);
         if (c.others) foe(192, 92, "Zombie");
         e->heart->HP = 0;

@@ -1,9 +1,14 @@
 // The enemy table by dungeon theme: rows, mini-boss variants and the order of the two rolls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "GameFixture.h"
 #include "engine/Rng.h"
 #include "scripts/EnemyTable.h"
+#include "scripts/Factory.h"
 #include "scripts/TileSheets.h"
+#include "world/Footprints.h"
 
 namespace {
 
@@ -111,6 +116,50 @@ TEST(EnemyTable, TheBossRollComesFirstAndEachCallAddsAtItsPoint) {
     const int next = engine::rand(1000);
     engine::rng().reseed(5);
     EXPECT_EQ(next, engine::rand(1000));
+}
+
+// Every enemy a level's elements can make stands, once it has entered, within the box the world generator
+// keeps clear of walls around its element and the level check holds the documents to: any slot under any
+// theme (mini-bosses included), and each kind an enemy element names.
+using EnemiesOfTheLevels = GameFixture;
+TEST_F(EnemiesOfTheLevels, EachStandsWithinItsFootprint) {
+    std::vector<std::pair<std::string_view, EnemyKind>> made; // element, kind
+    for (int theme = 1; theme <= 7; ++theme)
+        for (int b : {0, 99})
+            for (int e = 0; e < 100; ++e)
+                for (const EnemyKind& k : enemytable::kinds(theme, b, e))
+                    if (std::none_of(made.begin(), made.end(), [&](const auto& m) { return m.second == k; }))
+                        made.push_back({"knight", k});
+    const std::pair<std::string_view, EnemyKind> named[] = {
+        {"castleknight", {"Humanoid", "Castle Knight"}},
+        {"spirit", {"Spirit_01", ""}},
+        {"blackghost", {"BlackGhost", ""}},
+        {"phantom", {"Phantom", ""}},
+        {"iceknight", {"IceKnight", ""}},
+        {"necroboss", {"Boss_Necro", ""}},
+        {"ghostbaby", {"GhostBaby", ""}},
+        {"sandghost", {"SandGhost", ""}},
+        {"fiendboss", {"Boss_Fiend", ""}},
+        {"ghostblobboss", {"Boss_GhostBlob", ""}},
+    };
+    made.insert(made.end(), std::begin(named), std::end(named));
+
+    constexpr int x = 1000, y = 1000;
+    for (const auto& [element, k] : made) {
+        SCOPED_TRACE(std::string(element) + ": " + std::string(k.cls) + " " + std::string(k.name));
+        // Entered into an open scene, as the level's loader adds it, so it stands where it has moved to.
+        engine::Scene open;
+        const auto enemy = enemytable::make(k, x, y);
+        ASSERT_TRUE(enemy);
+        open.add(enemy);
+        open.updateLists();
+        ASSERT_EQ(enemy->scene(), &open);
+        const footprints::Box f = footprints::stands(element);
+        EXPECT_GE(enemy->left(), x + f.x0);
+        EXPECT_LE(enemy->right(), x + f.x1);
+        EXPECT_GE(enemy->top(), y + f.y0);
+        EXPECT_LE(enemy->bottom(), y + f.y1);
+    }
 }
 
 } // namespace

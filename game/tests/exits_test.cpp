@@ -193,6 +193,18 @@ TEST_F(Exits, TheSecretRoomAndTheWayBack) {
     EXPECT_EQ(Global::LevelEntrance, "secret_02");
 }
 
+TEST_F(Exits, ATwoCellOpeningChangesTheLevelOnceAndKeepsTheWayBack) {
+    enter("ow_c10");
+    putExit("", "secret_01", "");
+    put(std::make_shared<Exit>(56, 40, "", "secret_01", ""));
+    hero().x = Global::MouseX = 56; // the hero's box over both cells
+    hero().y = Global::MouseY = 56;
+    const GameWorld* here = world();
+    for (int i = 0; i < 60 && world() == here; ++i) frames(1);
+    EXPECT_EQ(levelNow(), "secret_up");
+    EXPECT_EQ(stored("secret"), "ow_c10") << "the room's stairs lead back where the hero came from";
+}
+
 TEST_F(Exits, EdgeExitsNamedRandomRebuildAndRandomEntriesResume) {
     struct Case {
         const char* levelName;

@@ -1,11 +1,12 @@
-// The factory: every name the loader and the enemy table hand it is a kind (built, or known and still to
-// come), each kind has one row, and a name that is no kind makes nothing without failing.
+// The factory: every name the loader and the enemy table hand it is a kind, each kind has one row and
+// builds, and a name that is no kind makes nothing without failing.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
 #include "GameFixture.h"
+#include "Objects.h" // the level check's
 #include "engine/Log.h"
 #include "scripts/EnemyTable.h"
 #include "scripts/Factory.h"
@@ -48,6 +49,7 @@ TEST(Factory, EachKindHasOneRow) {
     for (const factory::Kind& k : factory::kinds()) {
         EXPECT_FALSE(k.cls.empty());
         EXPECT_TRUE(seen.insert(k.cls).second) << k.cls << " has two rows";
+        EXPECT_NE(k.make, nullptr) << k.cls;
     }
 }
 
@@ -70,6 +72,17 @@ TEST(Factory, EveryNameTheLoaderAndTheEnemyTableUseIsAKind) {
     for (const std::string& cls : named) EXPECT_NE(factory::find(cls), nullptr) << cls << " is no kind";
 }
 
+// A name that the loader does not read makes nothing in the game: the level check reports it as a fault
+// of the document, so the two must agree on the names.
+TEST(Factory, TheLevelCheckKnowsExactlyTheElementsTheLoaderReads) {
+    std::set<std::pair<std::string, std::string>> loader, check;
+    for (const Level::Rule& rule : Level::rules()) loader.emplace(rule.container, rule.element);
+    for (const auto& [container, element] : levelcheck::knownElements())
+        check.emplace(std::string(container), std::string(element));
+    EXPECT_EQ(loader, check);
+    EXPECT_FALSE(levelcheck::knownElement("entities", "dragon"));
+}
+
 TEST(Factory, ANameThatIsNoKindMakesNothingAndSaysSo) {
     std::vector<std::string> lines;
     engine::log::setObserver([&](engine::log::Level, const std::string& line) { lines.push_back(line); });
@@ -78,55 +91,7 @@ TEST(Factory, ANameThatIsNoKindMakesNothingAndSaysSo) {
         EXPECT_EQ(factory::make(name, {4, 5}), nullptr) << name;
         EXPECT_EQ(lines.size(), 1u) << name;
     }
-    // A kind still to come makes nothing, quietly: its caller reports it.
-    lines.clear();
-    for (const factory::Kind& k : factory::kinds())
-        if (!factory::built(k.cls)) {
-            EXPECT_EQ(factory::make(k.cls, {4, 5}), nullptr) << k.cls;
-            break;
-        }
-    EXPECT_TRUE(lines.empty());
     engine::log::setObserver(nullptr);
-}
-
-using FactoryLoad = GameFixture;
-
-TEST_F(FactoryLoad, SkippedKindsAreLoggedOncePerLevelLoad) {
-    // Two elements of the first kind still to come and one of the next, whichever kinds those are now.
-    std::vector<const Level::Rule*> later;
-    for (const Level::Rule& r : Level::rules()) {
-        if (!*r.cls || factory::built(r.cls)) continue;
-        if (later.empty() || later.back()->cls != std::string_view(r.cls)) later.push_back(&r);
-        if (later.size() == 2) break;
-    }
-    if (later.size() < 2) GTEST_SKIP() << "every kind the documents name is built";
-    auto element = [](const Level::Rule& r, int x) {
-        return "<" + std::string(r.element) + " x=\"" + std::to_string(x) + "\" y=\"0\"/>";
-    };
-    LevelXml xml;
-    for (const Level::Rule* r : later) {
-        const std::string one = element(*r, 0) + (r == later[0] ? element(*r, 8) : "");
-        const std::string_view c = r->container;
-        if (c == "exits")
-            xml.exit(one);
-        else if (c == "doors")
-            xml.door(one);
-        else
-            xml.entity(one);
-    }
-    addLevel("ow_c09", xml.str());
-    boot();
-    std::vector<std::string> lines;
-    engine::log::setObserver([&](engine::log::Level, const std::string& line) {
-        if (line.find("not part of the game yet") != std::string::npos) lines.push_back(line);
-    });
-    GameWorld& world = enter("ow_c09");
-    engine::log::setObserver(nullptr);
-    EXPECT_EQ(world.level->skipped.size(), 3u);
-    ASSERT_EQ(lines.size(), 1u);
-    const std::string counts = "3 objects skipped, their classes are not part of the game yet (2 " +
-                               std::string(later[0]->cls) + ", 1 " + later[1]->cls + ")";
-    EXPECT_NE(lines[0].find(counts), std::string::npos) << lines[0];
 }
 
 } // namespace

@@ -482,6 +482,24 @@ TEST_F(HeartTest, AHeartIgnoresSourcesOfItsOwnFighter) {
     EXPECT_DOUBLE_EQ(foe.heart->HP, 50) << "an \"other\" source of the hero still hurts foes";
 }
 
+TEST_F(HeartTest, AnUnsetSideIsTheSideOfNothing) {
+    // A heart of no side takes a line of no side.
+    Fighter f = foe();
+    f.heart->ownerType = std::nullopt;
+    line(10)->ownerType = std::nullopt;
+    frames(1);
+    EXPECT_DOUBLE_EQ(f.heart->HP, 50);
+    // A guard of no side takes a line of no side.
+    fresh();
+    Fighter g = fighter(100, 100, "player");
+    g.heart->active = false; // the zone alone meets the line
+    g.combat->ownerType = std::nullopt;
+    g.combat->block = true;
+    put<Melee>(100, 100, nullptr, 10, "", std::nullopt);
+    frames(1);
+    EXPECT_TRUE(g.combat->blockedAttack);
+}
+
 TEST_F(HeartTest, FootprintsEveryElevenUpdatesOnAPuddleAndAHundredAfter) {
     Fighter f = foe();
     put<BloodPuddle>(100, 100, Global::colorBloodRed);

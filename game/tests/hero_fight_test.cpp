@@ -244,6 +244,62 @@ TEST_F(HeroFight, HeldAttackStrikesOncePerPress) {
     EXPECT_EQ(strikes, 2) << "a new press strikes again";
 }
 
+// After a special attack has rolled (`spin`), a mark is struck at once, and only once: the swing cycle,
+// the click hit's cool-down and the guard go on as before.
+TEST_F(HeroFight, AfterASpecialAttackAMarkIsStruckOnceAndTheFightKeepsItsRhythm) {
+    struct Case {
+        const char* what;
+        std::function<void(Combat&)> roll;
+    };
+    const Case cases[] = {{"no special attack", [](Combat&) {}},
+                          {"every blow a crit", [](Combat& c) { c.crit = 100; }},
+                          {"after a sneak attack", [](Combat& c) { c.spin = true; }}};
+    int plain = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Player& hero = armed("sword_01");
+        PlayerStats::damage = 1;
+        PlayerStats::attackSpeed = 0.08;
+        hero.equipmentUpdate = true;
+        frames(1);
+        hero.heart->HP = hero.heart->MaxHP = 1e6;
+        c.roll(*hero.combat);
+        auto foe = std::make_shared<TestFoe>(engine::toInt32(hero.x), engine::toInt32(hero.y) + 20, 1e9);
+        place(foe);
+        frames(200);
+        int blows = 0, clicks = 0;
+        for (const std::string& e : foe->events) {
+            blows += e.find(": hit \"") != e.npos;
+            clicks += e.find("name \"ClickHit\"") != e.npos;
+        }
+        if (!plain) plain = blows;
+        EXPECT_GT(blows, 0);
+        EXPECT_LE(blows, plain + 1) << "the swing cycle's blows and one at the new mark";
+        EXPECT_LE(clicks, 1);
+
+        // The foe steps out of reach and back: a new mark, struck at once when a special attack has rolled.
+        foe->x += 1000;
+        frames(40);
+        foe->x -= 1000;
+        const int clicked = until([&] { return hero.mouseClickTimer > 0; }, 10);
+        EXPECT_EQ(clicked, hero.combat->spin ? 2 : 11) << "marked in the first frame, struck in the next";
+
+        // "block" held: the foe's next blows are taken by the guard.
+        frames(40);
+        pad(engine::PadButton::LeftShoulder, true);
+        const std::size_t held = foe->events.size();
+        frames(170);
+        pad(engine::PadButton::LeftShoulder, false);
+        int landed = 0, turned = 0;
+        for (std::size_t i = held; i < foe->events.size(); ++i) {
+            landed += foe->events[i].ends_with("line landed");
+            turned += foe->events[i].ends_with("line swallowed");
+        }
+        EXPECT_EQ(landed, 0);
+        EXPECT_GT(turned, 0);
+    }
+}
+
 TEST_F(HeroFight, AShotCarriesTheSideOfTheHeroInThatFrame) {
     for (bool beside : {false, true}) {
         SCOPED_TRACE(beside ? "overlapping an enemy" : "in the open");

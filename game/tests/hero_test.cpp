@@ -15,10 +15,12 @@
 #include "FX/Effect.h"
 #include "GUI/CombatText.h"
 #include "GUI/Menu.h"
+#include "GUI/Treasure.h"
 #include "GameFixture.h"
 #include "character/Cursor.h"
 #include "character/Player.h"
 #include "engine/Log.h"
+#include "mechanics/Coin.h"
 #include "mechanics/Combat.h"
 #include "mechanics/Heart.h"
 #include "mechanics/PotionPickup.h"
@@ -144,6 +146,28 @@ TEST_F(HeroTest, ArrivalPointAndFacing) {
         // Player 2 is built as player 1 and renumbered, but never enters.
         EXPECT_EQ(w.player2->playerNumber, 1);
         EXPECT_EQ(w.player2->scene(), nullptr);
+    }
+}
+
+// The hand-over points may come from a damaged store ("lastX" 2147483647 once started the hero 2^31
+// pixels to the left): a point outside the level gives way to the rest point, held inside the level.
+TEST_F(HeroTest, AnArrivalOutsideTheLevelGivesWayToTheRestPoint) {
+    struct Case {
+        bool levelChange;
+        std::int32_t levelStartX, startX;
+        double x, y;
+    };
+    for (const Case& c : {Case{true, 2147483647, 100, 100, 50}, Case{true, -2147483647 - 1, 100, 100, 50},
+                          Case{false, 0, 9000, 256, 50}, Case{true, 40, 9000, 56, 66}}) {
+        SCOPED_TRACE(c.levelStartX);
+        Global::LevelChange = c.levelChange;
+        Global::LevelStartX = c.levelStartX;
+        Global::StartX = c.startX;
+        Global::LevelStartY = Global::StartY = 50;
+        addLevel("l01_05", LevelXml().str());
+        const Player& p = *enter("l01_05").player;
+        EXPECT_EQ(p.x, c.x);
+        EXPECT_EQ(p.y, c.y);
     }
 }
 
@@ -515,6 +539,54 @@ TEST_F(HeroTest, DeathWithoutASoulEndsTheCharacter) {
     frames(300);
     const std::set<std::string> starts(std::begin(GameWorld::startAreas), std::end(GameWorld::startAreas));
     EXPECT_TRUE(starts.count(world()->level->source)) << world()->level->source;
+}
+
+TEST_F(HeroTest, LosingItsItemsDropsTheCoinsAndTheFirstEightBagCellsAndEmptiesThem) {
+    play();
+    using P = PlayerStats;
+    P::invSlot01 = true, P::invSlot01_ID = "sword_02", P::invSlot01Level = 3;
+    P::invSlot01_prefix = 1, P::invSlot01_sufix = 2;
+    P::invSlot05 = true, P::invSlot05_ID = "helm_03", P::invSlot05Level = 4;
+    P::invSlot08 = true; // a flag over no item: emptied, nothing dropped
+    P::invSlot09 = true, P::invSlot09_ID = "ring_01";
+    saveGame::saveVar("invSlot01", true);
+    saveGame::saveVar("invSlot01_ID", "sword_02");
+    hero().coins = 250;
+    const std::int32_t purse = P::coins;
+    hero().loooseItems();
+    scene()->updateLists();
+
+    std::vector<Treasure*> loot;
+    scene()->getClass(loot);
+    ASSERT_EQ(loot.size(), 2u);
+    EXPECT_EQ(loot[0]->itemID, "sword_02");
+    EXPECT_EQ(loot[0]->Level, 3);
+    EXPECT_EQ(loot[0]->prefix, 1);
+    EXPECT_EQ(loot[0]->sufix, 2);
+    EXPECT_EQ(loot[1]->record().itemID, "helm_03");
+    for (const Treasure* t : loot) {
+        EXPECT_EQ(t->x, engine::toInt32(hero().x) - 8);
+        EXPECT_EQ(t->y, engine::toInt32(hero().y));
+    }
+    ASSERT_EQ(all<Coin>().size(), 1u);
+    EXPECT_EQ(all<Coin>()[0]->amount, 250);
+    EXPECT_TRUE(all<Coin>()[0]->pvp);
+
+    EXPECT_FALSE(P::invSlot01 || P::invSlot05 || P::invSlot08);
+    EXPECT_EQ(P::invSlot01_ID, "");
+    EXPECT_EQ(P::invSlot05_ID, "");
+    EXPECT_TRUE(P::invSlot09) << "the ninth cell is not the hero's to lose";
+    EXPECT_EQ(P::invSlot09_ID, "ring_01");
+    for (const char* key : {"invSlot01", "invSlot08"}) {
+        EXPECT_TRUE(stored(key));
+        EXPECT_FALSE(saveGame::loadVar(key).truthy()) << key;
+    }
+    EXPECT_EQ(saveGame::loadVar("invSlot01_ID").text(), "");
+    EXPECT_FALSE(stored("invSlot09"));
+
+    // The hero on the coin takes it straight into the purse.
+    frames(30);
+    EXPECT_EQ(P::coins, purse + 250);
 }
 
 TEST_F(HeroTest, FallIntoAPitTakesTheHeroDownWithItsHealth) {

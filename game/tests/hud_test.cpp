@@ -7,15 +7,20 @@
 #include <optional>
 #include <set>
 
+#include "GUI/CharacterSheet.h"
 #include "GUI/CombatText.h"
 #include "GUI/DeathText.h"
 #include "GUI/HUD.h"
+#include "GUI/Map.h"
 #include "GUI/Tutorial.h"
+#include "GUI/inventory/InventoryIco.h"
+#include "GUI/inventory/characterIco.h"
 #include "GameFixture.h"
 #include "SoundPlayer.h"
 #include "enemies/bosses/Gollum.h"
 #include "enemies/bosses/Wizard.h"
 #include "enemies/overworld/SandGhost.h"
+#include "engine/DrawLog.h"
 
 namespace {
 
@@ -229,6 +234,84 @@ TEST_F(HudTest, OverlayShowsTheSheetAndHidesForTheScreenshot) {
     Global::visibleScreenShot = false;
     frames(1);
     EXPECT_FALSE(hud().visible);
+}
+
+// Where a picture of the frame's draw log landed: the middle of its box.
+std::pair<double, double> middleOf(const engine::DrawLog& log, const engine::Graphic* g) {
+    for (const auto& r : log.draws)
+        if (r.graphic == g) return {r.box.x + r.box.w / 2.0, r.box.y + r.box.h / 2.0};
+    ADD_FAILURE() << "not drawn";
+    return {};
+}
+
+// A scene draws what entered at the end of a frame before its first update: the overlay, its buttons
+// and the sheet stand at their spots from that first draw, not in the screen's corner.
+TEST_F(HudTest, TheOverlayItsButtonsAndTheSheetStandAtTheirSpotsFromTheFirstDraw) {
+    visit("ow_a09");
+    PlayerStats::Health = PlayerStats::maxHealth = 100;
+    PlayerStats::blackCoins = 250;
+    const double W = Global::alignX, H = Global::alignY;
+    auto hud = std::make_shared<HUD>();
+    // And filled in: a full orb and the coins, not an empty orb and a 0 for one frame.
+    EXPECT_EQ(hud->healthOrb->frame(), HUD::orbFrames);
+    EXPECT_EQ(hud->blackCoinText->text(), "250");
+    auto level = std::make_shared<characterIco>(0);
+    auto bag = std::make_shared<InventoryIco>();
+    auto sheet = std::make_shared<CharacterSheet>(true);
+    struct Case {
+        const char* what;
+        engine::Entity* piece;
+        const engine::Graphic* picture;
+        double x, y;
+    } cases[] = {
+        {"health orb", hud.get(), hud->healthOrb.get(), 24, H - 22},
+        {"key icon", hud.get(), hud->keyIcon.get(), W - 22, 6},
+        {"level indicator", level.get(), level->icon.get(), 12, 11},
+        {"inventory button", bag.get(), bag->icon.get(), W - 12, H - 12},
+        {"sheet's first row", sheet.get(), sheet->labels[0].get(), 8 + 24 + 13, H - 118 + 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Canvas screen(static_cast<int>(W), static_cast<int>(H));
+        engine::DrawLog log;
+        engine::drawLog = &log;
+        c.piece->render(screen);
+        engine::drawLog = nullptr;
+        const auto [x, y] = middleOf(log, c.picture);
+        EXPECT_NEAR(x, c.x, 13);
+        EXPECT_NEAR(y, c.y, 4);
+    }
+}
+
+// The key and boss-key counters hold the top-right corner on the overworld: the mini-map stands below
+// them, so neither the icons nor their numbers are covered.
+TEST_F(HudTest, TheKeyCountersStandClearOfTheMiniMap) {
+    visit("ow_a09");
+    PlayerStats::keys = 3;
+    PlayerStats::bossKeys = 2;
+    frames(2);
+    engine::DrawLog log;
+    engine::drawLog = &log;
+    frames(1);
+    engine::drawLog = nullptr;
+    const HUD& h = hud();
+    std::vector<engine::DrawBox> counters, map;
+    for (const auto& r : log.draws) {
+        if (r.graphic == h.keyIcon.get() || r.graphic == h.bossKeyIcon.get() ||
+            r.graphic == h.keyText.get() || r.graphic == h.bossKeyText.get())
+            counters.push_back(r.box);
+        if (dynamic_cast<const Map*>(r.owner)) map.push_back(r.box);
+    }
+    ASSERT_EQ(counters.size(), 4u);
+    ASSERT_FALSE(map.empty()) << "the map shows on the overworld";
+    for (const auto& c : counters)
+        for (const auto& m : map) EXPECT_FALSE(c.intersects(m));
+    // The icons' top rows (their frames reach a pixel above the screen) hold nothing that is cut off.
+    for (const auto& icon : {h.keyIcon, h.bossKeyIcon}) {
+        if (icon->y - icon->originY >= 0) continue;
+        for (int x = 0; x < icon->clipRect().w; ++x)
+            EXPECT_EQ(icon->source()->pixel(icon->clipRect().x + x, 0) >> 24, 0u) << x;
+    }
 }
 
 TEST_F(HudTest, TitleFadesInOverFiftyFramesAndIsGoneByAbout225) {

@@ -387,7 +387,9 @@ TEST_F(HumanoidTest, AmbusherWaitsSpeaksOnlyInItsColumnAndFightsOnceStruck) {
     scene()->updateLists();
     EXPECT_EQ(find<DialogueBox>(), nullptr);
     // A press elsewhere clears the touch; the touch never arms again, so the column alone does nothing.
-    Global::MouseX = Global::MouseY = 0;
+    // The press counts where the pointer is (in level coordinates: screen plus camera).
+    const engine::Point cam = engine::engine().camera;
+    in.mouseMoved(-cam.x, -cam.y, 0, 0);
     in.mouseButtonEvent(engine::MouseButton::Left, true);
     in.sample();
     h->update();
@@ -400,7 +402,7 @@ TEST_F(HumanoidTest, AmbusherWaitsSpeaksOnlyInItsColumnAndFightsOnceStruck) {
     scene()->updateLists();
     EXPECT_EQ(find<DialogueBox>(), nullptr);
     // A click on it arms it again, and the hero in its column opens the dialogue.
-    Global::MouseX = x, Global::MouseY = y - 5;
+    in.mouseMoved(x - cam.x, y - 5 - cam.y, 0, 0);
     in.mouseButtonEvent(engine::MouseButton::Left, true);
     in.sample();
     h->update();

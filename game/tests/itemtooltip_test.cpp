@@ -93,8 +93,38 @@ TEST(ItemTooltip, LayoutOfOneStatLine) {
     EXPECT_DOUBLE_EQ(tip.outerBox->scaleX, tip.levelBox->scaleX + 2);
     EXPECT_EQ(tip.outerBox->y, -46);
     EXPECT_EQ(tip.statBox->y, -24);
-    // A blank scale line adds nothing to the stat box.
-    EXPECT_DOUBLE_EQ(tip.statBox->scaleY, tip.statText[0]->scaledHeight());
+    // A blank scale line adds nothing to the stat box, which is the line as drawn, outline included.
+    EXPECT_DOUBLE_EQ(tip.statBox->scaleY, tip.statText[0]->scaledHeight() + 2);
+}
+
+// The boxes follow the texts as drawn: whatever the lines, every text with its outline stands on the
+// outer box, and the level, name and stat boxes meet edge to edge.
+TEST(ItemTooltip, TheBoxesHoldTheirTexts) {
+    for (int n = 0; n <= 3; ++n)
+        for (const char* scale : {" ", "*Str *Dex"}) {
+            ItemTooltip tip;
+            ItemTooltip::Lines l;
+            l.level = "250 Black Coins";
+            l.name = "Strong Hood of the Cross";
+            for (int i = 0; i < n; ++i) l.stats[std::size_t(i)] = "+50 Run Speed";
+            l.statCount = n;
+            l.scale = scale;
+            tip.set(l, Global::colorItemBlue);
+            tip.layout(0, ItemTooltip::scaleLineY);
+            const engine::Image& o = *tip.outerBox;
+            for (const engine::Text* t :
+                 {tip.levelText.get(), tip.nameText.get(), tip.statText[0].get(), tip.statText[1].get(),
+                  tip.statText[2].get(), tip.scaleText.get()}) {
+                if (t->text() == " ") continue;
+                SCOPED_TRACE(std::to_string(n) + " lines, scale \"" + scale + "\": " + t->text());
+                EXPECT_GE(t->x - 1, o.x);
+                EXPECT_LE(t->x + t->scaledWidth() + 1, o.x + o.scaledWidth());
+                EXPECT_GE(t->y - 1, o.y);
+                EXPECT_LE(t->y + t->scaledHeight() + 1, o.y + o.scaledHeight());
+            }
+            EXPECT_DOUBLE_EQ(tip.levelBox->y + tip.levelBox->scaleY, tip.nameBox->y);
+            EXPECT_DOUBLE_EQ(tip.nameBox->y + tip.nameBox->scaleY, tip.statBox->y);
+        }
 }
 
 } // namespace

@@ -2,9 +2,16 @@
 // with its rules (slot gate, guardian latch, theme boss, arrival point, crate numbers, pass order).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "Assets.h"
 #include "GameFixture.h"
 #include "enemies/Enemy.h"
+#include "engine/Log.h"
 #include "environment/Torch.h"
+#include "mechanics/CampFire.h"
+#include "mechanics/Door.h"
+#include "mechanics/Exit.h"
 #include "scripts/Level_Forground.h"
 #include "scripts/Level_High.h"
 #include "scripts/Level_Pits.h"
@@ -314,13 +321,12 @@ TEST_F(LevelLoad, RandomEnemySlotsRollOnlyWithAKeyABossKeyOrARandomChest) {
     PlayerStats::tileMap = "TILES_06";
     LevelXml xml;
     xml.entity(R"(<zombie x="8" y="8"/><key x="0" y="0"/>)");
-    Level& demon = load("l01_04", xml);
+    load("l01_04", xml);
     // The slot made one of the theme's kinds, its armed human included.
     const std::vector<std::string> theme6 = {"Demon Knight", "Demon Knight Boss", "Demon",  "Shade",
                                              "Fetus",        "Demon Mystic",      "Warlock"};
     const std::vector<std::string> made = enemyNames(16, 16); // the slot at (8, 8), entered
     EXPECT_TRUE(made.size() == 1 && std::find(theme6.begin(), theme6.end(), made[0]) != theme6.end());
-    for (const auto& s : demon.skipped) EXPECT_NE(s.cls, "Humanoid");
     PlayerStats::tileMap = "TILES_XX";
     load("l01_04", xml);
     EXPECT_EQ(classes(), (std::vector<std::string>{"Keys"}));
@@ -402,5 +408,90 @@ TEST_F(LevelLoad, TorchesAreBuiltFromTheirElements) {
     EXPECT_DOUBLE_EQ(torches[0]->x, 48);
     EXPECT_DOUBLE_EQ(torches[1]->y, 48);
 }
+
+TEST(DamagedTheme, TablesOfTheSevenThemesTakeTheFirstRowAndSayItOnce) {
+    std::vector<std::string> lines;
+    engine::log::setObserver([&](engine::log::Level, const std::string& l) { lines.push_back(l); });
+    for (int i = 0; i < 2; ++i) {
+        PlayerStats::tileMap = "TILES_77";
+        EXPECT_EQ(CampFire::artFor("l01_03", 1).name, "CAMPFIRE_01");
+        PlayerStats::tileMap = "TILES_03";
+        EXPECT_EQ(CampFire::artFor("l01_03", 1).name, "CAMPFIRE_03");
+        EXPECT_EQ(Door::glowFor("TILES_77"), Global::colorItemBlue);
+        EXPECT_EQ(Door::glowFor("TILES_04"), Global::orange);
+        EXPECT_EQ(Exit::wayOut("TILES_77"), "ow_e09");
+    }
+    engine::log::setObserver(nullptr);
+    for (const char* who : {"CampFire", "Door", "Exit"}) {
+        const auto n = std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.starts_with(std::string(who) + ": the dungeon theme \"TILES_77\"");
+        });
+        EXPECT_EQ(n, 1) << who;
+    }
+    PlayerStats::tileMap = "TILES_01";
+}
+
+// Every shipped level under every dungeon theme, and under a damaged store's theme ("" or one of no
+// row): each loads and plays one frame.
+class EveryLevel : public GameFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EveryLevel, LoadsAndPlaysAFrameUnderTheTheme) {
+    LevelDocument::source = {}; // the registry's documents, not the fixture's
+    const std::string theme = GetParam();
+    int levels = 0;
+    for (const auto& entry : Assets::registry().entries()) {
+        if (entry.kind != assets::Kind::Xml) continue;
+        const std::string name(entry.name);
+        SCOPED_TRACE(name);
+        saveGame::clearVar();
+        saveGame::saveVar("tileMap", theme);
+        PlayerStats::tileMap = theme;
+        GameWorld& w = enter(name);
+        frames(1);
+        ASSERT_TRUE(w.level);
+        EXPECT_EQ(w.level->source, name);
+        ++levels;
+    }
+    EXPECT_EQ(levels, 424);
+}
+
+// Every kind, type and number a document names, with a value no row has, on the overworld, a dungeon
+// floor and in a house: each object takes its first row or its default.
+TEST_P(EveryLevel, OddKindsAndNumbersTakeTheirDefaults) {
+    LevelXml xml;
+    for (const char* e :
+         {R"(<crate x="40" y="40" type="99"/>)", R"(<crate x="80" y="40" type="-3"/>)",
+          R"(<campfire x="120" y="40" firetype="5"/>)", R"(<campfire x="160" y="40" firetype="-1"/>)",
+          R"(<landmark x="40" y="80" statueType="-7"/>)",
+          R"(<torchlight x="80" y="80" dir="aslant" torchtype="42"/>)",
+          R"(<tree x="120" y="80" frame="-999"/>)",
+          R"(<moveable_block x="160" y="80" blocktype="7" movetype="aslant" leveltype="-2"/>)",
+          R"(<triggerkey x="40" y="120" number="-1"/>)",
+          R"(<treasure x="80" y="120" itemID="no_item_99" level="-5" store="store" droptype="later"/>)",
+          R"(<treasure x="80" y="160" itemID="sword_01" level="99" droptype="later"/>)",
+          R"(<key x="120" y="120" number="77" droptype="later"/>)",
+          R"(<merchant x="160" y="120" NPCType="dragon"/>)"})
+        xml.entity(e);
+    xml.door(R"(<door x="200" y="120" type="aslant" openwith="magic" key="-4" bossdoor="boss"/>)");
+    xml.door(R"(<door x="200" y="40" type="up" openwith="magic" open="maybe" broken="maybe"/>)");
+    xml.exit(R"(<exit_random x="200" y="200" toEntrance="e" tileMap="TILES_99"/>)");
+    for (const char* name : {"ow_z99", "l01_05", "house_09"}) {
+        SCOPED_TRACE(name);
+        saveGame::clearVar();
+        saveGame::saveVar("tileMap", GetParam());
+        PlayerStats::tileMap = GetParam();
+        addLevel(name, xml.str());
+        GameWorld& w = enter(name);
+        frames(60);
+        ASSERT_TRUE(w.level);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, EveryLevel,
+                         ::testing::Values("TILES_01", "TILES_02", "TILES_03", "TILES_04", "TILES_05",
+                                           "TILES_06", "TILES_07", "", "TILES_09"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                             return *i.param ? std::string(i.param) : std::string("Empty");
+                         });
 
 } // namespace

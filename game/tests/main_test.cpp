@@ -7,6 +7,7 @@
 #include "GameFixture.h"
 #include "LoginPage.h"
 #include "engine/input/Actions.h"
+#include "network/ConnectionManager.h"
 
 namespace {
 
@@ -173,6 +174,19 @@ TEST_F(GameFixture, SoundIsSilentUntilTheWindowIsActivatedUnlessMuted) {
         game.handleActivate();
         EXPECT_DOUBLE_EQ(engine::engine().masterVolume, muted ? 0 : 0.5) << "muted " << muted;
     }
+}
+
+TEST_F(GameFixture, DeactivationDropsBothConnectionFlagsAndSilencesTheGame) {
+    Main game;
+    game.handleActivate();
+    PlayerStats::volume = 0.5;
+    engine::engine().masterVolume = 0.3;
+    Global::connected = ConnectionManager::Instance().connected = true;
+    game.handleDeactivate();
+    EXPECT_FALSE(Global::connected);
+    EXPECT_FALSE(ConnectionManager::Instance().connected);
+    EXPECT_DOUBLE_EQ(PlayerStats::volume, 0.3);
+    EXPECT_DOUBLE_EQ(engine::engine().masterVolume, 0);
 }
 
 TEST_F(GameFixture, TheSceneBeforeTheFirstOneStandsStillUntilActivated) {

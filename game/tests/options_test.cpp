@@ -32,19 +32,20 @@ struct OptionsTest : FrontEndTest {
     }
 };
 
-// Every caption an option row can show, outline included, stays within the 62-px plate.
-TEST_F(OptionsTest, EveryCaptionFitsItsPlate) {
+// Every caption an option row can show stays on its plate's face, the middle between the plate's edges
+// (its glyphs: the picture less the outline's pixel on either side), and the title's in the game font.
+TEST_F(OptionsTest, EveryCaptionFitsItsPlatesFace) {
     open();
-    for (const auto& b : menu->buttons())
-        EXPECT_LE(b->buttonText->picture().width(), 62) << b->buttonText->text();
+    const auto glyphs = [](const Button& b) { return b.buttonText->picture().width() - 2; };
+    for (const auto& b : menu->buttons()) EXPECT_LE(glyphs(*b), Button::plateFace.w) << b->buttonText->text();
     Button& row = *menu->onlineButton;
     for (const char* caption : {"FullScreen: On", "FullScreen: Off", "Music: On", "Music: Off", "Shadows: On",
                                 "Shadows: Off", "Online(alpha): On", "Online(alpha): off"}) {
         row.setCaption(caption);
-        EXPECT_LE(row.buttonText->picture().width(), 62) << caption;
+        EXPECT_LE(glyphs(row), Button::plateFace.w) << caption;
     }
-    for (const char* caption : {"Play Game", "Options"}) // the title's plates, in the game font
-        EXPECT_LE(Button(Assets::BUTTON01, caption).buttonText->picture().width(), 62) << caption;
+    for (const char* caption : {"Play Game", "Options"})
+        EXPECT_LE(glyphs(Button(Assets::BUTTON01, caption)), Button::plateFace.w) << caption;
 }
 
 TEST_F(OptionsTest, RowsToggleAndStoreAtOnce) {

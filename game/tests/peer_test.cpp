@@ -34,8 +34,8 @@ PeerMessage sample(const std::string& name = "hero", std::int32_t sequence = 0) 
     m.mouseenemyX = 130, m.mouseenemyY = 70;
     m.dir = "left";
     m.attackType = "Normal";
-    m.HP = 1e300; // any finite number is a number
-    m.Armor = -2147483647 - 1;
+    m.HP = 50, m.maxHealth = 250;
+    m.Armor = 12;
     m.coins = 2147483647;
     m.slotWeapon_01_ID = "sword_01";
     m.color = 0xFFFFFF;
@@ -70,21 +70,119 @@ TEST(PeerMessageCodec, WhatOurHeroWritesReadsBackAsItWas) {
 }
 
 TEST(PeerMessageCodec, AHeroOfLongFractionsStillFitsOneDatagram) {
-    // Positions anywhere in the largest level, every other number with a long fraction.
+    // Positions anywhere in the largest level, every other number with a long fraction (as long as its
+    // bound lets it be), the longest name, the highest member id and sequence number.
+    const PeerMessage::Limits& l = PeerMessage::limits();
+    auto longFraction = [](const PeerMessage::Range& r) {
+        return std::min(99999.987654321, r.high - 1.0 / 3);
+    };
     PeerMessage m = sample();
-    m.HP = 1.0 / 3; // NaN and infinity are left as they are, so receivers refuse them
     m.xStart = m.yStart = m.enemyPlayerX = m.enemyPlayerY = m.mouseenemyX = m.mouseenemyY = -4095.123456789;
-    m.slowDown = m.angle = m.STAM = m.maxHealth = m.attackspeed = m.offAttackspeed = m.runSpeed = m.Damage =
-        m.ArrowDamage = m.offArrowDamage = 99999.987654321;
+    m.slowDown = longFraction(l.slowStep), m.angle = longFraction(l.angle);
+    m.HP = m.maxHealth = longFraction(l.health), m.STAM = longFraction(l.stamina);
+    m.attackspeed = m.offAttackspeed = l.attackSpeed.high, m.runSpeed = longFraction(l.runSpeed);
+    m.Damage = longFraction(l.damage), m.ArrowDamage = m.offArrowDamage = longFraction(l.shotDamage);
+    m.maxStam = m.coins = 2147483647, m.Armor = m.magicArmor = static_cast<std::int32_t>(l.armor.high);
     m.attackType = m.attackTypeHeart = m.magicBoltType = m.magicBoltType2 = "lightning";
     m.slotHelm_ID = m.slotChest_ID = m.slotCape_ID = m.slotBoots_ID = m.slotWeapon_02_ID = "great_sword_08";
+    m.userName = std::string(PeerMessage::maxName, 'n');
+    m.sender = "4294967295";
+    m.sequence = PeerMessage::maxSequence;
     m.still = m.enemy = m.clickHit = false;
     const std::string text = m.encode();
-    EXPECT_LE(text.size(), engine::group::maxPayload);
+    EXPECT_LE(text.size(), engine::group::maxPayload) << text;
     const auto back = PeerMessage::decode(text);
     ASSERT_TRUE(back.has_value());
-    EXPECT_NEAR(back->xStart, m.xStart, 1e-3);
-    EXPECT_DOUBLE_EQ(back->HP, 0.333);
+    EXPECT_NEAR(back->xStart, m.xStart, 0.05);
+    EXPECT_NEAR(back->HP, m.HP, 0.005);
+}
+
+TEST(PeerMessageCodec, WhatOurHeroWritesIsHeldToWhatPeersAccept) {
+    // A dying hero's health below 0, a stamina overdrawn by a charge: sent as the bound, never refused.
+    PeerMessage m = sample();
+    m.HP = -40;
+    m.STAM = -3.5;
+    m.runSpeed = 1e300;
+    m.Armor = 2147483647;
+    const auto back = PeerMessage::decode(m.encode());
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->HP, 0);
+    EXPECT_EQ(back->STAM, 0);
+    EXPECT_EQ(back->runSpeed, PeerMessage::limits().runSpeed.high);
+    EXPECT_EQ(back->Armor, PeerMessage::limits().armor.high);
+}
+
+TEST(PeerMessageCodec, NumbersBeyondWhatOurHeroCanHaveDropTheMessageWhole) {
+    const PeerMessage::Limits& l = PeerMessage::limits();
+    const Json good = Json::parse(sample().encode());
+    const struct {
+        const char* field;
+        double value;
+        bool accepted;
+    } cases[] = {
+        {"HP", 1e300, false},
+        {"HP", -1, false},
+        {"HP", l.health.high, true},
+        {"maxHealth", l.health.high + 1, false},
+        {"STAM", l.stamina.high + 1, false},
+        {"angle", 360, true},
+        {"angle", 360.5, false},
+        {"angle", -0.5, false},
+        {"slowDown", 0.5, true},
+        {"slowDown", 2, false},
+        {"runSpeed", 1e300, false},
+        {"runSpeed", l.runSpeed.high, true},
+        {"runSpeed", l.runSpeed.high + 0.01, false},
+        {"attackspeed", l.attackSpeed.high + 0.01, false},
+        {"offAttackspeed", -0.01, false},
+        {"Damage", 1e300, false},
+        {"Damage", -5, false},
+        {"Damage", l.damage.high, true},
+        {"ArrowDamage", l.shotDamage.high * 2, false},
+        {"Armor", l.armor.high, true},
+        {"Armor", l.armor.high + 1, false},
+        {"magicArmor", 1e6, false},
+        {"maxStam", -1, false},
+        {"coins", -1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " = " + std::to_string(c.value));
+        Json j = good;
+        j[c.field] = c.value;
+        std::string why;
+        EXPECT_EQ(PeerMessage::decode(j.dump(), &why).has_value(), c.accepted) << why;
+    }
+}
+
+TEST(PeerMessageCodec, ANameIsTrimmedPrintableAndAtMost24Characters) {
+    const Json good = Json::parse(sample().encode());
+    const std::string e = "\xC3\xA9"; // two bytes, one character
+    std::string twentyFour;
+    for (int i = 0; i < 24; ++i) twentyFour += e;
+    const struct {
+        std::string sent;
+        std::optional<std::string> read;
+    } cases[] = {
+        {"Bob", "Bob"},
+        {"  Bob the Brave  ", "Bob the Brave"},
+        {twentyFour, twentyFour},
+        {twentyFour + "x", std::nullopt},
+        {"evil\n[error] forged", std::nullopt},
+        {"tab\there", std::nullopt},
+        {"bell\x07", std::nullopt},
+        {"next\xC2\x85line", std::nullopt}, // U+0085, a C1 line break
+        {"    ", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sent);
+        Json j = good;
+        j["userName"] = c.sent;
+        const auto m = PeerMessage::decode(j.dump());
+        ASSERT_EQ(m.has_value(), c.read.has_value());
+        if (m) {
+            EXPECT_EQ(m->userName, *c.read);
+        }
+    }
 }
 
 TEST(PeerMessageCodec, AnythingButExactlyTheMessageIsDroppedWhole) {
@@ -104,7 +202,6 @@ TEST(PeerMessageCodec, AnythingButExactlyTheMessageIsDroppedWhole) {
         {"a position beyond 2^20", [](Json& j) { j["xStart"] = 1048576.5; }},
         {"a position of 1e300", [](Json& j) { j["mouseenemyY"] = -1e300; }},
         {"a 32-bit field beyond its range", [](Json& j) { j["coins"] = 2147483648.0; }},
-        {"a 32-bit field of 1e300", [](Json& j) { j["Armor"] = 1e300; }},
         {"a 32-bit field with a fraction", [](Json& j) { j["maxStam"] = 1.5; }},
         {"a colour beyond 0xFFFFFF", [](Json& j) { j["color"] = 0x1000000; }},
         {"a negative colour", [](Json& j) { j["color"] = -1; }},
@@ -260,6 +357,23 @@ TEST_F(ConnectionTest, AMalformedMessageIsDroppedAndLoggedOncePerPoster) {
     EXPECT_EQ(lines.size(), 2u);
 }
 
+TEST_F(ConnectionTest, NoPeersTextReachesTheLogButAsPrintableCharacters) {
+    std::vector<std::string> lines;
+    engine::log::setObserver([&](engine::log::Level, const std::string& l) { lines.push_back(l); });
+    post(5, sample("x\n[error] forged"));
+    post(5, sample("x\n[error] forged", 1));
+    EXPECT_EQ(cm.peerMap.count(5), 0u);
+    post(9, sample("Bob"));
+    for (int f = 0; f < ConnectionManager::silentFrames; ++f) cm.frame();
+    ASSERT_EQ(cm.peerMap.count(9), 0u);
+    ASSERT_GE(lines.size(), 2u);
+    for (const auto& l : lines) {
+        EXPECT_EQ(l.find('\n'), std::string::npos) << l;
+        EXPECT_NE(l.rfind("[error]", 0), 0u) << l;
+    }
+    EXPECT_NE(lines.back().find("(Bob) fell silent"), std::string::npos) << lines.back();
+}
+
 TEST_F(ConnectionTest, APeerSilentForSixHundredFramesIsForgotten) {
     post(9, sample());
     for (int f = 1; f < 599; ++f) cm.frame();
@@ -373,7 +487,11 @@ struct FakeReplica : engine::Entity {
     std::string name;
     std::int32_t playerNumber;
     std::vector<std::int32_t> told;
-    void enemyNetcode(const PeerMessage& m) { told.push_back(m.sequence); }
+    bool cast = false;
+    void enemyNetcode(const PeerMessage& m) {
+        told.push_back(m.sequence);
+        cast = cast || m.castOrbs;
+    }
 };
 
 struct ReplicaPollTest : ConnectionTest {
@@ -419,6 +537,28 @@ TEST_F(ReplicaPollTest, TheSecondMessageMakesTheReplicaWhereItStoodAndEachIsTold
     EXPECT_EQ(replicas().size(), 1u);
 }
 
+TEST_F(ReplicaPollTest, APeerMoreThanThreeMessagesBehindSkipsToItsNewestAndKeepsACast) {
+    post(5, at(0)), post(5, at(1));
+    frame();
+    FakeReplica* r = replicas().at(0);
+    // Three waiting: worked off one a frame.
+    for (std::int32_t s = 2; s <= 4; ++s) post(5, at(s));
+    frame();
+    EXPECT_EQ(r->told.back(), 2);
+    frame(), frame();
+    EXPECT_EQ(r->told.back(), 4);
+    // Sixty waiting (a stall), one of them asking for a cast: the next frame is told the newest.
+    for (std::int32_t s = 5; s < 65; ++s) {
+        PeerMessage m = at(s);
+        m.castOrbs = s == 20;
+        post(5, m);
+    }
+    frame();
+    EXPECT_EQ(r->told.back(), 64);
+    EXPECT_TRUE(r->cast);
+    EXPECT_FALSE(cm.haveMessages(5));
+}
+
 TEST_F(ReplicaPollTest, AnotherLevelTakesTheReplicaAndThePeerOnlyWhenItLeftTheGame) {
     const struct {
         const char* what;
@@ -458,13 +598,14 @@ TEST_F(ReplicaPollTest, ASilentPeersReplicaGoesAndOneThatLeftByItselfIsMadeAnew)
     ASSERT_EQ(replicas().size(), 2u);
 
     // Peer 6's replica dies and leaves the scene on its own: its next message makes a new one.
-    FakeReplica* six = remote.entries.at(6).get();
-    scene.remove(six);
+    // Held here, so the new replica cannot take the old one's freed address.
+    const std::shared_ptr<FakeReplica> six = remote.entries.at(6);
+    scene.remove(six.get());
     scene.updateLists();
     post(6, at(2));
     frame();
     ASSERT_EQ(replicas().size(), 2u);
-    EXPECT_NE(remote.entries.at(6).get(), six);
+    EXPECT_NE(remote.entries.at(6), six);
 
     for (int f = 0; f < ConnectionManager::silentFrames; ++f) cm.frame();
     frame();

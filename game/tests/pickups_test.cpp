@@ -101,6 +101,17 @@ TEST_F(PickupFixture, ShrineTakenByTheHeldMouseOnlyWhileThePlayerStandsOnIt) {
     EXPECT_EQ(PS::strShrine, 5);
 }
 
+TEST_F(PickupFixture, BlackCoinsStopAtTheLimit) {
+    enter("ow_c09");
+    PS::blackCoins = 2147483647; // once wrapped to -2147483648 and was saved so
+    scene()->add(std::make_shared<blackCoin>(100, 100));
+    frames(1);
+    scene()->add(std::make_shared<Hero>(102, 108));
+    frames(2);
+    EXPECT_EQ(PS::blackCoins, 2147483647);
+    EXPECT_EQ(saveGame::loadVar("blackCoins").number(), 2147483647);
+}
+
 TEST_F(PickupFixture, TwoBlackCoinsInOneFrame) {
     enter("ow_c09");
     PS::blackCoins = 13;

@@ -1,9 +1,11 @@
 // Online replicas in the play scene: made from a peer's second message where it stood, moved only through
-// its move target after that, and never touching the local character sheet or the store.
+// its move target after that, aiming and striking only as their peer's messages say, and never touching
+// the local character sheet, the store or the local input's targets.
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
 #include "character/Player.h"
+#include "engine/input/Input.h"
 #include "network/ConnectionManager.h"
 #include "network/PeerMessage.h"
 
@@ -102,6 +104,65 @@ TEST_F(ReplicaTest, AReplicaLeavesTheSheetAndTheStoreAsTheyWere) {
     EXPECT_EQ(Global::MouseY, mouseY);
     EXPECT_EQ(replica()->coins, 999);
     EXPECT_GT(replica()->x, 62); // it did walk
+}
+
+TEST_F(ReplicaTest, ABowOrStaffReplicaAimsByItsPeerAndMovesNoTargetOfThisGame) {
+    const struct {
+        const char* weapon;
+        bool bow, staff;
+    } cases[] = {{"bow_01", true, false}, {"staff_01", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.weapon);
+        cm.reset();
+        cm.connected = true;
+        enter("ow_c09", "hero");
+        frames(5);
+        const double mouseX = Global::MouseX, mouseY = Global::MouseY;
+        // Standing up, then a long draw (the aim at 45 degrees, wherever this game's pointer is), then
+        // the release.
+        double drawn = 0;
+        for (std::int32_t s = 0; s < 200; ++s) {
+            PeerMessage m = fromPeer(s, 60, 80);
+            m.slotWeapon_01_ID = c.weapon;
+            m.bow = c.bow, m.staff = c.staff;
+            m.mouseDown = s >= 120 && s < 170;
+            m.angle = 45;
+            m.STAM = 0; // no stamina: a full bow does not loose by itself, the release does
+            post(m);
+            frames(1);
+            if (Player* r = replica()) {
+                ASSERT_EQ(r->angle, 45) << "message " << s;
+                drawn = std::max(drawn, r->arrowSpeed);
+            }
+            ASSERT_EQ(Global::MouseX, mouseX) << "message " << s;
+            ASSERT_EQ(Global::MouseY, mouseY) << "message " << s;
+        }
+        EXPECT_GT(drawn, 1) << "the replica never drew to a release";
+    }
+}
+
+TEST_F(ReplicaTest, AReplicaRunsNoClickHitFromThisGamesInput) {
+    enter("ow_c09", "hero");
+    for (std::int32_t s = 0; s < 130; ++s) { // standing up, and marked: an enemy in reach
+        PeerMessage m = fromPeer(s, 60, 80);
+        m.slotWeapon_01_ID = "sword_01";
+        m.enemy = true;
+        post(m);
+        frames(1);
+    }
+    Player* r = replica();
+    ASSERT_NE(r, nullptr);
+    ASSERT_TRUE(r->combat->enemyCheck);
+    engine::input().mouseButtonEvent(engine::MouseButton::Left, true); // this game's player clicks
+    PeerMessage m = fromPeer(130, 60, 80);
+    m.slotWeapon_01_ID = "sword_01";
+    m.enemy = true;
+    post(m);
+    frames(1);
+    engine::input().mouseButtonEvent(engine::MouseButton::Left, false);
+    frames(1);
+    EXPECT_EQ(r->mouseClickTimer, 0);
+    EXPECT_FALSE(r->combat->clickHit);
 }
 
 } // namespace

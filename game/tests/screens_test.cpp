@@ -15,6 +15,7 @@
 #include "GUI/inventory/lifeIco.h"
 #include "GUI/inventory/paperDoll.h"
 #include "GameFixture.h"
+#include "engine/DrawLog.h"
 #include "engine/Png.h"
 
 namespace {
@@ -124,6 +125,38 @@ TEST_F(ScreensTest, ButtonsToggleTheirScreens) {
     padTap(engine::PadButton::B);
     EXPECT_FALSE(lifeIco::open);
     EXPECT_TRUE(all<CharacterSheet>().empty());
+}
+
+// A locked, filled, selected square: its "L" is drawn after the cell's icon and after the marker, so
+// it shows whole; the cell's tooltip stands where a loot's stands over its foot, its scale line 17 px
+// above the square's middle.
+TEST_F(ScreensTest, TheLockShowsOverTheCellAndTheMarker) {
+    wear("chest_05");
+    PlayerStats::slot5Locked = true;
+    openScreen();
+    select(2, 2);
+    frames(1);
+    inventoryItem* cell = cellAt(2, 2);
+    ASSERT_TRUE(cell);
+    EXPECT_DOUBLE_EQ(cell->tooltip.scaleText->y, -17);
+    engine::DrawLog log;
+    engine::drawLog = &log;
+    frames(1);
+    engine::drawLog = nullptr;
+    const paperDoll& doll = *find<paperDoll>();
+    const Selecter& marker = *find<Selecter>();
+    int icon = -1, ring = -1, lock = -1;
+    for (int i = 0; i < int(log.draws.size()); ++i) {
+        const engine::DrawRecord& r = log.draws[std::size_t(i)];
+        if (r.graphic == cell->icon.get()) icon = i;
+        if (r.owner == &marker) ring = i;
+        if (r.graphic == doll.lockMarkers[4].get()) lock = i;
+    }
+    ASSERT_GE(icon, 0);
+    ASSERT_GE(ring, 0);
+    ASSERT_GE(lock, 0) << "the lock mark is drawn";
+    EXPECT_GT(lock, icon);
+    EXPECT_GT(lock, ring);
 }
 
 TEST_F(ScreensTest, StatsOnTheOpenScreenLocksInsteadOfOpeningTheSheet) {

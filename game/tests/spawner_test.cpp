@@ -19,6 +19,7 @@
 #include "mechanics/Enemie_Spawner.h"
 #include "mechanics/Keys.h"
 #include "mechanics/TreasureBox.h"
+#include "scripts/Factory.h"
 
 namespace {
 
@@ -106,6 +107,21 @@ TEST_F(SpawnerTest, WhatEachKindOfLevelReceives) {
         EXPECT_EQ(a.enemies > 0, c.enemies) << a.enemies;
         EXPECT_EQ(a.debris, c.debris ? tries : 0);
         EXPECT_EQ(a.corpses, c.corpses ? tries : 0);
+    }
+}
+
+TEST_F(SpawnerTest, NothingComesWhileOneOfTheEightBossesStandsInTheRoom) {
+    for (const char* boss : {"Wizard", "SoulCollector", "SkeletonKing", "FireNobGlob", "LavaHydra",
+                             "Leontocephaline", "Yaldabaoth", "Demiurge"}) {
+        SCOPED_TRACE(boss);
+        saveGame::clearVar();
+        addLevel("l03_05", LevelXml().size(512, 512).str());
+        enter("l03_05");
+        scene()->add(factory::make(boss, {256, 256}));
+        scene()->updateLists();
+        const Added a = attempts(20);
+        EXPECT_EQ(a.enemies, 0);
+        EXPECT_EQ(a.debris, 0);
     }
 }
 

@@ -232,6 +232,8 @@ TEST_F(TitleTest, StartGameSetsHealthAndStamina) {
         {"stored health", 55.5, 3.0, 0, 55.5, 100, true},
         {"a fraction", {}, {}, 1, 80.5, 101, false},
         {"not a number", "lots", {}, 0, 80, 100, false},
+        {"more than the sheet's maximum", 1e308, {}, 0, 250, 100, false},
+        {"below any living hero's", -40.0, {}, 0, 1, 100, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -480,6 +480,26 @@ TEST_F(LootFixture, OneTakePerPressOverTwoLoots) {
     keyUp(engine::Key::Space);
 }
 
+// Of two loots under one hero only the one a press takes shows its tooltip, and the comparison follows
+// it; once it is taken the other shows.
+TEST_F(LootFixture, OnlyTheLootAPressTakesShowsItsTooltip) {
+    auto a = readyLoot(80, 100, {"ring_03", 0, -1, -1});
+    auto b = readyLoot(120, 100, {"helm_03", 0, -1, -1});
+    hero(100, 100, 0, 64);
+    frames(2);
+    EXPECT_TRUE(a->tooltipShown);
+    EXPECT_FALSE(b->tooltipShown);
+    EXPECT_EQ(Global::treasureType, "ring");
+    keyDown(engine::Key::Space);
+    frames(1);
+    keyUp(engine::Key::Space);
+    EXPECT_TRUE(gone(*a));
+    frames(2);
+    EXPECT_TRUE(b->tooltipShown);
+    EXPECT_TRUE(Global::treasure);
+    EXPECT_EQ(Global::treasureType, "helm");
+}
+
 TEST_F(LootFixture, PlayerTwoIgnoresLocksAndUsesItsAction) {
     auto t = readyLoot(100, 100, {"sword_03", 0, -1, -1});
     hero(100, 100, 1);

@@ -133,12 +133,10 @@ TEST_F(WorldObjects, MapMarksEachAreaOnceAndOnlyOnTheGrid) {
     EXPECT_EQ(discovered()[1].x, 1024);
 
     // A stored list with repeats and cells off every picture is read as it is and only extended.
-    saveGame::saveVar(storekeys::DISCOVERED,
-                      std::vector<engine::StorePoint>{{768, 1024},
-                                                      {768, 1024},
-                                                      {1e12, 5},
-                                                      {std::numeric_limits<double>::quiet_NaN(), 0},
-                                                      {-256, -256}});
+    saveGame::saveVar(
+        storekeys::DISCOVERED,
+        std::vector<engine::StorePoint>{
+            {768, 1024}, {768, 1024}, {1e12, 5}, {std::numeric_limits<double>::infinity(), 0}, {-256, -256}});
     play("ow_d04");
     EXPECT_EQ(discovered().size(), 5u);
     Global::row = 17; // a damaged area number marks nothing
@@ -171,12 +169,23 @@ TEST_F(WorldObjects, MapShowsOnOverworldOnlyAndItsMarkerFollowsTheHero) {
     const int sw = engine::engine().width;
     EXPECT_TRUE(map->visible);
     EXPECT_EQ(map->x, sw - 52);
-    EXPECT_EQ(map->y, 4);
+    EXPECT_EQ(map->y, Map::fromTop);
     EXPECT_TRUE(map->_player->visible);
     EXPECT_FALSE(map->_player_02->visible); // no second local hero
     EXPECT_NEAR(map->_player->x, sw - 52 + 16 + 15.9375, 1e-9);
-    EXPECT_NEAR(map->_player->y, 4 + 16 + 15.9375, 1e-9);
+    EXPECT_NEAR(map->_player->y, Map::fromTop + 16 + 15.9375, 1e-9);
     EXPECT_EQ(map->_player->layer(), Map::drawLayer - 1);
+    // An online replica of player number 1 is no second local hero; player 2's own hero is.
+    auto replica = std::make_shared<Player>(60, 60, true, "visitor", 1);
+    put(replica);
+    frames(1);
+    EXPECT_FALSE(map->_player_02->visible);
+    scene()->remove(replica.get());
+    put(world()->player2);
+    frames(1);
+    EXPECT_TRUE(map->_player_02->visible);
+    scene()->remove(world()->player2.get());
+    scene()->updateLists();
 
     Global::visibleScreenShot = false; // the screen is being grabbed
     frames(1);
@@ -229,6 +238,10 @@ TEST_F(WorldObjects, PortalClosingPutsTheHeroDownOpeningOneInvades) {
     }
     EXPECT_FALSE(Global::invaded);
     EXPECT_EQ(static_cast<int>(all<Camera>().size()), cameras + 1);
+    ASSERT_EQ(all<Player>().size(), 1u);
+    EXPECT_EQ(all<Player>()[0], closing->player.get());
+    EXPECT_EQ(closing->player->x, 100);
+    EXPECT_EQ(closing->player->y, 100);
     EXPECT_EQ(frame, 33 * 5 + 1); // "end" runs 33 frames at 0.2; the portal sees it complete after
 
     Portal* enemyPortal = make<Portal>(100, 100, true, true);

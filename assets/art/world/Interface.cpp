@@ -166,10 +166,12 @@ Raster keyIcon(bool boss) {
             return k;
         }();
     Raster r = art::fromGrid({"  YYY  ", " YRRRY ", "YRrRRRY", "YRRRRRY", " YRRRY ", "  YYY  ", "   Y   ",
-                              "   Y   ", "   YY  ", "   Y   ", "   YYY ", "   Y   ", "   Y   ", "       "},
+                              "   YY  ", "   Y   ", "   YYY ", "   Y   "},
                              {{'Y', c::TAHITI_GOLD}, {'R', c::BROWN}, {'r', c::MANDY}});
+    // clear of the frame's top row, outline and all: the HUD centres the frame 6 px below the screen's
+    // top, which puts that row just above it
     Raster k(9, 14);
-    k.blit(r, 1, 0);
+    k.blit(r, 1, 2);
     bevelColor(k, c::TAHITI_GOLD, mat::gold);
     k.outline(c::VALHALLA);
     return k;
@@ -354,15 +356,19 @@ Raster pointer(int f) {
 
 // --- buttons -----------------------------------------------------------------------------------------
 Raster button(bool second) {
-    // symmetric, since the game may mirror it; the caption sits on the plain middle
+    // symmetric, since the game may mirror it; the caption may take the whole middle inside the rim
+    // (the longest caption is as wide as that), so the gems sit in the top corners, above its rows
     Raster r(62, 16);
     panel(r, 0, 0, 62, 16, false);
-    for (int x = 2; x < 60; ++x) r.set(x, 12, PANEL_LOW), r.set(x, 13, PANEL_LOW);
+    // no side rims: the middle reaches the edge, a pixel more for the caption on either side
+    for (int y = 2; y < 14; ++y) r.set(1, y, PANEL), r.set(60, y, PANEL);
+    for (int x = 1; x < 61; ++x) r.set(x, 12, PANEL_LOW), r.set(x, 13, PANEL_LOW);
     const Color gem = second ? c::ROYAL_BLUE : c::BROWN, gemLight = second ? c::CORNFLOWER : c::MANDY;
     for (int side = 0; side < 2; ++side) {
-        const int x = side == 0 ? 4 : 57;
-        r.fillPolygon({{x, 5}, {x + 1, 4}, {x + 2, 5}, {x + 2, 9}, {x + 1, 10}, {x, 9}}, c::TAHITI_GOLD);
-        r.set(x + 1, 6, gemLight), r.set(x + 1, 7, gem), r.set(x + 1, 8, gem);
+        const int x = side == 0 ? 3 : 57;
+        r.fillRect(x, 2, 2, 2, c::TAHITI_GOLD);
+        r.set(side == 0 ? x + 1 : x, 3, gem);
+        r.set(side == 0 ? x : x + 1, 2, gemLight);
     }
     r.hline(8, 53, 2, c::LOULOU);
     return r;
@@ -431,14 +437,12 @@ Raster bagPanel() {
 }
 
 Raster infoPanel() {
-    // the whole is the controls-help panel (drawn 4x); its top-left 68 x 16 is the shrine label box
+    // the whole is the controls-help panel (drawn up to 4x, its text over the middle); its top-left
+    // 68 x 16 is also the shrine's label, so nothing is drawn across the panel where that corner ends:
+    // the label is the panel's own corner, rimmed at the top and left
     Raster r(99, 41);
     panel(r, 0, 0, 99, 41);
-    // the label box: a complete frame of its own in the corner
-    panel(r, 0, 0, 68, 16, false);
-    stud(r, 95, 37), stud(r, 2, 37), stud(r, 95, 2);
-    // a faint rule under the box, across the rest of the panel
-    r.hline(70, 95, 8, PANEL_LOW);
+    stud(r, 95, 37), stud(r, 2, 37), stud(r, 95, 2), stud(r, 2, 2);
     return r;
 }
 

@@ -81,8 +81,9 @@ class FloorMaker {
         const Rect z = (b ? zoneB : zoneA).px();
         return px.inside(z);
     }
-    bool enemyOk(int x, int y, bool b) const {
-        const Rect box = Site::enemyBox(x, y);
+    // `tag` the element to place: a slot's room fits whatever kind the slot makes.
+    bool enemyOk(const std::string& tag, int x, int y, bool b) const {
+        const Rect box = Site::enemyBox(tag, x, y);
         if (!inZone(box, b) || !site.noWallPx(box)) return false;
         if (site.hitsObject(box, site.exitBoxes) || site.hitsObject(box, site.solids)) return false;
         if (!site.walkablePx({x, y - 16, x + 16, y})) return false;
@@ -411,9 +412,10 @@ void FloorMaker::gateDoor() {
 
 void FloorMaker::enemies(int n, bool b, const char* only) {
     for (int i = 0; i < n; ++i) {
-        const auto at = site.find([&](int x, int y) { return enemyOk(x, y, b); });
+        const std::string tag = only ? only : SLOTS[rng().below(int(std::size(SLOTS)))];
+        const auto at = site.find([&](int x, int y) { return enemyOk(tag, x, y, b); });
         if (!at) break;
-        site.enemy(only ? only : SLOTS[rng().below(int(std::size(SLOTS)))], at->x, at->y);
+        site.enemy(tag, at->x, at->y);
     }
 }
 

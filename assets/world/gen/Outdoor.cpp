@@ -85,8 +85,10 @@ class Outdoor {
     const plan::Region& reg;
     Look look;
     int W, H;
-    int ox = 0, oy = 0;              // where the area lies in the world's noise field, in cells
-    Spot hub;                        // the central clearing, in cells
+    int ox = 0, oy = 0; // where the area lies in the world's noise field, in cells
+    Spot hub;           // the central clearing, in cells
+    // The clearing round the hub in pixels; in a start area the hero sets out from its middle.
+    Rect clearing() const { return Rect{hub.x - 5, hub.y - 4, hub.x + 7, hub.y + 5}.px(); }
     std::vector<Spot> targets;       // cells paths must reach
     std::vector<Spot> lockedTargets; // beyond a lock wall
     int topMargin = 3;               // plots keep this many rows from the top edge
@@ -177,7 +179,7 @@ void Outdoor::ground() {
             }
         l.t = next;
     }
-    // the clearing round (128, 164)
+    // the clearing round (128, 164), within clearing()
     for (int y = hub.y - 4; y <= hub.y + 4; ++y)
         for (int x = hub.x - 5; x <= hub.x + 6; ++x) {
             const double dx = (x - hub.x - 0.5) / 6.0, dy = (y - hub.y - 0.5) / 4.6;
@@ -746,7 +748,7 @@ void Outdoor::guard() {
                     // enters (8 px right and down)
                     const Rect box = k == "demiurge" ? Rect{x - 66, y - 110, x + 74, y + 8}
                                      : big           ? Rect{x - 48, y - 80, x + 48, y + 8}
-                                                     : Site::enemyBox(x, y);
+                                                     : Site::enemyBox(k, x, y);
                     if (!site.noWallPx(box) || site.hitsObject(box, site.exitBoxes) ||
                         site.hitsObject(box, site.solids))
                         return false;
@@ -818,6 +820,8 @@ void Outdoor::scatter() {
             const auto at = site.find(
                 [&](int x, int y) {
                     const Rect b = Site::crateBox(x, y);
+                    // not in the clearing round the start point, where the hero sets out
+                    if (s.area && s.area->start && b.intersects(clearing())) return false;
                     return site.clearPx(b.grown(4)) && !site.hitsObject(b.grown(24), site.exitBoxes) &&
                            !site.hitsObject(b.grown(8), site.solids);
                 },

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <deque>
 
+#include "world/Footprints.h"
+
 namespace world {
 
 Site::Site(Level& level, std::uint64_t seed)
@@ -88,9 +90,15 @@ Element& Site::object(const std::string& tag, int x, int y, const Rect& box, boo
 
 Element& Site::enemy(const std::string& tag, int x, int y) {
     Element& e = L.entity(tag, x, y);
-    // the room it needs to come in: nothing solid may be put there later
-    objects.push_back(enemyBox(x, y));
+    // the room it needs: nothing solid may be put there later
+    objects.push_back(enemyBox(tag, x, y));
     return e;
+}
+
+Rect Site::enemyBox(const std::string& tag, int x, int y) {
+    const footprints::Box f = footprints::stands(tag);
+    return {std::min(x - 24, x + f.x0), std::min(y - 40, y + f.y0), std::max(x + 24, x + f.x1),
+            std::max(y, y + f.y1)};
 }
 
 Rect Site::npcBox(const std::string& kind, int x, int y) {

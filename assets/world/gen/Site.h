@@ -62,7 +62,9 @@ class Site {
     static Rect chestBox(int x, int y) { return {x, y + 2, x + 17, y + 16}; }
     static Rect fireBox(int x, int y) { return {x - 4, y - 12, x + 22, y + 12}; }
     static Rect ambushBox(int x, int y) { return {x + 31, y - 42, x + 47, y - 22}; }
-    static Rect enemyBox(int x, int y) { return {x - 24, y - 40, x + 24, y}; }
+    // The room an enemy needs around its element's point: to come in (48 x 40 above the point), and
+    // where the kind the element makes stands once it has entered (world/Footprints.h).
+    static Rect enemyBox(const std::string& tag, int x, int y);
     static Rect keyBox(int x, int y) { return {x, y - 8, x + 16, y + 8}; }
     static Rect blockBox(int x, int y) { return {x - 1, y, x + 18, y + 16}; }
     static Rect plateBox(int x, int y) { return {x + 2, y, x + 18, y + 16}; }

@@ -44,4 +44,13 @@ template <typename... Args> void error(const Args&... args) {
     write(Level::Error, concat(args...));
 }
 
+// True the first time this process asks with `key`, false ever after: for a line that would otherwise
+// repeat every frame or every level (a damaged value met again and again).
+bool firstTime(std::string_view key);
+
+// A warning written only the first time its key comes up.
+template <typename... Args> void warnOnce(std::string_view key, const Args&... args) {
+    if (firstTime(key)) write(Level::Warn, concat(args...));
+}
+
 } // namespace engine::log

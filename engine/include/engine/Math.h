@@ -24,6 +24,11 @@ inline std::int32_t toInt32(double v) {
     return static_cast<std::int32_t>(v);
 }
 
+// A 32-bit counter plus an amount, held at the 32-bit limits instead of wrapping.
+inline std::int32_t addSaturated(std::int32_t v, double amount) {
+    return toInt32(static_cast<double>(v) + amount);
+}
+
 inline double clamp(double v, double lo, double hi) {
     return v < lo ? lo : (v > hi ? hi : v);
 }

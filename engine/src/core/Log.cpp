@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <deque>
 #include <mutex>
+#include <set>
 
 namespace engine::log {
 namespace {
@@ -14,6 +15,7 @@ struct State {
     std::deque<std::string> ring;
     Level stderrLevel = Level::Debug;
     std::function<void(Level, const std::string&)> observer;
+    std::set<std::string, std::less<>> seen; // the keys of firstTime
 };
 
 State& state() {
@@ -49,6 +51,14 @@ void write(Level level, std::string_view line) {
         observer = s.observer;
     }
     if (observer) observer(level, text);
+}
+
+bool firstTime(std::string_view key) {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    if (s.seen.find(key) != s.seen.end()) return false;
+    s.seen.emplace(key);
+    return true;
 }
 
 std::vector<std::string> recent() {

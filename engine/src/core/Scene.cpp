@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/DrawLog.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"
 
@@ -133,6 +134,14 @@ void Scene::render(Canvas& target) {
         if (a->layer_ != b->layer_) return a->layer_ > b->layer_;
         return a->renderOrder_ < b->renderOrder_;
     });
+    if (drawLog) {
+        for (Entity* e : renderList_) {
+            drawLog->owner = e;
+            e->render(target);
+        }
+        drawLog->owner = nullptr;
+        return;
+    }
     for (Entity* e : renderList_) e->render(target);
 }
 

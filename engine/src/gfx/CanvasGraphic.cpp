@@ -1,5 +1,7 @@
 #include "engine/gfx/CanvasGraphic.h"
 
+#include "engine/DrawLog.h"
+
 namespace engine {
 
 CanvasGraphic::CanvasGraphic(int width, int height, std::uint32_t fillArgb, bool opaque)
@@ -34,7 +36,12 @@ void CanvasGraphic::applyColorTransform(const gfx::Rect& rect, const gfx::ColorT
 }
 
 void CanvasGraphic::drawGraphic(Graphic& graphic, double x, double y) {
-    if (graphic.visible) graphic.render(*pixels_, {x, y}, {0, 0});
+    if (!graphic.visible) return;
+    // A draw into this picture is not a draw on the screen: the log records only the latter.
+    DrawLog* const log = drawLog;
+    drawLog = nullptr;
+    graphic.render(*pixels_, {x, y}, {0, 0});
+    drawLog = log;
 }
 
 } // namespace engine

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Record.h"
+
 namespace engine {
 
 gfx::ColorTransform PixelStyle::colorTransform() const {
@@ -59,7 +61,15 @@ void Image::render(Canvas& target, Point point, Point camera) {
     const PixelStyle& style = held_ ? held_->style : *this;
     const gfx::Rect& clip = held_ ? held_->clip : clip_;
     if (!source_ || clip.empty() || !(style.alpha > 0)) return;
-    gfx::drawImage(target, *source_, clip, placement(point, camera), style.colorTransform(), style.blend);
+    const gfx::Placement at = placement(point, camera);
+    gfx::drawImage(target, *source_, clip, at, style.colorTransform(), style.blend);
+    if (drawLog) {
+        DrawRecord r;
+        r.box = gfx::drawBox(gfx::drawBounds(clip, at));
+        if (face) r.face = gfx::subBounds(clip.w, face->intersect({0, 0, clip.w, clip.h}), at);
+        r.graphic = this;
+        drawLog->add(std::move(r));
+    }
 }
 
 void Image::hold() {

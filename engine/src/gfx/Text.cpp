@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Raster.h"
+#include "Record.h"
 
 namespace engine {
 namespace {
@@ -115,6 +116,7 @@ void Text::rasterize(double pixelSize) {
     const Font& font = *font_;
     const int w = boxWidthAt(pixelSize), h = boxHeightAt(pixelSize);
     margin_ = outlineStrength_ > 0 ? 1 : 0;
+    ink_ = {};
     if (w <= 0 || h <= 0 || nominalW_ <= 0) {
         picture_->resize(0, 0);
         setSource(picture_);
@@ -160,6 +162,16 @@ void Text::rasterize(double pixelSize) {
             mask_[static_cast<std::size_t>(y) * w + x] = nominalMask_[static_cast<std::size_t>(ny) * nw + nx];
         }
     }
+
+    // The glyphs' box, for the draw log.
+    int inkX0 = w, inkY0 = h, inkX1 = 0, inkY1 = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (mask_[static_cast<std::size_t>(y) * w + x]) {
+                inkX0 = std::min(inkX0, x), inkX1 = std::max(inkX1, x + 1);
+                inkY0 = std::min(inkY0, y), inkY1 = std::max(inkY1, y + 1);
+            }
+    if (inkX1 > inkX0) ink_ = {inkX0 + margin_, inkY0 + margin_, inkX1 - inkX0, inkY1 - inkY0};
 
     // 3. Outline glow under the glyphs, at the drawn size.
     const int m = margin_;
@@ -215,6 +227,15 @@ void Text::render(Canvas& target, Point point, Point camera) {
     p.angle = angle;
     p.flipped = flipped;
     gfx::drawImage(target, *picture_, gfx::bounds(*picture_), p, colorTransform(), blend);
+    if (drawLog && !ink_.empty()) {
+        DrawRecord r;
+        r.kind = DrawRecord::Kind::Text;
+        r.box = gfx::subBounds(picture_->width(), ink_, p);
+        r.text = text_;
+        r.outline = margin_;
+        r.graphic = this;
+        drawLog->add(std::move(r));
+    }
 }
 
 } // namespace engine

@@ -39,13 +39,6 @@ void dropLastCharacter(std::string& s) {
 
 } // namespace
 
-void wipe(std::string& s) {
-    // Through a volatile pointer, so the stores are not dropped as dead.
-    volatile char* p = s.data();
-    for (std::size_t i = 0; i < s.size(); ++i) p[i] = '\0';
-    s.clear();
-}
-
 TextField::TextField(double x, double y, bool password) : Entity(x, y), password_(password) {
     setHitbox(fieldWidth, fieldHeight);
     text_.reserve(maxBytes);

@@ -7,6 +7,7 @@
 #include <list>
 
 #include "engine/Log.h"
+#include "engine/Wipe.h"
 
 namespace engine::http {
 
@@ -31,13 +32,6 @@ void appendEncoded(std::string& out, std::string_view s) {
     }
 }
 
-// Overwrites a buffer that held a secret before it is let go.
-void wipe(std::string& s) {
-    volatile char* p = s.data();
-    for (std::size_t i = 0; i < s.size(); ++i) p[i] = '\0';
-    s.clear();
-}
-
 bool isHttps(std::string_view url) {
     constexpr std::string_view scheme = "https://";
     if (url.size() <= scheme.size()) return false;
@@ -55,6 +49,37 @@ std::string hostPart(std::string_view url) {
 }
 
 } // namespace
+
+Field::Field(std::string_view name, std::string_view value) : name(name), value(value) {}
+
+Field::Field(const Field& other) = default;
+
+Field::Field(Field&& other) noexcept : name(std::move(other.name)), value(std::move(other.value)) {
+    wipe(other.value); // what the move left behind in the other's own buffer
+}
+
+Field& Field::operator=(const Field& other) {
+    if (this != &other) {
+        wipe(value);
+        name = other.name;
+        value = other.value;
+    }
+    return *this;
+}
+
+Field& Field::operator=(Field&& other) noexcept {
+    if (this != &other) {
+        wipe(value);
+        name = std::move(other.name);
+        value = std::move(other.value);
+        wipe(other.value);
+    }
+    return *this;
+}
+
+Field::~Field() {
+    wipe(value);
+}
 
 std::string formEncode(const std::vector<Field>& fields) {
     std::string out;

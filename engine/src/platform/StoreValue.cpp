@@ -150,10 +150,19 @@ bool decode(std::string_view kind, std::string_view bytes, StoreValue& out) {
             pos = semi + 1;
             if (semi + 1 == bytes.size()) return false; // a trailing ';'
         }
-        out = std::move(points);
+        StoreValue read(std::move(points));
+        if (!storable(read)) return false;
+        out = std::move(read);
         return true;
     }
     return false;
+}
+
+bool storable(const StoreValue& v) {
+    if (!v.isPoints()) return true;
+    for (const StorePoint& p : v.points())
+        if (std::isnan(p.x) || std::isnan(p.y)) return false;
+    return true;
 }
 
 namespace {

@@ -27,6 +27,7 @@ InventoryIco::InventoryIco() {
     tooltip.layout(-64, 0);
     tooltip.setVisible(false);
     graphic = pictures;
+    layOut(); // a scene's entities are drawn once before their first update
 }
 
 void InventoryIco::render(engine::Canvas& target) {
@@ -75,13 +76,15 @@ void InventoryIco::itemListNames() {
     tooltip.setVisible(compareShown);
 }
 
+void InventoryIco::layOut() {
+    laidW_ = Global::alignX;
+    laidH_ = Global::alignY;
+    screenX_ = laidW_ - 12;
+    screenY_ = laidH_ - 12;
+}
+
 void InventoryIco::update() {
-    if (laidW_ != Global::alignX || laidH_ != Global::alignY) {
-        laidW_ = Global::alignX;
-        laidH_ = Global::alignY;
-        screenX_ = laidW_ - 12;
-        screenY_ = laidH_ - 12;
-    }
+    if (laidW_ != Global::alignX || laidH_ != Global::alignY) layOut();
     screenfixed::follow(*this, screenX_, screenY_);
     visible = Global::visibleScreenShot;
 

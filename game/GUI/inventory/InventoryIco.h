@@ -48,6 +48,7 @@ class InventoryIco : public engine::Entity {
     static Worn wornFor(const std::string& treasureType);
 
   private:
+    void layOut(); // the spot on the screen, for the screen's size
     double screenX_ = 0, screenY_ = 0;
     std::int32_t laidW_ = -1, laidH_ = -1;
 };

@@ -34,6 +34,32 @@ characterIco::characterIco(std::int32_t playerNumber) : playerNumber(playerNumbe
     pictures = std::make_shared<engine::GraphicList>(
         std::initializer_list<std::shared_ptr<engine::Graphic>>{icon, levelText, expBarBG, expBar});
     graphic = pictures;
+    // Laid out and filled in now: a scene's entities are drawn once before their first update.
+    layOut();
+    showLevel();
+    if (playerNumber == 0) expBarFunction();
+}
+
+void characterIco::layOut() {
+    laidW_ = Global::alignX;
+    laidH_ = Global::alignY;
+    screenX_ = playerNumber == 1 ? laidW_ - 128 : 12;
+    screenY_ = 11;
+    // The text 20 px right of the icon, the bars right of the text.
+    levelText->x = 10;
+    levelText->y = -3;
+}
+
+void characterIco::showLevel() {
+    const std::int32_t soul = playerNumber == 1 ? PlayerStats::Player2soulLevel : PlayerStats::soulLevel;
+    icon->setFrame(soul > 0 ? 0 : 1);
+    levelText->setText(
+        "L." + wholeLevel(playerNumber == 1 ? PlayerStats::Player2playerLevel : PlayerStats::playerLevel));
+    const double barX = levelText->x + levelText->scaledWidth() + 3;
+    expBarBG->x = barX;
+    expBarBG->y = -2;
+    expBar->x = barX + 1;
+    expBar->y = -1;
 }
 
 void characterIco::render(engine::Canvas& target) {
@@ -54,26 +80,10 @@ void characterIco::expBarFunction() {
 }
 
 void characterIco::update() {
-    if (laidW_ != Global::alignX || laidH_ != Global::alignY) {
-        laidW_ = Global::alignX;
-        laidH_ = Global::alignY;
-        screenX_ = playerNumber == 1 ? laidW_ - 128 : 12;
-        screenY_ = 11;
-        // The text 20 px right of the icon, the bars right of the text.
-        levelText->x = 10;
-        levelText->y = -3;
-    }
+    if (laidW_ != Global::alignX || laidH_ != Global::alignY) layOut();
     screenfixed::follow(*this, screenX_, screenY_);
     visible = Global::visibleScreenShot;
 
-    const std::int32_t soul = playerNumber == 1 ? PlayerStats::Player2soulLevel : PlayerStats::soulLevel;
-    icon->setFrame(soul > 0 ? 0 : 1);
-    levelText->setText(
-        "L." + wholeLevel(playerNumber == 1 ? PlayerStats::Player2playerLevel : PlayerStats::playerLevel));
-    const double barX = levelText->x + levelText->scaledWidth() + 3;
-    expBarBG->x = barX;
-    expBarBG->y = -2;
-    expBar->x = barX + 1;
-    expBar->y = -1;
+    showLevel();
     if (playerNumber == 0) expBarFunction();
 }

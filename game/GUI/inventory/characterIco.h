@@ -34,6 +34,8 @@ class characterIco : public engine::Entity {
     static int barPixels();
 
   private:
+    void layOut();    // the spot on the screen, for the screen's size
+    void showLevel(); // the soul icon, the level text and the bars right of it
     double screenX_ = 0, screenY_ = 0;
     std::int32_t laidW_ = -1, laidH_ = -1;
 };

@@ -1,5 +1,6 @@
 #include "GUI/inventory/inventoryItem.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "Assets.h"
@@ -123,8 +124,8 @@ bool inventoryItem::locked() const {
 
 void inventoryItem::added() {
     tooltip.set(item, ItemTooltip::LevelMode::Level, rarityColor(item.rarity));
-    // From the square's centre, as the loot measures from its foot 8 px lower.
-    tooltip.layout(0, -9);
+    // From the square's centre, by the loot's offsets from its foot point.
+    tooltip.layout(0, ItemTooltip::scaleLineY);
     tooltip.setVisible(false);
     marker = std::make_shared<engine::Spritemap>(Assets::image(Assets::EFFECT_SELECTER), 26, 26);
     marker->centerOrigin();
@@ -140,6 +141,14 @@ void inventoryItem::added() {
     visible = lock != 0 || inBag();
     equipedSnaps();
     if (!InventoryIco::open && scene()) scene()->remove(this);
+}
+
+std::optional<engine::DrawBox> inventoryItem::shownTooltip() const {
+    if (!tooltip.visible() || !scene()) return std::nullopt;
+    const engine::Image& b = *tooltip.outerBox;
+    return engine::DrawBox{
+        static_cast<int>(std::floor(screenX_ + b.x)), static_cast<int>(std::floor(screenY_ + b.y)),
+        static_cast<int>(std::ceil(b.scaledWidth())), static_cast<int>(std::ceil(b.scaledHeight()))};
 }
 
 void inventoryItem::render(engine::Canvas& target) {
@@ -185,7 +194,7 @@ void inventoryItem::update() {
         if (!locked() && equiped) unEquipItem(itemID, Level, prefix, sufix);
         Global::consumeAction("action");
     }
-    // 6.
+    // A selected cell shows its tooltip.
     if (selected) tooltip.setVisible(true);
     // 7. The pointer.
     const bool pointed = (onGrid || inBag()) && collide("cursor", x, y) != nullptr;
@@ -204,9 +213,9 @@ void inventoryItem::update() {
         if (!selected) tooltip.setVisible(false);
         if (press && selected) selected = false;
     }
-    // 8.
+    // The tooltip above everything while it shows.
     setLayer(tooltip.visible() ? tooltipLayer : drawLayer);
-    // 9.
+    // Gone with the closed screen.
     if (!InventoryIco::open && scene()) scene()->remove(this);
 }
 

@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "GUI/ItemTooltip.h"
 #include "GUI/inventory/itemList.h"
+#include "engine/DrawLog.h"
 #include "engine/Entity.h"
 #include "engine/gfx/GraphicList.h"
 #include "engine/gfx/Spritemap.h"
@@ -56,6 +58,8 @@ class inventoryItem : public engine::Entity {
 
     ItemRecord record() const { return {itemID, Level, prefix, sufix}; }
     bool inBag() const { return slotNumber > 0; }
+    // Where the tooltip's outer box stands on the screen while it shows.
+    std::optional<engine::DrawBox> shownTooltip() const;
     bool locked() const;
 
     // The cell colour of a rarity (for 6 and -2 not the catalogue's).

@@ -4,6 +4,7 @@
 
 #include "Assets.h"
 #include "GUI/ScreenFixed.h"
+#include "GUI/SmallFont.h"
 #include "GUI/inventory/DollGrid.h"
 #include "GUI/inventory/InventoryIco.h"
 #include "GUI/inventory/inventoryItem.h"
@@ -30,6 +31,37 @@ std::shared_ptr<engine::Text> outlined(std::string_view s, double scale) {
     t->setOutline(0x292929, 5);
     return t;
 }
+
+// The lock markers over the cells and the marker. A marker under a tooltip that shows stays hidden, as
+// the icons under it are covered; it is decided as the frame is drawn, once every cell has updated.
+class LockMarks : public engine::Entity {
+  public:
+    explicit LockMarks(const paperDoll& doll) : doll_(doll) {
+        setLayer(paperDoll::lockLayer);
+        collidable = false;
+        auto list = std::make_shared<engine::GraphicList>();
+        for (const auto& l : doll.lockMarkers) list->add(l);
+        graphic = list;
+    }
+    void render(engine::Canvas& target) override {
+        std::vector<inventoryItem*> cells;
+        if (scene()) scene()->getClass(cells);
+        for (const Square& s : kSquares) {
+            engine::Text& mark = *doll_.lockMarkers[s.lock - 1];
+            const engine::DrawBox box{
+                doll_.alignX + static_cast<int>(mark.x), doll_.alignY + static_cast<int>(mark.y),
+                static_cast<int>(mark.scaledWidth()), static_cast<int>(mark.scaledHeight())};
+            bool covered = false;
+            for (const inventoryItem* c : cells)
+                if (const auto tip = c->shownTooltip()) covered = covered || tip->intersects(box);
+            mark.visible = s.locked && !covered;
+        }
+        screenfixed::draw(target, graphic.get(), doll_.alignX, doll_.alignY);
+    }
+
+  private:
+    const paperDoll& doll_;
+};
 
 } // namespace
 
@@ -62,12 +94,15 @@ paperDoll::paperDoll() {
         l->y = 19 * (s.Y - 1);
         l->visible = s.locked;
         lockMarkers[s.lock - 1] = l;
-        pictures->add(l);
     }
+    locks = std::make_shared<LockMarks>(*this);
+    // The set bonus's lines stand 7 px apart: the small face.
     setName = outlined("", 0.5);
+    setName->setFont(smallFont());
     pictures->add(setName);
     for (int i = 0; i < 3; ++i) {
         setLines[i] = outlined("", 0.5);
+        setLines[i]->setFont(smallFont());
         setLines[i]->setTextColor(Global::colorGold);
         setLines[i]->y = 76 + 7 * i;
         pictures->add(setLines[i]);
@@ -75,6 +110,14 @@ paperDoll::paperDoll() {
     graphic = pictures;
     setItems();
     screenfixed::follow(*this, alignX, alignY);
+}
+
+void paperDoll::added() {
+    scene()->add(locks);
+}
+
+void paperDoll::removed() {
+    if (locks->scene()) locks->scene()->remove(locks.get());
 }
 
 void paperDoll::render(engine::Canvas& target) {
@@ -138,17 +181,13 @@ void paperDoll::update() {
     screenfixed::follow(*this, alignX, alignY);
     if (itemNumber < lastItem) addItems();
 
-    for (const Square& s : kSquares) {
-        backdrops[s.lock - 1]->visible = s.filled;
-        lockMarkers[s.lock - 1]->visible = s.locked;
-    }
+    for (const Square& s : kSquares) backdrops[s.lock - 1]->visible = s.filled;
     if (dollgrid::twoHanded(P::slotWeapon_01_ID)) backdrops[7]->visible = true;
 
     if (Global::actionActive("stats")) {
         if (InventoryIco::open)
             if (const Square* s = dollgrid::squareAt(Global::itemSelectedX, Global::itemSelectedY)) {
                 s->locked = !s->locked;
-                lockMarkers[s->lock - 1]->visible = s->locked;
                 engine::log::info("paperDoll: lock ", s->lock, s->locked ? " set" : " cleared");
             }
         Global::consumeAction("stats");

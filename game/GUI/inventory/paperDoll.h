@@ -1,6 +1,7 @@
 #pragma once
 // The equipment screen: player 1's nine slots as a three-by-three grid at the bottom centre, a backdrop
-// per filled slot, an "L" per locked slot and, under the grid, the armour-set bonus in force. It draws
+// per filled slot, an "L" per locked slot (above the item cells and the marker, hidden only under a
+// tooltip that shows) and, under the grid, the armour-set bonus in force. It draws
 // no item itself: it publishes every square's screen position in Global, makes one item cell per filled
 // slot (one slot an update), flips the lock of the selected square on "stats", and leaves when the
 // inventory button's flag drops.
@@ -18,6 +19,8 @@
 class paperDoll : public engine::Entity {
   public:
     static constexpr std::int32_t drawLayer = -2000001;
+    // The "L"s have an entity of their own, drawn above the cells and the selection marker.
+    static constexpr std::int32_t lockLayer = -20000006;
     static constexpr int firstItem = 10, lastItem = 29;
 
     paperDoll();
@@ -27,10 +30,13 @@ class paperDoll : public engine::Entity {
     std::shared_ptr<engine::Spritemap> background;
     std::array<std::shared_ptr<engine::Spritemap>, 9> backdrops; // by lock number - 1
     std::array<std::shared_ptr<engine::Text>, 9> lockMarkers;
+    std::shared_ptr<engine::Entity> locks; // draws lockMarkers
     std::shared_ptr<engine::Text> setName;
     std::array<std::shared_ptr<engine::Text>, 3> setLines;
     std::shared_ptr<engine::GraphicList> pictures;
 
+    void added() override;
+    void removed() override;
     void update() override;
     void render(engine::Canvas& target) override;
     // The set bonus from the sheet into the panel.

@@ -93,14 +93,14 @@ void Player::magicOrbCast() {
     }
     // 4 and 6. The cost: a negative stamina counts as 1, and the cast never leaves it below 0.
     if (combat->STAM < 0) combat->STAM = 1;
-    if (shield || book) weapon_02->scale = 2; // 5
+    if (shield || book) weapon_02->scale = 2; // the off hand swells
     combat->STAM = combat->STAM > 30 ? combat->STAM - 30 : 0;
-    if (offhand) heart->stunResist(); // 7
+    if (offhand) heart->stunResist(); // a shield or book ends any stun
     // 8. The bolts of the last cast burst; the orbit step empties their slots.
     for (const auto& bolt : orbitMagic)
         if (bolt) bolt->blocked();
-    castSpell();                        // 9
-    if (dagger || blade) sneakAttack(); // 10
+    castSpell();
+    if (dagger || blade) sneakAttack();
 }
 
 void Player::castSpell() {

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <memory>
 
+#include "GUI/inventory/inventoryItem.h"
 #include "SoundPlayer.h"
 #include "character/Player.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "mechanics/Achievements.h"
+#include "mechanics/Coin.h"
 #include "mechanics/PlayerStats.h"
 #include "mechanics/PotionPickup.h"
 #include "mechanics/healthMod.h"
@@ -234,4 +236,38 @@ void Player::endOfDying(bool fell) {
     saveGame::resetEnemies();
     PlayerStats::Health = 5.0 * PlayerStats::con;
     PlayerStats::Stam = 0;
+}
+
+void Player::loooseItems() {
+    engine::Scene* s = scene();
+    if (!s) return;
+    const int ix = engine::toInt32(x), iy = engine::toInt32(y);
+    // The hero's own count, dropped for another hero to take straight into the purse.
+    s->add(std::make_shared<Coin>(ix, iy, coins, true, true));
+    using P = PlayerStats;
+    struct Cell {
+        bool& filled;
+        std::string& id;
+        std::int32_t &level, &prefix, &sufix;
+    };
+    const Cell bag[] = {
+        {P::invSlot01, P::invSlot01_ID, P::invSlot01Level, P::invSlot01_prefix, P::invSlot01_sufix},
+        {P::invSlot02, P::invSlot02_ID, P::invSlot02Level, P::invSlot02_prefix, P::invSlot02_sufix},
+        {P::invSlot03, P::invSlot03_ID, P::invSlot03Level, P::invSlot03_prefix, P::invSlot03_sufix},
+        {P::invSlot04, P::invSlot04_ID, P::invSlot04Level, P::invSlot04_prefix, P::invSlot04_sufix},
+        {P::invSlot05, P::invSlot05_ID, P::invSlot05Level, P::invSlot05_prefix, P::invSlot05_sufix},
+        {P::invSlot06, P::invSlot06_ID, P::invSlot06Level, P::invSlot06_prefix, P::invSlot06_sufix},
+        {P::invSlot07, P::invSlot07_ID, P::invSlot07Level, P::invSlot07_prefix, P::invSlot07_sufix},
+        {P::invSlot08, P::invSlot08_ID, P::invSlot08Level, P::invSlot08_prefix, P::invSlot08_sufix},
+    };
+    for (int i = 0; i < 8; ++i) {
+        const Cell& c = bag[i];
+        if (!c.id.empty() && inventoryItem::dropLoot)
+            inventoryItem::dropLoot(*s, ix - 8, iy, {c.id, c.level, c.prefix, c.sufix});
+        c.filled = false;
+        c.id.clear();
+        const std::string key = "invSlot0" + std::to_string(i + 1);
+        saveGame::saveVar(key, false);
+        saveGame::saveVar(key + "_ID", "");
+    }
 }

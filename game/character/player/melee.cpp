@@ -121,6 +121,7 @@ void Player::checks() {
 
     // 8. Reach: an enemy close ahead is marked only while something of type "enemy" also lies 20 px out;
     // a hidden wall 10 px ahead is struck like an enemy.
+    bool inReach = false;
     if (!slotWeapon_01_ID.empty() && !heart->death) {
         const auto ahead = facing::step(dir).value_or(engine::Point{0, 0});
         auto at = [&](const char* type, double d) { return collide(type, x + ahead.x * d, y + ahead.y * d); };
@@ -128,11 +129,17 @@ void Player::checks() {
             if (sheath) weapon_01->angle = 0;
             if (!bow && mouseClickTimer < 7) c.enemyCheck = true;
         };
-        if (at("enemy", 0)) mark();
-        if (at("enemy", 10)) mark();
-        if (!at("enemy", 20)) c.enemyCheck = false;
-        if (at("secret", 10)) mark();
+        const bool close = at("enemy", 0) || at("enemy", 10);
+        const bool beyond = at("enemy", 20) != nullptr;
+        const bool wall = at("secret", 10) != nullptr;
+        if (close) mark();
+        if (!beyond) c.enemyCheck = false;
+        if (wall) mark();
+        inReach = (close && beyond) || wall;
     }
+    // Nothing left to mark: the next mark is a new one for the click hit's spin case. (A strike's own
+    // pulse and the click-hit cool-down drop the mark for a while; the foe is still the same.)
+    if (!inReach) spinStruck = false;
 
     // 9. The gauge falls while released; a long hold switches the automatic melee off.
     if (!mouseDown && mouseCheck > 0) mouseCheck -= 0.1;
@@ -147,16 +154,18 @@ void Player::checks() {
 }
 
 void Player::stunAttackUpdate() {
+    if (enemy) return; // a replica's click hit comes in its peer's messages, never from this game's input
     Combat& c = *combat;
     const bool second = playerNumber == 1;
     const bool attack = actionHeld(second ? "player2_attack" : "attack");
     const bool action = actionHeld(second ? "player2_action" : "action");
     const bool marked = c.enemyCheck && !c.attackHit;
     const bool press = !second && engine::input().mousePressed();
-    const bool fires = c.STAM > 0 && !clickhitController &&
-                       (((attack || action) && bow) || ((attack || action || press) && marked) ||
-                        (!second && c.spin && marked));
+    const bool keyOrMouse = ((attack || action) && bow) || ((attack || action || press) && marked);
+    const bool spinCase = !second && c.spin && marked && !spinStruck;
+    const bool fires = c.STAM > 0 && !clickhitController && (keyOrMouse || spinCase);
     if (fires) {
+        if (marked) spinStruck = true; // whichever case struck it
         if (!SoundPlayer::clickhit->playing()) SoundPlayer::clickhit->play(0.25);
         c.clickHit = true;
         c.attackHit = true;

@@ -44,8 +44,10 @@ void Player::raiseReleaseShot() {
         if (shotRaised) return;
         shotRaised = true;
         quickMove = false;
-        moveTargetX() = x;
-        moveTargetY() = y;
+        if (local()) { // a replica's target is its peer's
+            moveTargetX() = x;
+            moveTargetY() = y;
+        }
         rangedAttack();
         arrowCounter = 1;
     } else {
@@ -56,7 +58,7 @@ void Player::raiseReleaseShot() {
 void Player::bowControls() {
     // 1-2. Aim from the launch point; the nocked arrow sits by the facing.
     const double launchX = x + arrow->x, launchY = y + arrow->y;
-    angle = engine::angleBetween(aimX(), aimY(), launchX, launchY);
+    if (local()) angle = engine::angleBetween(aimX(), aimY(), launchX, launchY); // a replica aims by its peer
     arrow->angle = angle + 90;
     if (dir == "left")
         arrow->x = -8, arrow->y = -9;
@@ -82,7 +84,7 @@ void Player::bowControls() {
         weapon_01->scale = 1;
         raiseReleaseShot();
     }
-    // 5.
+    // The after-shot window runs out.
     if (arrowCounter > 0) arrowCounter -= 0.02;
     // 6. Full draw: the bow looses by itself while stamina lasts.
     if (arrowSpeed > 1 && combat->STAM > combat->DamageDrain && !shotRaised) {
@@ -111,7 +113,7 @@ void Player::bowControls() {
 void Player::staffControls() {
     // 1. Aim from the bolt picture.
     const double launchX = x + magicBolt->x, launchY = y + magicBolt->y;
-    angle = engine::angleBetween(aimX(), aimY(), launchX, launchY);
+    if (local()) angle = engine::angleBetween(aimX(), aimY(), launchX, launchY);
     arrow->angle = angle + 90;
     // 2. Draw.
     if (mouseDown && arrowSpeed < 2 && !GmouseCheck) {
@@ -133,7 +135,7 @@ void Player::staffControls() {
         weapon_01->scale = 1;
         raiseReleaseShot();
     }
-    // 4.
+    // The after-shot window runs out.
     if (arrowCounter > 0) arrowCounter -= 0.02;
     // 5. Loose: every strike costs; only a drawn one casts.
     if (combat->ArrowShoot) {

@@ -1,13 +1,13 @@
 // The rig rebuild: fresh layers, the worn identifiers and their weapon classes, colours and elements, the
 // pictures of the sheet tables, pivots, placements, standing heights and the animations the body steps
 // play; then the stat hand-over that ends it.
-#include <set>
 #include <sstream>
 #include <string_view>
 
 #include "character/EquipmentSheets.h"
 #include "character/Player.h"
 #include "engine/Log.h"
+#include "engine/Printable.h"
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
 
@@ -99,9 +99,9 @@ void pivotFeet(engine::Spritemap& l) {
 
 // Identifiers without a row are logged once each: only a damaged store reaches them.
 void unlisted(const char* slot, const std::string& id) {
-    static std::set<std::string> told;
-    if (id.empty() || !told.insert(std::string(slot) + ":" + id).second) return;
-    engine::log::warn("rig: no sheet for ", slot, " \"", id, "\"; the layer keeps its default picture");
+    if (id.empty()) return;
+    engine::log::warnOnce(engine::log::concat("rig|", slot, "|", id), "rig: no sheet for ", slot, " \"", id,
+                          "\"; the layer keeps its default picture");
 }
 
 std::string cut(const equipment::Sheet& s) {
@@ -394,8 +394,9 @@ void Player::equipment() {
 }
 
 void Player::logRebuild() const {
+    // A replica's elements are its peer's words: shown as printable as any stranger's text.
     auto opt = [](const std::optional<std::string>& t) {
-        return t ? "\"" + *t + "\"" : std::string("unset");
+        return t ? "\"" + engine::printable(*t) + "\"" : std::string("unset");
     };
     engine::log::debug(
         "rig: player ", playerNumber, enemy ? " replica" : "", " helm ", cut(cuts.helm), " chest ",

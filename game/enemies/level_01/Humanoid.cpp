@@ -115,9 +115,9 @@ void Humanoid::equipment() {
     }
     if (dagger) weapon_02 = cutOf(main_);
 
-    // 6. The off-hand's own sheet beside a one-handed weapon (before 5, which shows it).
+    // The off-hand's own sheet beside a one-handed weapon (before it is shown).
     if (!dagger && !bow && !twoHanded) weapon_02 = cutOf(offHand(slotWeapon_02_ID));
-    // 5.
+    // Shown while the off hand holds something.
     weapon_02->visible = !slotWeapon_02_ID.empty();
 
     // 7. The cape and its side flap.
@@ -150,7 +150,6 @@ void Humanoid::equipment() {
     weapon_02->y = weapon_02Pos;
     shadow->y = -1;
 
-    // 10.
     addAnimations();
 }
 
@@ -304,7 +303,7 @@ void Humanoid::update() {
     }
     for (const Layer& l : {helm, boots, weapon_01, weapon_02, cape, capeSide, arrow}) l->alpha = spr->alpha;
 
-    animation_walk(); // 5
+    animation_walk();
 
     // 6. Standing to swing.
     if (combat->enemyCheck) {
@@ -313,7 +312,7 @@ void Humanoid::update() {
         capeSide->play("still");
     }
 
-    // 7.
+    // Falling, or turned to the fight.
     if (heart->death) {
         deathFall();
     } else if (!heart->stunned) {
@@ -322,7 +321,7 @@ void Humanoid::update() {
         weapon_01->angle = 0;
     }
 
-    Enemy::update(); // 8
+    Enemy::update();
 }
 
 void Humanoid::animation_walk() {
@@ -382,7 +381,7 @@ void Humanoid::deathFall() {
 
 void Humanoid::specificAnimation() {
     const std::string& dir = combat->dir;
-    // 1.
+    // The body faces the fight.
     spr->play(dir);
     helm->play(spr->currentAnim());
     weapon_02->play(helm->currentAnim());
@@ -391,11 +390,11 @@ void Humanoid::specificAnimation() {
     // 3. The nocked arrow through the last 32 updates before each shot; it is never grown back.
     arrow->visible = enemyType == "Scout" && rangedAttackTimer < 0.5;
     if (arrow->visible && arrow->scale > 1) arrow->scale -= 0.01;
-    // 4.
+    // The cape's side flap on the far side.
     capeSide->x = dir == "left" ? 8 : -8;
     capeSide->flipped = dir == "left";
 
-    // 5.
+    // The feet and the cape: facing down while waiting, walking while out of reach.
     auto faceDown = [&] {
         combat->dir = "down";
         helm->play("down");
@@ -422,7 +421,7 @@ void Humanoid::specificAnimation() {
         capeSide->play("still");
     }
 
-    if (combat->enemyCheck) stoptimer = 1; // 6
+    if (combat->enemyCheck) stoptimer = 1; // a swing stops the walk
 }
 
 void Humanoid::animation() {

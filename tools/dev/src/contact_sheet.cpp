@@ -1,13 +1,23 @@
 // vh2dev contact-sheet OUT.png: every picture entry on one sheet, in registry order, each over a
 // checkerboard (so transparency shows) with its name and size beneath. Small pictures are doubled so
 // that the pixels can be judged; very large ones are shrunk to fit.
+//
+// vh2dev contact-sheet --screens OUT.png [--shots DIR] [--only a,b]: every screen of the layout walk
+// (game/testing/ScreenWalk.h) at 320 x 180 (the screen of a 1280 x 720 window) and 480 x 270, one row a
+// screen, each shot doubled under its name and what the layout check says of it; --shots also
+// writes each shot at its own size. The exit status is 1 when a screen breaks a layout rule.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "Assets.h"
 #include "Command.h"
 #include "engine/Png.h"
+#include "testing/LayoutCheck.h"
+#include "testing/ScreenWalk.h"
 
 namespace {
 
@@ -99,9 +109,103 @@ struct Tile {
 
 constexpr int kWidth = 2048, kGap = 6, kLabelH = 8;
 
+// Copies `picture` onto `sheet` at (x, y), each pixel `k` x `k`.
+void blit(engine::Canvas& sheet, const engine::Canvas& picture, int x, int y, int k) {
+    for (int py = 0; py < picture.height() * k; ++py)
+        for (int px = 0; px < picture.width() * k; ++px)
+            sheet.setPixel(x + px, y + py, over(kGround, picture.pixel(px / k, py / k)));
+}
+
+struct ScreenShot {
+    std::string name;
+    engine::Canvas picture;
+    std::vector<std::string> problems;
+};
+
+int screensSheet(const std::vector<std::string>& args) {
+    std::string out, shots;
+    std::vector<std::string> only;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if ((args[i] == "--shots" || args[i] == "--only") && i + 1 < args.size()) {
+            if (args[i] == "--shots") {
+                shots = args[++i];
+            } else {
+                std::istringstream names(args[++i]);
+                for (std::string n; std::getline(names, n, ',');) only.push_back(n);
+            }
+        } else if (out.empty() && args[i].rfind("--", 0) != 0) {
+            out = args[i];
+        } else {
+            out.clear();
+            break;
+        }
+    }
+    if (out.empty()) {
+        std::fprintf(stderr, "usage: vh2dev contact-sheet --screens OUT.png [--shots DIR] [--only a,b]\n");
+        return 2;
+    }
+    // Every screen starts from an empty store: a directory of our own, never the player's save.
+    std::string home = (std::filesystem::temp_directory_path() / "vh2dev-screens-XXXXXX").string();
+    if (!mkdtemp(home.data())) {
+        std::fprintf(stderr, "vh2dev: cannot make a directory for the store\n");
+        return 1;
+    }
+    setenv("XDG_DATA_HOME", home.c_str(), 1);
+    if (!shots.empty()) std::filesystem::create_directories(shots);
+
+    constexpr int kSizes[2][2] = {{320, 180}, {480, 270}};
+    std::vector<ScreenShot> columns[2];
+    int broken = 0;
+    for (int c = 0; c < 2; ++c)
+        screenwalk::walk(
+            kSizes[c][0], kSizes[c][1],
+            [&](const screenwalk::Shot& s) {
+                ScreenShot t{s.screen, s.picture, layout::check(s.log, s.width, s.height, s.rules)};
+                const std::string size = std::to_string(s.width) + "x" + std::to_string(s.height);
+                for (const std::string& p : t.problems)
+                    std::fprintf(stderr, "%s %s: %s\n", s.screen.c_str(), size.c_str(), p.c_str());
+                broken += t.problems.empty() ? 0 : 1;
+                if (!shots.empty())
+                    engine::png::writeFile(s.picture, shots + "/" + s.screen + "_" + size + ".png");
+                columns[c].push_back(std::move(t));
+            },
+            only);
+    std::error_code ec;
+    std::filesystem::remove_all(home, ec);
+
+    const std::size_t rows = columns[0].size();
+    if (rows == 0) {
+        std::fprintf(stderr, "vh2dev: no screen of that name\n");
+        return 2;
+    }
+    const int w0 = columns[0][0].picture.width() * 2, w1 = columns[1][0].picture.width() * 2;
+    const int h = std::max(columns[0][0].picture.height(), columns[1][0].picture.height()) * 2;
+    const int rowH = kLabelH + 2 + h + kGap;
+    engine::Canvas sheet(kGap * 3 + w0 + w1, kGap + int(rows) * rowH, kGround);
+    for (std::size_t r = 0; r < rows; ++r)
+        for (int c = 0; c < 2; ++c) {
+            const ScreenShot& t = columns[c][r];
+            const int x = kGap + (c == 0 ? 0 : w0 + kGap), y = kGap + int(r) * rowH;
+            const std::string size =
+                std::to_string(t.picture.width()) + "x" + std::to_string(t.picture.height());
+            const std::string verdict =
+                t.problems.empty() ? "ok" : std::to_string(t.problems.size()) + " faults";
+            label(sheet, t.name + " " + size + " " + verdict, x - 1, y);
+            blit(sheet, t.picture, x, y + kLabelH + 2, 2);
+        }
+    if (!engine::png::writeFile(sheet, out)) {
+        std::fprintf(stderr, "vh2dev: cannot write %s\n", out.c_str());
+        return 1;
+    }
+    std::printf("%zu screens at two sizes on %s (%dx%d), %d shots break a layout rule\n", rows, out.c_str(),
+                sheet.width(), sheet.height(), broken);
+    return broken ? 1 : 0;
+}
+
 int contactSheet(const std::vector<std::string>& args) {
+    if (!args.empty() && args[0] == "--screens") return screensSheet({args.begin() + 1, args.end()});
     if (args.size() != 1) {
-        std::fprintf(stderr, "usage: vh2dev contact-sheet OUT.png\n");
+        std::fprintf(stderr, "usage: vh2dev contact-sheet OUT.png | --screens OUT.png [--shots DIR]\n");
         return 2;
     }
     std::vector<Tile> tiles;
@@ -162,5 +266,7 @@ int contactSheet(const std::vector<std::string>& args) {
 
 } // namespace
 
-VH2DEV_COMMAND("contact-sheet", "contact-sheet OUT.png: every picture entry on one labelled sheet",
-               contactSheet);
+VH2DEV_COMMAND(
+    "contact-sheet",
+    "contact-sheet OUT.png | --screens OUT.png: every picture entry, or every screen, on one sheet",
+    contactSheet);

@@ -1,6 +1,7 @@
 // The online mode's two services on the loopback, for developers and tests:
-//   vh2dev rendezvous --port P [--key K] [--seconds S]
-//       the peer group's rendezvous service on 127.0.0.1:P (0: any free port, printed on stdout)
+//   vh2dev rendezvous --port P [--key K] [--max-members N] [--rate R] [--seconds S]
+//       the peer group's rendezvous service on 127.0.0.1:P (0: any free port, printed on stdout); at most N
+//       members to a group (64) and R datagrams a second from one source (120)
 //   vh2dev accounts-server --port Q --dir D [--delay MS] [--seconds S]
 //       an account server over HTTPS on 127.0.0.1:Q with a certificate made at start: D/ca.pem is the
 //       authority to trust (vh2dev run --ca), D/port the port it listens on, and D/posts.jsonl holds one
@@ -40,6 +41,8 @@ struct ServiceOptions {
     std::string key, dir;
     double seconds = 0; // 0: until a signal
     long delayMs = 0;   // the account server answers this late (a slow server, for tests)
+    long maxMembers = 64;
+    double rate = 120;
 };
 
 bool parseServiceOptions(const char* command, const std::vector<std::string>& args, ServiceOptions& o,
@@ -63,6 +66,12 @@ bool parseServiceOptions(const char* command, const std::vector<std::string>& ar
             if (v.empty() || *end || o.delayMs < 0 || o.delayMs > 60000) return false;
         } else if (a == "--key" && !wantsDir) {
             o.key = v;
+        } else if (a == "--max-members" && !wantsDir) {
+            o.maxMembers = std::strtol(v.c_str(), &end, 10);
+            if (v.empty() || *end || o.maxMembers < 1 || o.maxMembers > 100000) return false;
+        } else if (a == "--rate" && !wantsDir) {
+            o.rate = std::strtod(v.c_str(), &end);
+            if (v.empty() || *end || !(o.rate >= 1 && o.rate <= 1e6)) return false;
         } else if (a == "--dir" && wantsDir) {
             o.dir = v;
         } else {
@@ -95,6 +104,8 @@ int rendezvous(const std::vector<std::string>& args) {
     ServiceOptions o;
     if (!parseServiceOptions("rendezvous", args, o, false)) return 2;
     engine::group::Service service;
+    service.maxMembers = static_cast<std::size_t>(o.maxMembers);
+    service.rate = o.rate;
     if (!service.open(static_cast<std::uint16_t>(o.port), o.key)) return 1;
     std::printf("%u\n", service.port());
     std::fflush(stdout);
@@ -171,8 +182,10 @@ int accountsServer(const std::vector<std::string>& args) {
 
 } // namespace
 
-VH2DEV_COMMAND("rendezvous", "rendezvous --port P [--key K]: the peer group's service on the loopback",
-               rendezvous);
+VH2DEV_COMMAND(
+    "rendezvous",
+    "rendezvous --port P [--key K] [--max-members N] [--rate R]: the peer group's service on the loopback",
+    rendezvous);
 VH2DEV_COMMAND("accounts-server", "accounts-server --port Q --dir D: a loopback HTTPS account server",
                accountsServer);
 

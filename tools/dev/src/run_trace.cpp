@@ -1,8 +1,9 @@
 // `vh2dev run --trace FILE`: one JSON line per frame, written after the frame's update, with the level,
 // player 1's hero, both players' move targets, the scene's counts by collision type and by class, every
 // enemy (`foes`: class, name, position, hit points, alert, death, collision type, facing, and for a boss
-// its encounter phase), the online peers' replicas (`replicas`: peer, name, position) and the area title
-// and music (`area`: title, volume, change, track).
+// its encounter phase), the gates (`doors`: position, opening kind, collision type), the online peers'
+// replicas (`replicas`: peer, name, position) and the area title and music (`area`: title, volume, change,
+// track).
 // Frames are numbered as the input script numbers them, from 0. A number that is not finite is null.
 #include <charconv>
 #include <cmath>
@@ -23,6 +24,7 @@
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "mechanics/Combat.h"
+#include "mechanics/Door.h"
 #include "mechanics/Heart.h"
 #include "scripts/Global.h"
 
@@ -132,6 +134,28 @@ void foes(std::string& out, const engine::Scene& scene) {
     out += ']';
 }
 
+// Every gate of the scene, in scene order: "solid" while shut.
+void doors(std::string& out, const engine::Scene& scene) {
+    out += '[';
+    bool first = true;
+    for (const engine::Entity* e : scene.entities()) {
+        const auto* door = dynamic_cast<const Door*>(e);
+        if (!door) continue;
+        if (!first) out += ',';
+        first = false;
+        out += "{\"x\":";
+        number(out, door->x);
+        out += ",\"y\":";
+        number(out, door->y);
+        out += ",\"openwith\":";
+        text(out, door->OpenWith);
+        out += ",\"type\":";
+        text(out, door->type());
+        out += '}';
+    }
+    out += ']';
+}
+
 void point(std::string& out, double x, double y) {
     out += '[';
     number(out, x);
@@ -180,6 +204,11 @@ std::string gameTraceLine(std::uint64_t frame) {
     out += ",\"foes\":";
     if (scene)
         foes(out, *scene);
+    else
+        out += "[]";
+    out += ",\"doors\":";
+    if (scene)
+        doors(out, *scene);
     else
         out += "[]";
 

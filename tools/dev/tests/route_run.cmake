@@ -4,7 +4,7 @@
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 execute_process(
-  COMMAND "${VH2DEV}" run --level ow_d04 --data-dir "${WORK}/data" --seed 3 --frames 640 --input "${SCRIPT}"
+  COMMAND "${VH2DEV}" run --level ow_d04 --data-dir "${WORK}/data" --seed 5 --frames 640 --input "${SCRIPT}"
           --trace "${WORK}/trace.jsonl" --store-dump "${WORK}/store.json" --log "${WORK}/run.log"
   RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)

@@ -39,6 +39,9 @@ class Image : public Graphic, public PixelStyle {
     double scale = 1;                // uniform scale, times scaleX / scaleY
     double scaleX = 1, scaleY = 1;
     bool flipped = false; // mirrored left to right in place (the pivot stays where it is)
+    // On a plate, the picture that captions stand on: the part of the frame (frame pixels) a caption may
+    // cover. Only the draw log reads it (engine/DrawLog.h).
+    std::optional<gfx::Rect> face;
 
     // Unscaled size of the shown rectangle.
     virtual int width() const { return clip_.w; }

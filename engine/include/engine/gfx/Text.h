@@ -87,6 +87,7 @@ class Text : public Image {
     bool dirty_ = true;
     double rasterSize_ = -1;                       // pixel size the picture was made at
     int margin_ = 0;                               // outline margin of the picture
+    gfx::Rect ink_;                                // the glyphs' pixels within the picture
     std::vector<std::uint8_t> nominalMask_, mask_; // reused between rebuilds
 };
 

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "engine/Entity.h"
+#include "engine/Wipe.h"
 
 namespace engine {
 
@@ -55,8 +56,5 @@ class TextField : public Entity {
     bool password_;
     std::shared_ptr<Text> label_;
 };
-
-// Overwrites the bytes of `s` before it is emptied, so a secret does not linger in freed memory.
-void wipe(std::string& s);
 
 } // namespace engine

@@ -18,9 +18,18 @@
 
 namespace engine::http {
 
+// One form field. Its value may be a secret (a password): every copy of it is wiped when it goes or is
+// replaced, wherever the copy was made (a braced list of fields, a vector growing).
 struct Field {
     std::string name;
     std::string value;
+
+    Field(std::string_view name, std::string_view value);
+    Field(const Field& other);
+    Field(Field&& other) noexcept;
+    Field& operator=(const Field& other);
+    Field& operator=(Field&& other) noexcept;
+    ~Field();
 };
 
 struct Limits {

@@ -71,8 +71,12 @@ namespace storecodec {
 // exactly ("nan", "inf", "-inf" included), texts as they are, points as "x,y;x,y". The kind is
 // StoreValue::kindName's.
 std::string encode(const StoreValue& v);
-// The value of a row; false (out untouched or partly set) for a kind or bytes that are no value.
+// The value of a row; false (out untouched or partly set) for a kind or bytes that are no value, or for a
+// value that is not storable.
 bool decode(std::string_view kind, std::string_view bytes, StoreValue& out);
+// Whether the value reads back as itself once encoded: every value but points with a NaN coordinate
+// (NaN equals nothing, so such a list never equals its own copy).
+bool storable(const StoreValue& v);
 
 // The JSON of one value: true/false, numbers (non-finite ones as "NaN", "Infinity", "-Infinity"), texts,
 // [{"x": .., "y": ..}], null for null or absent.

@@ -2,10 +2,12 @@
 // titles and the frozen crate order.
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "Catalogue.h"
 #include "Check.h"
+#include "world/Footprints.h"
 
 namespace levelcheck {
 
@@ -169,7 +171,8 @@ void slotPlaces(const World& w, Report& r) {
     }
 }
 
-bool clearOf(const Document& d, const Rect& b, std::string* why) {
+// No wall cell, solid object (but `self`) or exit meets the box; `why` says what does.
+bool clearOf(const Document& d, const Rect& b, std::string* why, const Element* self = nullptr) {
     const CellSpan s = cellsOf(b, d.cols, d.rows);
     for (int cy = s.cy0; cy < s.cy1; ++cy)
         for (int cx = s.cx0; cx < s.cx1; ++cx)
@@ -178,7 +181,7 @@ bool clearOf(const Document& d, const Rect& b, std::string* why) {
                 return false;
             }
     for (const SolidBox& sb : solidObjects(d))
-        if (sb.rect.overlaps(b)) {
+        if (sb.element != self && sb.rect.overlaps(b)) {
             *why = sb.element->where();
             return false;
         }
@@ -206,6 +209,42 @@ void enemyRoom(const World& w, Report& r) {
             std::string why;
             if (!clearOf(d, b, &why))
                 r.error(d.name, e->where() + ": the egg and its hatching ground " + b.str() + " meet " + why);
+        }
+    }
+}
+
+// What the level places stands clear of walls where the game puts it: an enemy where it stands once it
+// has entered, 8 px right and down of its element, whatever kind a slot makes under whatever theme
+// (footprints::stands, which the game's enemies are tested against); a crate, chest, key or push block
+// in its box. One in a wall is stuck there, or cannot be reached. (A talking character's box is where
+// it is talked to, not a body: V50 holds it to open floor the hero can walk to.)
+void standing(const World& w, Report& r) {
+    for (const auto& d : w.docs()) {
+        if (!d.sizeUsable) continue;
+        const Rect level{0, 0, d.width, d.height};
+        for (const auto& e : d.elements) {
+            std::optional<Rect> b;
+            const char* what = "its box";
+            if (enemyElement(e) && !isBossElement(e.name) && e.name != "gollum") {
+                const footprints::Box f = footprints::stands(e.name);
+                b = Rect{e.x + f.x0, e.y + f.y0, e.x + f.x1, e.y + f.y1};
+                what = "where it stands once entered";
+            } else if (e.name == "crate") {
+                b = crateBox(d, e);
+            } else if (isChest(e.name)) {
+                b = chestBox(e);
+            } else if (e.name == "key" || e.name == "bosskey") {
+                b = keyBox(e);
+            } else if (e.name == "moveable_block") {
+                b = blockBox(e);
+            }
+            if (!b) continue;
+            std::string why;
+            if (!level.contains(*b))
+                why = "the level's edge";
+            else
+                clearOf(d, *b, &why, &e);
+            if (!why.empty()) r.error(d.name, e.where() + ": " + what + " " + b->str() + " meets " + why);
         }
     }
 }
@@ -494,6 +533,7 @@ void addObjectChecks(std::vector<Check>& out) {
     out.push_back({"V43", "the coin cube", coinCube});
     out.push_back({"V44", "area titles", titles});
     out.push_back({"V48", "crate order", crateOrder});
+    out.push_back({"V51", "enemies, crates and objects stand clear of walls", standing});
 }
 
 } // namespace levelcheck

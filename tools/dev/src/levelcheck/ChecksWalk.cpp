@@ -88,6 +88,8 @@ void guardPoint(const World& w, Report& r) {
 
 void startAreasFree(const World& w, Report& r) {
     const Rect area{112, 128, 160, 184};
+    // The clearing round the start point, where the hero sets out: no crate stands across its way.
+    const Rect clearing{128 - 48, 164 - 44, 128 + 48, 164 + 28};
     for (const auto& name : startAreas()) {
         const Document* d = w.find(name);
         if (!d || !d->sizeUsable) continue;
@@ -105,6 +107,8 @@ void startAreasFree(const World& w, Report& r) {
             else if (e.name == "campfire")
                 b = campfireBox(e);
             if (b && b->overlaps(area)) r.error(name, e.where() + " stands in the start area " + area.str());
+            if (e.name == "crate" && crateBox(*d, e).overlaps(clearing))
+                r.error(name, e.where() + " stands in the clearing round the start point " + clearing.str());
         }
         if (!d->holds("campfire")) r.error(name, "a start area needs a campfire");
     }

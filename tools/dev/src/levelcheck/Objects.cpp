@@ -72,6 +72,16 @@ bool knownElement(std::string_view container, std::string_view name) {
     return false;
 }
 
+std::vector<std::pair<std::string_view, std::string_view>> knownElements() {
+    std::vector<std::pair<std::string_view, std::string_view>> out;
+    for (std::string_view n : kSlots) out.emplace_back("entities", n);
+    for (std::string_view n : kDirectEnemies) out.emplace_back("entities", n);
+    for (std::string_view n : kOtherEntities) out.emplace_back("entities", n);
+    for (std::string_view n : kExits) out.emplace_back("exits", n);
+    out.emplace_back("doors", "door");
+    return out;
+}
+
 bool isSlot(std::string_view name) {
     return in(kSlots, name);
 }

@@ -3,14 +3,18 @@
 // boxes its object occupies, from the element's point by the offsets of its class.
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Model.h"
 
 namespace levelcheck {
 
-// Is `name` an element the loader acts on (or visits) in `container`?
+// Is `name` an element the loader acts on (or visits) in `container`? Any other name is a fault of the
+// document (V08): the game would make nothing of it.
 bool knownElement(std::string_view container, std::string_view name);
+// Every (container, element) pair knownElement accepts.
+std::vector<std::pair<std::string_view, std::string_view>> knownElements();
 
 bool isSlot(std::string_view name);        // the 29 random enemy slots
 bool isDirectEnemy(std::string_view name); // elements that build an enemy whatever the slot gate says

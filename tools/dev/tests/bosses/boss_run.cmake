@@ -17,6 +17,7 @@ file(WRITE "${WORK}/save.json"
        \"newCharacter\": {\"kind\": \"boolean\", \"value\": true},
        \"HPItem\": {\"kind\": \"number\", \"value\": 1000000},
        \"Health\": {\"kind\": \"number\", \"value\": 1000000},
+       \"conLevel\": {\"kind\": \"number\", \"value\": 200000},
        \"slotWeapon_01_ID\": {\"kind\": \"text\", \"value\": \"bow_08\"},
        \"damage\": {\"kind\": \"number\", \"value\": ${DAMAGE}},
        \"damageItem\": {\"kind\": \"number\", \"value\": ${DAMAGE}},

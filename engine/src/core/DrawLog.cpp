@@ -1,0 +1,7 @@
+#include "engine/DrawLog.h"
+
+namespace engine {
+
+DrawLog* drawLog = nullptr;
+
+} // namespace engine
