@@ -85,7 +85,7 @@ bool Brain::guardAgainstMissiles(const Sight& s, Hands& hands) {
     const double hx = h.x, hy = h.y - 8;
     // The nearest missile that comes closer.
     const Sight::Missile* in = nullptr;
-    double nearest = 56;
+    double nearest = 40;
     std::map<const void*, std::pair<double, double>> seen;
     for (const Sight::Missile& m : s.missiles) {
         seen[m.id] = {m.x, m.y};
@@ -93,7 +93,8 @@ bool Brain::guardAgainstMissiles(const Sight& s, Hands& hands) {
         if (it == missilesSeen_.end()) continue;
         const double before = std::hypot(it->second.first - hx, it->second.second - hy);
         const double now = std::hypot(m.x - hx, m.y - hy);
-        if (now < before - 0.2 && now < nearest) nearest = now, in = &m;
+        // Beside a foe the hero strikes, guarding only against what is about to hit.
+        if (now < before - 0.2 && now < nearest && (!h.marked || now < 24)) nearest = now, in = &m;
     }
     missilesSeen_ = std::move(seen);
     if (missileGuard_ < 0) {
