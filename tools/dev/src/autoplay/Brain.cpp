@@ -242,6 +242,8 @@ void Brain::keepBooks(const Sight& s, std::uint64_t frame) {
     if (bossFight_) {
         Report::Boss& b = report_.bosses[*bossFight_];
         if (s.heroPresent) b.lowestHp = std::min(b.lowestHp, std::max(0.0, s.hero.hp));
+        // A boss worn down is progress, however long the fight.
+        if (boss && boss->hp < b.bossHp - 0.5) progress(frame);
         if (boss) b.bossHp = std::min(b.bossHp, std::max(0.0, boss->hp));
         if (!boss || boss->phase == "dead") {
             b.killed = true;

@@ -44,7 +44,8 @@ const Foe* Brain::foeToFight(const Sight& s, const Terrain& t, bool hunting) con
         // or stands in its way.
         bool wanted = (f.id == target_ && g < 90) || g < 32 || (f.alerted && g < 140) || hunting;
         // Badly hurt, on the way to a rest: only a foe that comes right up.
-        if (lowHealth(s) && !f.boss) wanted = g < 16;
+        // A boss too, when a death would end the character.
+        if (lowHealth(s) && (!f.boss || s.sheet.soul == 0)) wanted = g < 16;
         // A boss that waits to be greeted waits until the level's chores are done (goOn greets it).
         if (f.boss) wanted = !f.waiting && (bossFloor || (f.alerted && g < 140));
         if (!wanted) continue;

@@ -73,9 +73,9 @@ Brain::Heading Brain::heading(const Sight& s) const {
         return route([&](const std::string& l) { return l == goal_.level; }, "the goal");
 
     // Badly hurt: back to a camp fire close by, unless the boss is on this floor (a fight with it
-    // ends with the scene).
+    // ends with the scene) and a death would cost no more than the soul, which waits where it fell.
     const Place* here = atlas.place(at);
-    if (lowHealth(s) && !(here && here->themeBoss)) {
+    if (lowHealth(s) && (!(here && here->themeBoss) || s.sheet.soul == 0)) {
         Heading h = route([&](const std::string& l) { return atlas.place(l)->campfire; }, "a rest");
         h.purpose = Heading::For::Rest;
         if (found(h) && hops.size() <= 4) return h;
@@ -86,7 +86,8 @@ Brain::Heading Brain::heading(const Sight& s) const {
     // cannot fight at all.
     std::optional<Heading> soul, weapon;
     std::size_t soulHops = 0, weaponHops = 0;
-    if (s.sheet.soul == 0 && fam.empty() && (!mem_.ghostMet || !mem_.lostSoulAt.empty())) {
+    // A lost soul is fetched from anywhere, the ghost's only on the overworld.
+    if (s.sheet.soul == 0 && (!mem_.lostSoulAt.empty() || (fam.empty() && !mem_.ghostMet))) {
         Heading h = route(
             [&](const std::string& l) {
                 return mem_.lostSoulAt.empty() ? atlas.place(l)->ghost : l == mem_.lostSoulAt;
