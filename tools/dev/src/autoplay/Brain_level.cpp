@@ -150,6 +150,11 @@ bool Brain::rest(const Sight& s, const Terrain& t, Hands& hands, const Thing& fi
         return false;
     }
     if (st == Mover::State::There) {
+        if (!fire.on) {
+            task_ = "waiting for the fire to burn";
+            hands.release();
+            return true;
+        }
         // Holding the fight input on a burning fire sits the hero down.
         hands.holdSpace(true);
         mem_.restedAt = s.level;
@@ -239,7 +244,7 @@ bool Brain::chores(const Sight& s, Terrain& t, Hands& hands, std::uint64_t frame
     // A rest: when hurt, at every fire of a dungeon not rested at last (a death comes back to it), and
     // before the boss.
     for (const Thing& th : s.things)
-        if (th.kind == Kind::CampFire && th.on && fresh(th) &&
+        if (th.kind == Kind::CampFire && th.what != "out" && fresh(th) &&
             (health < 0.6 || (!fam.empty() && mem_.restedAt != s.level) || (health < 0.9 && bossNext(s))))
             consider(th);
     if (pick) return rest(s, t, hands, *pick);

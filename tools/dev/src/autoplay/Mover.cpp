@@ -20,18 +20,20 @@ Terrain::Node Mover::heroNode(const Sight& s, const Terrain& t) {
     return t.nodeOf(s.hero.x, s.hero.y, s.hero.onBridge ? 1 : 0);
 }
 
-bool Mover::straight(const Terrain& t, double x0, double y0, const Terrain::Node& to) {
-    return straight(t, x0, y0, to.box(), to.layer);
+bool Mover::straight(const Terrain& t, double x0, double y0, const Terrain::Node& to, int exit) {
+    return straight(t, x0, y0, to.box(), to.layer, exit);
 }
 
-bool Mover::straight(const Terrain& t, double x0, double y0, const Box& to, int layer) {
+bool Mover::straight(const Terrain& t, double x0, double y0, const Box& to, int layer, int exit) {
     const double x1 = to.cx(), y1 = to.y1;
     const double d = std::hypot(x1 - x0, y1 - y0);
     const int n = std::max(1, static_cast<int>(std::ceil(d / 3)));
     for (int i = 0; i <= n; ++i) {
         const double x = x0 + (x1 - x0) * i / n, y = y0 + (y1 - y0) * i / n;
         // The walk moves whole pixels: test the box where the rounding may put it.
-        if (!t.boxFree(heroBox(std::round(x), std::round(y)), layer)) return false;
+        const Box b = heroBox(std::round(x), std::round(y));
+        if (!t.boxFree(b, layer)) return false;
+        if (const int e = t.exitAt(b); e >= 0 && e != exit) return false;
     }
     return true;
 }
@@ -115,7 +117,7 @@ Mover::State Mover::walk(const Sight& s, const Terrain& t, Hands& hands, const T
         if (!sameLayer) continue;
         const Terrain::Node& n = path_[std::size_t(k)];
         if (!Hands::clickable(s, n.feetX() - s.camX, n.feetY() - s.camY)) continue;
-        if (!straight(t, s.hero.x, s.hero.y, n)) continue;
+        if (!straight(t, s.hero.x, s.hero.y, n, q.exit)) continue;
         pick = k;
         break;
     }

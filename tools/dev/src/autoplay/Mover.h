@@ -28,9 +28,10 @@ class Mover {
 
     // The hero's node (on its layer) in the sight.
     static Terrain::Node heroNode(const Sight& s, const Terrain& t);
-    // Whether the hero walks in a straight line from its feet to the node's (to the box's feet).
-    static bool straight(const Terrain& t, double x0, double y0, const Terrain::Node& to);
-    static bool straight(const Terrain& t, double x0, double y0, const Box& to, int layer = 0);
+    // Whether the hero walks in a straight line from its feet to the node's (to the box's feet), over no
+    // exit but `exit`.
+    static bool straight(const Terrain& t, double x0, double y0, const Terrain::Node& to, int exit = -1);
+    static bool straight(const Terrain& t, double x0, double y0, const Box& to, int layer = 0, int exit = -1);
 
   private:
     bool there(const Sight& s, const Terrain::Query& q) const;

@@ -222,7 +222,7 @@ void readThings(Sight& s, const engine::Scene& scene) {
         } else if (const auto* d = dynamic_cast<const Door*>(e)) {
             add(s, Kind::Door, *d, type == "solid" || type == "secret", doorKind(*d));
         } else if (const auto* f = dynamic_cast<const CampFire*>(e)) {
-            add(s, Kind::CampFire, *f, f->rdyTimer == 0 && !f->disabled);
+            add(s, Kind::CampFire, *f, f->rdyTimer == 0 && !f->disabled, f->disabled ? "out" : "");
         } else if (dynamic_cast<const Wife*>(e)) {
             add(s, Kind::Ghost, *e, true);
         } else if (dynamic_cast<const Wife_02*>(e)) {

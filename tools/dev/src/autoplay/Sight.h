@@ -68,7 +68,7 @@ enum class Kind {
     Block,      // a push block (pushable: `on`)
     SlideBlock, // a block that slides once (`what` its direction)
     Door,       // shut: `on`; `what` "key", "boss", "noenemy", "trigger", "secret"
-    CampFire,   // ready: `on`
+    CampFire,   // ready: `on`; `what` "out" once an ambusher has put it out (else it warms up)
     Talker,     // a character who talks when touched
     Ghost,      // the ghost who gives the soul
     LostSoul,   // the soul lost at the last death
