@@ -60,6 +60,8 @@ Place read(const std::string& name, std::string_view text) {
                 (LevelDocument::text(n, "bossdoor") == "boss" ? p.bossDoor : p.keyDoor) = true;
             } else if (isThemeBoss(tag)) {
                 p.themeBoss = true;
+            } else if (tag == "demiurge") {
+                p.finalBoss = true;
             } else if (tag == "spirit" || tag == "sandghost" || tag == "iceknight" || tag == "blackghost" ||
                        tag == "phantom" || tag == "castleknight") {
                 ++p.guards;

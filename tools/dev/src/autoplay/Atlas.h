@@ -33,6 +33,7 @@ struct Place {
     bool key = false, bossKey = false;      // a key (a boss key) lies or drops here
     bool keyDoor = false, bossDoor = false; // a gate that takes a key (a boss key)
     bool themeBoss = false;                 // the dungeon's boss stands here
+    bool finalBoss = false;                 // the last boss of the cycle stands here
     int guards = 0;                         // the region's guardians standing here
     std::string pitLevel;                   // where its pits lead ("none")
 };

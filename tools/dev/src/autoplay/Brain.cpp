@@ -61,13 +61,14 @@ void Brain::decide(const Sight& s, Terrain& t, Hands& hands, std::uint64_t frame
         if (th.kind == Kind::CampFire && th.on && th.box.meets(s.hero.box())) onFire = true;
     hands.holdPresses(onFire);
     if (!onFire && guardAgainstMissiles(s, hands)) return;
+    if (!onFire && chargeForFoe(s, hands)) return;
     placeObjects(s, t, false);
     if (const Foe* f = trappedBy(s, t)) {
         fight(s, t, hands, *f);
         task_ = "shut in by a foe: " + task_;
         return;
     }
-    if (const Foe* f = foeToFight(s, t, false)) {
+    if (const Foe* f = foeToFight(s, t, training(s))) {
         fight(s, t, hands, *f);
         return;
     }
@@ -135,6 +136,12 @@ void Brain::enterLevel(const Sight& s, std::uint64_t frame) {
     // New game plus: the stairs of the final area lead to a start area of the next cycle.
     if (previousLevel_ == "ow_wife_01" && s.level != previousLevel_ && !heroWasDying_) newGamePlus_ = true;
     previousLevel_ = s.level;
+    if (training(s) && firstFloor(s.level)) mem_.trainedUp = true;
+}
+
+bool Brain::training(const Sight& s) const {
+    return s.sheet.level < mem_.trainTo && !mem_.trainFamily.empty() &&
+           Atlas::family(s.level) == mem_.trainFamily && !mem_.dungeonsDone.count(mem_.trainFamily);
 }
 
 void Brain::keepBooks(const Sight& s, std::uint64_t frame) {
@@ -170,6 +177,12 @@ void Brain::keepBooks(const Sight& s, std::uint64_t frame) {
             d.gameOver = soulBefore_ == 0 && h.state == "dying";
             if (soulBefore_ > 0 && h.state == "dying") mem_.lostSoulAt = s.level;
             if (h.state == "dying") report_.deaths.push_back(d);
+            // Beaten by a boss: the next try waits for a level more, earned on the floors above.
+            if (bossFight_ && h.state == "dying") {
+                mem_.trainFamily = Atlas::family(s.level);
+                mem_.trainTo = std::max(mem_.trainTo, s.sheet.level + 1);
+                mem_.trainedUp = false;
+            }
             if (d.gameOver) {
                 // The store is wiped: the world is new again, and so is what the player knew of it.
                 mem_ = Memory{};
@@ -251,6 +264,8 @@ void Brain::keepBooks(const Sight& s, std::uint64_t frame) {
             mem_.bossesKilled.insert(b.name);
             const std::string fam = Atlas::family(s.level);
             if (!fam.empty()) mem_.dungeonsDone.insert(fam);
+            const Place* here = Atlas::world().place(s.level);
+            if (here && here->finalBoss) mem_.finalBossDead = true;
             if (!sh.theme.empty()) mem_.themesDone.insert(sh.theme);
             if (!report_.firstBossKill) report_.firstBossKill = frame;
             bossFight_.reset();

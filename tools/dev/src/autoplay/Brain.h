@@ -14,6 +14,7 @@
 //                   what stands in the way: a key door, a gate that waits for an empty level or for the
 //                   plates, blocks to push onto plates (Brain_route.cpp)
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <set>
@@ -54,10 +55,14 @@ class Brain {
     struct Memory {
         std::set<std::string> keysTaken, bossKeysTaken; // levels whose key (boss key) was taken
         std::set<std::string> doorsOpened, bossDoorsOpened;
-        std::set<std::string> bossesKilled;           // boss names
-        std::set<std::string> dungeonsDone;           // families whose boss is dead
-        std::set<std::string> themesDone;             // dungeon themes whose boss is dead
-        std::set<std::string> closedMouths;           // levels whose dungeon mouth is gone
+        std::set<std::string> bossesKilled; // boss names
+        std::set<std::string> dungeonsDone; // families whose boss is dead
+        std::set<std::string> themesDone;   // dungeon themes whose boss is dead
+        bool finalBossDead = false;
+        std::string trainFamily;            // the dungeon whose boss beat the hero
+        double trainTo = 0;                 // the character level to reach before its boss is tried again
+        bool trainedUp = false;             // the training walk reached the dungeon's first floor
+        std::set<std::string> closedMouths; // levels whose dungeon mouth is gone
         std::map<std::string, std::uint64_t> blocked; // "level>next" ways found impassable, until a frame
         std::string entry;                            // the level the dungeon was entered from
         std::string restedAt;                         // the level of the last rest
@@ -94,6 +99,12 @@ class Brain {
     // The foe to fight now, or null.
     const Foe* foeToFight(const Sight& s, const Terrain& t, bool hunting) const;
     void fight(const Sight& s, const Terrain& t, Hands& hands, const Foe& foe);
+    // A foe on its way to the hero, not yet near: a charged blow ready for it (Space held until the
+    // charge arms). True while it charges.
+    bool chargeForFoe(const Sight& s, Hands& hands);
+    bool onLiveBossFloor(const Sight& s) const; // the floor of a boss not yet beaten
+    // Beaten by the boss of this dungeon, the hero is a level short of trying again.
+    bool training(const Sight& s) const;
     // A foe that stands as a wall and shuts the hero into a small part of the level, or null.
     const Foe* trappedBy(const Sight& s, Terrain& t);
     bool armed(const Sight& s) const; // a weapon in the main hand
@@ -117,7 +128,19 @@ class Brain {
 
     // --- the way on (Brain_route.cpp; the plates and blocks in Brain_puzzle.cpp) ------------------------
     struct Heading {
-        enum class For { Goal, Rest, Soul, Weapon, Boss, Key, BossKey, Out, Dungeon } purpose = For::Goal;
+        enum class For {
+            Goal,
+            Rest,
+            Soul,
+            Weapon,
+            Train,
+            Boss,
+            Key,
+            BossKey,
+            Out,
+            Dungeon,
+            End
+        } purpose = For::Goal;
         std::string next;   // the next level ("" when this level is the goal)
         std::string target; // the level the route ends at
         std::string why;
@@ -188,7 +211,9 @@ class Brain {
     const void* target_ = nullptr;                                  // the foe fought
     int guardRest_ = 0;                                             // frames before the next guard
     std::map<const void*, std::pair<double, double>> missilesSeen_; // where each missile was last frame
-    int missileGuard_ = 0;                       // frames the guard against missiles has been held
+    int missileGuard_ = 0;    // frames the guard against missiles has been held
+    int charging_ = 0;        // frames Space has been held to charge (negative: a pause after)
+    std::deque<double> gaps_; // the nearest foe's gap, the last frames
     std::map<const void*, std::uint64_t> since_; // when the player began going after a thing
     std::uint64_t exploreUntil_ = 0;
     Terrain::Node exploreTo_;

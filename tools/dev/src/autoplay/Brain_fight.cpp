@@ -32,9 +32,7 @@ const Foe* Brain::foeToFight(const Sight& s, const Terrain& t, bool hunting) con
     (void)t;
     if (!armed(s)) return nullptr;
     const Box hero = s.hero.box();
-    const std::string fam = Atlas::family(s.level);
-    const Place* here = Atlas::world().place(s.level);
-    const bool bossFloor = here && here->themeBoss && !fam.empty() && !mem_.dungeonsDone.count(fam);
+    const bool bossFloor = onLiveBossFloor(s);
     const Foe* best = nullptr;
     double bestGap = 1e9;
     for (const Foe& f : s.foes) {
@@ -54,6 +52,61 @@ const Foe* Brain::foeToFight(const Sight& s, const Terrain& t, bool hunting) con
         if (score < bestGap) bestGap = score, best = &f;
     }
     return best;
+}
+
+bool Brain::onLiveBossFloor(const Sight& s) const {
+    const std::string fam = Atlas::family(s.level);
+    const Place* here = Atlas::world().place(s.level);
+    return here && ((here->themeBoss && !fam.empty() && !mem_.dungeonsDone.count(fam)) ||
+                    (here->finalBoss && !mem_.finalBossDead));
+}
+
+bool Brain::chargeForFoe(const Sight& s, Hands& hands) {
+    // A charge is safe only against a foe on its way in: one that keeps its distance (a caster, an
+    // archer) would have the hero stand still under its shots. So the nearest foe's gap is watched.
+    const Hero& h = s.hero;
+    double nearest = 1e9;
+    for (const Foe& f : s.foes)
+        if (f.alerted && !f.solid && f.hp > 0) nearest = std::min(nearest, gap(h.box(), f.box));
+    gaps_.push_back(nearest);
+    if (gaps_.size() > 8) gaps_.pop_front();
+    const bool coming = gaps_.size() == 8 && gaps_.back() < 1e8 && gaps_.back() < gaps_.front() - 2;
+    if (charging_ < 0) {
+        ++charging_;
+        return false;
+    }
+    if (charging_ > 0) {
+        // Armed, or the foe is here, or stops coming, or it takes too long: let go (the armed blow waits
+        // for its strike).
+        ++charging_;
+        if (h.charged || nearest < 40 || (charging_ > 8 && !coming) || charging_ > 50 || h.stamina < 15) {
+            hands.holdSpace(false);
+            charging_ = -60;
+            return false;
+        }
+        task_ = "charging a blow";
+        return true;
+    }
+    if (!coming || !armed(s) || h.bow || h.charged || nearest < 56 || nearest > 160 ||
+        h.stamina < 0.5 * h.maxStamina || h.hp < 0.6 * h.maxHp)
+        return false;
+    // Not against a boss: its blows come from afar and the held Space leaves the hero standing still.
+    if (onLiveBossFloor(s)) return false;
+    for (const Foe& f : s.foes)
+        if (f.boss && f.hp > 0) return false;
+    // Not with a dagger or a blade: their charge is a sneak, and foes that lose sight of the hero are
+    // foes left alive behind it.
+    const std::string& main = s.sheet.mainHand.itemID;
+    if (main.rfind("blade", 0) == 0 || main.rfind("dagger", 0) == 0) return false;
+    // Space is also "action": not where it would take, open, talk or sit down instead.
+    for (const Thing& th : s.things)
+        if (th.box.grown(1).meets(h.box()) && th.kind != Kind::Plate && th.kind != Kind::LatchPlate &&
+            th.kind != Kind::Door && th.kind != Kind::Block && th.kind != Kind::SlideBlock)
+            return false;
+    hands.holdSpace(true);
+    charging_ = 1;
+    task_ = "charging a blow";
+    return true;
 }
 
 const Foe* Brain::trappedBy(const Sight& s, Terrain& t) {

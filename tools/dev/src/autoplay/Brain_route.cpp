@@ -74,8 +74,11 @@ Brain::Heading Brain::heading(const Sight& s) const {
 
     // Badly hurt: back to a camp fire close by, unless the boss is on this floor (a fight with it
     // ends with the scene) and a death would cost no more than the soul, which waits where it fell.
+    // Not in a beaten dungeon either: a rest wakes its dead again, the boss with them, and the boss
+    // floor's gate shuts on the way out.
     const Place* here = atlas.place(at);
-    if (lowHealth(s) && (!(here && here->themeBoss) || s.sheet.soul == 0)) {
+    const bool beaten = !fam.empty() && mem_.dungeonsDone.count(fam);
+    if (lowHealth(s) && !beaten && (!(here && here->themeBoss) || s.sheet.soul == 0)) {
         Heading h = route([&](const std::string& l) { return atlas.place(l)->campfire; }, "a rest");
         h.purpose = Heading::For::Rest;
         if (found(h) && hops.size() <= 4) return h;
@@ -110,6 +113,15 @@ Brain::Heading Brain::heading(const Sight& s) const {
     }
     if (soul && (!weapon || soulHops < weaponHops)) return *soul;
     if (weapon) return *weapon;
+
+    // Beaten by this dungeon's boss: up toward its first floor, fighting all the way, until the hero
+    // has gained a level.
+    if (training(s) && !mem_.trainedUp) {
+        Heading h = route([&](const std::string& l) { return Atlas::family(l) == fam && firstFloor(l); },
+                          "a level more");
+        h.purpose = Heading::For::Train;
+        if (found(h)) return h;
+    }
 
     if (!fam.empty() && !mem_.dungeonsDone.count(fam)) {
         // The boss floor; but first the keys its locks take, and the keys the way to those takes.
@@ -159,6 +171,17 @@ Brain::Heading Brain::heading(const Sight& s) const {
         Heading h = route([](const std::string& l) { return Atlas::overworld(l); }, "the way out");
         h.purpose = Heading::For::Out;
         return h;
+    }
+
+    // Every dungeon beaten: through the star gate to the last boss, and on to the stairs of the next cycle.
+    if (goal_.kind == Goal::Kind::All && mem_.themesDone.size() >= 7) {
+        Heading h =
+            mem_.finalBossDead
+                ? route([](const std::string& l) { return l == "ow_wife_01"; }, "the next cycle")
+                : route([&](const std::string& l) { return atlas.place(l)->finalBoss; }, "the last boss");
+        h.purpose = Heading::For::End;
+        if (h.next.empty() && at == "ow_wife_01") h.leave = true, h.next = "random";
+        if (found(h)) return h;
     }
 
     // The nearest dungeon whose boss lives.
@@ -214,7 +237,7 @@ void Brain::goOn(const Sight& s, Terrain& t, Hands& hands, std::uint64_t frame) 
             fetchKey(s, t, hands, h.purpose == Heading::For::BossKey))
             return;
         // The boss floor: greet the boss.
-        if (h.purpose == Heading::For::Boss)
+        if (h.purpose == Heading::For::Boss || (h.purpose == Heading::For::End && !mem_.finalBossDead))
             for (const Foe& f : s.foes)
                 if (f.boss && f.phase != "dead") {
                     fight(s, t, hands, f);
@@ -393,6 +416,13 @@ bool Brain::hunt(const Sight& s, Terrain& t, Hands& hands) {
         task_ = "hunting: " + task_;
         return true;
     }
+    // A boss back in its arena (the level woke its dead again) waits to be greeted before it counts.
+    for (const Foe& f : s.foes)
+        if (f.boss && f.phase != "dead" && f.hp > 0) {
+            fight(s, t, hands, f);
+            task_ = "hunting: " + task_;
+            return true;
+        }
     return explore(s, t, hands, "foes to empty the level");
 }
 

@@ -121,11 +121,27 @@ Mover::State Mover::walk(const Sight& s, const Terrain& t, Hands& hands, const T
         pick = k;
         break;
     }
-    if (pick < 0 && index_ < last) {
+    // Held up a while a pixel or so off the node it stands on (a wall corner catches the box's edge):
+    // onto the node, as when nothing can be clicked.
+    const Terrain::Node& at = path_[std::size_t(index_)];
+    const double offX = std::abs(at.feetX() - s.hero.x), offY = std::abs(at.feetY() - s.hero.y);
+    const bool nearlyOn = offX < 2 && offY < 2 && (offX > 0.5 || offY > 0.5);
+    if ((pick < 0 || (still_ > 20 && nearlyOn)) && index_ < last) {
         // Nothing to click in a straight line. Off the node it stands on (the box a pixel or two into a
         // wall's column): onto it first, a pixel beyond where a pixel short counts as arrived.
         const Terrain::Node& cur = path_[std::size_t(index_)];
         const double ex = cur.feetX() - s.hero.x, ey = cur.feetY() - s.hero.y;
+        if (pick >= 0 && nearlyOn && std::abs(ex) > 0.5 && std::abs(ey) > 0.5) {
+            // A pixel off on both axes, in a notch of the walls: a step along one axis alone is pushed
+            // straight back. At exactly 45 degrees the carried fractions fill on the same frame, so
+            // both pixels are made before the push-out looks.
+            if (!hands.clicking() && still_ % 12 == 0) {
+                const double tx = s.hero.x + (ex > 0 ? 12 : -12), ty = s.hero.y + (ey > 0 ? 12 : -12);
+                if (Hands::clickable(s, tx - s.camX, ty - s.camY)) hands.click(tx, ty);
+            }
+            targetX_ = targetY_ = -1;
+            return State::Walking;
+        }
         if (std::abs(ex) > 0.5 || std::abs(ey) > 0.5) {
             auto beyond = [](double e) {
                 return std::abs(e) > 0.5 && std::abs(e) < 2 ? (e > 0 ? 1.0 : -1.0) : 0.0;
