@@ -204,9 +204,12 @@ int screensSheet(const std::vector<std::string>& args) {
 
 int contactSheet(const std::vector<std::string>& args) {
     if (!args.empty() && args[0] == "--screens") return screensSheet({args.begin() + 1, args.end()});
-    if (args.size() != 1) {
-        std::fprintf(stderr, "usage: vh2dev contact-sheet OUT.png | --screens OUT.png [--shots DIR]\n");
-        return 2;
+    // A lone argument that looks like a flag is a request for help, never the name of the sheet to write.
+    if (args.size() != 1 || args[0].starts_with("-")) {
+        const bool help = args.size() == 1 && (args[0] == "-h" || args[0] == "--help");
+        std::fprintf(help ? stdout : stderr,
+                     "usage: vh2dev contact-sheet OUT.png | --screens OUT.png [--shots DIR] [--only a,b]\n");
+        return help ? 0 : 2;
     }
     std::vector<Tile> tiles;
     for (const auto& e : Assets::registry().entries()) {
