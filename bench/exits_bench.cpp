@@ -10,6 +10,7 @@
 #include "BenchStore.h"
 #include "GameWorld.h"
 #include "Main.h"
+#include "StartState.h"
 #include "character/Player.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -19,7 +20,6 @@
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
 #include "scripts/LevelDocument.h"
-#include "scripts/StartState.h"
 
 namespace {
 
@@ -48,7 +48,6 @@ struct Setup {
         bench::isolateStore();
         engine::log::setStderrLevel(engine::log::Level::Error);
         Main::startUp(1);
-        Main::installScenes();
         LevelDocument::source = [this](std::string_view name) -> std::optional<std::string_view> {
             if (name == "l03_90") return std::string_view(few);
             if (name == "l03_91") return std::string_view(none);

@@ -3,23 +3,21 @@
 #include <cctype>
 
 #include "FX/DialogueBox.h"
+#include "GUI/CharacterSheet.h"
 #include "GUI/HUD.h"
 #include "GUI/Map.h"
 #include "GUI/Menu.h"
 #include "GUI/Mute.h"
 #include "GUI/Treasure.h"
 #include "GUI/Tutorial.h"
+#include "GUI/inventory/Inventory.h"
 #include "GUI/inventory/InventoryIco.h"
+#include "GUI/inventory/Selecter.h"
 #include "GUI/inventory/characterIco.h"
+#include "GUI/inventory/inventoryItem.h"
 #include "GUI/inventory/lifeIco.h"
+#include "GUI/inventory/paperDoll.h"
 #include "GUI/pvpIco.h"
-#include "NPC/Blacksmith.h"
-#include "NPC/Buda.h"
-#include "NPC/Deer.h"
-#include "NPC/Devil.h"
-#include "NPC/Merchant.h"
-#include "NPC/WifeStatue.h"
-#include "NPC/Wife_02.h"
 #include "SoundPlayer.h"
 #include "character/Cursor.h"
 #include "engine/Engine.h"
@@ -29,13 +27,12 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Console.h"
 #include "engine/platform/Shell.h"
-#include "environment/starGate.h"
 #include "mechanics/Achievements.h"
-#include "mechanics/CampFire.h"
 #include "mechanics/Enemie_Spawner.h"
 #include "mechanics/Items/WorldItem.h"
 #include "mechanics/PlayerStats.h"
 #include "network/ConnectionManager.h"
+#include "scripts/Factory.h"
 #include "scripts/Global.h"
 #include "scripts/Scenes.h"
 #include "scripts/SlideTransition.h"
@@ -85,8 +82,8 @@ std::string GameWorld::resolveLevelName(const std::string& levelName) {
         // A new save, or the empty name new game plus leaves: a start area, which becomes the rest level.
         name = randomStartArea();
         saveGame::saveVar(storekeys::campfire, name);
-        saveGame::saveVar("LevelStartX", Global::StartX);
-        saveGame::saveVar("LevelStartY", Global::StartY);
+        saveGame::saveVar(storekeys::LevelStartX, Global::StartX);
+        saveGame::saveVar(storekeys::LevelStartY, Global::StartY);
     }
     if (LevelDocument::exists(name)) return name;
 
@@ -168,7 +165,7 @@ void GameWorld::begin() {
     if (newCharacterMissing()) create<Tutorial>(0, 0);
 
     if (PlayerStats::deathLevel == Global::levelName)
-        create<Wife_02>(PlayerStats::deathX, PlayerStats::deathY);
+        factory::add(*this, "Wife_02", {PlayerStats::deathX, PlayerStats::deathY});
 
     if (Global::hostFlag) create<Mute>(0, 0);
 
@@ -266,10 +263,46 @@ void GameWorld::openPause() {
     Global::binder->consume("back");
 }
 
+// The HUD's screens, made here for the buttons that open them: their units read the buttons' flags,
+// so the buttons do not build them themselves.
+void GameWorld::openEquipment() {
+    create<paperDoll>();
+    create<Selecter>();
+}
+
+void GameWorld::openCharacterSheet(bool viewOnly) {
+    create<CharacterSheet>(viewOnly);
+}
+
+// Laid here for the cells and the hero: the loot's unit reads the cells.
+void GameWorld::dropLoot(int x, int y, const ItemRecord& r) {
+    add(std::make_shared<Treasure>(x, y, r.itemID, r.Level, true, false, false, false, "", false, r.prefix,
+                                   r.sufix, false));
+}
+
+int GameWorld::playerNumberOf(const engine::Entity& hero) const {
+    const auto* p = dynamic_cast<const Player*>(&hero);
+    return p ? p->playerNumber : 0;
+}
+
+bool GameWorld::bagShown() const {
+    return has<Inventory>();
+}
+
+bool GameWorld::cellHoldsAction() const {
+    return inventoryItem::holdsAction(*this);
+}
+
+void GameWorld::levelPlaced(const LevelPlaced& placed, const engine::Entity* made) {
+    if (levelWatcher) levelWatcher(placed, made);
+}
+
 bool GameWorld::quietPlace() const {
     // The characters, resting places and the star gate hush the music.
-    return has<Devil>() || has<Blacksmith>() || has<CampFire>() || has<Buda>() || has<Deer>() ||
-           has<Merchant>() || has<WifeStatue>() || has<starGate>();
+    for (const char* cls :
+         {"Devil", "Blacksmith", "CampFire", "Buda", "Deer", "Merchant", "WifeStatue", "starGate"})
+        if (factory::has(*this, cls)) return true;
+    return false;
 }
 
 void GameWorld::musicRules() {

@@ -3,8 +3,10 @@
 // The constructor resolves the name, queues the fade, the level and what comes with it; begin() adds the
 // slide, the camera and the lighting, records the level as the resume point and writes the run
 // progress; update() runs the scene-wide rules (full screen, shake decay, pause, music) before the
-// entities.
+// entities. It is the scene that offers the play services (scripts/PlayServices.h): its screens, its
+// loot, its heroes' numbers and its level's load pass.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,10 +16,11 @@
 #include "engine/Scene.h"
 #include "network/RemotePlayers.h"
 #include "scripts/Level.h"
+#include "scripts/PlayServices.h"
 
 class Enemie_Spawner;
 
-class GameWorld : public engine::Scene, public LitScene {
+class GameWorld : public engine::Scene, public LitScene, public PlayServices {
   public:
     static constexpr std::int32_t MAX_REMOTE_PLAYERS = 99;
     // The start areas of a new save.
@@ -41,8 +44,23 @@ class GameWorld : public engine::Scene, public LitScene {
     std::shared_ptr<engine::Entity> cursor;
     std::shared_ptr<engine::Entity> tutorial;
 
+    // Sees every object the level's load pass asks for (tests, tools); set it before the scene becomes
+    // current, since the level loads as it enters.
+    std::function<void(const LevelPlaced&, const engine::Entity* made)> levelWatcher;
+
     void begin() override;
     void update() override;
+
+    // The play services.
+    void openEquipment() override;
+    void openCharacterSheet(bool viewOnly) override;
+    void dropLoot(int x, int y, const ItemRecord& record) override;
+    // A Player's own number; any other entity counts as player 1.
+    int playerNumberOf(const engine::Entity& hero) const override;
+    bool bagShown() const override;
+    bool cellHoldsAction() const override;
+    bool levelWatched() const override { return static_cast<bool>(levelWatcher); }
+    void levelPlaced(const LevelPlaced& placed, const engine::Entity* made) override;
     // One frame of the online peers: each one's oldest message to its replica (while joined).
     void netCode();
     // Debug keys; nothing calls this.

@@ -5,19 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Assets.h"
-#include "CreditsPage.h"
-#include "EndScreen.h"
-#include "GUI/CharacterSheet.h"
-#include "GUI/Treasure.h"
-#include "GUI/inventory/InventoryIco.h"
-#include "GUI/inventory/Selecter.h"
-#include "GUI/inventory/inventoryItem.h"
-#include "GUI/inventory/lifeIco.h"
-#include "GUI/inventory/paperDoll.h"
-#include "GameWorld.h"
-#include "LoginPage.h"
-#include "OptionsPage.h"
 #include "SoundPlayer.h"
+#include "StartState.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Rng.h"
@@ -29,7 +18,6 @@
 #include "network/Steam.h"
 #include "scripts/Global.h"
 #include "scripts/Scenes.h"
-#include "scripts/StartState.h"
 #include "scripts/saveGame.h"
 
 namespace {
@@ -77,30 +65,7 @@ void Main::registerFrameServices() {
     e.afterUpdate.set("store", [] { saveGame::store().commit(); });
 }
 
-void Main::installScenes() {
-    scenes::install({
-        [] { return std::make_shared<LoginPage>(); },
-        [] { return std::make_shared<OptionsPage>(); },
-        [] { return std::make_shared<CreditsPage>(); },
-        [] { return std::make_shared<EndScreen>(); },
-        [](const std::string& levelName, const std::string& userName) {
-            return std::make_shared<GameWorld>(levelName, userName);
-        },
-    });
-    // The HUD's screens, made for the buttons that open them and the cells that drop their items.
-    InventoryIco::opener = [](engine::Scene& s) {
-        s.create<paperDoll>();
-        s.create<Selecter>();
-    };
-    lifeIco::opener = [](engine::Scene& s) { s.create<CharacterSheet>(true); };
-    inventoryItem::dropLoot = [](engine::Scene& s, int x, int y, const ItemRecord& r) {
-        s.add(std::make_shared<Treasure>(x, y, r.itemID, r.Level, true, false, false, false, "", false,
-                                         r.prefix, r.sufix, false));
-    };
-}
-
 Main::Main() {
-    installScenes();
     // Touch already arrives as the mouse (engine/input).
     auto& e = engine::engine();
     scaleSize = 1;

@@ -44,7 +44,7 @@ class Main {
 
     // The start of a process, before Main is made: the random generator seeded (from the system's
     // entropy when no seed is given; the seed is logged, so a run can be replayed), then every piece of
-    // static state at its start values, drawn from that seed (scripts/StartState.h). Test fixtures start
+    // static state at its start values, drawn from that seed (game/StartState.h). Test fixtures start
     // the same way with their own seed.
     static void startUp(std::optional<std::uint64_t> seed = std::nullopt);
 
@@ -52,9 +52,6 @@ class Main {
     // game-services pump and the peers' clocks before each update, the store's commit after it. init() runs
     // it; so do the fixtures that run scenes without Main.
     static void registerFrameServices();
-
-    // Tells the scene switches (scripts/Scenes.h) how to make each scene; the constructor does it.
-    static void installScenes();
 
     // Binds the input actions into Global::binder (made on the engine's input when null).
     static void bindActions();

@@ -9,53 +9,65 @@
 
 namespace {
 
-struct Kind {
+// A kind's look and motion.
+struct Look {
     std::int32_t kind;
     std::uint32_t colour;
     int icon;
     bool flash;
+    bool slowRise = false;
 };
 
 // clang-format off
-constexpr Kind kKinds[] = {
-    {-3, Global::colorGreen,      7, true},  {-2, 0xFFFFFF,               8, true},
-    {-1, Global::colorGrey,       8, true},  {1,  Global::colorGrey,      1, false},
-    {2,  0xFFFFFF,                5, true},  {3,  Global::colorghostBlue, 8, true},
-    {4,  Global::orange,          8, true},  {5,  Global::colorLifeRed,   0, true},
-    {6,  Global::ChargePurple,    3, true},  {7,  Global::colorGreen,     8, true},
-    {8,  Global::colorRedOrgange, 8, true},  {9,  Global::colorItemBlue,  8, true},
-    {10, Global::ClickPurple,     4, false}, {11, Global::colorStunGold,  2, true},
-    {12, Global::colorRed,        8, true},  {13, Global::colorgreenitem, 8, true},
-    {14, Global::colorGold,       8, true},  {15, Global::colorBlackItems, 8, true},
+constexpr Look kKinds[] = {
+    {textkind::heal,      Global::colorGreen,      7, true},
+    {textkind::outcome,   0xFFFFFF,                8, true},
+    {textkind::foeHit,    Global::colorGrey,       8, true},
+    {textkind::spare,     Global::colorGrey,       1, false},
+    {textkind::holy,      0xFFFFFF,                5, true},
+    {textkind::magic,     Global::colorghostBlue,  8, true},
+    {textkind::cleave,    Global::orange,          8, true},
+    {textkind::wound,     Global::colorLifeRed,    0, true},
+    {textkind::charged,   Global::ChargePurple,    3, true},
+    {textkind::lifeSteal, Global::colorGreen,      8, true},
+    {textkind::chop,      Global::colorRedOrgange, 8, true},
+    {textkind::ice,       Global::colorItemBlue,   8, true},
+    {textkind::click,     Global::ClickPurple,     4, false},
+    {textkind::stun,      Global::colorStunGold,   2, true},
+    {textkind::special,   Global::colorRed,        8, true},
+    {textkind::poison,    Global::colorgreenitem,  8, true},
+    {textkind::gain,      Global::colorGold,       8, true, true},
+    {textkind::chaos,     Global::colorBlackItems, 8, true},
 };
 // clang-format on
 
-const Kind* find(std::int32_t kind) {
-    for (const Kind& k : kKinds)
+const Look* find(std::int32_t kind) {
+    for (const Look& k : kKinds)
         if (k.kind == kind) return &k;
     return nullptr;
 }
 
-constexpr bool slowRise(std::int32_t kind) {
-    return kind == 14;
+bool slowRise(std::int32_t kind) {
+    const Look* k = find(kind);
+    return k && k->slowRise;
 }
 
 } // namespace
 
 std::uint32_t CombatText::colorOf(std::int32_t kind) {
-    const Kind* k = find(kind);
+    const Look* k = find(kind);
     return k ? k->colour : static_cast<std::uint32_t>(kind) & 0xFFFFFF;
 }
 
 int CombatText::iconOf(std::int32_t kind) {
-    const Kind* k = find(kind);
+    const Look* k = find(kind);
     return k ? k->icon : 8;
 }
 
 CombatText::CombatText(int x, int y, std::string words, std::int32_t cType)
     : Entity(x, y - 16), cType(cType) {
     if (!slowRise(cType)) this->x += engine::rand(16) - 8;
-    const Kind* k = find(cType);
+    const Look* k = find(cType);
     const std::uint32_t colour = colorOf(cType);
     auto make = [&] {
         auto t = std::make_shared<engine::Text>(words);

@@ -9,13 +9,13 @@
 
 std::uint32_t DeathText::colorOf(std::int32_t kind) {
     switch (kind) {
-    case 1:
+    case deathtextkind::gameOver:
         return Global::colorGrey;
-    case 2:
+    case deathtextkind::youDied:
         return Global::colorRed;
-    case 3:
+    case deathtextkind::levelUp:
         return Global::colorGold;
-    case 4:
+    case deathtextkind::extraLife:
         return Global::colorghostBlue;
     default:
         return 0xFFFFFF;
@@ -65,7 +65,7 @@ void DeathText::update() {
     tint += tintFalling ? -0.1 : 0.1;
     text->tintAmount = tint;
 
-    if (cType == 3 || cType == 4) {
+    if (cType == deathtextkind::levelUp || cType == deathtextkind::extraLife) {
         life -= 0.01;
         if (life < 0.01) text->alpha -= 0.1;
         if (life < 0.01 && text->alpha < 0.01) {
@@ -75,7 +75,7 @@ void DeathText::update() {
     }
 
     if (spaceType == 0)
-        text->scale = std::max(1.0, text->scale - (cType == 3 ? 0.02 : 0.01));
+        text->scale = std::max(1.0, text->scale - (cType == deathtextkind::levelUp ? 0.02 : 0.01));
     else
         text->scale = std::max(0.5, text->scale - 0.01);
     text->alpha = std::min(1.0, text->alpha + 0.01);

@@ -1,14 +1,24 @@
 #pragma once
 // A large pulsing line that hangs over a player: level-up, stat gains, death, game over, the extra life.
 // The kind picks the colour, the slot the start scale and the height over the player; the line stays in
-// the view when its player stands near an edge. Gold and blue lines (kinds 3 and 4) fade out after about
-// three seconds; the others stay until the scene ends.
+// the view when its player stands near an edge. Level-up and extra-life lines fade out after about three
+// seconds; the others stay until the scene ends.
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/Entity.h"
 #include "engine/gfx/Text.h"
+
+// The kinds, named by what shows them. Any other number is white and stays.
+namespace deathtextkind {
+enum Kind : std::int32_t {
+    gameOver = 1,  // grey: the hero died without a soul
+    youDied = 2,   // red: the hero died carrying one
+    levelUp = 3,   // gold: a level-up and its gains; fades, and shrinks faster in the large slot
+    extraLife = 4, // blue: a soul received; fades
+};
+} // namespace deathtextkind
 
 class DeathText : public engine::Entity {
   public:

@@ -6,22 +6,10 @@
 
 #include "Assets.h"
 #include "SoundPlayer.h"
-#include "enemies/bosses/Demiurge.h"
-#include "enemies/bosses/FireNobGlob.h"
-#include "enemies/bosses/Gollum.h"
-#include "enemies/bosses/LavaHydra.h"
-#include "enemies/bosses/Leontocephaline.h"
-#include "enemies/bosses/SkeletonKing.h"
-#include "enemies/bosses/SoulCollector.h"
-#include "enemies/bosses/Wizard.h"
-#include "enemies/bosses/Yaldabaoth.h"
-#include "enemies/overworld/BlackGhost.h"
-#include "enemies/overworld/IceKnight.h"
-#include "enemies/overworld/SandGhost.h"
-#include "enemies/overworld/Spirit_01.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "mechanics/PlayerStats.h"
+#include "scripts/Factory.h"
 #include "scripts/Global.h"
 #include "scripts/WorldRules.h"
 
@@ -42,27 +30,29 @@ constexpr DungeonRow kDungeons[] = {
     {"TILES_07", "Yaldabaoth",      "Black Church"},
 };
 
-// Rows 8 to 20: a kind in the scene, or (rows 8 to 11) the store key of the level name followed by the
-// guardian's name, which its death writes, so a region keeps its title after its guardian is gone.
+// Rows 8 to 20: a kind in the scene (its class, or one derived from it), or (rows 8 to 11) the store key
+// of the level name followed by the guardian's name, which its death writes, so a region keeps its title
+// after its guardian is gone.
 struct KindRow {
     int row;
     std::string_view keySuffix; // "" for the bosses, which keep no such key
     std::string_view title;
+    std::string_view cls;
 };
 constexpr KindRow kKinds[] = {
-    {8,  "Black Ghost", "Dark World"},
-    {9,  "IceKnight",   "Endless War"},
-    {10, "Spirit",      "Grief Forest"},
-    {11, "Sand Ghost",  "The Lost Desert"},
-    {12, "", "Demiurge"},
-    {13, "", "Fire Nob Glob"},
-    {14, "", "The Eater"},
-    {15, "", "Soul Collector"},
-    {16, "", "Ice Gollum"},
-    {17, "", "King Skeleton"},
-    {18, "", "Cursed Wizard"},
-    {19, "", "Leontocephaline"},
-    {20, "", "Yaldabaoth"},
+    {8,  "Black Ghost", "Dark World",      "BlackGhost"},
+    {9,  "IceKnight",   "Endless War",     "IceKnight"},
+    {10, "Spirit",      "Grief Forest",    "Spirit_01"},
+    {11, "Sand Ghost",  "The Lost Desert", "SandGhost"},
+    {12, "", "Demiurge",        "Demiurge"},
+    {13, "", "Fire Nob Glob",   "FireNobGlob"},
+    {14, "", "The Eater",       "LavaHydra"},
+    {15, "", "Soul Collector",  "SoulCollector"},
+    {16, "", "Ice Gollum",      "Gollum"},
+    {17, "", "King Skeleton",   "SkeletonKing"},
+    {18, "", "Cursed Wizard",   "Wizard"},
+    {19, "", "Leontocephaline", "Leontocephaline"},
+    {20, "", "Yaldabaoth",      "Yaldabaoth"},
 };
 // clang-format on
 
@@ -138,24 +128,9 @@ std::optional<std::string> HUD::areaTitle(const std::string& levelName, const st
 bool HUD::kindPresent(int row) const {
     const engine::Scene* s = scene();
     if (!s) return false;
-    // One row a kind; no other row asks for a kind.
-    using Test = bool (*)(const engine::Scene&);
-    static constexpr Test kTests[] = {
-        [](const engine::Scene& sc) { return sc.has<BlackGhost>(); },
-        [](const engine::Scene& sc) { return sc.has<IceKnight>(); },
-        [](const engine::Scene& sc) { return sc.has<Spirit_01>(); },
-        [](const engine::Scene& sc) { return sc.has<SandGhost>(); },
-        [](const engine::Scene& sc) { return sc.has<Demiurge>(); },
-        [](const engine::Scene& sc) { return sc.has<FireNobGlob>(); },
-        [](const engine::Scene& sc) { return sc.has<LavaHydra>(); },
-        [](const engine::Scene& sc) { return sc.has<SoulCollector>(); },
-        [](const engine::Scene& sc) { return sc.has<Gollum>(); },
-        [](const engine::Scene& sc) { return sc.has<SkeletonKing>(); },
-        [](const engine::Scene& sc) { return sc.has<Wizard>(); },
-        [](const engine::Scene& sc) { return sc.has<Leontocephaline>(); },
-        [](const engine::Scene& sc) { return sc.has<Yaldabaoth>(); },
-    };
-    return row >= 8 && row <= 20 && kTests[row - 8](*s);
+    for (const KindRow& r : kKinds)
+        if (r.row == row) return factory::has(*s, r.cls);
+    return false;
 }
 
 std::string HUD::trackName(const std::shared_ptr<engine::Sound>& sound) {

@@ -1,11 +1,7 @@
 #include "GUI/Treasure.h"
 
 #include "Assets.h"
-#include "GUI/inventory/Inventory.h"
-#include "GUI/inventory/InventoryIco.h"
-#include "GUI/inventory/inventoryItem.h"
 #include "SoundPlayer.h"
-#include "character/Player.h"
 #include "engine/Log.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
@@ -14,6 +10,8 @@
 #include "mechanics/Achievements.h"
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
+#include "scripts/PlayServices.h"
+#include "scripts/ScreenFlags.h"
 #include "scripts/StoreKeys.h"
 #include "scripts/saveGame.h"
 
@@ -50,11 +48,6 @@ bool weaponHandType(std::string_view t) {
 }
 
 } // namespace
-
-std::function<int(const engine::Entity&)> Treasure::playerNumberOf = [](const engine::Entity& e) {
-    const auto* hero = dynamic_cast<const Player*>(&e);
-    return hero ? hero->playerNumber : 0;
-};
 
 double Treasure::nextToken() {
     // Above the hand-over's start value (below 10000), so the first loot shown is always new to it.
@@ -240,10 +233,12 @@ void Treasure::userInteraction() {
 
     engine::Entity* hero = collide("player", x, y);
     if (!hero) return;
-    const int number = playerNumberOf(*hero);
+    // The play scene tells its heroes apart and knows its screens.
+    const PlayServices* play = PlayServices::of(scene());
+    const int number = play ? play->playerNumberOf(*hero) : 0;
     const char* action = number == 0 ? "action" : "player2_action";
     // A selected cell of the equipment screen has player 1's "action" to itself.
-    const bool cellHasAction = number == 0 && inventoryItem::holdsAction(*scene());
+    const bool cellHasAction = number == 0 && play && play->cellHoldsAction();
     const bool asks = number == 0 ? (mouseClick && pointerOver && engine::input().mouseReleased()) ||
                                         (Global::actionActive(action) && !cellHasAction)
                                   : number == 1 && Global::actionActive(action);
@@ -252,7 +247,7 @@ void Treasure::userInteraction() {
     // Refusals are silent; the press is used up either way, so nothing else acts on it. While the bag
     // is shown nothing is taken.
     const bool paid = !shopItem() || PlayerStats::blackCoins >= item.cost;
-    const bool bagShown = scene()->has<Inventory>();
+    const bool bagShown = play && play->bagShown();
     if (paid && ready_ && !bagShown && (number == 1 || !CheckLock())) {
         if (shopItem()) {
             PlayerStats::blackCoins -= item.cost;
@@ -284,12 +279,12 @@ void Treasure::equipedSnaps2() {
 
 void Treasure::equipFor(int player) {
     taker_ = player;
-    InventoryIco::open = false; // a take closes the equipment screen
+    screenflags::equipmentOpen = false; // a take closes the equipment screen
     itemListNames();
     SoundPlayer::itemdrop->play(1);
     Equipment eq = Equipment::of(player);
     eq.addSums(item.stats, +1);
-    eq.equipmentUpdate = true;
+    Global::requestEquipment(player);
     const auto displaced = eq.put(item, record());
     for (const ItemRecord& r : displaced) unEquipItem(r.itemID, r.Level, r.prefix, r.sufix);
     if (item.catType == "weapon" && item.rarity > 5) {

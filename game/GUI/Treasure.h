@@ -6,7 +6,6 @@
 // a press would take), and is taken with "action" or a click, which equips the item at once (a shop item
 // first costs black coins).
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -76,9 +75,6 @@ class Treasure : public engine::Entity {
     void unEquipItem(const std::string& itemID = "", std::int32_t level = 0, std::int32_t prefix = -1,
                      std::int32_t sufix = -1);
 
-    // Which player a hero entity is (0 or 1): a `Player`'s own number; any other entity of type "player"
-    // counts as player 1. Tests may point it at their own stand-ins.
-    static std::function<int(const engine::Entity&)> playerNumberOf;
     // The loot comparison's tokens: a counter, so a new token never repeats the last one.
     static double nextToken();
 

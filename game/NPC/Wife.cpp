@@ -42,7 +42,7 @@ void Wife::update() {
 
 void Wife::give() {
     world::play(SoundPlayer::magic, 1);
-    scene()->create<DeathText>(0, 0, "+1 Extra Life", 4, 0, 0);
+    scene()->create<DeathText>(0, 0, "+1 Extra Life", deathtextkind::extraLife, 0, 0);
     if (PlayerStats::soulLevel < 1) ++PlayerStats::soulLevel;
     saveGame::saveVar(storekeys::soulLevel, PlayerStats::soulLevel);
     saveGame::saveVar(storekeys::wife, "wife");

@@ -3,10 +3,10 @@
 #include "Assets.h"
 #include "FX/DialogueBox.h"
 #include "FX/Explosion.h"
-#include "enemies/bosses/Baphomet.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
 #include "mechanics/PlayerStats.h"
+#include "scripts/Factory.h"
 #include "scripts/StoreKeys.h"
 #include "scripts/WorldRules.h"
 #include "scripts/saveGame.h"
@@ -34,7 +34,7 @@ void WifeStatue::update() {
         }
     } else if (clickhit && type() == "solid") {
         setType("");
-        scene()->add(std::make_shared<Baphomet>(static_cast<int>(x) - 8, static_cast<int>(y) - 42));
+        factory::add(*scene(), "Baphomet", {static_cast<int>(x) - 8, static_cast<int>(y) - 42});
     }
 
     if (!world::touchingHero(*this)) return;

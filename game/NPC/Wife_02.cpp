@@ -23,7 +23,7 @@ void Wife_02::update() {
     // `mouseClick` marks the soul collected, so nothing is given twice.
     if (mouseClick || !world::hero(*this)) return;
     world::play(SoundPlayer::magic, 0.5);
-    scene()->create<DeathText>(0, 0, "+1 Extra Life", 4, 0, 0);
+    scene()->create<DeathText>(0, 0, "+1 Extra Life", deathtextkind::extraLife, 0, 0);
     if (PlayerStats::soulLevel < 1) ++PlayerStats::soulLevel;
     saveGame::saveVar(storekeys::soulLevel, PlayerStats::soulLevel);
     saveGame::saveVar(storekeys::wife_02, "wife_02");

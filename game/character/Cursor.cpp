@@ -15,8 +15,6 @@
 #include "engine/input/Input.h"
 #include "scripts/Global.h"
 
-std::int32_t Cursor::mouseframe = 7;
-
 namespace {
 
 constexpr double stickStep = 0.5;

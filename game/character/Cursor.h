@@ -13,6 +13,7 @@
 
 #include "engine/Entity.h"
 #include "engine/gfx/Spritemap.h"
+#include "scripts/ScreenFlags.h"
 
 class Cursor : public engine::Entity {
   public:
@@ -20,7 +21,7 @@ class Cursor : public engine::Entity {
 
     // The picture frame the hero asks for (7 fight input held, 9 idle, 2 charging); shared by every
     // pointer and outliving scenes.
-    static std::int32_t mouseframe;
+    static inline std::int32_t& mouseframe = screenflags::pointerFrame;
 
     Cursor(int x = 0, int y = 0);
 

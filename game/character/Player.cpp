@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "GUI/inventory/inventoryItem.h"
+#include "GUI/inventory/itemList.h"
 #include "LightingSystem/Lighting.h"
 #include "engine/Math.h"
 #include "engine/Scene.h"
@@ -14,6 +14,8 @@
 #include "mechanics/PlayerStats.h"
 #include "network/ConnectionManager.h"
 #include "scripts/Global.h"
+#include "scripts/PlayServices.h"
+#include "scripts/StoreKeys.h"
 #include "scripts/WorldRules.h"
 #include "scripts/saveGame.h"
 
@@ -71,8 +73,8 @@ Player::Player(std::int32_t x, std::int32_t y, bool enemy, std::string userName,
         setType(PlayerStats::pvp || pvp ? "enemy" : "player");
     } else {
         setType("player");
-        (playerNumber == 1 ? Global::Player2X : Global::PlayerX) = engine::toInt32(this->x);
-        (playerNumber == 1 ? Global::Player2Y : Global::PlayerY) = engine::toInt32(this->y);
+        seat().x = engine::toInt32(this->x);
+        seat().y = engine::toInt32(this->y);
     }
 
     // 6. The feet at (x, y).
@@ -86,7 +88,7 @@ Player::Player(std::int32_t x, std::int32_t y, bool enemy, std::string userName,
     combat = std::make_shared<Combat>(ix, iy, Damage, maxStam, this, type(), attackspeed, Armor, enemy, false,
                                       offAttackspeed, oDamage);
     heart->ownerType = combat->ownerType = type();
-    combat->player2 = playerNumber == 1;
+    combat->player2 = seat().player2;
     makeOrbits();
 
     // 8. The rig, and for a local hero the stat hand-over.
@@ -106,11 +108,18 @@ Player::Player(std::int32_t x, std::int32_t y, bool enemy, std::string userName,
     playerlight = std::make_shared<Light>(ix, iy, 1, 1);
 }
 
+const PlayerSheet& Player::sheet() const {
+    return PlayerStats::sheet(playerNumber);
+}
+const PlayerSeat& Player::seat() const {
+    return Global::seat(playerNumber);
+}
+
 double& Player::moveTargetX() const {
-    return playerNumber == 1 ? Global::Mouse2X : Global::MouseX;
+    return seat().moveX;
 }
 double& Player::moveTargetY() const {
-    return playerNumber == 1 ? Global::Mouse2Y : Global::MouseY;
+    return seat().moveY;
 }
 
 void Player::added() {
@@ -123,18 +132,18 @@ void Player::added() {
         saveGame::load();
         moveTargetX() = x;
         moveTargetY() = y;
-        combat->STAM = playerNumber == 1 ? PlayerStats::Player2Stam : PlayerStats::Stam;
+        combat->STAM = sheet().Stam;
         currentLevelName = PlayerStats::currentLevelName;
         PlayerStats::online = true;
         if (!std::string_view(PlayerStats::currentLevelName.value_or("")).starts_with("secret")) {
-            saveGame::saveVar("lastX", x - 16);
-            saveGame::saveVar("lastY", y - 16);
+            saveGame::saveVar(storekeys::lastX, x - 16);
+            saveGame::saveVar(storekeys::lastY, y - 16);
         }
     }
 
     // 3. The companions enter with the hero; now that the hero is shared they can point at it.
     heart->owner = combat->owner = weak_from_this();
-    if (playerNumber == 1) heart->player2 = true;
+    if (seat().player2) heart->player2 = true;
     scene()->add(heart);
     scene()->add(combat);
 
@@ -205,12 +214,12 @@ void Player::update() {
     else if (resting)
         rest();
     // Player 1's hero tells the peer group where it is and what it does, every frame while joined.
-    if (local() && playerNumber == 0 && ConnectionManager::Instance().connected) netcode();
+    if (local() && seat().talksToPeers && ConnectionManager::Instance().connected) netcode();
 }
 
 void Player::acting() {
     // Weapon visibility.
-    const bool book = std::string_view(slotWeapon_02_ID).starts_with("book");
+    const bool book = itemList::kindOf(slotWeapon_02_ID).cls == WeaponClass::book;
     if (bow) weapon_01->visible = !sheath;
     if (book && sheath) weapon_02->visible = false;
     if (!sheath && (offhand || book)) weapon_02->visible = true;
@@ -220,7 +229,7 @@ void Player::acting() {
         bowAttack();
     else if (staff)
         staffMagicAttack();
-    else if (twoHanded && !std::string_view(slotWeapon_01_ID).starts_with("blade"))
+    else if (twoHanded && !itemList::kindOf(slotWeapon_01_ID).light)
         spinAttack();
 
     if (!bow) chargedAttackSpin();
@@ -300,7 +309,7 @@ void Player::sneakVisibility() {
         for (const Layer& l : faded) l->alpha = 1;
         if (local()) {
             setType("player");
-            heart->dodge = playerNumber == 1 ? PlayerStats::Player2dodge : PlayerStats::dodge;
+            heart->dodge = *sheet()[stattable::dodge].total;
         } else {
             visible = true;
         }
@@ -326,12 +335,12 @@ void Player::swingSpeed() {
         offAttackAnimationSpeed = offAttackspeed * 200;
         combat->attackSpeed = attackspeed;
         combat->offAttackSpeed = offAttackspeed;
-        runSpeed = (playerNumber == 1 ? PlayerStats::Player2runSpeed : PlayerStats::runSpeed) * 0.01;
+        runSpeed = sheet()[stattable::runSpeed].value() * 0.01;
     }
 }
 
 void Player::takeRebuildRequest() {
-    bool& request = playerNumber == 1 ? Global::Player2equipmentUpdate : Global::equipmentUpdate;
+    bool& request = seat().equipmentUpdate;
     if (request) {
         equipmentUpdate = true;
         request = false;
@@ -372,7 +381,7 @@ void Player::sheathing() {
         sheath = false;
     }
     if (sheathTimer > 0) sheathTimer -= 0.01;
-    const double putAway = std::string_view(slotWeapon_01_ID).starts_with("blade") ? 0.7 : 0.01;
+    const double putAway = itemList::kindOf(slotWeapon_01_ID).sheathAt;
     if (!sheath && sheathTimer < putAway) {
         weapon_01->scale = weapon_02->scale = 1;
         sheath = true;
@@ -381,13 +390,13 @@ void Player::sheathing() {
 
 void Player::fightInput() {
     if (enemy) return; // the sync message's
-    if (playerNumber == 1)
-        mouseDown = Global::actionActive("player2_action") || Global::actionActive("player2_block");
-    else
-        // A selected cell of the equipment screen has "action" to itself.
-        mouseDown = engine::input().mouseDown() ||
-                    (Global::actionActive("action") && !(scene() && inventoryItem::holdsAction(*scene()))) ||
-                    Global::actionActive("block");
+    // Player 1's mouse button counts too, and a selected cell of the equipment screen has player 1's
+    // "action" to itself.
+    const PlayerSeat& s = seat();
+    const PlayServices* play = PlayServices::of(scene());
+    mouseDown = (s.usesMouse && engine::input().mouseDown()) ||
+                (Global::actionActive(s.action) && !(s.usesMouse && play && play->cellHoldsAction())) ||
+                Global::actionActive(s.block);
 }
 
 void Player::pointerOverInterface() {

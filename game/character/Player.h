@@ -33,6 +33,8 @@
 #include "network/PeerMessage.h"
 
 class MagicBolt;
+struct PlayerSheet;
+struct PlayerSeat;
 
 class Player : public engine::Entity, public PlayerRig {
   public:
@@ -117,9 +119,8 @@ class Player : public engine::Entity, public PlayerRig {
     double conlevelCostAmount = 10, strlevelCostAmount = 10, strdexlevelCostAmount = 10,
            dexlevelCostAmount = 10, intlevelCostAmount = 10, spilevelCostAmount = 10;
 
-    // --- Equipment worn and what it makes of the hero ---
-    std::string slotHelm_ID, slotCape_ID, slotChest_ID, slotBoots_ID, slotWeapon_01_ID, slotWeapon_02_ID;
-    bool twoHanded = false, spear = false, staff = false, bow = false, dagger = false, offhand = false;
+    // --- What the equipment worn makes of the hero (the identifiers and the weapon class are the Rig's) ---
+    bool offhand = false; // a shield or a book in the off hand
     std::optional<std::string> magicBoltType, magicBoltType2;
 
     // --- Facing from the pointer ---
@@ -203,6 +204,10 @@ class Player : public engine::Entity, public PlayerRig {
 
   private:
     bool local() const { return !enemy; }
+    // This hero's player's sheet and seat (PlayerStats::sheet, Global::seat): what a hero reads and writes
+    // of its own player goes through them. A replica reads player 1's, as its number is 0.
+    const PlayerSheet& sheet() const;
+    const PlayerSeat& seat() const;
     bool overlaps(const char* type) const { return collide(type, x, y) != nullptr; }
     double& moveTargetX() const;
     double& moveTargetY() const;
@@ -261,7 +266,11 @@ class Player : public engine::Entity, public PlayerRig {
     // Whether a character sheet panel is open (it pauses the sneak step).
     bool characterSheetOpen() const;
 
-    // The rig's own helpers (rig_build.cpp, rig_pose.cpp).
+    // The rig's own helpers (rig_build.cpp, rig_pose.cpp): the rebuild's steps, in its order.
+    void freshPictures();
+    void wearSheets();
+    void placeWeapons();
+    void giveAnimations();
     void playHelm(const std::string& facing);
     void logRebuild() const;
 

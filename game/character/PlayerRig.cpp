@@ -17,10 +17,6 @@ PlayerRig::PlayerRig() {
     gfxList = orders_[0];
 }
 
-PlayerRig::Layer PlayerRig::picture(const equipment::Sheet& sheet) {
-    return std::make_shared<engine::Spritemap>(Assets::image(sheet.image), sheet.width, sheet.height);
-}
-
 std::shared_ptr<engine::GraphicList> PlayerRig::freshOrder(const engine::Graphic* inPlace) {
     auto& list = orders_[0].get() == inPlace ? orders_[1] : orders_[0];
     list->removeAll();

@@ -1,7 +1,9 @@
 #pragma once
 // The hero's body as layers: one sprite per body part and carried item, painted bottom to top with one
 // common offset. The layers keep their names, since the world and the later body steps set them directly
-// (the stairs exit colours `chest` and walks `boots`).
+// (the stairs exit colours `chest` and walks `boots`). The worn layers, their heights and the weapon class
+// are the Rig's, which the armed human shares; the hero adds its plume, quiver, arrow, bolt, shadow, the
+// spin copies of its armour and the pictures kept for its life.
 //
 // Two lists are in play. `gfxList` is the newest draw order a sort has built (offset 0, 0); the hero's
 // graphic is the list in place, which the body steps put there (and offset) when they say so. The rig
@@ -12,20 +14,19 @@
 #include <optional>
 
 #include "character/EquipmentSheets.h"
+#include "character/Rig.h"
 #include "engine/gfx/GraphicList.h"
 #include "engine/gfx/Spritemap.h"
 #include "engine/gfx/Text.h"
 
-class PlayerRig {
+class PlayerRig : public Rig {
   public:
-    using Layer = std::shared_ptr<engine::Spritemap>;
     using Graphic = std::shared_ptr<engine::Graphic>;
 
     PlayerRig();
 
-    // --- Equipment layers, remade by every rebuild ---
-    Layer helm, plume, chest, cape, capeSide, boots, shadow;
-    Layer weapon_01, weapon_02; // main hand, off hand
+    // --- The hero's own equipment layers, remade by every rebuild with the Rig's ---
+    Layer plume, shadow;
     Layer arrow, arrows, magicBolt;
     Layer spinhelm, spinchest, spinboots, spincape, spincapeside;
 
@@ -45,14 +46,12 @@ class PlayerRig {
     };
     Cuts cuts;
 
-    // Standing heights of the body layers and base heights of the weapons.
-    double helmPos = 0, chestPos = 0, capePos = 0, capeSidePos = 0, bootsPos = 0;
-    double weapon_01Pos = 0, weapon_02Pos = 0;
-
   protected:
-    // A new picture of a sheet.
-    static Layer picture(const equipment::Sheet& sheet);
-    static Layer picture(equipment::Layer layer) { return picture(equipment::defaultSheet(layer)); }
+    // A new picture of a sheet on a layer, its cut remembered.
+    static void wear(Layer& layer, equipment::Sheet& cut, const equipment::Sheet& sheet) {
+        cut = sheet;
+        layer = picture(sheet);
+    }
     // The list to sort into: whichever of the two is not `inPlace`, emptied, offset (0, 0).
     std::shared_ptr<engine::GraphicList> freshOrder(const engine::Graphic* inPlace);
     // A fixed order of the rest, dying and spin poses, filled into its own list.

@@ -1,10 +1,9 @@
 #include "enemies/Corpse.h"
 
 #include "Assets.h"
-#include "enemies/Fiend.h"
-#include "enemies/mini_boss/Boss_Fiend.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
+#include "scripts/Factory.h"
 
 Corpse::Corpse(int x, int y) : Entity(x, y) {
     spr = std::make_shared<engine::Spritemap>(Assets::image(Assets::CORPSE), 21, 13);
@@ -37,10 +36,10 @@ void Corpse::minion() {
     case Release::nothing:
         break;
     case Release::fiend:
-        scene()->add(std::make_shared<Fiend>(fx, fy));
+        factory::add(*scene(), "Fiend", {fx, fy});
         break;
     case Release::bossFiend:
-        scene()->add(std::make_shared<Boss_Fiend>(fx, fy));
+        factory::add(*scene(), "Boss_Fiend", {fx, fy});
         break;
     }
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <string_view>
 
 #include "Assets.h"
 #include "FX/DialogueBox.h"
@@ -10,29 +9,12 @@
 #include "engine/Rng.h"
 #include "engine/Scene.h"
 #include "mechanics/Combat.h"
+#include "mechanics/Handover.h"
 #include "mechanics/Heart.h"
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
 #include "scripts/WorldRules.h"
 #include "scripts/saveGame.h"
-
-namespace {
-
-bool oneOf(const std::string& name, std::initializer_list<std::string_view> names) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-} // namespace
-
-bool Enemy::hides(const std::string& name) {
-    return oneOf(name, {"Master Scout", "Master Beggar", "Thief", "Rogue Boss", "Evil Spirit",
-                        "Boss Evil Spirit", "Black Ghost", "Blue Ghost", "Boss Blue Ghost", "Spirit",
-                        "Spirit Boss", "Phantom", "Shroom"});
-}
-
-bool Enemy::entersClearedLevel(const std::string& name) {
-    return oneOf(name, {"Shroom", "Fiend", "Ghost Larva", "Skeleton Minion", "Phantom", "Black Ghost"});
-}
 
 Enemy::Enemy(double x, double y) : Entity(x, y) {
     static_cast<EnemyTiers&>(*this) = EnemyTiers::current();
@@ -74,35 +56,13 @@ void Enemy::fitHitbox() {
 void Enemy::addStats() {
     fitHitbox();
     const auto ix = static_cast<int>(x), iy = static_cast<int>(y);
-    heart =
-        std::make_shared<Heart>(ix, iy, this, width, height, maxHP, "enemy", static_cast<std::int32_t>(armor),
-                                false, static_cast<std::int32_t>(magicArmor));
-    combat = std::make_shared<Combat>(ix, iy, Damage, maxStam, this, "enemy", attackSpeed, armor);
-
-    combat->Damage = Damage;
-    combat->ArrowDamage = Damage;
-    combat->attackSpeed = attackSpeed;
-    combat->proc = proc;
-    combat->Int = Int;
-    combat->magicBoltType = magicBoltType;
-    combat->chop = chop;
-    combat->cleave = cleave;
-    combat->crit = crit;
-    combat->stun = stun;
-    combat->lifeSteal = lifeSteal;
-    combat->STAM = maxStam;
-
-    heart->HP = maxHP;
-    if (gibType) heart->gibType = gibType;
+    heart = std::make_shared<Heart>(ix, iy, this, width, height, maxHP, "enemy");
+    combat = std::make_shared<Combat>(ix, iy, Damage, maxStam, this, "enemy");
+    applyTo(*heart, *combat, *this);
     // The heart's maximum is the stamina value: for enemies it only caps and scales the Regen heal.
     heart->MaxHP = maxStam;
-    heart->block = block;
-    heart->parry = parry;
-    heart->dodge = dodge;
-    heart->phase = phase;
-    heart->regen = regen;
-    heart->armor = armor;
-    heart->magicArmor = magicArmor;
+    combat->ArrowDamage = Damage;
+    combat->magicBoltType = magicBoltType;
 }
 
 void Enemy::addSprite() {
@@ -125,13 +85,13 @@ void Enemy::added() {
     // a point clear above but walled below would leave it inside the wall.
     const bool blocked =
         collideTypes({"solid", "exit"}, x, y) || collideTypes({"solid", "exit"}, x + 8, y + 8);
-    if (enemyName != "Leontocephaline" && blocked) {
+    if (blocked && !rules().has(enemystats::wallsIgnoredAtEntry)) {
         scene()->remove(this); // its companions never entered
         return;
     }
-    if (hides(enemyName) && spr) spr->alpha = 0;
+    if (rules().has(enemystats::hides) && spr) spr->alpha = 0;
     const auto& level = PlayerStats::currentLevelName;
-    if (level && saveGame::loadVar(*level).truthy() && !entersClearedLevel(enemyName)) {
+    if (level && saveGame::loadVar(*level).truthy() && !rules().has(enemystats::entersCleared)) {
         scene()->remove(this);
         return;
     }
@@ -212,7 +172,7 @@ void Enemy::update() {
     if (collide("solid", x, y)) {
         if (!boss && !dead) {
             if (stuckTimer > 0) stuckTimer -= 0.01;
-            if (enemyName == "Skeleton Minion" && stuckTimer < 0.01) {
+            if (stuckTimer < 0.01 && rules().has(enemystats::vanishesWhenStuck)) {
                 removeWithCompanions();
                 return;
             }
@@ -220,7 +180,7 @@ void Enemy::update() {
     } else {
         stuckTimer = 1;
     }
-    if (enemyName != "Leontocephaline") setLayer(engine::toInt32(-y));
+    if (!rules().has(enemystats::keepsLayer)) setLayer(engine::toInt32(-y));
 
     if (scene()->has<DialogueBox>()) {
         if (!dead) setType("solid"); // the dead keep no type: a corpse is never an obstacle
@@ -236,7 +196,7 @@ void Enemy::update() {
 void Enemy::livingFrame() {
     setType(collideTypes({"player", "other"}, x, y) ? "none" : "enemy");
     combat->STAM = maxStam;
-    if (hides(enemyName)) {
+    if (rules().has(enemystats::hides)) {
         hide();
     } else {
         shadow->alpha = 1;
@@ -260,7 +220,7 @@ void Enemy::livingFrame() {
     status();
     combatCTRL();
     stats();
-    if (!alerted && enemyName != "Mech Notor" && enemyName != "Blood Mask") wandering();
+    if (!alerted && !rules().has(enemystats::ambusher)) wandering();
     if (alerted && !heart->stunned && !stop) chase();
 }
 

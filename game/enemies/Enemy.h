@@ -7,6 +7,7 @@
 // The frame (Enemy.cpp), the alert, chase, idle walk and ranged steps (EnemyAI.cpp) and death, rewards and
 // loot (EnemyDeath.cpp) are split by concern; the numbers come from the stat table (EnemyStats.h).
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,7 +23,7 @@
 class Heart;
 class Combat;
 
-class Enemy : public engine::Entity, public EnemyTiers, public EnemyStatFields {
+class Enemy : public engine::Entity, public EnemyTiers, public FighterStats {
   public:
     // The tiers are fixed here, from the run as it stands.
     explicit Enemy(double x = 0, double y = 0);
@@ -70,10 +71,8 @@ class Enemy : public engine::Entity, public EnemyTiers, public EnemyStatFields {
     std::shared_ptr<engine::Text> debugText;
     engine::TypeList gridArray{"solid", "pit", "player", "other", "exit"};
 
-    // The 13 kinds that fade in only near the hero.
-    static bool hides(const std::string& name);
-    // The kinds that still enter a level whose cleared mark is set.
-    static bool entersClearedLevel(const std::string& name);
+    // What the base does differently for this kind: the rules column of its row, found by its name.
+    const enemystats::KindRules& rules() const { return enemystats::rulesOf(enemyName); }
 
     // --- Operations, in the order kinds know them ------------------------------------------------------
     virtual void lootDrop();
@@ -89,6 +88,9 @@ class Enemy : public engine::Entity, public EnemyTiers, public EnemyStatFields {
     virtual void explode();
     virtual void deathUnlocking();
     virtual void death();
+    // What a kind's death pays beyond what every death pays: after a boss's payout, before the loot
+    // roll. What it drops goes into the death's log line.
+    virtual void deathReward(std::ostream& report) {}
     virtual void getAchievment();
     virtual void stats();
     virtual void combatCTRL();

@@ -24,10 +24,6 @@ constexpr std::array<std::array<int, 2>, 8> kSight{
 // Melee reach: the box itself and moved 10 px each way.
 constexpr std::array<std::array<int, 2>, 5> kReach{{{0, 0}, {10, 0}, {-10, 0}, {0, -10}, {0, 10}}};
 
-bool alertedOnlyByTheirFight(const std::string& name) {
-    return name == "Mech Notor" || name == "Blood Mask";
-}
-
 } // namespace
 
 void Enemy::checks() {
@@ -35,7 +31,7 @@ void Enemy::checks() {
     for (const auto& [dx, dy] : kSight)
         if (!seen && heroAt(dx, dy)) seen = true; // a sneaking hero has type "sneak" and is never found
     if (seen) {
-        if (!alertedOnlyByTheirFight(enemyName)) alerted = true;
+        if (!rules().has(enemystats::ambusher)) alerted = true; // an ambusher's own fight alerts it
     } else if (alerted && stopAlert > 0) {
         stopAlert -= 0.01; // paused while seen, never refilled: unseen frames add up
     }

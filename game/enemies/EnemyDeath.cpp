@@ -3,13 +3,11 @@
 // boss fades in its death show and any other kind stays as a corpse.
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <sstream>
 #include <vector>
 
 #include "FX/BloodPuddle.h"
 #include "FX/Explosion.h"
-#include "GUI/inventory/itemList.h"
 #include "SoundPlayer.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyDrops.h"
@@ -25,28 +23,6 @@
 #include "scripts/StoreKeys.h"
 #include "scripts/saveGame.h"
 
-namespace {
-
-bool isGuardian(const std::string& name) {
-    return name == "IceKnight" || name == "Spirit" || name == "Spirit Boss" || name == "Sand Ghost";
-}
-
-// The loot chance in percent.
-int lootChance(const Enemy& e) {
-    const std::string& n = e.enemyName;
-    if (n == "Fiend") return 1;
-    if (n == "Ghost Larva" || n == "Skeleton Minion") return 0;
-    if (n == "Mech Notor" || n == "Blood Mask") return 25;
-    if (e.boss || e.miniBoss || n == "Baphomet" || n == "Gollum") return 100;
-    return 8;
-}
-
-std::int32_t saturated(std::int64_t v) {
-    return static_cast<std::int32_t>(std::min<std::int64_t>(v, std::numeric_limits<std::int32_t>::max()));
-}
-
-} // namespace
-
 void Enemy::death() {
     auto& s = *scene();
     std::ostringstream report;
@@ -57,12 +33,13 @@ void Enemy::death() {
     spr->release();
     spr->alpha = 1;
 
+    const enemystats::KindRules& kind = rules();
     const auto& level = PlayerStats::currentLevelName;
-    if (level && enemyName != "Fiend" && s.typeCount("enemy") == 0) {
+    if (level && !kind.has(enemystats::neverClears) && s.typeCount("enemy") == 0) {
         saveGame::saveVar(*level, *level);
         report << "; cleared \"" << *level << "\"";
     }
-    if (level && isGuardian(enemyName)) {
+    if (level && kind.has(enemystats::guardian)) {
         const std::string key = storekeys::levelEnemy(*level, enemyName);
         saveGame::saveVar(key, key);
         report << "; key \"" << key << "\"";
@@ -74,7 +51,7 @@ void Enemy::death() {
     // A crowded scene keeps no corpses; a boss's death show always plays.
     if (!boss && !miniBoss && enemiesInScene() > 10) s.remove(this);
 
-    const int chance = lootChance(*this);
+    const int chance = kind.lootChance.value_or(boss || miniBoss ? 100 : 8);
     const std::int32_t before = PlayerStats::coins;
     PlayerStats::coins = engine::addSaturated(PlayerStats::coins, cost * 250);
     PlayerStats::Player2coins = engine::addSaturated(PlayerStats::Player2coins, cost * 250);
@@ -82,12 +59,12 @@ void Enemy::death() {
     saveGame::saveVar(storekeys::Player2coins, PlayerStats::Player2coins);
     report << "; +" << (PlayerStats::coins - before) << " coins";
 
-    if (enemyName != "Ghost Larva" && enemyName != "Skeleton Minion" && engine::rand(100) > 75) {
+    if (!kind.has(enemystats::noBlackCoin) && engine::rand(100) > 75) {
         enemydrops::blackCoin(s, x, y);
         report << "; black coin";
     }
-    if (enemyName == "Fiend") {
-        const bool roll = engine::rand(100) > 75;
+    if (kind.has(enemystats::dropsPotion)) {
+        const bool roll = engine::rand(100) > 75; // drawn for a mini-boss too
         if (roll || miniBoss) {
             enemydrops::potion(s, x, y - 8);
             report << "; potion";
@@ -101,18 +78,8 @@ void Enemy::death() {
         saveGame::save();
         report << "; boss down, difficulty " << PlayerStats::dificultyLevel;
     }
-    if (enemyName == "Baphomet") {
-        PlayerStats::wifeDificulty = saturated(std::int64_t{PlayerStats::wifeDificulty} * 3);
-        saveGame::saveVar(storekeys::wifeDificulty, PlayerStats::wifeDificulty);
-        lootList.insert(lootList.end(), itemList::level08Drop.begin(), itemList::level08Drop.end());
-        const std::string id = engine::choose(lootList);
-        const std::int32_t itemLevel = PlayerStats::itemLevel + engine::rand(32);
-        const std::int32_t prefix = engine::rand(6);
-        enemydrops::treasure(s, x, y, id, itemLevel, prefix, engine::rand(6));
-        Achievements::achieveGet("GhostGirl");
-        report << "; drop " << id;
-    }
-    if (enemyName == "Fiend") {
+    deathReward(report);
+    if (kind.has(enemystats::countsFiends)) {
         const engine::StoreValue stored = saveGame::loadVar(storekeys::fiends);
         const std::int32_t fiends =
             stored.isNumber() ? engine::addSaturated(engine::toInt32(stored.number()), 1) : 1;

@@ -16,11 +16,8 @@ std::vector<LootRow> lootRows(const std::string& name, bool boss, bool miniBoss,
         if (r == 2) return {rare, common};
         return {common};
     }
-    if (name == "Gollum") return {top};
-    if (name == "Mech Notor") return {{&itemList::level04cDrop, 8, true}};
-    if (name == "Blood Mask") return {{&itemList::level06cDrop, 8, true}};
+    if (const auto& own = enemystats::rulesOf(name).loot) return {*own};
     if (miniBoss) return {r == 0 ? top : r == 1 ? rare : common};
-    if (name == "Castle Knight") return {{&itemList::level01aDrop, 8, true}};
     return {r == 0 ? top : r <= 34 ? common : plain};
 }
 

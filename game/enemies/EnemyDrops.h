@@ -5,23 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "enemies/EnemyStats.h"
+
 namespace engine {
 class Scene;
 }
 
 namespace enemydrops {
 
-// One drop of an enemy's loot roll: the catalogue list it appends, the span added to the item level and
-// whether it rolls a suffix as well as a prefix.
-struct LootRow {
-    const std::vector<std::string>* list;
-    int levelSpan;
-    bool bothAffixes;
-    bool operator==(const LootRow&) const = default;
-};
+using enemystats::LootRow;
 
 // The drops of one roll r (0..99) for an enemy of this name and rank: a boss makes up to two, every other
-// enemy one, from its own group's first matching row.
+// enemy one, its kind's own row where it has one, else its rank's by the roll.
 std::vector<LootRow> lootRows(const std::string& name, bool boss, bool miniBoss, int r);
 
 // An item `itemID` at (x, y) of item level `level`; prefix and sufix -1 for none. Every other flag of the

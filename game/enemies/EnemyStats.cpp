@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <unordered_map>
 
+#include "GUI/inventory/itemList.h"
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
 
@@ -79,6 +81,7 @@ struct Row {
     std::uint32_t color, textColor;
     const char* gibType;       // null: the row names none
     const char* magicBoltType; // null: the row names none
+    enemystats::KindRules rules = {};
 };
 
 constexpr Tier F = Tier::Fiend, R = Tier::Rogue, K = Tier::Tank, M = Tier::Mage, Mi = Tier::Mini,
@@ -86,35 +89,37 @@ constexpr Tier F = Tier::Fiend, R = Tier::Rogue, K = Tier::Tank, M = Tier::Mage,
 constexpr auto none = std::nullopt;
 using S = Stat;
 using G = Global;
+using enum enemystats::Trait;
+using L = enemystats::LootRow;
 
 // clang-format off
 const Row kRows[] = {
-    {"Spirit", F, F, F, 0.2, 0.01, 100, {{{S::magicArmor, 8}, {S::phase, 5}, {S::proc, 15}, {S::Int, 2}}}, G::colorghostBlood, G::colorGrey, "magic", nullptr},
-    {"Spirit Boss", Mi, Mi, B, 0.2, 0.01, 100, {{{S::magicArmor, 8}, {S::phase, 5}, {S::proc, 15}, {S::Int, 2}}}, G::colorghostBlood, G::colorGrey, "magic", nullptr},
-    {"Black Ghost", F, F, F, 0.2, 0.01, 100, {{{S::magicArmor, 32}, {S::phase, 25}, {S::proc, 30}, {S::Int, 2}}}, 0x1E0044, G::colorGrey, "chaos", nullptr},
-    {"Phantom", F, F, F, 0.1, 0.01, 100, {{{S::magicArmor, 20}}}, G::purple, G::colorGrey, "purple", nullptr},
-    {"Shroom", F, F, F, 0.1, 0, 100, {}, G::colorghostBlue, G::colorGrey, "ghost", nullptr},
-    {"IceKnight", F, F, F, 0.125, 0.01, 100, {{{S::stun, 20}}}, G::colorItemBlue, G::colorItemBlue, "skel", nullptr},
-    {"Thief", R, R, R, 0.3, none, 100, {{{S::crit, 15}}}, G::colorBloodRed, G::colorGrey, nullptr, nullptr},
-    {"Rogue Boss", Mi, Mi, R, 0.3, 0.02, none, {{{S::dodge, 10}, {S::crit, 15}}}, G::colorBloodRed, G::colorBloodRed, nullptr, nullptr},
+    {"Spirit", F, F, F, 0.2, 0.01, 100, {{{S::magicArmor, 8}, {S::phase, 5}, {S::proc, 15}, {S::Int, 2}}}, G::colorghostBlood, G::colorGrey, "magic", nullptr, {hides | guardian}},
+    {"Spirit Boss", Mi, Mi, B, 0.2, 0.01, 100, {{{S::magicArmor, 8}, {S::phase, 5}, {S::proc, 15}, {S::Int, 2}}}, G::colorghostBlood, G::colorGrey, "magic", nullptr, {hides | guardian}},
+    {"Black Ghost", F, F, F, 0.2, 0.01, 100, {{{S::magicArmor, 32}, {S::phase, 25}, {S::proc, 30}, {S::Int, 2}}}, 0x1E0044, G::colorGrey, "chaos", nullptr, {hides | entersCleared}},
+    {"Phantom", F, F, F, 0.1, 0.01, 100, {{{S::magicArmor, 20}}}, G::purple, G::colorGrey, "purple", nullptr, {hides | entersCleared}},
+    {"Shroom", F, F, F, 0.1, 0, 100, {}, G::colorghostBlue, G::colorGrey, "ghost", nullptr, {hides | entersCleared}},
+    {"IceKnight", F, F, F, 0.125, 0.01, 100, {{{S::stun, 20}}}, G::colorItemBlue, G::colorItemBlue, "skel", nullptr, {guardian}},
+    {"Thief", R, R, R, 0.3, none, 100, {{{S::crit, 15}}}, G::colorBloodRed, G::colorGrey, nullptr, nullptr, {hides}},
+    {"Rogue Boss", Mi, Mi, R, 0.3, 0.02, none, {{{S::dodge, 10}, {S::crit, 15}}}, G::colorBloodRed, G::colorBloodRed, nullptr, nullptr, {hides}},
     {"Beggar", R, F, F, 0.15, none, 100, {{{S::crit, 15}}}, G::colorBloodRed, G::colorGrey, nullptr, nullptr},
     {"Wanderer", R, R, R, 0.4, none, 10000, {{{S::magicArmor, 64}, {S::parry, 10}, {S::dodge, 5}, {S::crit, 20}, {S::proc, 25}, {S::Int, 34}}}, G::colorBloodRed, G::colorghostBlue, nullptr, "magic"},
     {"Scout", R, R, R, 0.5, none, 100, {{{S::dodge, 25}, {S::crit, 15}}}, G::colorBloodRed, G::colorGrey, nullptr, nullptr},
-    {"Master Scout", R, R, R, 0.5, 0.03, 100, {{{S::dodge, 15}, {S::crit, 15}, {S::proc, 25}}}, G::colorBloodRed, G::colorRed, nullptr, "lightning"},
-    {"Master Beggar", R, R, R, 0.5, 0.03, 100, {{{S::dodge, 10}, {S::crit, 15}}}, G::colorBloodRed, G::colorBlackItems, nullptr, "chaos"},
+    {"Master Scout", R, R, R, 0.5, 0.03, 100, {{{S::dodge, 15}, {S::crit, 15}, {S::proc, 25}}}, G::colorBloodRed, G::colorRed, nullptr, "lightning", {hides}},
+    {"Master Beggar", R, R, R, 0.5, 0.03, 100, {{{S::dodge, 10}, {S::crit, 15}}}, G::colorBloodRed, G::colorBlackItems, nullptr, "chaos", {hides}},
     {"Mage", M, M, M, 0.5, none, 100, {{{S::magicArmor, 16}, {S::phase, 15}, {S::proc, 15}, {S::Int, 12}}}, G::colorBloodRed, G::colorGrey, nullptr, "magic"},
     {"Knight", K, K, K, 0.2, none, 100, {{{S::armor, 25}, {S::cleave, 15}}}, G::colorBloodRed, G::colorGrey, nullptr, nullptr},
     {"Boss Knight", Mi, Mi, K, 0.25, 0.02, none, {{{S::armor, 32}, {S::cleave, 15}}}, G::colorBloodRed, G::colorBloodRed, nullptr, nullptr},
     {"Blue Knight", K, K, K, 0.15, none, 100, {{{S::armor, 32}, {S::block, 16}, {S::cleave, 15}}}, G::colorBloodRed, G::colorItemBlue, "skel", nullptr},
     {"Gold Knight", K, K, K, 0.2, none, 100, {{{S::armor, 16}, {S::parry, 16}, {S::cleave, 25}}}, G::colorBloodRed, G::orange, nullptr, nullptr},
-    {"Castle Knight", K, Mi, K, 0.2, none, 100, {{{S::armor, 16}, {S::parry, 16}, {S::cleave, 25}, {S::stun, 25}}}, G::colorBloodRed, 0xFFFFFF, nullptr, nullptr},
-    {"Mech Notor", Mi, HalfB, B, 0.4, none, 10000, {{{S::armor, 10}, {S::dodge, 10}, {S::crit, 25}}}, G::colorBloodRed, 0xFFFFFF, nullptr, nullptr},
-    {"Blood Mask", Mi, HalfB, B, 0.4, none, 10000, {{{S::armor, 10}, {S::dodge, 10}, {S::chop, 25}}}, G::colorBloodRed, 0xFFFFFF, nullptr, nullptr},
+    {"Castle Knight", K, Mi, K, 0.2, none, 100, {{{S::armor, 16}, {S::parry, 16}, {S::cleave, 25}, {S::stun, 25}}}, G::colorBloodRed, 0xFFFFFF, nullptr, nullptr, {0, none, L{&itemList::level01aDrop, 8, true}}},
+    {"Mech Notor", Mi, HalfB, B, 0.4, none, 10000, {{{S::armor, 10}, {S::dodge, 10}, {S::crit, 25}}}, G::colorBloodRed, 0xFFFFFF, nullptr, nullptr, {ambusher, 25, L{&itemList::level04cDrop, 8, true}}},
+    {"Blood Mask", Mi, HalfB, B, 0.4, none, 10000, {{{S::armor, 10}, {S::dodge, 10}, {S::chop, 25}}}, G::colorBloodRed, 0xFFFFFF, nullptr, nullptr, {ambusher, 25, L{&itemList::level06cDrop, 8, true}}},
     {"Warlock", K, K, K, 0.2, none, 100, {{{S::armor, 16}, {S::magicArmor, 16}, {S::block, 10}, {S::parry, 16}, {S::cleave, 25}, {S::stun, 25}, {S::proc, 25}, {S::Int, 8}}}, G::colorBloodRed, G::purple, nullptr, "gem"},
-    {"Blue Ghost", M, M, M, 0.1, 0.01, 100, {{{S::magicArmor, 32}, {S::phase, 15}, {S::regen, 15}, {S::proc, 100}, {S::Int, 16}}}, G::colorghostBlue, G::colorghostBlue, "magic", "magic"},
-    {"Boss Blue Ghost", Mi, Mi, B, 0.1, 0.01, 100, {{{S::magicArmor, 32}, {S::phase, 10}, {S::regen, 10}, {S::proc, 100}, {S::Int, 16}}}, G::colorghostBlue, G::colorghostBlue, "magic", "magic"},
-    {"Evil Spirit", M, M, M, 0.1, 0.01, 100, {{{S::magicArmor, 32}, {S::regen, 20}, {S::Int, 8}}}, G::colorghostBlood, G::colorghostBlue, "magic", "magic"},
-    {"Boss Evil Spirit", Mi, Mi, B, 0.1, 0.01, 100, {{{S::magicArmor, 32}, {S::regen, 20}, {S::Int, 8}}}, G::colorghostBlood, G::colorghostBlue, "magic", "magic"},
+    {"Blue Ghost", M, M, M, 0.1, 0.01, 100, {{{S::magicArmor, 32}, {S::phase, 15}, {S::regen, 15}, {S::proc, 100}, {S::Int, 16}}}, G::colorghostBlue, G::colorghostBlue, "magic", "magic", {hides}},
+    {"Boss Blue Ghost", Mi, Mi, B, 0.1, 0.01, 100, {{{S::magicArmor, 32}, {S::phase, 10}, {S::regen, 10}, {S::proc, 100}, {S::Int, 16}}}, G::colorghostBlue, G::colorghostBlue, "magic", "magic", {hides}},
+    {"Evil Spirit", M, M, M, 0.1, 0.01, 100, {{{S::magicArmor, 32}, {S::regen, 20}, {S::Int, 8}}}, G::colorghostBlood, G::colorghostBlue, "magic", "magic", {hides}},
+    {"Boss Evil Spirit", Mi, Mi, B, 0.1, 0.01, 100, {{{S::magicArmor, 32}, {S::regen, 20}, {S::Int, 8}}}, G::colorghostBlood, G::colorghostBlue, "magic", "magic", {hides}},
     {"Glob", K, K, K, 0.15, 0.015, 100, {{{S::magicArmor, 16}, {S::regen, 10}, {S::proc, 15}, {S::Int, 4}}}, G::colorghostBlood, G::colorghostBlue, "magic", "magic"},
     {"Glob Boss", Mi, K, B, 0.15, 0.015, 100, {{{S::armor, 16}, {S::magicArmor, 16}, {S::regen, 10}, {S::proc, 10}, {S::Int, 4}}}, G::colorghostBlood, G::colorghostBlue, "ghost", "magic"},
     {"Zombie", K, K, K, 0.1, 0.015, 100, {{{S::magicArmor, 8}, {S::chop, 25}}}, G::colorItemBlue, G::colorItemBlue, "skel", nullptr},
@@ -129,8 +134,8 @@ const Row kRows[] = {
     {"Eyetob Boss", Mi, Mi, B, 0.1, 0.001, none, {{{S::phase, 5}, {S::proc, 100}, {S::Int, 8}}}, G::orange, G::orange, "alien", "fire"},
     {"Ghost", M, M, M, 0.075, 0.001, 100, {{{S::armor, -16}, {S::proc, 100}, {S::Int, 8}}}, G::orange, G::orange, "alien", "fire"},
     {"Ghost Boss", Mi, Mi, M, 0.075, 0.001, 100, {{{S::armor, -16}, {S::proc, 100}, {S::Int, 8}}}, G::orange, G::orange, "alien", "fire"},
-    {"Ghost Larva", F, F, F, 1, 0.02, 100, {}, G::orange, G::orange, "alien", nullptr},
-    {"Sand Ghost", F, F, F, 0.25, 0.02, 100, {}, G::orange, G::orange, "alien", nullptr},
+    {"Ghost Larva", F, F, F, 1, 0.02, 100, {}, G::orange, G::orange, "alien", nullptr, {entersCleared | noBlackCoin, 0}},
+    {"Sand Ghost", F, F, F, 0.25, 0.02, 100, {}, G::orange, G::orange, "alien", nullptr, {guardian}},
     {"Snake", K, K, K, 0.3, 0.01, 100, {{{S::armor, 32}, {S::crit, 15}, {S::proc, 10}, {S::Int, 4}}}, G::orange, G::orange, "alien", "fire"},
     {"Snake Boss", Mi, Mi, B, 0.3, 0.01, 100, {{{S::armor, 32}, {S::crit, 10}, {S::proc, 10}, {S::Int, 4}}}, G::purple, G::purple, "alien", "fire"},
     {"Tick", K, K, K, 0.5, 0.025, 100, {{{S::armor, 16}, {S::dodge, 25}, {S::crit, 15}}}, G::orange, G::orange, "alien", nullptr},
@@ -154,15 +159,25 @@ const Row kRows[] = {
     {"Fire Nob Glob", B, B, B, 0.1, 0.015, none, {{{S::proc, 10}}}, G::orange, G::orange, nullptr, "fire"},
     {"Lava Hydra", B, B, TwiceB, 0.1, 0.015, none, {{{S::proc, 10}}}, G::colorRed, G::colorRed, nullptr, "fire"},
     {"King Skeleton", B, B, TwiceB, 0.1, 0.015, none, {}, G::colorItemBlue, G::colorItemBlue, nullptr, nullptr},
-    {"Gollum", B, B, B, 0.1, 0.015, none, {}, G::colorItemBlue, G::colorItemBlue, nullptr, nullptr},
+    {"Gollum", B, B, B, 0.1, 0.015, none, {}, G::colorItemBlue, G::colorItemBlue, nullptr, nullptr, {0, 100, L{&itemList::level07Drop, 16, true}}},
     {"Wizard", B, B, B, 0.1, 0.015, none, {}, G::colorGold, G::colorGold, nullptr, "lightning"},
     {"Yaldabaoth", B, B, B, 0.1, 0.015, none, {}, G::colorBloodRed, G::colorBloodRed, nullptr, "lightning"},
     {"Soul Collector", B, B, B, 0.1, 0.015, none, {{{S::proc, 10}, {S::Int, 4}}}, G::colorghostBlue, G::colorghostBlue, nullptr, "magic"},
     {"Demiurge", B, B, B, 0.1, 0.015, none, {{{S::proc, 10}, {S::Int, 4}}}, G::purple, G::purple, nullptr, nullptr},
-    {"Leontocephaline", B, B, B, 0, 0.015, none, {{{S::proc, 10}, {S::Int, 4}}}, G::purple, G::purple, nullptr, nullptr},
-    {"Baphomet", B, W, TwiceB, 0.1, 0.015, none, {{{S::proc, 10}, {S::Int, 4}}}, G::colorBlackItems, G::colorBlackItems, nullptr, nullptr},
+    {"Leontocephaline", B, B, B, 0, 0.015, none, {{{S::proc, 10}, {S::Int, 4}}}, G::purple, G::purple, nullptr, nullptr, {wallsIgnoredAtEntry | keepsLayer}},
+    {"Baphomet", B, W, TwiceB, 0.1, 0.015, none, {{{S::proc, 10}, {S::Int, 4}}}, G::colorBlackItems, G::colorBlackItems, nullptr, nullptr, {0, 100}},
 };
 // clang-format on
+
+// The kinds that keep their numbers in their own code have rules all the same.
+struct RulesRow {
+    const char* name;
+    enemystats::KindRules rules;
+};
+const RulesRow kRowless[] = {
+    {"Fiend", {entersCleared | neverClears | dropsPotion | countsFiends, 1}},
+    {"Skeleton Minion", {entersCleared | noBlackCoin | vanishesWhenStuck, 0}},
+};
 
 enum class Column { Cost, HP, Damage };
 
@@ -196,54 +211,48 @@ double resolve(const Cell& cell, Column column, const EnemyTiers& t, std::int64_
     return 0;
 }
 
-void set(EnemyStatFields& f, Stat stat, double v) {
-    const auto whole = static_cast<std::int32_t>(v);
-    switch (stat) {
-    case Stat::None:
-        break;
-    case Stat::armor:
-        f.armor = v;
-        break;
-    case Stat::magicArmor:
-        f.magicArmor = v;
-        break;
-    case Stat::block:
-        f.block = whole;
-        break;
-    case Stat::parry:
-        f.parry = whole;
-        break;
-    case Stat::dodge:
-        f.dodge = whole;
-        break;
-    case Stat::phase:
-        f.phase = whole;
-        break;
-    case Stat::regen:
-        f.regen = whole;
-        break;
-    case Stat::chop:
-        f.chop = whole;
-        break;
-    case Stat::cleave:
-        f.cleave = whole;
-        break;
-    case Stat::crit:
-        f.crit = whole;
-        break;
-    case Stat::stun:
-        f.stun = whole;
-        break;
-    case Stat::lifeSteal:
-        f.lifeSteal = whole;
-        break;
-    case Stat::proc:
-        f.proc = whole;
-        break;
-    case Stat::Int:
-        f.Int = v;
-        break;
-    }
+// Where a stat cell goes: a real-numbered field takes the value, a whole-numbered one takes it cut.
+struct Target {
+    Stat stat;
+    double FighterStats::*real = nullptr;
+    std::int32_t FighterStats::*whole = nullptr;
+};
+constexpr Target real(Stat s, double FighterStats::*field) {
+    return {s, field, nullptr};
+}
+constexpr Target whole(Stat s, std::int32_t FighterStats::*field) {
+    return {s, nullptr, field};
+}
+using FS = FighterStats;
+// In the order of Stat.
+constexpr Target kTargets[] = {
+    {Stat::None},
+    real(S::armor, &FS::armor),
+    real(S::magicArmor, &FS::magicArmor),
+    whole(S::block, &FS::block),
+    whole(S::parry, &FS::parry),
+    whole(S::dodge, &FS::dodge),
+    whole(S::phase, &FS::phase),
+    whole(S::regen, &FS::regen),
+    whole(S::chop, &FS::chop),
+    whole(S::cleave, &FS::cleave),
+    whole(S::crit, &FS::crit),
+    whole(S::stun, &FS::stun),
+    whole(S::lifeSteal, &FS::lifeSteal),
+    whole(S::proc, &FS::proc),
+    real(S::Int, &FS::Int),
+};
+constexpr bool inStatOrder() {
+    for (std::size_t i = 0; i < std::size(kTargets); ++i)
+        if (static_cast<std::size_t>(kTargets[i].stat) != i) return false;
+    return std::size(kTargets) == static_cast<std::size_t>(Stat::Int) + 1;
+}
+static_assert(inStatOrder(), "kTargets lists every Stat once, in its order");
+
+void set(FighterStats& f, Stat stat, double v) {
+    const Target& t = kTargets[static_cast<std::size_t>(stat)];
+    if (t.real) f.*t.real = v;
+    if (t.whole) f.*t.whole = static_cast<std::int32_t>(v);
 }
 
 const Row* find(std::string_view name) {
@@ -256,7 +265,7 @@ const Row* find(std::string_view name) {
 
 namespace enemystats {
 
-bool apply(std::string_view name, const EnemyTiers& tiers, std::int64_t wifeDificulty, EnemyStatFields& f) {
+bool apply(std::string_view name, const EnemyTiers& tiers, std::int64_t wifeDificulty, FighterStats& f) {
     const Row* row = find(name);
     if (!row) return false;
     f.cost = resolve(row->cost, Column::Cost, tiers, wifeDificulty);
@@ -279,6 +288,19 @@ bool has(std::string_view name) {
 
 int rowCount() {
     return static_cast<int>(std::size(kRows));
+}
+
+const KindRules& rulesOf(std::string_view name) {
+    // Asked every frame by every enemy: looked up by hash, not by a walk of the rows.
+    static const auto byName = [] {
+        std::unordered_map<std::string_view, const KindRules*> m;
+        for (const Row& row : kRows) m.emplace(row.name, &row.rules);
+        for (const RulesRow& row : kRowless) m.emplace(row.name, &row.rules);
+        return m;
+    }();
+    static const KindRules noRules;
+    const auto it = byName.find(name);
+    return it != byName.end() ? *it->second : noRules;
 }
 
 } // namespace enemystats

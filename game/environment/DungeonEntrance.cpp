@@ -2,7 +2,7 @@
 
 #include "Assets.h"
 #include "engine/Scene.h"
-#include "environment/Blocking.h"
+#include "scripts/Factory.h"
 #include "scripts/Global.h"
 
 namespace {
@@ -45,7 +45,7 @@ void DungeonEntrance::show(assets::ImageRef ref, int w, int h, int frame) {
 }
 
 void DungeonEntrance::update() {
-    if (destroy || !scene()->has<Blocking>()) return;
+    if (destroy || !factory::has(*scene(), "Blocking")) return;
     destroy = true;
     show(Assets::DUNGEONENTRANCEDESTROYED, 173, 95, newFrame);
 }

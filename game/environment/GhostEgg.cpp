@@ -3,9 +3,9 @@
 #include <array>
 
 #include "Assets.h"
-#include "enemies/level_04/GhostBaby.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
+#include "scripts/Factory.h"
 
 GhostEgg::GhostEgg(int x, int y) : Entity(x + 8, y + 16) {
     spr = std::make_shared<engine::Spritemap>(Assets::image(Assets::GHOSTEGG), 27, 25);
@@ -25,7 +25,7 @@ void GhostEgg::update() {
     if (type() == "egg") {
         for (const auto& [dx, dy] : kNear) {
             if (!collide("player", x + dx, y + dy)) continue;
-            scene()->add(std::make_shared<GhostBaby>(static_cast<int>(x), static_cast<int>(y)));
+            factory::add(*scene(), "GhostBaby", {static_cast<int>(x), static_cast<int>(y)});
             setType("corpse"); // the shell stays for good and never hatches again
             spr->setFrame(3);
             break;

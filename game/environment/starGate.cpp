@@ -2,7 +2,7 @@
 
 #include "Assets.h"
 #include "engine/Scene.h"
-#include "environment/gateEye.h"
+#include "scripts/Factory.h"
 
 starGate::starGate(int x, int y) : Entity(x + 8, y - 8) {
     collidable = false;
@@ -24,9 +24,13 @@ void starGate::added() {
     static constexpr Place eyes[] = {{1, -51, -3}, {2, -38, -32}, {5, -8, -44},
                                      {6, -8, -79}, {4, 22, -32},  {3, 35, -3}};
     const int gx = engine::toInt32(x), gy = engine::toInt32(y);
-    for (const Place& p : eyes) scene()->add(std::make_shared<gateEye>(gx + p.dx, gy + p.dy, p.eye));
+    for (const Place& p : eyes) {
+        factory::Spot at{gx + p.dx, gy + p.dy};
+        at.number = p.eye;
+        factory::add(*scene(), "gateEye", at);
+    }
 }
 
 void starGate::update() {
-    if (!scene()->has<gateEye>()) spr->setFrame(1);
+    if (!factory::has(*scene(), "gateEye")) spr->setFrame(1);
 }

@@ -2,12 +2,12 @@
 
 #include "LightingSystem/Lighting.h"
 #include "character/Player.h"
-#include "enemies/level_01/Humanoid.h"
 #include "engine/Engine.h"
 #include "engine/Math.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
 #include "mechanics/PlayerStats.h"
+#include "scripts/Factory.h"
 #include "scripts/Global.h"
 #include "scripts/Scenes.h"
 #include "scripts/StoreKeys.h"
@@ -54,9 +54,8 @@ void CampFire::added() {
     if (!PlayerStats::Encounter) return;
     PlayerStats::Encounter = false;
     if (engine::rand(100) <= 75) return;
-    const bool bloodMask = engine::rand(100) > 50;
-    scene()->add(std::make_shared<Humanoid>(engine::toInt32(x + 26), engine::toInt32(y - 42),
-                                            bloodMask ? "Blood Mask" : "Mech Notor"));
+    const char* name = engine::rand(100) > 50 ? "Blood Mask" : "Mech Notor";
+    factory::add(*scene(), "Humanoid", {engine::toInt32(x + 26), engine::toInt32(y - 42), {}, name});
 }
 
 void CampFire::update() {
@@ -104,7 +103,7 @@ void CampFire::heroContact(engine::Entity* overlapping) {
             mouseClick = true;
         }
     }
-    if (!disabled && !scene()->has<Humanoid>()) {
+    if (!disabled && !factory::has(*scene(), "Humanoid")) {
         if (hero) restRules(*hero);
         return;
     }

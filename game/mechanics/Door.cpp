@@ -2,13 +2,12 @@
 
 #include "Assets.h"
 #include "SoundPlayer.h"
-#include "enemies/Fiend.h"
 #include "enemies/bosses/RoomBosses.h"
-#include "enemies/mini_boss/Boss_Fiend.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
 #include "engine/gfx/GraphicList.h"
 #include "mechanics/PlayerStats.h"
+#include "scripts/Factory.h"
 #include "scripts/Global.h"
 #include "scripts/StoreKeys.h"
 #include "scripts/TileSheets.h"
@@ -19,7 +18,7 @@ namespace {
 
 // While a fiend of either edition lives, the plate and empty-room doors stand open.
 bool fiendPresent(const engine::Scene& s) {
-    return s.has<Fiend>() || s.has<Boss_Fiend>();
+    return factory::has(s, "Fiend") || factory::has(s, "Boss_Fiend");
 }
 
 struct Look {

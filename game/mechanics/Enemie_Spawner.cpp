@@ -2,30 +2,12 @@
 
 #include <string_view>
 
-#include "NPC/Blacksmith.h"
-#include "NPC/Buda.h"
-#include "NPC/Deer.h"
-#include "NPC/Devil.h"
-#include "NPC/Merchant.h"
-#include "NPC/Wife.h"
-#include "NPC/WifeStatue.h"
-#include "NPC/Wife_02.h"
 #include "enemies/bosses/RoomBosses.h"
-#include "enemies/overworld/BlackGhost.h"
-#include "enemies/overworld/IceKnight.h"
-#include "enemies/overworld/SandGhost.h"
-#include "enemies/overworld/Spirit_01.h"
 #include "engine/Log.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
-#include "environment/Debris.h"
-#include "environment/MoveableBlock.h"
-#include "environment/MoveableBlock_02.h"
-#include "environment/starGate.h"
-#include "mechanics/Keys.h"
-#include "mechanics/PickupStats.h"
 #include "mechanics/PlayerStats.h"
-#include "mechanics/TreasureBox.h"
+#include "scripts/Factory.h"
 #include "scripts/Global.h"
 #include "scripts/StoreKeys.h"
 #include "scripts/saveGame.h"
@@ -63,7 +45,7 @@ Enemie_Spawner::Enemie_Spawner(int x, int y) : Entity(x, y) {
 }
 
 void Enemie_Spawner::build(std::string_view cls, int x, int y) {
-    if (auto e = enemytable::make({cls, ""}, x, y)) scene()->add(e);
+    factory::add(*scene(), cls, {x, y});
 }
 
 void Enemie_Spawner::addEnemy(const EnemyKind& kind, int x, int y) {
@@ -73,10 +55,11 @@ void Enemie_Spawner::addEnemy(const EnemyKind& kind, int x, int y) {
 bool Enemie_Spawner::refused() const {
     const engine::Scene& s = *scene();
     // The bosses, the star gate and the talking characters keep their rooms as they are.
-    return s.has<Keys>() || s.has<MoveableBlock>() || s.has<MoveableBlock_02>() || s.has<TreasureBox>() ||
-           s.has<PickupStats>() || s.has<Merchant>() || s.has<WifeStatue>() || s.has<Wife>() ||
-           s.has<Wife_02>() || s.has<Blacksmith>() || s.has<Deer>() || s.has<Devil>() || s.has<Buda>() ||
-           s.has<starGate>() || roombosses::present(s);
+    for (const char* cls :
+         {"Keys", "MoveableBlock", "MoveableBlock_02", "TreasureBox", "PickupStats", "Merchant", "WifeStatue",
+          "Wife", "Wife_02", "Blacksmith", "Deer", "Devil", "Buda", "starGate"})
+        if (factory::has(s, cls)) return true;
+    return roombosses::present(s);
 }
 
 void Enemie_Spawner::spawn(bool debris) {
@@ -85,7 +68,7 @@ void Enemie_Spawner::spawn(bool debris) {
     if (Global::currentlevelName == "Treasure Room") noSpawn = true;
     if (firstFloor(level)) noSpawn = true;
     if (refused()) noSpawn = true;
-    if (scene()->has<TreasureBox>() && scene()->has<MoveableBlock_02>()) noSpawn = false;
+    if (factory::has(*scene(), "TreasureBox") && factory::has(*scene(), "MoveableBlock_02")) noSpawn = false;
 
     setHitbox(32, 32);
     if (!reroll()) {
@@ -95,13 +78,13 @@ void Enemie_Spawner::spawn(bool debris) {
     const bool cleared = flagged(storekeys::cleared(level));
     if (!outdoors(level) && !noSpawn && !debris && !cleared && engine::rand(100) > 25)
         byTheme(PlayerStats::tileMap, xx, yy);
-    if (debris && !noSpawn && !outdoors(level)) scene()->add(std::make_shared<Debris>(xx, yy));
+    if (debris && !noSpawn && !outdoors(level)) factory::add(*scene(), "Debris", {xx, yy});
     if (!debris && engine::rand(100) > 25) {
         const engine::Scene& s = *scene();
-        if (s.classCount<Spirit_01>() > 0 || slain(level, "Spirit")) ow_01(xx, yy);
-        if (s.classCount<BlackGhost>() > 0 || slain(level, "Black Ghost")) ow_04(xx, yy);
-        if (s.classCount<IceKnight>() > 0 || slain(level, "IceKnight")) ow_02(xx, yy);
-        if (s.classCount<SandGhost>() > 0 || slain(level, "Sand Ghost")) ow_03(xx, yy);
+        if (factory::count(s, "Spirit_01") > 0 || slain(level, "Spirit")) ow_01(xx, yy);
+        if (factory::count(s, "BlackGhost") > 0 || slain(level, "Black Ghost")) ow_04(xx, yy);
+        if (factory::count(s, "IceKnight") > 0 || slain(level, "IceKnight")) ow_02(xx, yy);
+        if (factory::count(s, "SandGhost") > 0 || slain(level, "Sand Ghost")) ow_03(xx, yy);
     }
     if (!debris && cleared && !outdoors(level)) corpses(xx, yy);
 }

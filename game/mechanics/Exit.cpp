@@ -8,11 +8,9 @@
 #include "engine/Log.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
-#include "environment/Blocking.h"
-#include "environment/gateEye.h"
-#include "environment/spawn_preventer.h"
 #include "mechanics/Achievements.h"
 #include "mechanics/PlayerStats.h"
+#include "scripts/Factory.h"
 #include "scripts/Global.h"
 #include "scripts/Scenes.h"
 #include "scripts/StoreKeys.h"
@@ -98,13 +96,13 @@ void Exit::randomlevels() {
 }
 
 void Exit::added() {
-    scene()->add(std::make_shared<spawn_preventer>(engine::toInt32(x), engine::toInt32(y)));
+    factory::add(*scene(), "spawn_preventer", {engine::toInt32(x), engine::toInt32(y)});
 }
 
 void Exit::blockdoor() {
     engine::Scene* s = scene();
     s->remove(this);
-    s->add(std::make_shared<Blocking>(engine::toInt32(x), engine::toInt32(y + 16)));
+    factory::add(*s, "Blocking", {engine::toInt32(x), engine::toInt32(y + 16)});
 }
 
 void Exit::update() {
@@ -130,7 +128,7 @@ void Exit::update() {
     } else {
         exitReady = 0;
         setType("exit");
-        if (levelName == "dw_c09" && s->has<gateEye>()) {
+        if (levelName == "dw_c09" && factory::has(*s, "gateEye")) {
             s->remove(this);
             return;
         }
@@ -142,7 +140,8 @@ void Exit::update() {
     if (hero) {
         if (random) {
             PlayerStats::randomDungeonName = Global::levelName;
-            saveGame::saveVar("randomDungeonName", dungeonExit.size() > 1 ? dungeonExit : Global::levelName);
+            saveGame::saveVar(storekeys::randomDungeonName,
+                              dungeonExit.size() > 1 ? dungeonExit : Global::levelName);
         }
         const bool local = hero->userName == PlayerStats::userCharacter;
         if (stairs == "stairs" && local)
@@ -194,9 +193,9 @@ void Exit::leaveByEdge() {
     if (levelName != "random") Global::levelName = levelName;
     if (toEntrance == "secret_01") {
         Global::secret = true;
-        saveGame::saveVar("secret", currentLevel());
-        saveGame::saveVar("lastX", Global::PlayerX - 16);
-        saveGame::saveVar("lastY", Global::PlayerY - 16);
+        saveGame::saveVar(storekeys::secretReturn, currentLevel());
+        saveGame::saveVar(storekeys::lastX, Global::PlayerX - 16);
+        saveGame::saveVar(storekeys::lastY, Global::PlayerY - 16);
         scenes::play("secret_up", PlayerStats::userCharacter);
         return;
     }
@@ -227,13 +226,13 @@ void Exit::leaveByStairs() {
         scenes::play(randomName, PlayerStats::userCharacter);
         // Only now: the new scene's constructor must not see the theme change (its level reads it as it
         // enters, at the end of the frame).
-        saveGame::saveVar("tileMap", theme);
+        saveGame::saveVar(storekeys::tileMap, theme);
         PlayerStats::tileMap = theme;
         saveGame::saveVar(storekeys::themeLevel(theme), randomName);
         return;
     }
     if (toEntrance == "secret_02") {
-        const engine::StoreValue back = saveGame::loadVar("secret");
+        const engine::StoreValue back = saveGame::loadVar(storekeys::secretReturn);
         scenes::play(back.isText() ? back.text() : std::string(), PlayerStats::userCharacter);
         return;
     }
@@ -251,9 +250,9 @@ void Exit::newGamePlus() {
     Global::LevelChange = false;
     PlayerStats::path = engine::rand(kThemes) + 1;
     PlayerStats::newGameLevel += 1;
-    saveGame::saveVar("path", PlayerStats::path);
-    saveGame::saveVar("LevelName", "");
-    if (saveGame::loadVar("Baphomet").truthy())
+    saveGame::saveVar(storekeys::path, PlayerStats::path);
+    saveGame::saveVar(storekeys::LevelName, "");
+    if (saveGame::loadVar(storekeys::Baphomet).truthy())
         scenes::ending();
     else
         scenes::play("", "");

@@ -46,23 +46,157 @@ struct ElementRule {
 
 // clang-format off
 const std::vector<ElementRule>& elementTable() {
+    using enum textkind::Kind;
     static const std::vector<ElementRule> table = {
-        {"SuperSmite", 3,  0xFFFFFF,               2,  {}},
-        {"holy",       3,  0xFFFFFF,               2,  {}},
-        {"magic",      6,  Global::colorghostBlue, 3,  {}},
-        {"ghost",      6,  Global::colorghostBlue, 3,  {}},
-        {"poison",     4,  Global::colorGreen,     13, {{0, -10}, {0, 10}, {10, 0}, {-10, 0}}},
-        {"ice",        10, Global::colorItemBlue,  9,  {}},
-        {"gem",        8,  Global::purple,         6,  {}},
-        {"fire",       4,  Global::ColorFireOrange, 4, {{0, -10}, {0, 10}, {10, 0}, {-10, 0}}},
-        {"lightning",  2,  Global::colorRed,       12, {{0, -5}, {5, 5}, {-5, 5}}},
-        {"chaos",      2,  Global::colorBlackItems, 15, {{0, -5}, {5, 5}, {-5, 5}}},
+        {"SuperSmite", 3,  0xFFFFFF,                holy,      {}},
+        {"holy",       3,  0xFFFFFF,                holy,      {}},
+        {"magic",      6,  Global::colorghostBlue,  magic,     {}},
+        {"ghost",      6,  Global::colorghostBlue,  magic,     {}},
+        {"poison",     4,  Global::colorGreen,      poison,    {{0, -10}, {0, 10}, {10, 0}, {-10, 0}}},
+        {"ice",        10, Global::colorItemBlue,   ice,       {}},
+        {"gem",        8,  Global::purple,          gem,       {}},
+        {"fire",       4,  Global::ColorFireOrange, fire,      {{0, -10}, {0, 10}, {10, 0}, {-10, 0}}},
+        {"lightning",  2,  Global::colorRed,        lightning, {{0, -5}, {5, 5}, {-5, 5}}},
+        {"chaos",      2,  Global::colorBlackItems, chaos,     {{0, -5}, {5, 5}, {-5, 5}}},
     };
     return table;
 }
 // clang-format on
 
 const Offset kFireRoot[] = {{-18, 18}, {18, 18}, {18, -18}, {-18, -18}, {0, -18}, {0, 0}, {18, 0}, {-18, 0}};
+
+// --- The rules of a blow's special-attack name ---------------------------------------------------------
+// Each row shows its effect at each of its spots, plays its sound, shows its text and sets the stun timer,
+// in that order, around the hooks of the few that do more. A row of one side serves only hearts of that
+// side. Effects and texts stand at the source's picture (effects on it, the text 24 px above) or over the
+// heart, 24 px above its feet; an area hit's over the heart, any other's at the picture.
+
+enum class At : std::uint8_t { Picture, Heart, AreaOrPicture };
+enum class Side : std::uint8_t { Any, Hero, Foe };
+
+using Hook = void (*)(Heart&, DamageSource&, double d, double c);
+
+struct NameRule {
+    const char* name;
+    Side side = Side::Any;
+    At at = At::Picture;
+    const char* effect = nullptr; // the effect shown at each spot
+    std::vector<Offset> spots = {{0, 0}};
+    int heartLift = 24; // how far above the heart's feet its effects stand
+    struct Sound {
+        SoundPlayer::SoundPtr* which = nullptr;
+        double volume = 0;
+        bool ifSilent = false;   // not restarted while it sounds
+        bool ifPhysical = false; // only for a blow of no element
+    } sound = {};
+    struct Text {
+        std::optional<std::int32_t> kind = std::nullopt; // unset: no text
+        const char* prefix = "";
+        const char* suffix = "";
+        bool always = false;    // shown for an elemental blow too, not only a physical one
+        bool withTenth = false; // the number adds a tenth of the hit points the heart had
+    } text = {};
+    std::optional<double> status = std::nullopt;
+    bool unlessStunStars = false; // nothing while the stun stars show
+    bool followUps = false; // the source's element and tint, a short hit window and a follow-up bolt a spot
+    Hook before = nullptr, after = nullptr;
+};
+
+void lifeStealOrb(Heart& h, DamageSource&, double, double) {
+    if (h.scene()) h.scene()->create<healthMod>(engine::toInt32(h.x), engine::toInt32(h.y - 12), 0, true);
+}
+
+void lifeStealHeal(Heart& h, DamageSource& src, double d, double) {
+    // An enemy's life steal heals no hero.
+    if (src.boltType != "" || src.ownerType == "enemy" || !h.scene()) return;
+    const engine::Entity* maker = src.owner.lock().get();
+    const double mx = maker ? maker->x : src.entity().x;
+    const double my = maker ? maker->y : src.entity().y;
+    h.scene()->create<healthMod>(engine::toInt32(mx), engine::toInt32(my - 24), d, false);
+}
+
+void stunStart(Heart& h, DamageSource&, double, double) {
+    h.stunned = true;
+    h.stunStars->visible = true;
+}
+
+void chopTenth(Heart& h, DamageSource&, double, double c) {
+    h.HP -= c;
+}
+
+using S = NameRule::Sound;
+
+const std::vector<NameRule>& nameTable() {
+    using enum textkind::Kind;
+    static const std::vector<NameRule> table = {
+        {.name = "TwoHanded",
+         .effect = "Cleave",
+         .sound = S{&SoundPlayer::smash, 1, false, true},
+         .text = {.kind = special, .suffix = " Smash!"}},
+        {.name = "Magic", .sound = S{&SoundPlayer::magic, 0.5, true}, .followUps = true},
+        {.name = "SuperMagic",
+         .spots = {{-8, 0}, {8, 0}, {0, 8}, {0, -8}},
+         .sound = S{&SoundPlayer::coin, 1, true},
+         .followUps = true},
+        {.name = "DeathStrike",
+         .effect = "SneakAttack",
+         .spots = {{4, 4}, {-4, -4}, {4, -4}, {-4, 4}},
+         .text = {.kind = special, .suffix = " DeathStrike!"},
+         .status = 2},
+        {.name = "SneakAttack",
+         .effect = "SneakAttack",
+         .spots = {{4, 0}, {-4, 0}, {0, -4}, {0, 4}},
+         .text = {.kind = special, .suffix = " Surprise!"},
+         .status = 2},
+        {.name = "Crit", .effect = "Crit", .text = {.kind = special, .suffix = " Crit!"}},
+        {.name = "SuperCrit",
+         .effect = "Crit",
+         .spots = {{0, 0}, {0, -4}},
+         .text = {.kind = special, .suffix = " SuperCrit!"}},
+        {.name = "Cleave",
+         .at = At::AreaOrPicture,
+         .effect = "Cleave",
+         .text = {.kind = cleave, .suffix = " Cleave"}},
+        {.name = "SuperCleave",
+         .at = At::AreaOrPicture,
+         .effect = "Cleave",
+         .text = {.kind = cleave, .suffix = " SuperCleave"}},
+        {.name = "ChargedHit",
+         .effect = "ChargedHit",
+         .text = {.kind = charged, .suffix = "!"},
+         .status = 2.5},
+        {.name = "Stun",
+         .at = At::Heart,
+         .effect = "Stun",
+         .text = {.kind = stun},
+         .status = 20,
+         .unlessStunStars = true,
+         .after = stunStart},
+        {.name = "LifeSteal",
+         .text = {.kind = lifeSteal, .suffix = " LifeSteal", .always = true},
+         .before = lifeStealOrb,
+         .after = lifeStealHeal},
+        {.name = "Chop",
+         .effect = "Chop",
+         .text = {.kind = chop, .suffix = " Chop!", .withTenth = true},
+         .after = chopTenth},
+        {.name = "ClickHit", .effect = "ClickHit", .text = {.kind = click}},
+        {.name = "SpinHit", .at = At::Heart, .effect = "Hit", .text = {.kind = foeHit}},
+        {.name = "Hit",
+         .side = Side::Hero,
+         .at = At::AreaOrPicture,
+         .effect = "Hit",
+         .text = {.kind = wound, .prefix = "-"}},
+        {.name = "Hit",
+         .side = Side::Foe,
+         .at = At::AreaOrPicture,
+         .effect = "Hit",
+         .heartLift = 12,
+         .text = {.kind = foeHit}},
+    };
+    return table;
+}
+// clang-format on
 
 } // namespace
 
@@ -310,7 +444,7 @@ void Heart::landed(DamageSource& src, double d, double c) {
         if (src.entity().type() == "projectile") {
             Global::shakeScale = 2;
             effect(x, y, "Hit");
-            text(x, y - 24, num(d), 5);
+            text(x, y - 24, num(d), textkind::projectileHit);
         }
         if (stunned) {
             distanceMove = 0.1;
@@ -331,103 +465,36 @@ void Heart::landed(DamageSource& src, double d, double c) {
 }
 
 void Heart::nameRules(DamageSource& src, double d, double c) {
-    const std::string& name = src.proc;
-    const engine::Point g = src.picturePoint();
-    const double gx = g.x, gy = g.y;
+    const bool hero = ownerType == "player";
+    const NameRule* rule = nullptr;
+    for (const NameRule& r : nameTable())
+        if (src.proc == r.name && (r.side == Side::Any || (r.side == Side::Hero) == hero)) rule = &r;
+    if (!rule || (rule->unlessStunStars && stunStars->visible)) return;
     const bool physical = src.boltType == "";
-    const bool area = src.entity().type() == "stunAttack";
-    auto followUps = [&](std::initializer_list<Offset> at) {
+    const engine::Point g = src.picturePoint();
+    const bool atHeart =
+        rule->at == At::Heart || (rule->at == At::AreaOrPicture && src.entity().type() == "stunAttack");
+    const double ax = atHeart ? x : g.x, ay = atHeart ? y : g.y;
+
+    if (rule->before) rule->before(*this, src, d, c);
+    if (rule->effect)
+        for (const Offset& o : rule->spots)
+            effect(ax + o.dx, ay - (atHeart ? rule->heartLift : 0) + o.dy, rule->effect);
+    if (const NameRule::Sound& snd = rule->sound; snd.which && (physical || !snd.ifPhysical)) {
+        engine::Sound& sound = **snd.which;
+        if (!snd.ifSilent || !sound.playing()) sound.play(snd.volume);
+    }
+    if (const NameRule::Text& t = rule->text; t.kind && (physical || t.always))
+        text(ax, ay - 24, t.prefix + num(t.withTenth ? c + d : d) + t.suffix, *t.kind);
+    if (rule->status) statusCounter = *rule->status;
+    if (rule->followUps) {
         gibType = src.magicBoltType;
         color = src.pictureColor();
         hitCounter = 0.1;
-        for (const Offset& o : at)
-            bolt(gx + o.dx, gy + o.dy, 1, 0.1, src, "Proc", src.magicBoltType, src.pictureColor(), true);
-    };
-
-    if (name == "TwoHanded") {
-        effect(gx, gy, "Cleave");
-        if (physical) {
-            SoundPlayer::smash->play(1);
-            text(gx, gy - 24, num(d) + " Smash!", 12);
-        }
-    } else if (name == "Magic") {
-        if (!SoundPlayer::magic->playing()) SoundPlayer::magic->play(0.5);
-        followUps({{0, 0}});
-    } else if (name == "SuperMagic") {
-        if (!SoundPlayer::coin->playing()) SoundPlayer::coin->play(1);
-        followUps({{-8, 0}, {8, 0}, {0, 8}, {0, -8}});
-    } else if (name == "DeathStrike" || name == "SneakAttack") {
-        const bool death = name == "DeathStrike";
-        const Offset at[4] = {death ? Offset{4, 4} : Offset{4, 0}, death ? Offset{-4, -4} : Offset{-4, 0},
-                              death ? Offset{4, -4} : Offset{0, -4}, death ? Offset{-4, 4} : Offset{0, 4}};
-        for (const Offset& o : at) effect(gx + o.dx, gy + o.dy, "SneakAttack");
-        if (physical) text(gx, gy - 24, num(d) + (death ? " DeathStrike!" : " Surprise!"), 12);
-        statusCounter = 2;
-    } else if (name == "Crit") {
-        effect(gx, gy, "Crit");
-        if (physical) text(gx, gy - 24, num(d) + " Crit!", 12);
-    } else if (name == "SuperCrit") {
-        effect(gx, gy, "Crit");
-        effect(gx, gy - 4, "Crit");
-        if (physical) text(gx, gy - 24, num(d) + " SuperCrit!", 12);
-    } else if (name == "Cleave" || name == "SuperCleave") {
-        if (area)
-            effect(x, y - 24, "Cleave");
-        else
-            effect(gx, gy, "Cleave");
-        if (physical) {
-            const std::string words = num(d) + " " + name;
-            if (area)
-                text(x, y - 24, words, 4);
-            else
-                text(gx, gy - 24, words, 4);
-        }
-    } else if (name == "ChargedHit") {
-        effect(gx, gy, "ChargedHit");
-        if (physical) text(gx, gy - 24, num(d) + "!", 6);
-        statusCounter = 2.5;
-    } else if (name == "Stun") {
-        if (!stunStars->visible) {
-            effect(x, y - 24, "Stun");
-            if (physical) text(x, y - 24, num(d), 11);
-            statusCounter = 20;
-            stunned = true;
-            stunStars->visible = true;
-        }
-    } else if (name == "LifeSteal") {
-        if (scene()) scene()->create<healthMod>(engine::toInt32(x), engine::toInt32(y - 12), 0, true);
-        text(gx, gy - 24, num(d) + " LifeSteal", 7);
-        // An enemy's life steal heals no hero.
-        if (physical && src.ownerType != "enemy" && scene()) {
-            const engine::Entity* maker = src.owner.lock().get();
-            const double mx = maker ? maker->x : src.entity().x;
-            const double my = maker ? maker->y : src.entity().y;
-            scene()->create<healthMod>(engine::toInt32(mx), engine::toInt32(my - 24), d, false);
-        }
-    } else if (name == "Chop") {
-        effect(gx, gy, "Chop");
-        if (physical) text(gx, gy - 24, num(c + d) + " Chop!", 8);
-        HP -= c;
-    } else if (name == "ClickHit") {
-        effect(gx, gy, "ClickHit");
-        if (physical) text(gx, gy - 24, num(d), 10);
-    } else if (name == "SpinHit") {
-        effect(x, y - 24, "Hit");
-        if (physical) text(x, y - 24, num(d), -1);
-    } else if (name == "Hit") {
-        const bool hero = ownerType == "player";
-        if (area)
-            effect(x, y - (hero ? 24 : 12), "Hit");
-        else
-            effect(gx, gy, "Hit");
-        if (physical) {
-            const std::string words = hero ? "-" + num(d) : num(d);
-            if (area)
-                text(x, y - 24, words, hero ? 5 : -1);
-            else
-                text(gx, gy - 24, words, hero ? 5 : -1);
-        }
+        for (const Offset& o : rule->spots)
+            bolt(g.x + o.dx, g.y + o.dy, 1, 0.1, src, "Proc", src.magicBoltType, src.pictureColor(), true);
     }
+    if (rule->after) rule->after(*this, src, d, c);
 }
 
 void Heart::elementRules(DamageSource& src, double d) {
@@ -511,24 +578,24 @@ void Heart::passives() {
         color = 0x000000;
         hit = true;
     } else if (attackType == "Phase") {
-        text(x, headY(), "Phase", 6);
+        text(x, headY(), "Phase", textkind::phase);
         effect(x, y - 15, "Phase");
         showOwner(false);
         color = Global::colorghostBlue;
         hit = true;
     } else if (attackType == "Parry" || attackType == "Block") {
-        text(x, y - 16, *attackType, -2);
+        text(x, y - 16, *attackType, textkind::outcome);
         effect(x - 8 + r16, y - 16 - r8, attackType->c_str());
         color = 0xFFFFFF;
     } else if (attackType == "Regen") {
-        text(x, headY(), "Regen", 7);
+        text(x, headY(), "Regen", textkind::regen);
         effect(x, y - 12, "Regen");
         showOwner(false);
         color = Global::colorGreen;
         visibleCounter = 1;
         hit = true;
     } else if (attackType == "Buff") {
-        text(x, headY(), "Buff", 4);
+        text(x, headY(), "Buff", textkind::buff);
         effect(x, y - 46, "Buff");
         showOwner(true);
         color = Global::colorGold;
@@ -540,7 +607,7 @@ void Heart::passives() {
         aura->setFrame(8);
         hit = true;
     } else if (attackType == "Berserk") {
-        text(x, headY(), "Berserk", 5);
+        text(x, headY(), "Berserk", textkind::berserk);
         effect(x, y - 46, "Berserk");
         showOwner(true);
         color = Global::colorBloodRed;

@@ -9,9 +9,8 @@
 #include "SoundPlayer.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
+#include "scripts/Factory.h"
 #include "scripts/Global.h"
-
-bool (*MagicBolt::summonerPresent)(const engine::Scene&) = nullptr;
 
 namespace {
 
@@ -134,7 +133,8 @@ void MagicBolt::update() {
     if (arrowCounter > 0) arrowCounter -= 0.02;
     const bool straightLife = !orbit && !lostSoul();
     if (lostSoul()) {
-        const bool summoner = summonerPresent && scene() && summonerPresent(*scene());
+        // A lost soul lasts while a collector is there to call it.
+        const bool summoner = scene() && factory::has(*scene(), "SoulCollector");
         if (collide("enemy", x, y) || !summoner) block = true;
     }
     if (straightLife && arrowCounter < 0.01) block = true;

@@ -46,10 +46,6 @@ class MagicBolt : public engine::Entity, public DamageSource {
     std::shared_ptr<engine::Spritemap> shadow;
     std::shared_ptr<engine::GraphicList> pictures;
 
-    // Whether a lost soul's summoner is in the scene. The summoning boss sets it; until then lost souls
-    // burst at once.
-    static bool (*summonerPresent)(const engine::Scene&);
-
     void update() override;
     void blocked();
 

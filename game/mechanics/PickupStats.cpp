@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "mechanics/PickupRules.h"
 #include "mechanics/PlayerStats.h"
+#include "scripts/Factory.h"
 #include "scripts/Global.h"
 #include "scripts/StoreKeys.h"
 #include "scripts/WorldRules.h"
@@ -91,10 +92,8 @@ void PickupStats::added() {
     if (statType != "int") return;
     // The rest of the row enters in this same pass, so all five stand before any updates.
     const int fx = static_cast<int>(x), fy = static_cast<int>(y);
-    scene()->add(std::make_shared<PickupStats>(fx - 48, fy, "str"));
-    scene()->add(std::make_shared<PickupStats>(fx - 24, fy, "dex"));
-    scene()->add(std::make_shared<PickupStats>(fx + 24, fy, "spr"));
-    scene()->add(std::make_shared<PickupStats>(fx + 48, fy, "con"));
+    for (const auto& [dx, stat] : {std::pair{-48, "str"}, {-24, "dex"}, {24, "spr"}, {48, "con"}})
+        factory::add(*scene(), "PickupStats", {fx + dx, fy, {}, stat});
 }
 
 bool PickupStats::playerPointInside() const {
@@ -132,13 +131,13 @@ void PickupStats::take() {
     setType("");
     world::play(SoundPlayer::levelup, 1);
     world::storeFlag(storekeys::stats(Global::levelName));
-    scene()->add(
-        std::make_shared<CombatText>(static_cast<int>(x), static_cast<int>(y) - 16, labelText(statType), 6));
+    scene()->add(std::make_shared<CombatText>(static_cast<int>(x), static_cast<int>(y) - 16,
+                                              labelText(statType), textkind::shrine));
     if (const Shrine* s = shrineOf(statType)) {
         *s->sum += 5;
         saveGame::saveVar(s->sumKey, *s->sum);
         *s->gain += 5;
         saveGame::saveVar(storekeys::shrineKey(s->gainStat), *s->gain);
     }
-    Global::equipmentUpdate = true;
+    Global::requestEquipment(0);
 }

@@ -514,113 +514,150 @@ VH2_STATIC_STATE(PlayerStats, VH2_PLAYER_STATS)
 namespace {
 
 using engine::toInt32;
+using PS = PlayerStats;
+using Stat = PlayerSheet::Stat;
+namespace st = stattable;
 
-struct Triple {
-    std::int32_t& total;
-    std::int32_t& item;
-    std::int32_t& bonus;
-};
-
-// One player's side of the sheet, so the derivation is written once for both players.
-struct Sheet {
-    Triple str, dex, con, intel, spirit;
-    std::int32_t &strLevel, &dexLevel, &conLevel, &intLevel, &spiLevel;
-    std::int32_t &critBonus, &cleaveBonus, &procBonus, &holyBonus;
-    Triple armor, magicArmor;
-    std::array<Triple, 20> sums;
-    double& runSpeed;
-    std::int32_t &runSpeedItem, &runSpeedBonus;
-    double &maxHealth, &maxStam;
-    std::int32_t &HPItem, &StamItem;
-    double& playerLevel;
-    std::string &scaleType, &offScaleType;
-    double &damage, &oDamage, &damageItem, &finalDamage, &oFinalDamage;
-};
-
-#define VH2_TRIPLE(P, t, i)                                                                                  \
-    Triple {                                                                                                 \
-        PlayerStats::P##t, PlayerStats::P##i, PlayerStats::P##t##Bonus                                       \
+// One player's stats in the table's order: a primary (total = item + bonus + level + 9) with its level
+// part and shrine gain, the run speed with its real total, every other stat by its three fields.
+#define VH2_PRIMARY(P, t, i, l, g)                                                                           \
+    Stat {                                                                                                   \
+        st::t, &PS::P##t, nullptr, &PS::P##i, &PS::P##t##Bonus, &PS::P##l, &PS::P##g                         \
     }
-#define VH2_SHEET(P)                                                                                         \
-    Sheet {                                                                                                  \
-        VH2_TRIPLE(P, str, strItem), VH2_TRIPLE(P, dex, dexItem), VH2_TRIPLE(P, con, conItem),               \
-            VH2_TRIPLE(P, intel, intelItem), VH2_TRIPLE(P, spirit, spiritItem), PlayerStats::P##strLevel,    \
-            PlayerStats::P##dexLevel, PlayerStats::P##conLevel, PlayerStats::P##intLevel,                    \
-            PlayerStats::P##spiLevel, PlayerStats::P##critBonus, PlayerStats::P##cleaveBonus,                \
-            PlayerStats::P##procBonus, PlayerStats::P##holyBonus, VH2_TRIPLE(P, armor, armorItem),           \
-            VH2_TRIPLE(P, magicArmor, magicArmorItem),                                                       \
-            {VH2_TRIPLE(P, crit, critItem),                                                                  \
-             VH2_TRIPLE(P, block, blockItem),                                                                \
-             VH2_TRIPLE(P, dodge, dodgeItem),                                                                \
-             VH2_TRIPLE(P, cleave, cleaveItem),                                                              \
-             VH2_TRIPLE(P, parry, parryItem),                                                                \
-             VH2_TRIPLE(P, proc, procItem),                                                                  \
-             VH2_TRIPLE(P, phase, phaseItem),                                                                \
-             VH2_TRIPLE(P, regen, regeItem),                                                                 \
-             VH2_TRIPLE(P, lifeSteal, lifeStealItem),                                                        \
-             VH2_TRIPLE(P, stun, stunItem),                                                                  \
-             VH2_TRIPLE(P, chop, chopItem),                                                                  \
-             VH2_TRIPLE(P, holy, holyItem),                                                                  \
-             VH2_TRIPLE(P, buff, buffItem),                                                                  \
-             VH2_TRIPLE(P, berserk, berserkItem),                                                            \
-             VH2_TRIPLE(P, superCrit, superCritItem),                                                        \
-             VH2_TRIPLE(P, superCleave, superCleaveItem),                                                    \
-             VH2_TRIPLE(P, superProc, superProcItem),                                                        \
-             VH2_TRIPLE(P, superSmite, superSmiteItem),                                                      \
-             VH2_TRIPLE(P, deathStrike, deathStrikeItem),                                                    \
-             VH2_TRIPLE(P, invincible, invincibleItem)},                                                     \
-            PlayerStats::P##runSpeed, PlayerStats::P##runSpeedItem, PlayerStats::P##runSpeedBonus,           \
-            PlayerStats::P##maxHealth, PlayerStats::P##maxStam, PlayerStats::P##HPItem,                      \
-            PlayerStats::P##StamItem, PlayerStats::P##playerLevel, PlayerStats::P##scaleType,                \
-            PlayerStats::P##offScaleType, PlayerStats::P##damage, PlayerStats::P##oDamage,                   \
-            PlayerStats::P##damageItem, PlayerStats::P##finalDamage, PlayerStats::P##oFinalDamage            \
+#define VH2_STAT(P, t, i)                                                                                    \
+    Stat {                                                                                                   \
+        st::t, &PS::P##t, nullptr, &PS::P##i, &PS::P##t##Bonus                                               \
+    }
+#define VH2_STATS(P)                                                                                         \
+    std::array<Stat, st::count> {                                                                            \
+        VH2_PRIMARY(P, str, strItem, strLevel, strShrine),                                                   \
+            VH2_PRIMARY(P, dex, dexItem, dexLevel, dexShrine),                                               \
+            VH2_PRIMARY(P, con, conItem, conLevel, conShrine),                                               \
+            VH2_PRIMARY(P, intel, intelItem, intLevel, intelShrine),                                         \
+            VH2_PRIMARY(P, spirit, spiritItem, spiLevel, spiritShrine),                                      \
+            VH2_STAT(P, deathStrike, deathStrikeItem), VH2_STAT(P, superCleave, superCleaveItem),            \
+            VH2_STAT(P, superCrit, superCritItem), VH2_STAT(P, superProc, superProcItem),                    \
+            VH2_STAT(P, superSmite, superSmiteItem),                                                         \
+            Stat{st::runSpeed, nullptr, &PS::P##runSpeed, &PS::P##runSpeedItem, &PS::P##runSpeedBonus},      \
+            VH2_STAT(P, block, blockItem), VH2_STAT(P, dodge, dodgeItem), VH2_STAT(P, parry, parryItem),     \
+            VH2_STAT(P, phase, phaseItem), VH2_STAT(P, cleave, cleaveItem), VH2_STAT(P, crit, critItem),     \
+            VH2_STAT(P, proc, procItem), VH2_STAT(P, holy, holyItem), VH2_STAT(P, buff, buffItem),           \
+            VH2_STAT(P, berserk, berserkItem), VH2_STAT(P, stun, stunItem), VH2_STAT(P, regen, regeItem),    \
+            VH2_STAT(P, chop, chopItem), VH2_STAT(P, lifeSteal, lifeStealItem),                              \
+            VH2_STAT(P, armor, armorItem), VH2_STAT(P, magicArmor, magicArmorItem),                          \
+            VH2_STAT(P, invincible, invincibleItem), VH2_STAT(P, fury, furyItem),                            \
+    }
+constexpr auto kStats1 = VH2_STATS();
+constexpr auto kStats2 = VH2_STATS(Player2);
+#undef VH2_STATS
+#undef VH2_STAT
+#undef VH2_PRIMARY
+
+constexpr bool bound(const std::array<Stat, st::count>& stats) {
+    for (int i = 0; i < st::count; ++i) {
+        const Stat& s = stats[i];
+        if (s.id != i || !s.item || !s.bonus || !s.total == !s.realTotal || !s.level != !s.shrine)
+            return false;
+        if (s.level && (st::rows[i].lists & st::Derived)) return false; // a primary derives by its level
+    }
+    return true;
+}
+static_assert(bound(kStats1) && bound(kStats2), "every stat of the table is bound once, in its order");
+
+#define VH2_SLOT(p, S)                                                                                       \
+    PlayerSheet::Slot {                                                                                      \
+        PS::p##S, PS::p##S##_ID, PS::p##S##Level, PS::p##S##_prefix, PS::p##S##_sufix, PS::p##S##ItemKeyID   \
+    }
+#define VH2_SHEET(n, list, P, p)                                                                             \
+    PlayerSheet {                                                                                            \
+        .number = n, .stats = list, .playerLevel = PS::P##playerLevel, .strLevel = PS::P##strLevel,          \
+        .dexLevel = PS::P##dexLevel, .conLevel = PS::P##conLevel, .intLevel = PS::P##intLevel,               \
+        .spiLevel = PS::P##spiLevel, .coins = PS::P##coins, .soulLevel = PS::P##soulLevel,                   \
+        .Health = PS::P##Health, .Stam = PS::P##Stam, .maxHealth = PS::P##maxHealth,                         \
+        .maxStam = PS::P##maxStam, .HPItem = PS::P##HPItem, .StamItem = PS::P##StamItem,                     \
+        .damage = PS::P##damage, .oDamage = PS::P##oDamage, .damageItem = PS::P##damageItem,                 \
+        .finalDamage = PS::P##finalDamage, .oFinalDamage = PS::P##oFinalDamage,                              \
+        .attackSpeed = PS::P##attackSpeed, .offAttackSpeed = PS::P##offAttackSpeed,                          \
+        .scaleType = PS::P##scaleType, .offScaleType = PS::P##offScaleType, .rune = VH2_SLOT(p, slotRune),   \
+        .amulet = VH2_SLOT(p, slotAmulet), .ring = VH2_SLOT(p, slotRing), .helm = VH2_SLOT(p, slotHelm),     \
+        .cape = VH2_SLOT(p, slotCape), .chest = VH2_SLOT(p, slotChest), .boots = VH2_SLOT(p, slotBoots),     \
+        .mainHand = VH2_SLOT(p, slotWeapon_01), .offHand = VH2_SLOT(p, slotWeapon_02),                       \
+        .mainRarity = PS::p##slotWeapon_01rarity, .offRarity = PS::p##slotWeapon_02rarity,                   \
+        .offhandWeapon = PS::p##slotWeapon_02_offhand                                                        \
     }
 
-Sheet player1() {
-    return VH2_SHEET();
+} // namespace
+
+void PlayerSheet::Stat::set(double v) const {
+    if (total)
+        *total = toInt32(v);
+    else
+        *realTotal = v;
 }
-Sheet player2() {
-    return VH2_SHEET(Player2);
+
+const PlayerSheet& PlayerStats::sheet(int n) {
+    // Built once: a hero reads its sheet every frame.
+    static const PlayerSheet one = VH2_SHEET(0, kStats1, , ), two = VH2_SHEET(1, kStats2, Player2, player2);
+    return n == 1 ? two : one;
 }
+#undef VH2_SHEET
+#undef VH2_SLOT
+
+FighterStats PlayerStats::totals(int n) {
+    const PlayerSheet& s = sheet(n);
+    FighterStats f;
+    f.maxHP = s.maxHealth;
+    f.maxStam = s.maxStam;
+    f.runSpeed = s[st::runSpeed].value();
+    f.Damage = s.finalDamage;
+    f.offDamage = s.oFinalDamage;
+    f.DamageDrain = s.damage;
+    f.offDamageDrain = s.oDamage;
+    f.attackSpeed = s.attackSpeed;
+    f.offAttackSpeed = s.offAttackSpeed;
+    f.armor = s[st::armor].value();
+    f.magicArmor = s[st::magicArmor].value();
+    f.Int = s[st::intel].value();
+    for (const st::Row& row : st::rows)
+        if (row.fighter) f.*row.fighter = *s[row.id].total;
+    return f;
+}
+
+namespace {
 
 // The damage of one hand: two-stat scalings add the level, and so do the main hand's one-stat ones.
-double handDamage(const Sheet& s, const std::string& type, double base, bool mainHand) {
+double handDamage(const PlayerSheet& s, const std::string& type, double base, bool mainHand) {
     const double L = s.playerLevel;
     const double oneStatLevel = mainHand ? L : 0;
-    if (type == "strdex") return base + s.str.total + s.dex.total + L - 20;
-    if (type == "strspi") return base + s.spirit.total + s.str.total + L - 20;
-    if (type == "dexint") return base + s.dex.total + s.intel.total + L - 20;
-    if (type == "str") return base + s.str.total + oneStatLevel - 10;
-    if (type == "dex") return base + s.dex.total + oneStatLevel - 10;
-    if (type == "int") return base + s.intel.total + oneStatLevel - 10;
-    if (type == "spi") return base + s.spirit.total + oneStatLevel - 10;
+    const double str = s[st::str].value(), dex = s[st::dex].value(), intel = s[st::intel].value(),
+                 spi = s[st::spirit].value();
+    if (type == "strdex") return base + str + dex + L - 20;
+    if (type == "strspi") return base + spi + str + L - 20;
+    if (type == "dexint") return base + dex + intel + L - 20;
+    if (type == "str") return base + str + oneStatLevel - 10;
+    if (type == "dex") return base + dex + oneStatLevel - 10;
+    if (type == "int") return base + intel + oneStatLevel - 10;
+    if (type == "spi") return base + spi + oneStatLevel - 10;
     return base; // "con", "" and anything unknown
 }
 
-void derive(Sheet s) {
-    auto primary = [](Triple t, std::int32_t level) {
-        t.total = toInt32(double(t.item) + t.bonus + level + 9);
-    };
-    primary(s.dex, s.dexLevel);
-    primary(s.str, s.strLevel);
-    primary(s.con, s.conLevel);
-    primary(s.intel, s.intLevel);
-    primary(s.spirit, s.spiLevel);
+void derive(const PlayerSheet& s) {
+    for (const Stat& t : s.stats)
+        if (t.level) t.set(double(*t.item) + *t.bonus + *t.level + 9);
 
     // Worked out as a fraction, then cut toward zero: 9 gives 0, 5 gives -1.
-    s.critBonus = toInt32(s.dex.total / 5.0 - 2);
-    s.cleaveBonus = toInt32(s.str.total / 5.0 - 2);
-    s.procBonus = toInt32(s.intel.total / 5.0 - 2);
-    s.holyBonus = toInt32(s.spirit.total / 5.0 - 2);
+    auto fifth = [&](st::Id from) { return toInt32(s[from].value() / 5.0 - 2); };
+    *s[st::crit].bonus = fifth(st::dex);
+    *s[st::cleave].bonus = fifth(st::str);
+    *s[st::proc].bonus = fifth(st::intel);
+    *s[st::holy].bonus = fifth(st::spirit);
 
-    auto sum = [](Triple t) { t.total = toInt32(double(t.item) + t.bonus); };
-    sum(s.armor);
-    sum(s.magicArmor);
-    for (Triple t : s.sums) sum(t);
-    s.runSpeed = double(s.runSpeedItem) + s.runSpeedBonus;
+    for (const Stat& t : s.stats)
+        if (st::rows[t.id].lists & st::Derived) t.set(double(*t.item) + *t.bonus);
 
-    s.maxHealth = s.con.total * 5.0 + s.HPItem + 200;
-    s.maxStam = s.con.total * 10.0 + s.StamItem;
+    const double con = s[st::con].value();
+    s.maxHealth = con * 5.0 + s.HPItem + 200;
+    s.maxStam = con * 10.0 + s.StamItem;
 
     s.finalDamage = handDamage(s, s.scaleType, s.damage, true) + s.damageItem;
     s.oFinalDamage = handDamage(s, s.offScaleType, s.oDamage, false) + s.damageItem;
@@ -722,39 +759,28 @@ void PlayerStats::setbonus() {
     setbonusName = "";
     setbonusStat1Name = setbonusStat2Name = setbonusStat3Name = "";
     setbonusStat1 = setbonusStat2 = setbonusStat3 = 0;
-    for (std::int32_t* part :
-         {&armorBonus,       &berserkBonus,    &buffBonus,      &chopBonus,  &conBonus,
-          &deathStrikeBonus, &dexBonus,        &dodgeBonus,     &furyBonus,  &intelBonus,
-          &lifeStealBonus,   &magicArmorBonus, &parryBonus,     &phaseBonus, &regenBonus,
-          &runSpeedBonus,    &spiritBonus,     &strBonus,       &stunBonus,  &superCleaveBonus,
-          &superCritBonus,   &superProcBonus,  &superSmiteBonus})
-        *part = 0;
+    // Not every part: block, cleave, crit, proc, smite and invincible keep theirs.
+    for (const Stat& t : sheet(0).stats)
+        if (st::rows[t.id].lists & st::SetbonusClears) *t.bonus = 0;
 }
 
 void PlayerStats::statsTotal() {
     setbonus();
-    derive(player1());
-    derive(player2()); // player 2 has no set bonus: its bonus parts keep what they hold
+    derive(sheet(0));
+    derive(sheet(1)); // player 2 has no set bonus: its bonus parts keep what they hold
 }
 
 void PlayerStats::bonusReset() {
-    armor = armorItem = magicArmor = magicArmorItem = HPItem = 0;
-    strItem = strShrine;
-    dexItem = dexShrine;
-    conItem = conShrine;
-    intelItem = intelShrine;
-    spiritItem = spiritShrine;
-    for (std::int32_t* v :
-         {&block,       &blockItem,      &dodge,       &dodgeItem,       &parry,       &parryItem,
-          &phase,       &phaseItem,      &cleave,      &cleaveItem,      &crit,        &critItem,
-          &proc,        &procItem,       &holy,        &holyItem,        &regen,       &regeItem,
-          &stun,        &stunItem,       &chop,        &chopItem,        &lifeSteal,   &lifeStealItem,
-          &invincible,  &invincibleItem, &berserk,     &berserkItem,     &fury,        &furyItem,
-          &buff,        &buffItem,       &deathStrike, &deathStrikeItem, &superCleave, &superCleaveItem,
-          &superCrit,   &superCritItem,  &superProc,   &superProcItem,   &superSmite,  &superSmiteItem,
-          &runSpeedItem})
-        *v = 0;
-    runSpeed = 0;
+    // A primary's item part falls back to its shrine gain; every other stat loses its total and item part.
+    for (const Stat& t : sheet(0).stats) {
+        if (t.shrine) {
+            *t.item = *t.shrine;
+        } else {
+            t.set(0);
+            *t.item = 0;
+        }
+    }
+    HPItem = 0;
     StamItem = 10;
 }
 
@@ -812,17 +838,20 @@ void PlayerStats::statsReset() {
     Player2playerLevel = 1;
     Player2coins = 0;
 
-    for (Sheet s : {player1(), player2()}) {
+    for (int n : {0, 1}) {
+        const PlayerSheet& s = sheet(n);
         s.playerLevel = 1;
         s.strLevel = s.dexLevel = s.conLevel = s.intLevel = s.spiLevel = 1;
         s.maxStam = 100;
         s.maxHealth = 40;
         s.HPItem = s.StamItem = 0;
         s.damage = s.damageItem = s.oDamage = 0;
-        s.armor.total = s.magicArmor.total = 0;
-        for (Triple t : {s.str, s.dex, s.con, s.intel, s.spirit}) {
-            t.total = 10;
-            t.item = t.bonus = 0;
+        s[st::armor].set(0);
+        s[st::magicArmor].set(0);
+        for (const Stat& t : s.stats) {
+            if (!t.level) continue; // the primaries
+            t.set(10);
+            *t.item = *t.bonus = 0;
         }
     }
     attackSpeed = offAttackSpeed = Player2attackSpeed = Player2offAttackSpeed = 0;

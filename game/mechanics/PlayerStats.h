@@ -1,16 +1,69 @@
 #pragma once
 // The character sheet of player 1 and player 2 and the progress of the run. Every field is public and
 // static; owners change them where a thing happens and write the matching store key themselves.
-// Player 2's twins carry the prefix Player2 (levels, counters, stats, weapons) or player2 (slots).
+// Player 2's twins carry the prefix Player2 (levels, counters, stats, weapons) or player2 (slots); code
+// that serves either player reaches them through sheet(n) instead of choosing a name.
 // An int field takes a stored fraction cut toward zero (engine::toInt32); a number field without a start
 // value starts as NaN; a text without one starts unset (std::nullopt).
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "mechanics/FighterStats.h"
+#include "mechanics/StatTable.h"
+
+// One player's side of the sheet, by reference into the fields of PlayerStats: the derivation, the
+// hand-over, the equipment, the level-up, the save's keys and the hero reach a player's fields through
+// it, so none of them asks which player it serves. `PlayerStats::sheet(n)` gives player n's.
+struct PlayerSheet {
+    // One stat's fields: its total, item part and bonus part (a primary also has a level part and a
+    // shrine gain). Stat i is the StatTable's row i.
+    struct Stat {
+        stattable::Id id;
+        std::int32_t* total = nullptr; // null where the total is a real number:
+        double* realTotal = nullptr;   // the run speed's
+        std::int32_t* item = nullptr;
+        std::int32_t* bonus = nullptr;
+        std::int32_t* level = nullptr;
+        std::int32_t* shrine = nullptr;
+
+        double value() const { return total ? *total : *realTotal; }
+        void set(double v) const; // a whole total takes v cut toward zero
+    };
+    // One equipment slot: flag, identifier, level, affixes and instance number.
+    struct Slot {
+        bool& filled;
+        std::string& id;
+        std::int32_t &level, &prefix, &sufix, &itemKey;
+    };
+
+    int number; // 0 player 1, 1 player 2
+    std::array<Stat, stattable::count> stats;
+    double& playerLevel;
+    std::int32_t &strLevel, &dexLevel, &conLevel, &intLevel, &spiLevel;
+    std::int32_t &coins, &soulLevel;
+    double &Health, &Stam;
+    double &maxHealth, &maxStam;
+    std::int32_t &HPItem, &StamItem;
+    double &damage, &oDamage, &damageItem, &finalDamage, &oFinalDamage, &attackSpeed, &offAttackSpeed;
+    std::string &scaleType, &offScaleType;
+    Slot rune, amulet, ring, helm, cape, chest, boots, mainHand, offHand;
+    std::int32_t &mainRarity, &offRarity;
+    bool& offhandWeapon; // the off hand holds a one-handed weapon or a dagger
+
+    const Stat& operator[](stattable::Id id) const { return stats[id]; }
+};
+
 class PlayerStats {
   public:
     PlayerStats() = delete;
+
+    // Player 1's sheet (0) or player 2's (1; any other number reads as player 1's), built once.
+    static const PlayerSheet& sheet(int n);
+    // What player n's sheet hands its hero's fighter: the totals and both hands' damage and speed, with
+    // the run speed as the sheet holds it (the hero takes a hundredth of it).
+    static FighterStats totals(int n);
 
     // Recomputes every derived value of both players (player 1's set bonus first).
     static void statsTotal();
@@ -23,7 +76,7 @@ class PlayerStats {
     // The most any one part of a set bonus can give (the bounds of a peer's values are held to it).
     static std::int32_t largestSetBonus();
 
-    // Every field back to the value it has when the program starts (scripts/StartState.h runs it).
+    // Every field back to the value it has when the program starts (game/StartState.h runs it).
     static void restoreStart();
     // Every field as "name=value" lines, in declaration order (tests compare states with it).
     static std::string describeState();

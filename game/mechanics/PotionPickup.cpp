@@ -82,8 +82,9 @@ void Potion::update() {
     if (get) {
         if (!visible) sprite->play("play");
         visible = true;
-        x = playerNumber == 1 ? Global::Player2X : Global::PlayerX;
-        y = (playerNumber == 1 ? Global::Player2Y : Global::PlayerY) - 26;
+        const PlayerSeat& hero = Global::seat(playerNumber);
+        x = hero.x;
+        y = hero.y - 26;
         setLayer(kOverHero);
         shadow->visible = false;
         if (fadeOut(*this, *sprite, -0.1)) return;

@@ -1,12 +1,15 @@
 #pragma once
 // The one place that turns a class name into an object: the level loader (each element names the class
-// it makes), the enemy table, the spawners and the summons all build through here, so no other unit
-// needs the kinds' headers. A name that is no kind makes nothing and is logged; nothing here throws.
+// it makes), the enemy table, the spawners, the summons and every object that puts another into the
+// world all build through here, and ask here whether a kind is in a scene, so no other unit needs the
+// kinds' headers. A name that is no kind makes nothing and is logged; nothing here throws.
 //
 //     auto torch = factory::make("Torch", {x, y, node});              // a level element
-//     auto knight = factory::make("Humanoid", {x, y, {}, "Castle Knight"});
+//     factory::add(*scene(), "Humanoid", {x, y, {}, "Castle Knight"}); // made and queued in the scene
+//     if (factory::has(*scene(), "Fiend")) ...                        // a Fiend, or one derived from it
 //
-// Adding a kind: its own files, and its row in Factory.cpp (docs/factory.md).
+// The rows are in FactoryRows.cpp, the only unit that includes the kinds; it has no header, so a kind
+// that asks the factory for another never closes an include circle (docs/factory.md).
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -14,6 +17,10 @@
 #include <pugixml.hpp>
 
 #include "engine/Entity.h"
+
+namespace engine {
+class Scene;
+}
 
 namespace factory {
 
@@ -25,7 +32,7 @@ struct Spot {
 
     int x, y;
     pugi::xml_node node;   // the level element it comes from
-    std::string_view name; // the name an armed human is built with ("Castle Knight")
+    std::string_view name; // the name it is built with: an armed human's ("Castle Knight"), a shrine's stat
     int number = 0;        // the loader's own argument: a crate's order number, a chest's box type
 };
 
@@ -34,14 +41,24 @@ using Maker = std::shared_ptr<engine::Entity> (*)(const Spot&);
 struct Kind {
     std::string_view cls;
     Maker make;
+    bool (*has)(const engine::Scene&);  // an object of the class or of one derived from it is in the scene
+    int (*count)(const engine::Scene&); // how many objects of exactly the class the scene counts
 };
 
-// Every kind, by class name (for tests and tools).
+// Every kind, by class name, in the order of the rows (FactoryRows.cpp; for tests and tools).
 const std::vector<Kind>& kinds();
 // The kind of that class name; null for a name that is no kind.
 const Kind* find(std::string_view cls);
 
 // A new object of the class at the spot; null, with an error line, for a name that is no kind.
 std::shared_ptr<engine::Entity> make(std::string_view cls, const Spot& spot);
+// The same, queued into the scene (engine::Scene::add) when made; returns the new object.
+std::shared_ptr<engine::Entity> add(engine::Scene& scene, std::string_view cls, const Spot& spot);
+
+// The scene's class queries by name: `has` as engine::Scene::has (the class or one derived from it),
+// `count` as engine::Scene::classCount (exactly the class; it changes in the adding step). A name that
+// is no kind is in no scene, and says so once.
+bool has(const engine::Scene& scene, std::string_view cls);
+int count(const engine::Scene& scene, std::string_view cls);
 
 } // namespace factory

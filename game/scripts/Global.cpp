@@ -139,6 +139,28 @@ Global::Point Global::arrivalPoint() {
     return {std::clamp(StartX, 0, std::max(levelWidth, 0)), std::clamp(StartY, 0, std::max(levelHeight, 0))};
 }
 
+const PlayerSeat& Global::seat(int n) {
+    // Position, move target, aim, request; the actions attack ... the stick's axes; the mouse, the
+    // peers, player 2.
+    // clang-format off
+    static const PlayerSeat seats[] = {
+        {PlayerX, PlayerY, MouseX, MouseY, MouseAngleX, MouseAngleY, equipmentUpdate,
+         "attack", "action", "block", "move-up", "move-down", "move-left", "move-right",
+         "left-axis-x", "left-axis-y",
+         true, true, false},
+        {Player2X, Player2Y, Mouse2X, Mouse2Y, MouseAngle2X, MouseAngle2Y, Player2equipmentUpdate,
+         "player2_attack", "player2_action", "player2_block", "player2_move-up", "player2_move-down",
+         "player2_move-left", "player2_move-right", "player2_left-axis-x", "player2_left-axis-y",
+         false, false, true},
+    };
+    // clang-format on
+    return seats[n == 1 ? 1 : 0];
+}
+
+void Global::requestEquipment(int n) {
+    seat(n).equipmentUpdate = true;
+}
+
 bool Global::actionActive(const char* action) {
     return binder && binder->isActive(action);
 }

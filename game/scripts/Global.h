@@ -15,6 +15,23 @@ namespace engine {
 class Actions;
 }
 
+// One player's seat at the game, by reference into the fields of Global: where its hero stands, walks
+// to and aims, its equipment request, and the names of its input actions, so that a hero reads its own
+// without asking which player it serves. `Global::seat(n)` gives player n's.
+struct PlayerSeat {
+    std::int32_t &x, &y;   // PlayerX/Y, Player2X/Y: where the hero stands
+    double &moveX, &moveY; // MouseX/Y, Mouse2X/Y: its move target
+    double &aimX, &aimY;   // MouseAngleX/Y, MouseAngle2X/Y: its aim point
+    bool& equipmentUpdate; // equipmentUpdate, Player2equipmentUpdate: the rebuild asked of it
+    const char *attack, *action, *block;
+    const char *moveUp, *moveDown, *moveLeft, *moveRight, *axisX, *axisY;
+    // What one seat has and the other has not. Player 1 sits at the mouse: its button fights, the
+    // pointer turns the hero, and the pointer's screens (the equipment, the character sheet) are its
+    // own; its hero speaks for the game to the peer group. Player 2's hero tells its companions so, and
+    // a click hit costs it stamina.
+    bool usesMouse, talksToPeers, player2;
+};
+
 class Global {
   public:
     Global() = delete;
@@ -60,6 +77,11 @@ class Global {
     static bool playerCharged;
     static bool equipmentUpdate;
     static bool Player2equipmentUpdate;
+    // Player 1's seat (0) or player 2's (1; any other number reads as player 1's).
+    static const PlayerSeat& seat(int n);
+    // Asks player n's hero to rebuild its rig and hand its totals over: it takes the request in its
+    // next frame step, so totals and the set bonus follow an equip or a take-off one update later.
+    static void requestEquipment(int n);
 
     // --- Pause, music and lighting ---------------------------------------------------------------------
     static bool paused;
@@ -126,7 +148,7 @@ class Global {
     static bool actionActive(const char* action);
     static void consumeAction(const char* action);
 
-    // Every field back to the value it has when the program starts (scripts/StartState.h runs it).
+    // Every field back to the value it has when the program starts (game/StartState.h runs it).
     static void restoreStart();
     // Every field as "name=value" lines, in declaration order (tests compare states with it).
     static std::string describeState();

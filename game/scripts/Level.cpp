@@ -20,8 +20,6 @@
 #include "scripts/StoreKeys.h"
 #include "scripts/TileSheets.h"
 
-std::function<void(const Level::Placed&, const engine::Entity*)> Level::onPlaced;
-
 namespace {
 
 // What an element says besides its point: its other attributes in document order.
@@ -218,11 +216,11 @@ factory::Spot Level::spotOf(const pugi::xml_node& node) {
 
 void Level::place(std::string_view cls, const factory::Spot& spot, std::string detail) {
     auto made = factory::make(cls, spot);
-    if (onPlaced) {
+    if (PlayServices* play = PlayServices::of(scene()); play && play->levelWatched()) {
         std::string said = describe(spot.node);
         if (!spot.name.empty()) said += (said.empty() ? "\"" : ", \"") + std::string(spot.name) + "\"";
         if (!detail.empty()) said += (said.empty() ? "" : ", ") + detail;
-        onPlaced({element_, std::string(cls), std::move(said), spot.x, spot.y}, made.get());
+        play->levelPlaced({element_, std::string(cls), std::move(said), spot.x, spot.y}, made.get());
     }
     if (made) scene()->add(made);
 }

@@ -5,7 +5,6 @@
 // document lists, one element name at a time in a fixed order, so that what one kind of object reads
 // while it is built (the level's name and size, the theme) is already the new level's.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +18,7 @@
 #include "scripts/EnemyTable.h"
 #include "scripts/Factory.h"
 #include "scripts/LevelDocument.h"
+#include "scripts/PlayServices.h"
 
 class Level : public engine::Entity, public EnemyTable {
   public:
@@ -47,16 +47,9 @@ class Level : public engine::Entity, public EnemyTable {
     // `key`, `bosskey` or `randomtreasure` element.
     void spawnEnemy(int x, int y);
 
-    // An object the document asks for: the element, the class and what the loader decided.
-    struct Placed {
-        std::string element; // the element that asked for it
-        std::string cls;     // the class it makes
-        std::string detail;  // the arguments that decide what it is ("Castle Knight", "box 4" ...)
-        int x = 0, y = 0;
-    };
-    // Called for every object the pass asks for, as it is met: `made` is the new object, not yet in the
-    // scene (tools, tests).
-    static std::function<void(const Placed&, const engine::Entity* made)> onPlaced;
+    // An object the document asks for; the pass shows each to the play scene's watcher as it is met
+    // (PlayServices::levelPlaced).
+    using Placed = LevelPlaced;
 
     // One row of the load pass: the elements of one name in one container, what they make (the class the
     // factory builds; "" where the rule decides), and the rule that handles each.

@@ -8,7 +8,7 @@ namespace scenes {
 namespace {
 
 Makers& installed() {
-    static Makers m;
+    static Makers m = defaultMakers();
     return m;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The switches between the game's scenes. Pages, menus and buttons ask for the next scene here instead
 // of building it, so none of them needs another scene's header and the scenes never include each other
-// in a circle. The scenes themselves are made by the makers that start-up installs (Main).
+// in a circle. The scenes themselves are made by the game's makers (defaultMakers, in SceneMakers.cpp at
+// the top of the game, the one unit that includes every scene), unless a test installs its own.
 //
 //     scenes::play("", PlayerStats::userCharacter);   // resume the stored level
 //     scenes::options();
@@ -26,7 +27,9 @@ struct Makers {
     PlayMaker play;
 };
 
-// Start-up installs the makers once; a switch with no maker is logged and changes nothing.
+// The makers of the game's own scenes; in use from the start, and again after every start-state reset.
+const Makers& defaultMakers();
+// Puts other makers in their place (tests); a switch with no maker is logged and changes nothing.
 void install(Makers makers);
 
 void title();

@@ -4,6 +4,7 @@
 
 #include "mechanics/Achievements.h"
 #include "mechanics/PlayerStats.h"
+#include "mechanics/StatTable.h"
 #include "scripts/Global.h"
 
 namespace storekeys {
@@ -21,105 +22,71 @@ struct Builder {
     }
 };
 
-// The 25 item-stat sums that saveStats writes, in its order, for one player.
-std::vector<std::pair<std::string, std::int32_t*>> sums(bool p2) {
-#define VH2_SUM(n)                                                                                           \
-    { #n, p2 ? &P::Player2##n : &P::n }
-    return {
-        VH2_SUM(strItem),       VH2_SUM(dexItem),         VH2_SUM(conItem),         VH2_SUM(intelItem),
-        VH2_SUM(spiritItem),    VH2_SUM(deathStrikeItem), VH2_SUM(superCleaveItem), VH2_SUM(superCritItem),
-        VH2_SUM(superProcItem), VH2_SUM(superSmiteItem),  VH2_SUM(runSpeedItem),    VH2_SUM(blockItem),
-        VH2_SUM(dodgeItem),     VH2_SUM(parryItem),       VH2_SUM(phaseItem),       VH2_SUM(cleaveItem),
-        VH2_SUM(critItem),      VH2_SUM(procItem),        VH2_SUM(holyItem),        VH2_SUM(buffItem),
-        VH2_SUM(berserkItem),   VH2_SUM(stunItem),        VH2_SUM(regeItem),        VH2_SUM(chopItem),
-        VH2_SUM(lifeStealItem)};
-#undef VH2_SUM
-}
-
 void addStats(Builder& b, bool p2) {
     const std::string pre = p2 ? "Player2" : "";
+    const PlayerSheet& s = P::sheet(p2 ? 1 : 0);
     const std::uint32_t read = Load | SaveStats;
-#define VH2_F(n) (p2 ? &P::Player2##n : &P::n)
-    b.add(pre + "playerLevel", VH2_F(playerLevel), read, level);
-    b.add(pre + "soulLevel", VH2_F(soulLevel), p2 ? SaveStats : read, level); // player 2's is never read back
-    b.add(pre + "conLevel", VH2_F(conLevel), read, level);
-    b.add(pre + "strLevel", VH2_F(strLevel), read, level);
-    b.add(pre + "dexLevel", VH2_F(dexLevel), read, level);
-    b.add(pre + "intLevel", VH2_F(intLevel), read, level);
-    b.add(pre + "spiLevel", VH2_F(spiLevel), read, level);
-#undef VH2_F
-    for (auto& [name, field] : sums(p2)) b.add(pre + name, field, read, signedSum);
+    b.add(pre + "playerLevel", &s.playerLevel, read, level);
+    b.add(pre + "soulLevel", &s.soulLevel, p2 ? SaveStats : read, level); // player 2's is never read back
+    b.add(pre + "conLevel", &s.conLevel, read, level);
+    b.add(pre + "strLevel", &s.strLevel, read, level);
+    b.add(pre + "dexLevel", &s.dexLevel, read, level);
+    b.add(pre + "intLevel", &s.intLevel, read, level);
+    b.add(pre + "spiLevel", &s.spiLevel, read, level);
+    // The item-stat sums, in the stat table's order, which is saveStats'.
+    for (const stattable::Row& row : stattable::rows)
+        if (row.lists & stattable::Saved) b.add(pre + row.itemKey, s[row.id].item, read, signedSum);
 }
 
 void addShrines(Builder& b, bool p2) {
-    const std::string pre = p2 ? "Player2" : "";
-#define VH2_F(n) (p2 ? &P::Player2##n : &P::n)
-    b.add(pre + "strShrine", VH2_F(strShrine), Load | SaveStats, level);
-    b.add(pre + "dexShrine", VH2_F(dexShrine), Load | SaveStats, level);
-    b.add(pre + "conShrine", VH2_F(conShrine), Load | SaveStats, level);
-    b.add(pre + "intelShrine", VH2_F(intelShrine), Load | SaveStats, level);
-    b.add(pre + "spiritShrine", VH2_F(spiritShrine), Load | SaveStats, level);
-#undef VH2_F
+    const PlayerSheet& s = P::sheet(p2 ? 1 : 0);
+    for (auto [stat, id] : {std::pair{"str", stattable::str},
+                            {"dex", stattable::dex},
+                            {"con", stattable::con},
+                            {"intel", stattable::intel},
+                            {"spirit", stattable::spirit}})
+        b.add(shrineKey(stat, p2), s[id].shrine, Load | SaveStats, level);
 }
 
 void addWeapons(Builder& b, bool p2) {
     const std::string pre = p2 ? "Player2" : "";
+    const PlayerSheet& s = P::sheet(p2 ? 1 : 0);
     const std::uint32_t items = p2 ? SaveItems2 : SaveItems;
-#define VH2_F(n) (p2 ? &P::Player2##n : &P::n)
-    b.add(pre + "damage", VH2_F(damage), Load | items, signedSum);
-    b.add(pre + "damageItem", VH2_F(damageItem), Load | items, signedSum);
-    b.add(pre + "oDamage", VH2_F(oDamage), Load | items, signedSum);
-    b.add(pre + "armor", VH2_F(armor), items);
-    b.add(pre + "armorItem", VH2_F(armorItem), Load | items, signedSum);
-    b.add(pre + "armorBonus", VH2_F(armorBonus), items);
-    b.add(pre + "magicArmor", VH2_F(magicArmor), items);
-    b.add(pre + "magicArmorItem", VH2_F(magicArmorItem), Load | items, signedSum);
-    b.add(pre + "magicArmorBonus", VH2_F(magicArmorBonus), items);
-    b.add(pre + "attackSpeed", VH2_F(attackSpeed), Load | items, signedSum);
-    b.add(pre + "offAttackSpeed", VH2_F(offAttackSpeed), Load | items, signedSum);
-    b.add(pre + "scaleType", VH2_F(scaleType), Load | items);
-    b.add(pre + "offScaleType", VH2_F(offScaleType), Load | items);
-#undef VH2_F
+    const PlayerSheet::Stat &armor = s[stattable::armor], &magicArmor = s[stattable::magicArmor];
+    b.add(pre + "damage", &s.damage, Load | items, signedSum);
+    b.add(pre + "damageItem", &s.damageItem, Load | items, signedSum);
+    b.add(pre + "oDamage", &s.oDamage, Load | items, signedSum);
+    b.add(pre + "armor", armor.total, items);
+    b.add(pre + "armorItem", armor.item, Load | items, signedSum);
+    b.add(pre + "armorBonus", armor.bonus, items);
+    b.add(pre + "magicArmor", magicArmor.total, items);
+    b.add(pre + "magicArmorItem", magicArmor.item, Load | items, signedSum);
+    b.add(pre + "magicArmorBonus", magicArmor.bonus, items);
+    b.add(pre + "attackSpeed", &s.attackSpeed, Load | items, signedSum);
+    b.add(pre + "offAttackSpeed", &s.offAttackSpeed, Load | items, signedSum);
+    b.add(pre + "scaleType", &s.scaleType, Load | items);
+    b.add(pre + "offScaleType", &s.offScaleType, Load | items);
 }
 
 void addEquipment(Builder& b, bool p2) {
     const std::string pre = p2 ? "player2" : "";
+    const PlayerSheet& s = P::sheet(p2 ? 1 : 0);
     const std::uint32_t items = p2 ? SaveItems2 : SaveItems;
-    // The fields of slot S, player 1 then player 2.
-    struct SlotFields {
-        bool* flag[2];
-        std::string* id[2];
-        std::int32_t *prefix[2], *sufix[2], *level[2], *itemKey[2];
-    };
-#define VH2_SLOT(S)                                                                                          \
-    SlotFields {                                                                                             \
-        {&P::slot##S, &P::player2slot##S}, {&P::slot##S##_ID, &P::player2slot##S##_ID},                      \
-            {&P::slot##S##_prefix, &P::player2slot##S##_prefix},                                             \
-            {&P::slot##S##_sufix, &P::player2slot##S##_sufix},                                               \
-            {&P::slot##S##Level, &P::player2slot##S##Level}, {                                               \
-            &P::slot##S##ItemKeyID, &P::player2slot##S##ItemKeyID                                            \
-        }                                                                                                    \
-    }
-    const SlotFields fields[] = {VH2_SLOT(Weapon_01), VH2_SLOT(Weapon_02), VH2_SLOT(Rune),
-                                 VH2_SLOT(Amulet),    VH2_SLOT(Ring),      VH2_SLOT(Helm),
-                                 VH2_SLOT(Chest),     VH2_SLOT(Boots),     VH2_SLOT(Cape)};
-#undef VH2_SLOT
-    const int p = p2 ? 1 : 0;
-    for (int i = 0; i < 9; ++i) {
+    const PlayerSheet::Slot* slots[std::size(kSlots)] = {
+        &s.mainHand, &s.offHand, &s.rune, &s.amulet, &s.ring, &s.helm, &s.chest, &s.boots, &s.cape};
+    for (std::size_t i = 0; i < std::size(kSlots); ++i) {
         const std::string base = pre + "slot" + kSlots[i];
-        b.add(base, fields[i].flag[p], Load | items);
-        b.add(base + "_ID", fields[i].id[p], Load | items);
-        b.add(base + "_prefix", fields[i].prefix[p], Load | items, affix);
-        b.add(base + "_sufix", fields[i].sufix[p], Load | items, affix);
-        b.add(base + "Level", fields[i].level[p], Load | items, level);
-        b.add(base + "ItemKeyID", fields[i].itemKey[p], items); // stored, never read back
+        const PlayerSheet::Slot& slot = *slots[i];
+        b.add(base, &slot.filled, Load | items);
+        b.add(base + "_ID", &slot.id, Load | items);
+        b.add(base + "_prefix", &slot.prefix, Load | items, affix);
+        b.add(base + "_sufix", &slot.sufix, Load | items, affix);
+        b.add(base + "Level", &slot.level, Load | items, level);
+        b.add(base + "ItemKeyID", &slot.itemKey, items); // stored, never read back
     }
-    b.add(pre + "slotWeapon_02_offhand", p2 ? &P::player2slotWeapon_02_offhand : &P::slotWeapon_02_offhand,
-          Load | items);
-    b.add(pre + "slotWeapon_01rarity", p2 ? &P::player2slotWeapon_01rarity : &P::slotWeapon_01rarity,
-          Load | items, rarity);
-    b.add(pre + "slotWeapon_02rarity", p2 ? &P::player2slotWeapon_02rarity : &P::slotWeapon_02rarity,
-          Load | items, rarity);
+    b.add(pre + "slotWeapon_02_offhand", &s.offhandWeapon, Load | items);
+    b.add(pre + "slotWeapon_01rarity", &s.mainRarity, Load | items, rarity);
+    b.add(pre + "slotWeapon_02rarity", &s.offRarity, Load | items, rarity);
 }
 
 std::vector<Key> build() {
@@ -155,8 +122,8 @@ std::vector<Key> build() {
     b.add(newCharacter, &P::newCharacter, Load | SaveGameworld);
     b.add("StartX", &Global::StartX, Load | SaveGameworld, position);
     b.add("StartY", &Global::StartY, Load | SaveGameworld, position);
-    b.add("LevelStartX", &Global::LevelStartX, SaveGameworld);
-    b.add("LevelStartY", &Global::LevelStartY, SaveGameworld);
+    b.add(LevelStartX, &Global::LevelStartX, SaveGameworld);
+    b.add(LevelStartY, &Global::LevelStartY, SaveGameworld);
     b.add(coinCounter, &P::coinCounter, Load | SaveGameworld, counter);
     b.add(coins, &P::coins, Load | SaveGameworld, counter);
     b.add(Player2coinCounter, &P::Player2coinCounter, Load | SaveGameworld, counter);

@@ -13,6 +13,7 @@
 #include "GUI/inventory/lifeIco.h"
 #include "GameWorld.h"
 #include "Main.h"
+#include "StartState.h"
 #include "character/Player.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
@@ -21,7 +22,6 @@
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
 #include "scripts/Scenes.h"
-#include "scripts/StartState.h"
 #include "scripts/saveGame.h"
 
 namespace screenwalk {
@@ -231,7 +231,7 @@ const std::vector<Screen>& table() {
              wearSet();
              s.frames(kTitleGone);
              lifeIco::open = true;
-             lifeIco::opener(Session::scene());
+             Session::world().openCharacterSheet(true);
              s.frames(25); // the passives are in
              return layout::Rules{};
          }},
@@ -251,7 +251,7 @@ const std::vector<Screen>& table() {
              PlayerStats::slot1Locked = PlayerStats::slot5Locked = PlayerStats::slot9Locked = true;
              s.frames(kTitleGone);
              InventoryIco::open = true;
-             InventoryIco::opener(Session::scene());
+             Session::world().openEquipment();
              Global::itemSelectedX = 2, Global::itemSelectedY = 2; // the chest: its tooltip shows
              s.frames(15);
              return layout::Rules{};
@@ -263,7 +263,7 @@ const std::vector<Screen>& table() {
              PlayerStats::slot4Locked = PlayerStats::slot7Locked = true;
              s.frames(kTitleGone);
              InventoryIco::open = true;
-             InventoryIco::opener(Session::scene());
+             Session::world().openEquipment();
              Global::itemSelectedX = 3, Global::itemSelectedY = 1; // the cape, in the corner
              s.frames(15);
              return layout::Rules{};

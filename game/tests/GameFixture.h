@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "GameWorld.h"
 #include "Main.h"
 #include "SoundPlayer.h"
+#include "StartState.h"
 #include "engine/Engine.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
@@ -30,7 +32,6 @@
 #include "scripts/Global.h"
 #include "scripts/Level.h"
 #include "scripts/LevelDocument.h"
-#include "scripts/StartState.h"
 #include "scripts/saveGame.h"
 
 // A level document built in a test: the root's attributes, the layers by element name, and the object
@@ -129,10 +130,13 @@ class GameFixture : public ::testing::Test {
 
     // Makes a play scene of that name current (booting first when needed) and runs the frame that
     // switches to it: its constructor's entities have entered, begin() has run, and nothing of the new
-    // scene has been updated yet.
-    GameWorld& enter(const std::string& levelName, const std::string& userName = "") {
+    // scene has been updated yet. A fixture may enter a play scene of its own that stands in for some of
+    // the play services.
+    template <typename World = GameWorld>
+    World& enter(const std::string& levelName, const std::string& userName = "") {
         if (!shell_) boot();
-        auto world = std::make_shared<GameWorld>(levelName, userName);
+        auto world = std::make_shared<World>(levelName, userName);
+        world->levelWatcher = levelWatcher;
         engine::engine().setScene(world);
         frames(1);
         if (!withHero) takeOutHero(*world);
@@ -141,6 +145,8 @@ class GameFixture : public ::testing::Test {
     // Fixtures that stand in for the hero with plain entities, and set its published position and the
     // sheet's health themselves, play without the scene's own hero.
     bool withHero = true;
+    // Watches the load pass of every level entered from now on.
+    std::function<void(const LevelPlaced&, const engine::Entity*)> levelWatcher;
     // Takes the play scene's hero out, with its Heart, its Combat and its light, before its first update.
     static void takeOutHero(GameWorld& world) {
         if (!world.player || world.player->scene() != &world) return;

@@ -65,7 +65,7 @@ TEST(EnemyStats, RowsReadTheirTierCells) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EnemyStatFields f;
+        FighterStats f;
         ASSERT_TRUE(enemystats::apply(c.name, fresh, 256, f));
         EXPECT_DOUBLE_EQ(f.cost, c.cost);
         EXPECT_DOUBLE_EQ(f.maxHP, c.maxHP);
@@ -75,7 +75,7 @@ TEST(EnemyStats, RowsReadTheirTierCells) {
 }
 
 TEST(EnemyStats, TheWifeCellSaturatesInsteadOfOverflowing) {
-    EnemyStatFields f;
+    FighterStats f;
     ASSERT_TRUE(
         enemystats::apply("Baphomet", EnemyTiers::of(1, 1, 1), std::numeric_limits<std::int32_t>::max(), f));
     EXPECT_DOUBLE_EQ(f.maxHP, std::numeric_limits<std::int32_t>::max());
@@ -85,7 +85,7 @@ TEST(EnemyStats, ARowSetsOnlyWhatItNames) {
     const EnemyTiers t = EnemyTiers::of(1, 1, 1);
 
     // "Thief" names no attack speed: the speed its weapon gave it stays.
-    EnemyStatFields thief;
+    FighterStats thief;
     thief.attackSpeed = 0.042;
     ASSERT_TRUE(enemystats::apply("Thief", t, 256, thief));
     EXPECT_DOUBLE_EQ(thief.attackSpeed, 0.042);
@@ -95,7 +95,7 @@ TEST(EnemyStats, ARowSetsOnlyWhatItNames) {
     EXPECT_FALSE(thief.magicBoltType.has_value());
 
     // "Demon Mystic" keeps the element its kind sets before the row.
-    EnemyStatFields mystic;
+    FighterStats mystic;
     mystic.magicBoltType = "gem";
     ASSERT_TRUE(enemystats::apply("Demon Mystic", t, 256, mystic));
     EXPECT_EQ(mystic.magicBoltType, "gem");
@@ -103,26 +103,26 @@ TEST(EnemyStats, ARowSetsOnlyWhatItNames) {
     EXPECT_EQ(mystic.regen, 25);
 
     // A proc chance with no element: its "Magic" bolt stays a magic hit with no element.
-    EnemyStatFields spirit;
+    FighterStats spirit;
     ASSERT_TRUE(enemystats::apply("Spirit", t, 256, spirit));
     EXPECT_EQ(spirit.proc, 15);
     EXPECT_FALSE(spirit.magicBoltType.has_value());
     EXPECT_EQ(spirit.color, Global::colorghostBlood);
     EXPECT_EQ(spirit.textColor, Global::colorGrey);
 
-    EnemyStatFields ghost;
+    FighterStats ghost;
     ASSERT_TRUE(enemystats::apply("Ghost", t, 256, ghost));
     EXPECT_DOUBLE_EQ(ghost.armor, -16);
     EXPECT_DOUBLE_EQ(ghost.runSpeed, 0.075);
 
-    EnemyStatFields leo;
+    FighterStats leo;
     ASSERT_TRUE(enemystats::apply("Leontocephaline", t, 256, leo));
     EXPECT_DOUBLE_EQ(leo.runSpeed, 0);
 }
 
 TEST(EnemyStats, UnknownNamesChangeNothing) {
     for (const char* name : {"Fiend", "Skeleton Minion", "zombie", "", "Zombie "}) {
-        EnemyStatFields f;
+        FighterStats f;
         f.maxHP = 6;
         EXPECT_FALSE(enemystats::apply(name, EnemyTiers::of(1, 1, 1), 256, f)) << name;
         EXPECT_DOUBLE_EQ(f.maxHP, 6);

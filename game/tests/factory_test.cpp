@@ -1,9 +1,17 @@
 // The factory: every name the loader and the enemy table hand it is a kind, each kind has one row and
-// builds, and a name that is no kind makes nothing without failing.
+// builds what its name says, a name that is no kind makes nothing without failing, and the queries by
+// name answer as the scene's own.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
 #include <set>
 #include <string>
+#include <typeinfo>
+
+#if defined(__GNUG__)
+#include <cxxabi.h>
+#endif
 
 #include "GameFixture.h"
 #include "Objects.h" // the level check's
@@ -12,6 +20,18 @@
 #include "scripts/Factory.h"
 
 namespace {
+
+std::string className(const std::type_info& t) {
+#if defined(__GNUG__)
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(t.name(), nullptr, nullptr, &status),
+                                                     &std::free);
+    return status == 0 ? name.get() : t.name();
+#else
+    std::string n = t.name(); // "class Zombie"
+    return n.substr(n.find(' ') + 1);
+#endif
+}
 
 // The loader's elements in the order of its pass, as the level documents name them.
 // clang-format off
@@ -81,6 +101,45 @@ TEST(Factory, TheLevelCheckKnowsExactlyTheElementsTheLoaderReads) {
         check.emplace(std::string(container), std::string(element));
     EXPECT_EQ(loader, check);
     EXPECT_FALSE(levelcheck::knownElement("entities", "dragon"));
+}
+
+using FactoryInPlay = GameFixture;
+
+// A query by name asks about the class of that name's row: a row named for one class that built another
+// would answer for the wrong one.
+TEST_F(FactoryInPlay, EveryRowBuildsTheClassItIsNamedFor) {
+    boot();
+    for (const factory::Kind& k : factory::kinds()) {
+        const auto made = k.make({40, 40});
+        ASSERT_NE(made, nullptr) << k.cls;
+        EXPECT_EQ(className(typeid(*made)), k.cls);
+    }
+}
+
+TEST_F(FactoryInPlay, QueriesByNameAnswerAsTheScenesOwn) {
+    addLevel("ow_c09", LevelXml().str());
+    GameWorld& w = enter("ow_c09");
+    std::vector<std::string> errors;
+    engine::log::setObserver([&](engine::log::Level l, const std::string& line) {
+        if (l == engine::log::Level::Error) errors.push_back(line);
+    });
+    ASSERT_NE(factory::add(w, "Boss_Spirit", {60, 60}), nullptr); // a Spirit_01 of its own class
+    EXPECT_FALSE(factory::has(w, "Spirit_01")) << "not before the adding step";
+    w.updateLists();
+    struct Case {
+        const char* cls;
+        bool has;
+        int count;
+    };
+    const Case cases[] = {
+        {"Boss_Spirit", true, 1}, {"Spirit_01", true, 0}, {"Zombie", false, 0}, {"Spirit", false, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(factory::has(w, c.cls), c.has) << c.cls;
+        EXPECT_EQ(factory::count(w, c.cls), c.count) << c.cls;
+    }
+    engine::log::setObserver(nullptr);
+    ASSERT_EQ(errors.size(), 1u) << "the name that is no kind, once";
+    EXPECT_NE(errors[0].find("\"Spirit\""), std::string::npos) << errors[0];
 }
 
 TEST(Factory, ANameThatIsNoKindMakesNothingAndSaysSo) {

@@ -9,6 +9,7 @@
 #include "LoginPage.h"
 #include "Main.h"
 #include "SoundPlayer.h"
+#include "StartState.h"
 #include "engine/Engine.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
@@ -19,7 +20,6 @@
 #include "engine/platform/HeadlessShell.h"
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
-#include "scripts/StartState.h"
 #include "store_fixture.h"
 
 // The bindings the front end reads, as start-up makes them.
@@ -51,7 +51,6 @@ struct FrontEndTest : SaveStoreTest {
         Main::startUp(7);
         SoundPlayer::init();
         Main::registerFrameServices(); // as start-up does: the store commits at the end of each frame
-        Main::installScenes();         // the pages switch through it, as after start-up
         auto& eng = engine::engine();
         eng.setSize(384, 288);
         eng.masterVolume = 0;

@@ -441,6 +441,39 @@ TEST_F(HeroTest, PlayerTwosLevelUpRaisesItsOwnFields) {
     EXPECT_TRUE(logged("DeathText \"+2 Strength\" kind 3 slot 1 over player 2"));
 }
 
+// Player 2's hero never enters a scene in play, so no run shows its wiring: here it stands beside player
+// 1's, and each must publish, guard, rebuild and level up through its own player's fields alone.
+TEST_F(HeroTest, EachHeroKeepsToItsOwnPlayersFields) {
+    GameWorld& w = play();
+    w.add(w.player2);
+    frames(2);
+    Player& one = hero();
+    Player& two = *w.player2;
+    two.x += 40; // apart, so the published positions tell them apart (a hero may still step a pixel)
+    frames(1);
+    EXPECT_NEAR(Global::Player2X, two.x, 2);
+    EXPECT_NEAR(Global::PlayerX, one.x, 2);
+
+    keyDown(Key::Keypad0); // "player2_action"
+    frames(1);
+    EXPECT_TRUE(two.mouseDown);
+    EXPECT_FALSE(one.mouseDown);
+    keyUp(Key::Keypad0);
+
+    engine::log::clearRecent();
+    Global::requestEquipment(1);
+    frames(1);
+    EXPECT_TRUE(logged("rig: player 1 helm")) << "player 2's hero rebuilt";
+    EXPECT_FALSE(logged("rig: player 0 helm")) << "player 1's did not";
+
+    PlayerStats::Player2scaleType = "dex";
+    PlayerStats::Player2coins = 100000;
+    frames(1);
+    EXPECT_EQ(PlayerStats::Player2playerLevel, 2);
+    EXPECT_EQ(PlayerStats::Player2dexLevel, 3);
+    EXPECT_EQ(PlayerStats::playerLevel, 1) << "player 1's sheet is left alone";
+}
+
 // --- Healing -----------------------------------------------------------------------------------------------
 
 TEST_F(HeroTest, HitFlashAndAPotionsHealOverTime) {

@@ -115,6 +115,40 @@ TEST(ItemList, AttackSpeedByBeginning) {
     }
 }
 
+// What a weapon's kind makes of its wearer goes by the word the identifier begins with, as the speed
+// does: an unknown or damaged identifier of a known word (a store may hold one) is of that kind.
+TEST(ItemList, WeaponKindByBeginning) {
+    using W = WeaponClass;
+    struct Case {
+        const char* id;
+        W cls;
+        bool bothHands;
+        int twoHandBonus;
+    };
+    const Case cases[] = {
+        {"great_axe_03", W::twoHanded, true, 25},
+        {"great_sword_99", W::twoHanded, true, 15},
+        {"blade_02", W::twoHanded, true, 0},
+        {"bowx", W::bow, true, 0},
+        {"staff_01", W::staff, false, 0},
+        {"hammer_08", W::oneHanded, false, 10},
+        {"axe_01", W::oneHanded, false, 5},
+        {"sword_01_z", W::oneHanded, false, 0},
+        {"spear", W::spear, false, 0},
+        {"shield_06", W::shield, false, 0},
+        {"helm_01", W::none, false, 0},
+        {"greataxe_01", W::none, false, 0},
+        {"Sword_01", W::none, false, 0},
+        {"", W::none, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(itemList::kindOf(c.id).cls, c.cls);
+        EXPECT_EQ(itemList::twoHanded(c.id), c.bothHands);
+        EXPECT_EQ(itemList::kindOf(c.id).twoHandBonus, c.twoHandBonus);
+    }
+}
+
 TEST(ItemList, UnknownIdentifiersGiveTheResetValues) {
     gen("great_sword_08", 4, 4, 9); // a full weapon first: nothing of it may leak
     for (const char* id : {"", "Sword_03", "SWORD_03", "sword_03_b", "helm_02", "rune_con"}) {
@@ -180,6 +214,9 @@ TEST(ItemList, TableInvariants) {
         EXPECT_EQ(item.catType == "weapon", item.stats.damage > 0);
         EXPECT_EQ(item.catType == "weapon", !item.scaleType.empty());
         EXPECT_EQ(item.spear, id.starts_with("spear_"));
+        // The first kind word an identifier begins with is the one before its tier: no word begins another.
+        const std::string_view word = itemList::kindOf(id).word;
+        EXPECT_EQ(id.substr(0, word.size() + 1), std::string(word) + "_");
     }
 }
 

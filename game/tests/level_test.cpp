@@ -25,9 +25,9 @@ class LevelLoad : public GameFixture {
     Level& load(const std::string& name, const LevelXml& xml) {
         addLevel(name, xml.str());
         placed.clear();
-        Level::onPlaced = [this](const Level::Placed& p, const engine::Entity*) { placed.push_back(p); };
+        levelWatcher = [this](const Level::Placed& p, const engine::Entity*) { placed.push_back(p); };
         Level& level = *enter(name).level;
-        Level::onPlaced = nullptr;
+        levelWatcher = nullptr;
         return level;
     }
     std::vector<Level::Placed> placed;
@@ -100,7 +100,7 @@ TEST_F(LevelLoad, SharedValuesAreTheNewLevelsBeforeTheFirstObjectIsBuilt) {
     addLevel("l05_03", LevelXml().size(256, 384).str());
     enter("l05_03");
     std::vector<std::pair<std::string, int>> seen;
-    Level::onPlaced = [&](const Level::Placed&, const engine::Entity*) {
+    levelWatcher = [&](const Level::Placed&, const engine::Entity*) {
         seen.push_back({Global::levelName, Global::levelHeight});
     };
     LevelXml xml;
@@ -109,7 +109,7 @@ TEST_F(LevelLoad, SharedValuesAreTheNewLevelsBeforeTheFirstObjectIsBuilt) {
         .entity(R"(<crate x="8" y="8"/>)");
     addLevel("house_07", xml.str());
     enter("house_07");
-    Level::onPlaced = nullptr;
+    levelWatcher = nullptr;
     ASSERT_EQ(seen.size(), 2u);
     for (const auto& [name, height] : seen) {
         EXPECT_EQ(name, "house_07");

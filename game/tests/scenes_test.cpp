@@ -46,7 +46,7 @@ TEST(Scenes, EachSwitchBuildsItsSceneAndOneWithNoMakerIsLogged) {
     engine::log::setObserver(nullptr);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("ending"), std::string::npos) << errors[0];
-    Main::installScenes();
+    scenes::install(scenes::defaultMakers());
     engine::engine().reset();
 }
 

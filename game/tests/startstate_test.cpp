@@ -27,13 +27,12 @@ TEST_F(StartState, ARunThenStartUpLeavesTheStateStartUpMade) {
         PlayerStats::coins = 99, PlayerStats::tileMap = "TILES_05";
         Global::LevelEntrance = "up", Global::paused = true;
         Achievements::wizardLevel = 3;
-        Level::onPlaced = [](const Level::Placed&, const engine::Entity*) {};
         tilesheets::source = [](const std::string&) { return nullptr; };
         ASSERT_NE(state(), fresh);
 
         TearDown(); // the fixture's end and a new start, as for the next test
         EXPECT_FALSE(saveGame::loaded);
-        EXPECT_FALSE(LevelDocument::source || Level::onPlaced || tilesheets::source);
+        EXPECT_FALSE(LevelDocument::source || tilesheets::source);
         ASSERT_NE(SoundPlayer::intro, nullptr);
         EXPECT_EQ(SoundPlayer::intro->clip(), nullptr) << "the bank is silent until it is made";
         SetUp();

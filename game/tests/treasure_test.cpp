@@ -2,8 +2,6 @@
 // which order, locks, sums, prices, and the loot's own life in the scene (closed, opening, drift, walls).
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "GUI/Treasure.h"
 #include "GUI/inventory/Equipment.h"
 #include "GameFixture.h"
@@ -28,24 +26,24 @@ struct Hero : engine::Entity {
     }
 };
 
+// The play scene tells the stand-ins apart by their own numbers.
+struct LootWorld : GameWorld {
+    using GameWorld::GameWorld;
+    int playerNumberOf(const engine::Entity& e) const override {
+        auto* h = dynamic_cast<const Hero*>(&e);
+        return h ? h->number : 0;
+    }
+};
+
 class LootFixture : public GameFixture {
   protected:
     void SetUp() override {
         GameFixture::SetUp();
         withHero = false;
-        Treasure::playerNumberOf = [](const engine::Entity& e) {
-            auto* h = dynamic_cast<const Hero*>(&e);
-            return h ? h->number : 0;
-        };
         addLevel("ow_c09", LevelXml().str());
-        enter("ow_c09");
+        enter<LootWorld>("ow_c09");
         PS::statsReset();
     }
-    void TearDown() override {
-        Treasure::playerNumberOf = kept_;
-        GameFixture::TearDown();
-    }
-    const std::function<int(const engine::Entity&)> kept_ = Treasure::playerNumberOf;
 
     std::shared_ptr<Treasure> loot(int x, int y, const ItemRecord& r, std::string store = "") {
         return scene()->add(std::make_shared<Treasure>(x, y, r.itemID, r.Level, false, false, false, false,

@@ -32,9 +32,4 @@ const Square* squareAt(int X, int Y) {
     return square(3 * (X - 1) + Y);
 }
 
-bool twoHanded(const std::string& id) {
-    return id.starts_with("bow") || id.starts_with("great_sword") || id.starts_with("great_axe") ||
-           id.starts_with("blade");
-}
-
 } // namespace dollgrid

@@ -3,7 +3,6 @@
 // left to right and top to bottom, lock N = 3 (X - 1) + Y down the columns, each with its slot's filled
 // flag, its lock and its published top-left in Global.
 #include <cstdint>
-#include <string>
 
 namespace dollgrid {
 
@@ -17,7 +16,5 @@ struct Square {
 // Lock number 1..9; anything else is null.
 const Square* square(int lock);
 const Square* squareAt(int X, int Y);
-// Whether a main-hand identifier holds both hands.
-bool twoHanded(const std::string& id);
 
 } // namespace dollgrid

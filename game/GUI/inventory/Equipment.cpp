@@ -1,58 +1,6 @@
 #include "GUI/inventory/Equipment.h"
 
-#include <span>
-
-#include "mechanics/PlayerStats.h"
-#include "scripts/Global.h"
-
-namespace {
-
-using PS = PlayerStats;
-
-// The item sums each item value feeds, by the player's field prefix. The extra damage sum is a real
-// number on the sheet; the rest are whole numbers.
-#define VH2_SUMS(P)                                                                                          \
-    {                                                                                                        \
-        {&ItemStats::runSpeed, &PS::P##runSpeedItem}, {&ItemStats::armor, &PS::P##armorItem},                \
-            {&ItemStats::magicArmor, &PS::P##magicArmorItem}, {&ItemStats::str, &PS::P##strItem},            \
-            {&ItemStats::dex, &PS::P##dexItem}, {&ItemStats::hp, &PS::P##conItem},                           \
-            {&ItemStats::intell, &PS::P##intelItem}, {&ItemStats::spi, &PS::P##spiritItem},                  \
-            {&ItemStats::block, &PS::P##blockItem}, {&ItemStats::dodge, &PS::P##dodgeItem},                  \
-            {&ItemStats::phase, &PS::P##phaseItem}, {&ItemStats::parry, &PS::P##parryItem},                  \
-            {&ItemStats::cleave, &PS::P##cleaveItem}, {&ItemStats::crit, &PS::P##critItem},                  \
-            {&ItemStats::proc, &PS::P##procItem}, {&ItemStats::stun, &PS::P##stunItem},                      \
-            {&ItemStats::chop, &PS::P##chopItem}, {&ItemStats::lifeSteal, &PS::P##lifeStealItem},            \
-            {&ItemStats::buff, &PS::P##buffItem}, {&ItemStats::berserk, &PS::P##berserkItem},                \
-            {&ItemStats::holy, &PS::P##holyItem}, {&ItemStats::regen, &PS::P##regeItem},                     \
-            {&ItemStats::superCleave, &PS::P##superCleaveItem},                                              \
-            {&ItemStats::superCrit, &PS::P##superCritItem}, {&ItemStats::superProc, &PS::P##superProcItem},  \
-            {&ItemStats::superSmite, &PS::P##superSmiteItem},                                                \
-            {&ItemStats::deathStrike, &PS::P##deathStrikeItem},                                              \
-    }
-
-struct Sum {
-    std::int32_t ItemStats::*value;
-    std::int32_t* sum;
-};
-const Sum kSums1[] = VH2_SUMS();
-const Sum kSums2[] = VH2_SUMS(Player2);
-#undef VH2_SUMS
-
-#define VH2_SLOT(p, S)                                                                                       \
-    Equipment::Slot {                                                                                        \
-        PS::p##S, PS::p##S##_ID, PS::p##S##Level, PS::p##S##_prefix, PS::p##S##_sufix, PS::p##S##ItemKeyID   \
-    }
-#define VH2_EQUIPMENT(p, P, two)                                                                             \
-    Equipment {                                                                                              \
-        VH2_SLOT(p, slotRune), VH2_SLOT(p, slotAmulet), VH2_SLOT(p, slotRing), VH2_SLOT(p, slotHelm),        \
-            VH2_SLOT(p, slotCape), VH2_SLOT(p, slotChest), VH2_SLOT(p, slotBoots),                           \
-            VH2_SLOT(p, slotWeapon_01), VH2_SLOT(p, slotWeapon_02), PS::p##slotWeapon_01rarity,              \
-            PS::p##slotWeapon_02rarity, PS::p##slotWeapon_02_offhand, PS::P##damage, PS::P##attackSpeed,     \
-            PS::P##oDamage, PS::P##offAttackSpeed, PS::P##scaleType, PS::P##offScaleType,                    \
-            Global::P##equipmentUpdate, two                                                                  \
-    }
-
-} // namespace
+#include "mechanics/StatTable.h"
 
 void Equipment::Slot::fill(const ItemRecord& r) {
     id = r.itemID;
@@ -70,8 +18,11 @@ void Equipment::Slot::empty() {
 }
 
 Equipment Equipment::of(int player) {
-    if (player == 1) return VH2_EQUIPMENT(player2, Player2, true);
-    return VH2_EQUIPMENT(, , false);
+    const PlayerSheet& s = PlayerStats::sheet(player);
+    return {{s.rune},  {s.amulet},    {s.ring},    {s.helm},         {s.cape},    {s.chest},
+            {s.boots}, {s.mainHand},  {s.offHand}, s.mainRarity,     s.offRarity, s.offhandWeapon,
+            s.damage,  s.attackSpeed, s.oDamage,   s.offAttackSpeed, s.scaleType, s.offScaleType,
+            s};
 }
 
 Equipment::Slot* Equipment::plainSlot(std::string_view itemType) {
@@ -150,7 +101,8 @@ std::array<ItemRecord, 2> Equipment::put(const GeneratedItem& item, const ItemRe
 }
 
 void Equipment::addSums(const ItemStats& stats, int sign) {
-    for (const Sum& s : player2 ? std::span<const Sum>(kSums2) : std::span<const Sum>(kSums1))
-        *s.sum += sign * (stats.*s.value);
-    (player2 ? PS::Player2damageItem : PS::damageItem) += sign * stats.damageItem;
+    // The extra damage sum is a real number on the sheet; the rest are whole numbers.
+    for (const stattable::Row& row : stattable::rows)
+        if (row.item) *sheet[row.id].item += sign * (stats.*row.item);
+    sheet.damageItem += sign * stats.damageItem;
 }

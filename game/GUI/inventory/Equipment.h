@@ -6,22 +6,19 @@
 //     auto dropped = eq.put(item, record);        // slots and hand values written; item sums untouched
 //     eq.addSums(item.stats, +1);
 //
-// Nothing here touches the scene or the store: the loot that calls it drops the displaced records and
-// saves.
+// Nothing here touches the scene or the store: the loot that calls it drops the displaced records, asks
+// for the rebuild (Global::requestEquipment) and saves.
 #include <array>
 #include <cstdint>
 #include <string>
 
 #include "GUI/inventory/itemList.h"
+#include "mechanics/PlayerStats.h"
 
 class Equipment {
   public:
     // One slot's six fields.
-    struct Slot {
-        bool& filled;
-        std::string& id;
-        std::int32_t &level, &prefix, &sufix, &itemKey;
-
+    struct Slot : PlayerSheet::Slot {
         ItemRecord record() const { return {id, level, prefix, sufix}; }
         void fill(const ItemRecord& r);
         void empty(); // identifier "", flag false, level, affixes and key 0
@@ -32,8 +29,7 @@ class Equipment {
     bool& offhandWeapon; // slotWeapon_02_offhand: the off hand holds a one-handed weapon or dagger
     double &damage, &attackSpeed, &oDamage, &offAttackSpeed;
     std::string &scaleType, &offScaleType;
-    bool& equipmentUpdate; // the player's flag of Global
-    bool player2;
+    const PlayerSheet& sheet; // the player's, for the item sums
 
     // Player 1 (0) or player 2 (1).
     static Equipment of(int player);

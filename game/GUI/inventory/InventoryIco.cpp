@@ -6,10 +6,9 @@
 #include "engine/Scene.h"
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
+#include "scripts/PlayServices.h"
 #include "scripts/WorldRules.h"
 #include "scripts/saveGame.h"
-
-bool InventoryIco::open = false;
 
 InventoryIco::InventoryIco() {
     setType("inventory");
@@ -34,10 +33,8 @@ void InventoryIco::render(engine::Canvas& target) {
     screenfixed::draw(target, graphic.get(), screenX_, screenY_);
 }
 
-std::function<void(engine::Scene&)> InventoryIco::opener;
-
 void InventoryIco::openInv() {
-    if (engine::Scene* s = scene(); s && opener) opener(*s);
+    if (PlayServices* play = PlayServices::of(scene())) play->openEquipment();
 }
 
 InventoryIco::Worn InventoryIco::wornFor(const std::string& t) {

@@ -4,13 +4,13 @@
 // closed, whatever closed it. While the hero stands on loot it shows the item worn in that loot's slot,
 // a tooltip beside the button, so the two can be compared.
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "GUI/ItemTooltip.h"
 #include "engine/Entity.h"
 #include "engine/gfx/GraphicList.h"
 #include "engine/gfx/Spritemap.h"
+#include "scripts/ScreenFlags.h"
 
 class InventoryIco : public engine::Entity {
   public:
@@ -18,7 +18,7 @@ class InventoryIco : public engine::Entity {
     static constexpr int size = 20;
 
     // The equipment screen is open. The screen, its marker and its cells leave when they find it false.
-    static bool open;
+    static inline bool& open = screenflags::equipmentOpen;
 
     InventoryIco();
 
@@ -32,11 +32,9 @@ class InventoryIco : public engine::Entity {
     void update() override;
     void render(engine::Canvas& target) override;
 
-    // Adds the equipment screen and its selection marker, through `opener`.
+    // Asks the play scene for the equipment screen and its selection marker (their units read this
+    // button's flag, so the scene builds them: PlayServices).
     void openInv();
-    // Adds an equipment screen and its marker to a scene. Start-up installs it (the screen's units read
-    // this button's flag, so this one does not build them itself).
-    static std::function<void(engine::Scene&)> opener;
     // Builds the comparison from the worn item of the loot's category.
     void itemListNames();
 

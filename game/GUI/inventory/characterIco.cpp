@@ -51,10 +51,9 @@ void characterIco::layOut() {
 }
 
 void characterIco::showLevel() {
-    const std::int32_t soul = playerNumber == 1 ? PlayerStats::Player2soulLevel : PlayerStats::soulLevel;
-    icon->setFrame(soul > 0 ? 0 : 1);
-    levelText->setText(
-        "L." + wholeLevel(playerNumber == 1 ? PlayerStats::Player2playerLevel : PlayerStats::playerLevel));
+    const PlayerSheet& sheet = PlayerStats::sheet(playerNumber);
+    icon->setFrame(sheet.soulLevel > 0 ? 0 : 1);
+    levelText->setText("L." + wholeLevel(sheet.playerLevel));
     const double barX = levelText->x + levelText->scaledWidth() + 3;
     expBarBG->x = barX;
     expBarBG->y = -2;

@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
+#include "scripts/PlayServices.h"
 #include "scripts/saveGame.h"
 
 namespace {
@@ -56,8 +57,6 @@ void bagSlot(int n, std::int32_t& x, std::int32_t& y) {
 }
 
 } // namespace
-
-std::function<void(engine::Scene&, int, int, const ItemRecord&)> inventoryItem::dropLoot;
 
 std::uint32_t inventoryItem::rarityColor(std::int32_t rarity) {
     switch (rarity) {
@@ -223,9 +222,10 @@ void inventoryItem::unEquipItem(const std::string& id, std::int32_t level, std::
                                 std::int32_t suf) {
     Equipment eq = Equipment::of(0);
     eq.addSums(item.stats, -1);
-    if (engine::Scene* s = scene(); s && dropLoot)
-        dropLoot(*s, Global::PlayerX, Global::PlayerY, {id, level, pre, suf});
-    Global::equipmentUpdate = true;
+    // The loot's unit reads the cells, so the play scene lays it.
+    if (PlayServices* play = PlayServices::of(scene()))
+        play->dropLoot(Global::PlayerX, Global::PlayerY, {id, level, pre, suf});
+    Global::requestEquipment(0);
     if (scene()) scene()->remove(this);
     equiped = false;
     selected = false;

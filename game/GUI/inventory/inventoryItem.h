@@ -6,7 +6,6 @@
 //
 // The bag makes cells too (slot numbers 1 to 9); those only show their item on the bag's slot.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,10 +66,6 @@ class inventoryItem : public engine::Entity {
     // Whether a cell of the scene is selected: it has "action" to itself, so the hero and the loot let
     // it be in that update.
     static bool holdsAction(const engine::Scene& scene);
-
-    // Lays a taken-off item on the ground as an owned loot. Start-up installs it (the loot's unit reads
-    // the cells, so this one does not build loot itself).
-    static std::function<void(engine::Scene&, int x, int y, const ItemRecord&)> dropLoot;
 
   private:
     double screenX_ = 0, screenY_ = 0;

@@ -25,25 +25,25 @@ struct Row {
     Bonus base[3];
 };
 
-// The kind word (the identifier up to its tier) decides category, equip class, scaling and icon sheet.
-struct Kind {
-    std::string_view word, catType, itemType, scaleType, spr;
-};
+using W = WeaponClass;
 
+// One row per kind word, in catalogue order. No word begins another, so the first row whose word begins
+// an identifier is its only one, with or without the "_" and tier that follow in the catalogue.
 // clang-format off
-constexpr Kind kKinds[] = {
-    {"bow",         "weapon", "bow",     "dex",    "ICONWEAPON"},
-    {"staff",       "weapon", "staff",   "int",    "ICONWEAPON"},
-    {"great_axe",   "weapon", "2hand",   "str",    "ICONWEAPON"},
-    {"great_sword", "weapon", "2hand",   "strdex", "ICONWEAPON"},
-    {"blade",       "weapon", "2hand",   "dex",    "ICONWEAPON"},
-    {"hammer",      "weapon", "1hand",   "spi",    "ICONWEAPON"},
-    {"axe",         "weapon", "1hand",   "str",    "ICONWEAPON"},
-    {"sword",       "weapon", "1hand",   "strdex", "ICONWEAPON"},
-    {"spear",       "weapon", "1hand",   "strdex", "ICONWEAPON"},
-    {"dagger",      "weapon", "dagger",  "dex",    "ICONWEAPON"},
-    {"shield",      "shield", "offhand", "",       "ICONSHIELD"},
-    {"book",        "shield", "offhand", "",       "ICONBOOK"},
+constexpr ItemKind kKinds[] = {
+    // word          cat       type       scale     icon          class         speed  2-hand light sheath back
+    {"bow",         "weapon", "bow",     "dex",    "ICONWEAPON", W::bow,       0.04},
+    {"staff",       "weapon", "staff",   "int",    "ICONWEAPON", W::staff,     0.04},
+    {"great_axe",   "weapon", "2hand",   "str",    "ICONWEAPON", W::twoHanded, 0.045, 25, false, 0.01, 1},
+    {"great_sword", "weapon", "2hand",   "strdex", "ICONWEAPON", W::twoHanded, 0.05,  15},
+    {"blade",       "weapon", "2hand",   "dex",    "ICONWEAPON", W::twoHanded, 0.055, 0,  true,  0.7},
+    {"hammer",      "weapon", "1hand",   "spi",    "ICONWEAPON", W::oneHanded, 0.06,  10},
+    {"axe",         "weapon", "1hand",   "str",    "ICONWEAPON", W::oneHanded, 0.065, 5},
+    {"sword",       "weapon", "1hand",   "strdex", "ICONWEAPON", W::oneHanded, 0.07},
+    {"spear",       "weapon", "1hand",   "strdex", "ICONWEAPON", W::spear,     0.075},
+    {"dagger",      "weapon", "dagger",  "dex",    "ICONWEAPON", W::dagger,    0.08},
+    {"shield",      "shield", "offhand", "",       "ICONSHIELD", W::shield},
+    {"book",        "shield", "offhand", "",       "ICONBOOK",   W::book},
     {"helm",        "helm",   "helm",    "",       "ICONARMOR"},
     {"chest",       "chest",  "chest",   "",       "ICONARMOR"},
     {"boots",       "boots",  "boots",   "",       "ICONARMOR"},
@@ -52,13 +52,7 @@ constexpr Kind kKinds[] = {
     {"amulet",      "amulet", "amulet",  "",       "ICONAMULET"},
     {"rune",        "rune",   "rune",    "",       "ICONRUNE"},
 };
-
-// Attack speed by the beginning of the identifier, a later match replacing an earlier one. The test
-// looks only at the text, so an unknown identifier that begins with a weapon word gets its speed too.
-constexpr std::pair<std::string_view, double> kAttackSpeeds[] = {
-    {"bow", 0.04},   {"staff", 0.04}, {"great_axe", 0.045}, {"great_sword", 0.05}, {"blade", 0.055},
-    {"hammer", 0.06}, {"axe", 0.065}, {"sword", 0.07},      {"spear", 0.075},      {"dagger", 0.08},
-};
+constexpr ItemKind kNoKind{};
 
 // Weapon frames: 10 x (tier - 1) + the kind's column at tiers 01 to 06, 10 x tier + column + 1 at 07 and
 // 08 (frames 60 to 70 hold the special weapons). Weapon rarity: -1 at tier 01, tier - 1 above.
@@ -324,13 +318,6 @@ const Row* findRow(std::string_view id) {
     return it == index.end() ? nullptr : it->second;
 }
 
-const Kind* kindOf(std::string_view id) {
-    for (const Kind& k : kKinds)
-        if (std::string_view(id).starts_with(k.word) && id.size() > k.word.size() && id[k.word.size()] == '_')
-            return &k;
-    return nullptr;
-}
-
 const Rarity* findRarity(std::int32_t code) {
     for (const Rarity& r : kRarities)
         if (r.code == code) return &r;
@@ -429,12 +416,12 @@ void itemList::itemGeneration(std::string_view id, std::int32_t prefixIndex, std
     r.level = Level;
 
     if (const Row* row = findRow(id)) {
-        const Kind* kind = kindOf(id);
-        r.catType = kind->catType;
-        r.itemType = kind->itemType;
-        r.spr = kind->spr;
-        r.scaleType = id == "sword_01_z" ? "con" : kind->scaleType;
-        r.spear = kind->word == "spear";
+        const ItemKind& kind = kindOf(id);
+        r.catType = kind.catType;
+        r.itemType = kind.itemType;
+        r.spr = kind.spr;
+        r.scaleType = id == "sword_01_z" ? "con" : kind.scaleType;
+        r.spear = kind.cls == WeaponClass::spear;
         r.itemName = row->name;
         r.rarity = row->rarity;
         r.frame = row->frame;
@@ -446,8 +433,8 @@ void itemList::itemGeneration(std::string_view id, std::int32_t prefixIndex, std
             if (id == piece && r.prefix == -1) r.prefix = fill;
     }
 
-    for (const auto& [word, speed] : kAttackSpeeds)
-        if (std::string_view(id).starts_with(word)) r.attackSpeed = speed;
+    // The kind word alone gives the speed, so an unknown identifier that begins with one gets it too.
+    r.attackSpeed = kindOf(id).attackSpeed;
 
     mods();
     statLevel();
@@ -484,9 +471,14 @@ std::vector<std::string_view> itemList::ids() {
     return out;
 }
 
+const ItemKind& itemList::kindOf(std::string_view id) {
+    for (const ItemKind& k : kKinds)
+        if (id.starts_with(k.word)) return k;
+    return kNoKind;
+}
+
 bool itemList::twoHanded(std::string_view id) {
-    return std::string_view(id).starts_with("bow") || std::string_view(id).starts_with("great_axe") ||
-           std::string_view(id).starts_with("great_sword") || std::string_view(id).starts_with("blade");
+    return kindOf(id).bothHands();
 }
 
 std::uint32_t itemList::rarityColor(std::int32_t code) {

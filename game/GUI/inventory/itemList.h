@@ -39,6 +39,37 @@ struct ItemStats {
     bool operator==(const ItemStats&) const = default;
 };
 
+// What a weapon's kind makes of whoever holds it: the pose and swing of the rigs, and the hands it takes.
+enum class WeaponClass : std::uint8_t {
+    none,      // not a weapon: armour, jewellery, runes, an identifier without a kind word
+    oneHanded, // swords, hammers and axes
+    spear,
+    twoHanded, // great swords, great axes and blades
+    staff,
+    bow,
+    dagger,
+    shield,
+    book,
+};
+
+// The kind of an item, by the word its identifier begins with ("great_axe" of "great_axe_03"): everything
+// that follows from the kind rather than the single item, wherever the item is listed, worn or swung.
+struct ItemKind {
+    std::string_view word;
+    std::string_view catType, itemType, scaleType, spr; // category, equip class, stat scaling, icon sheet
+    WeaponClass cls = WeaponClass::none;
+    double attackSpeed = 0;
+    std::int32_t twoHandBonus = 0; // the chance of a "TwoHanded" hit with it in the main hand
+    bool light = false;            // the blade: sneaks like a dagger, never spins, walks while guarding
+    double sheathAt = 0.01;        // the sheath timer below which a drawn weapon is put away
+    int backFrame = 2;             // a two-hander's frame while carried on the back
+
+    // Leaves no room for an off-hand item.
+    bool bothHands() const { return cls == WeaponClass::twoHanded || cls == WeaponClass::bow; }
+    // Held in the off hand only: a shield or a book.
+    bool offhandItem() const { return cls == WeaponClass::shield || cls == WeaponClass::book; }
+};
+
 // Everything one generation gives. The texts point into the catalogue, which lives for the whole run.
 struct GeneratedItem {
     std::string itemID;
@@ -137,7 +168,10 @@ class itemList {
 
     // The identifiers the catalogue knows, in its table order.
     static std::vector<std::string_view> ids();
-    // An identifier that leaves no room for an off-hand item ("bow", "great_axe", "great_sword", "blade").
+    // The kind of an identifier: the first kind word it begins with, so a damaged or unknown identifier
+    // that begins with one is of that kind too; none (no class, no speed) for the rest and for "".
+    static const ItemKind& kindOf(std::string_view itemID);
+    // An identifier that leaves no room for an off-hand item (bows and the two-handed).
     static bool twoHanded(std::string_view itemID);
     // The colour of a rarity code (grey for codes without one).
     static std::uint32_t rarityColor(std::int32_t rarity);

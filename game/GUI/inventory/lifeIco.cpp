@@ -4,9 +4,8 @@
 #include "GUI/inventory/InventoryIco.h"
 #include "engine/Scene.h"
 #include "scripts/Global.h"
+#include "scripts/PlayServices.h"
 #include "scripts/WorldRules.h"
-
-bool lifeIco::open = false;
 
 lifeIco::lifeIco() {
     setType("inventory");
@@ -15,10 +14,8 @@ lifeIco::lifeIco() {
     visible = false; // an undrawn spot
 }
 
-std::function<void(engine::Scene&)> lifeIco::opener;
-
 void lifeIco::openInv() {
-    if (engine::Scene* s = scene(); s && opener) opener(*s);
+    if (PlayServices* play = PlayServices::of(scene())) play->openCharacterSheet(true);
 }
 
 void lifeIco::update() {

@@ -3,13 +3,9 @@
 // view-only character sheet; "back" closes it (and is used up). While the equipment screen is open,
 // "stats" belongs to that screen, so this button leaves it alone.
 #include <cstdint>
-#include <functional>
-
-namespace engine {
-class Scene;
-}
 
 #include "engine/Entity.h"
+#include "scripts/ScreenFlags.h"
 
 class lifeIco : public engine::Entity {
   public:
@@ -18,17 +14,16 @@ class lifeIco : public engine::Entity {
 
     // The view-only sheet is open; kept from level to level (the hero also sets it when it gets up at its
     // start point, so the first "stats" after that only clears it).
-    static bool open;
+    static inline bool& open = screenflags::sheetOpen;
 
     lifeIco();
 
     double tint = 0;
 
     void update() override;
-    // Adds a view-only character sheet, through `opener`.
+    // Asks the play scene for a view-only character sheet (the sheet reads this button's flag, so the
+    // scene builds it: PlayServices).
     void openInv();
-    // Adds a view-only sheet to a scene. Start-up installs it (the sheet reads this button's flag).
-    static std::function<void(engine::Scene&)> opener;
 
   private:
     double screenX_ = 0, screenY_ = 0;

@@ -8,6 +8,7 @@
 #include "GUI/inventory/DollGrid.h"
 #include "GUI/inventory/InventoryIco.h"
 #include "GUI/inventory/inventoryItem.h"
+#include "GUI/inventory/itemList.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "mechanics/PlayerStats.h"
@@ -182,7 +183,7 @@ void paperDoll::update() {
     if (itemNumber < lastItem) addItems();
 
     for (const Square& s : kSquares) backdrops[s.lock - 1]->visible = s.filled;
-    if (dollgrid::twoHanded(P::slotWeapon_01_ID)) backdrops[7]->visible = true;
+    if (itemList::twoHanded(P::slotWeapon_01_ID)) backdrops[7]->visible = true;
 
     if (Global::actionActive("stats")) {
         if (InventoryIco::open)

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "FX/Effect.h"
+#include "GUI/inventory/itemList.h"
 #include "SoundPlayer.h"
 #include "character/Player.h"
 #include "engine/Math.h"
@@ -20,10 +21,6 @@
 #include "scripts/Global.h"
 
 namespace {
-
-bool startsWith(std::string_view s, std::string_view prefix) {
-    return s.substr(0, prefix.size()) == prefix;
-}
 
 // A book's spell: ring bolts fly out at evenly spaced angles (360, never 0, so none is a short bolt),
 // orbit bolts fill the first slots.
@@ -65,8 +62,9 @@ bool Player::castsOnArming() const {
 }
 
 void Player::magicOrbCast() {
-    const bool shield = startsWith(slotWeapon_02_ID, "shield"), book = startsWith(slotWeapon_02_ID, "book");
-    const bool blade = startsWith(slotWeapon_01_ID, "blade");
+    const WeaponClass off = itemList::kindOf(slotWeapon_02_ID).cls;
+    const bool shield = off == WeaponClass::shield, book = off == WeaponClass::book;
+    const bool blade = itemList::kindOf(slotWeapon_01_ID).light;
     const std::string side = enemy ? "enemy" : "player";
 
     // 1. Fury. During a berserk the aura only changes its picture.

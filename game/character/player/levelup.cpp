@@ -3,6 +3,8 @@
 #include <cmath>
 #include <optional>
 
+#include "GUI/CombatText.h"
+#include "GUI/DeathText.h"
 #include "SoundPlayer.h"
 #include "character/Player.h"
 #include "mechanics/Achievements.h"
@@ -35,26 +37,6 @@ constexpr ClassRule classRules[] = {
 };
 // clang-format on
 
-// The sheet fields of one player.
-struct SheetRefs {
-    std::int32_t &coins, &conLevel, &strLevel, &dexLevel, &intLevel, &spiLevel;
-    double& playerLevel;
-    const std::string& scaleType;
-};
-
-SheetRefs sheetOf(int playerNumber) {
-    using P = PlayerStats;
-    if (playerNumber == 1)
-        return {P::Player2coins,    P::Player2conLevel, P::Player2strLevel,    P::Player2dexLevel,
-                P::Player2intLevel, P::Player2spiLevel, P::Player2playerLevel, P::Player2scaleType};
-    return {P::coins,    P::conLevel, P::strLevel,    P::dexLevel,
-            P::intLevel, P::spiLevel, P::playerLevel, P::scaleType};
-}
-
-} // namespace
-
-namespace {
-
 // The coins each class needs for its next level; the level-up and the level bar both read them.
 struct Costs {
     double con, str, strdex, dex, intel, spi;
@@ -67,6 +49,33 @@ Costs costsOf(double conLevel, double strLevel, double dexLevel, double intLevel
             nearest(dexLevel * 16 * dexLevel) + 256,
             nearest(intLevel * 16 * intLevel) + 256,
             nearest(spiLevel * 16 * spiLevel) + 256};
+}
+
+// The level-up of either player: the sheet's fields, the texts over that player.
+void raise(Player& hero, const PlayerSheet& s) {
+    const int textPlayer = s.number;
+    s.coins = 0;
+    SoundPlayer::levelup->play(0.5);
+    hero.deathText("LEVEL UP!", deathtextkind::levelUp, 0, textPlayer);
+    hero.levelUpBeam(textPlayer);
+    s.conLevel += 1;
+    for (const ClassRule& rule : classRules) {
+        if (s.scaleType != rule.scaleType) continue;
+        s.strLevel += rule.str;
+        s.dexLevel += rule.dex;
+        s.intLevel += rule.intel;
+        s.spiLevel += rule.spi;
+        if (std::string_view(rule.scaleType) == "con")
+            hero.combatText(hero.x, hero.y - 56, "+1 Constitution", textkind::gain);
+        for (int slot = 0; slot < 3; ++slot)
+            if (rule.texts[slot])
+                hero.deathText(rule.texts[slot], deathtextkind::levelUp, slot + 1, textPlayer);
+        break;
+    }
+    s.playerLevel += 1;
+    PlayerStats::statsTotal();
+    saveGame::saveStats();
+    if (s.playerLevel == 10) Achievements::achieveGet("Level10");
 }
 
 } // namespace
@@ -83,7 +92,7 @@ void Player::levelCosts(double conLevel, double strLevel, double dexLevel, doubl
 }
 
 std::optional<double> Player::levelCost(int playerNumber) {
-    const SheetRefs s = sheetOf(playerNumber);
+    const PlayerSheet& s = PlayerStats::sheet(playerNumber);
     const Costs c = costsOf(s.conLevel, s.strLevel, s.dexLevel, s.intLevel, s.spiLevel, s.playerLevel);
     const std::string& t = s.scaleType;
     if (t == "con") return c.con;
@@ -96,52 +105,18 @@ std::optional<double> Player::levelCost(int playerNumber) {
 }
 
 void Player::levelUpTest() {
-    const SheetRefs s = sheetOf(playerNumber);
+    const PlayerSheet& s = sheet();
     levelCosts(s.conLevel, s.strLevel, s.dexLevel, s.intLevel, s.spiLevel, s.playerLevel);
     // The level-up spends every coin, so one frame gives one level at most.
     for (const ClassRule& rule : classRules) {
-        if (s.scaleType == rule.scaleType && s.coins > this->*rule.cost - 1) {
-            if (playerNumber == 1)
-                Player2levelUp();
-            else
-                levelUp();
-        }
+        if (s.scaleType == rule.scaleType && s.coins > this->*rule.cost - 1) raise(*this, s);
     }
 }
-
-namespace {
-
-// The level-up of either player: the sheet's fields, the texts over that player.
-void raise(Player& hero, const SheetRefs& s, int textPlayer) {
-    s.coins = 0;
-    SoundPlayer::levelup->play(0.5);
-    hero.deathText("LEVEL UP!", 3, 0, textPlayer);
-    hero.levelUpBeam(textPlayer);
-    s.conLevel += 1;
-    for (const ClassRule& rule : classRules) {
-        if (s.scaleType != rule.scaleType) continue;
-        s.strLevel += rule.str;
-        s.dexLevel += rule.dex;
-        s.intLevel += rule.intel;
-        s.spiLevel += rule.spi;
-        if (std::string_view(rule.scaleType) == "con")
-            hero.combatText(hero.x, hero.y - 56, "+1 Constitution", 14);
-        for (int slot = 0; slot < 3; ++slot)
-            if (rule.texts[slot]) hero.deathText(rule.texts[slot], 3, slot + 1, textPlayer);
-        break;
-    }
-    s.playerLevel += 1;
-    PlayerStats::statsTotal();
-    saveGame::saveStats();
-    if (s.playerLevel == 10) Achievements::achieveGet("Level10");
-}
-
-} // namespace
 
 void Player::levelUp() {
-    raise(*this, sheetOf(0), 0);
+    raise(*this, PlayerStats::sheet(0));
 }
 
 void Player::Player2levelUp() {
-    raise(*this, sheetOf(1), 1);
+    raise(*this, PlayerStats::sheet(1));
 }

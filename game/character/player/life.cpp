@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "GUI/inventory/inventoryItem.h"
+#include "GUI/CombatText.h"
+#include "GUI/DeathText.h"
+#include "GUI/inventory/itemList.h"
 #include "SoundPlayer.h"
 #include "character/Player.h"
 #include "engine/Engine.h"
@@ -14,6 +16,7 @@
 #include "mechanics/PotionPickup.h"
 #include "mechanics/healthMod.h"
 #include "scripts/Global.h"
+#include "scripts/PlayServices.h"
 #include "scripts/Scenes.h"
 #include "scripts/StoreKeys.h"
 #include "scripts/saveGame.h"
@@ -59,7 +62,7 @@ void Player::healOverTime() {
         heart->HP = std::min(heart->HP + heart->MaxHP * 0.002, heart->MaxHP);
         if (healShowTimer < 0.01 && chest->color == Global::colorgreenitem) {
             healShowTimer = 1;
-            combatText(x, y - 16, "+", -3);
+            combatText(x, y - 16, "+", textkind::heal);
             SoundPlayer::heal->play(0.05);
             chest->tintAmount = 1;
         }
@@ -91,7 +94,7 @@ void Player::dying(bool overPit) {
         for (const Layer& l : {boots, helm, cape}) l->scale = chest->scale;
         capeSide->visible = false;
     } else {
-        if (local() && playerNumber == 0) PlayerStats::Health = 0;
+        if (local() && !seat().player2) PlayerStats::Health = 0; // the health a heart mirrors is player 1's
         deathTimer -= 0.01;
         for (const Layer& l : {cape, capeSide, arrow, magicBolt, shadow, weapon_01, weapon_02})
             l->visible = false;
@@ -177,12 +180,12 @@ void Player::deathNotice() {
     // A death always shows its text and always reports the death and the score.
     if (!soul) {
         if (!enemy) {
-            deathText("Game Over", 1, 0, playerNumber);
+            deathText("Game Over", deathtextkind::gameOver, 0, playerNumber);
             Achievements::achieveGet("YouDied");
             Achievements::updateLeaderboard("Dungeon Level", PlayerStats::dungeonLevel);
         }
     } else if (!enemy) {
-        deathText("You Died", 2, 0, playerNumber);
+        deathText("You Died", deathtextkind::youDied, 0, playerNumber);
     }
     if (!local()) return;
 
@@ -190,16 +193,16 @@ void Player::deathNotice() {
         // The soul waits where the hero fell; the next resume is the rest level.
         PlayerStats::soulLevel = 0;
         saveGame::saveVar(storekeys::LevelName, saveGame::loadVar(storekeys::campfire));
-        saveGame::saveVar("soulLevel", 0);
+        saveGame::saveVar(storekeys::soulLevel, 0);
         PlayerStats::deathX = engine::toInt32(x);
         PlayerStats::deathY = engine::toInt32(y);
         PlayerStats::deathLevel = currentLevelName;
-        saveGame::saveVar("deathX", PlayerStats::deathX);
-        saveGame::saveVar("deathY", PlayerStats::deathY);
+        saveGame::saveVar(storekeys::deathX, PlayerStats::deathX);
+        saveGame::saveVar(storekeys::deathY, PlayerStats::deathY);
         if (currentLevelName)
-            saveGame::saveVar("deathLevel", *currentLevelName);
+            saveGame::saveVar(storekeys::deathLevel, *currentLevelName);
         else
-            saveGame::saveVar("deathLevel", engine::StoreValue());
+            saveGame::saveVar(storekeys::deathLevel, engine::StoreValue());
     } else {
         // Game over: a new character.
         saveGame::clearVar();
@@ -260,10 +263,11 @@ void Player::loooseItems() {
         {P::invSlot07, P::invSlot07_ID, P::invSlot07Level, P::invSlot07_prefix, P::invSlot07_sufix},
         {P::invSlot08, P::invSlot08_ID, P::invSlot08Level, P::invSlot08_prefix, P::invSlot08_sufix},
     };
+    // The bag's items lie as owned loot, which the play scene lays.
+    PlayServices* play = PlayServices::of(s);
     for (int i = 0; i < 8; ++i) {
         const Cell& c = bag[i];
-        if (!c.id.empty() && inventoryItem::dropLoot)
-            inventoryItem::dropLoot(*s, ix - 8, iy, {c.id, c.level, c.prefix, c.sufix});
+        if (!c.id.empty() && play) play->dropLoot(ix - 8, iy, {c.id, c.level, c.prefix, c.sufix});
         c.filled = false;
         c.id.clear();
         const std::string key = "invSlot0" + std::to_string(i + 1);

@@ -1,12 +1,12 @@
 // `checks`: the published position, the wall push-out, the guard, the charge, the body push-out, the
 // stun and the reach; and the click hit.
 #include "SoundPlayer.h"
-#include "character/Cursor.h"
 #include "character/Player.h"
 #include "engine/input/Actions.h"
 #include "engine/input/Input.h"
 #include "mechanics/Facing.h"
 #include "scripts/Global.h"
+#include "scripts/ScreenFlags.h"
 
 namespace {
 
@@ -18,8 +18,9 @@ bool actionHeld(const char* action) {
 
 void Player::checks() {
     // 1. Where the hero stands, for the pointer, the camera and the enemies.
-    (playerNumber == 1 ? Global::Player2X : Global::PlayerX) = engine::toInt32(x);
-    (playerNumber == 1 ? Global::Player2Y : Global::PlayerY) = engine::toInt32(y);
+    const PlayerSeat& s = seat();
+    s.x = engine::toInt32(x);
+    s.y = engine::toInt32(y);
 
     // 2. Out of the walls; touching one cancels the part of the walk that points into it.
     if (collide("solid", x + 1, y)) {
@@ -39,10 +40,8 @@ void Player::checks() {
         moveTargetY() = y;
     }
 
-    const bool second = playerNumber == 1;
     Combat& c = *combat;
-    const bool keyGuard = second ? actionHeld("player2_action") || actionHeld("player2_block")
-                                 : actionHeld("action") || actionHeld("block");
+    const bool keyGuard = actionHeld(s.action) || actionHeld(s.block);
 
     // 3. Guard: a held input raises the block zone while there is stamina and no bow.
     if (mouseDown) {
@@ -54,11 +53,11 @@ void Player::checks() {
 
     // 4. Hold gauge and guard delay; a spin or a click-hit cool-down holds the delay.
     if (mouseDown && chargeTimer < 1 && mouseClickTimer < 1) {
-        Cursor::mouseframe = 7;
+        screenflags::pointerFrame = 7;
         if (mouseCheck < 1) mouseCheck += 0.1;
         if (blockTimer > 0) blockTimer -= c.enemyCheck && c.STAM > 0 ? 1 : 0.09;
     } else {
-        Cursor::mouseframe = 9;
+        screenflags::pointerFrame = 9;
         blockTimer = 1;
     }
 
@@ -66,7 +65,7 @@ void Player::checks() {
     if ((blockTimer < 0.01 && !GmouseCheck) || ((bow || staff) && mouseDown && arrowCounter > 0)) {
         sheath = false;
         sheathTimer = 1.25;
-        Cursor::mouseframe = 2;
+        screenflags::pointerFrame = 2;
         runTimer = 0;
         walk = false;
         still = true;
@@ -156,13 +155,13 @@ void Player::checks() {
 void Player::stunAttackUpdate() {
     if (enemy) return; // a replica's click hit comes in its peer's messages, never from this game's input
     Combat& c = *combat;
-    const bool second = playerNumber == 1;
-    const bool attack = actionHeld(second ? "player2_attack" : "attack");
-    const bool action = actionHeld(second ? "player2_action" : "action");
+    const PlayerSeat& s = seat();
+    const bool attack = actionHeld(s.attack);
+    const bool action = actionHeld(s.action);
     const bool marked = c.enemyCheck && !c.attackHit;
-    const bool press = !second && engine::input().mousePressed();
+    const bool press = s.usesMouse && engine::input().mousePressed();
     const bool keyOrMouse = ((attack || action) && bow) || ((attack || action || press) && marked);
-    const bool spinCase = !second && c.spin && marked && !spinStruck;
+    const bool spinCase = s.usesMouse && c.spin && marked && !spinStruck;
     const bool fires = c.STAM > 0 && !clickhitController && (keyOrMouse || spinCase);
     if (fires) {
         if (marked) spinStruck = true; // whichever case struck it
@@ -173,7 +172,7 @@ void Player::stunAttackUpdate() {
         sheath = false;
         mouseClickTimer = 15;
         clickhitController = true;
-        if (second) c.STAM -= damageDrain;
+        if (s.player2) c.STAM -= damageDrain;
     }
     if (!attack && !action) clickhitController = false;
 }

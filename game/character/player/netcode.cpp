@@ -1,7 +1,6 @@
 // The sync message's two ends: player 1's local hero describes itself to the peer group every frame
 // while connected, and a replica takes on what its peer last said. A replica only ever changes itself:
 // never the character sheet, the shared move targets or the store.
-#include "GameWorld.h"
 #include "character/Player.h"
 #include "engine/Math.h"
 #include "mechanics/PlayerStats.h"

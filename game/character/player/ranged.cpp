@@ -20,11 +20,11 @@ void pay(Combat& c, double cost) {
 } // namespace
 
 double Player::aimX() const {
-    return playerNumber == 1 ? Global::MouseAngle2X : Global::MouseAngleX;
+    return seat().aimX;
 }
 
 double Player::aimY() const {
-    return playerNumber == 1 ? Global::MouseAngle2Y : Global::MouseAngleY;
+    return seat().aimY;
 }
 
 void Player::rangedAttack() {
@@ -33,7 +33,7 @@ void Player::rangedAttack() {
 }
 
 void Player::bowAttack() {
-    heart->dodge = playerNumber == 1 ? PlayerStats::Player2dodge : PlayerStats::dodge;
+    heart->dodge = *sheet()[stattable::dodge].total;
 }
 
 void Player::staffMagicAttack() {}

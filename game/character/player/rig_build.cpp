@@ -1,13 +1,17 @@
 // The rig rebuild: fresh layers, the worn identifiers and their weapon classes, colours and elements, the
 // pictures of the sheet tables, pivots, placements, standing heights and the animations the body steps
 // play; then the stat hand-over that ends it.
+#include <iterator>
 #include <sstream>
 #include <string_view>
+#include <tuple>
 
+#include "GUI/inventory/itemList.h"
 #include "character/EquipmentSheets.h"
 #include "character/Player.h"
 #include "engine/Log.h"
 #include "engine/Printable.h"
+#include "mechanics/Handover.h"
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
 
@@ -97,6 +101,33 @@ void pivotFeet(engine::Spritemap& l) {
     l.originY = l.frameHeight();
 }
 
+// Where the hero holds its weapons: pivot (frame width /, frame height / and less), x, mirrored, angle,
+// base height. The main hand goes by its class.
+struct ClassPlacement {
+    WeaponClass cls;
+    Rig::Placement at;
+};
+// clang-format off
+constexpr ClassPlacement kMainHand[] = {
+    {WeaponClass::bow,       {2,   1,   3, 4,  true,  0,  -1}},
+    {WeaponClass::staff,     {2,   1.5, 0, -6, false, 0,  -12}},
+    {WeaponClass::twoHanded, {1.1, 1.1, 0, 15, true,  0,  -6}},
+    {WeaponClass::dagger,    {2,   1,   3, -4, false, 0,  -2}},
+    {WeaponClass::spear,     {2,   1.5, 0, -6, false, 90, -6}},
+    {WeaponClass::oneHanded, {2,   1,   3, -6, false, 90, -6}},
+};
+constexpr Rig::Placement kOffDagger{2, 1,   3, -6, false, 90, -2};
+constexpr Rig::Placement kOffItem  {2, 2,   0, 6,  false, 0,  -6}; // a shield or a book
+constexpr Rig::Placement kOffWeapon{2, 1,   3, 6,  false, 90, -6};
+constexpr Rig::Placement kOffSpear {2, 1.5, 0, 6,  false, 90, -6};
+// clang-format on
+
+const Rig::Placement& mainHandPlacement(WeaponClass cls) {
+    for (const ClassPlacement& r : kMainHand)
+        if (r.cls == cls) return r.at;
+    return kMainHand[std::size(kMainHand) - 1].at;
+}
+
 // Identifiers without a row are logged once each: only a damaged store reaches them.
 void unlisted(const char* slot, const std::string& id) {
     if (id.empty()) return;
@@ -119,73 +150,30 @@ std::string hex(std::uint32_t c) {
     return out.str();
 }
 
-// The worn identifiers of one player's sheet.
-struct Slots {
-    const std::string &helm, &cape, &chest, &boots, &weapon_01, &weapon_02;
-    std::int32_t weapon_01rarity, weapon_02rarity;
-};
-
-Slots slotsOf(int playerNumber) {
-    using P = PlayerStats;
-    if (playerNumber == 1)
-        return {P::player2slotHelm_ID,         P::player2slotCape_ID,        P::player2slotChest_ID,
-                P::player2slotBoots_ID,        P::player2slotWeapon_01_ID,   P::player2slotWeapon_02_ID,
-                P::player2slotWeapon_01rarity, P::player2slotWeapon_02rarity};
-    return {P::slotHelm_ID,      P::slotCape_ID,      P::slotChest_ID,        P::slotBoots_ID,
-            P::slotWeapon_01_ID, P::slotWeapon_02_ID, P::slotWeapon_01rarity, P::slotWeapon_02rarity};
-}
-
 } // namespace
 
 void Player::equipment() {
-    using Slot = equipment::Layer;
-    using equipment::Sheet;
-    auto fresh = [](PlayerRig::Layer& layer, Sheet& cut, const Sheet& sheet) {
-        cut = sheet;
-        layer = picture(sheet);
-    };
     // 1. Fresh pictures: nothing of the old ones survives.
-    fresh(helm, cuts.helm, equipment::defaultSheet(Slot::helm));
-    fresh(chest, cuts.chest, equipment::defaultSheet(Slot::chest));
-    fresh(cape, cuts.cape, equipment::defaultSheet(Slot::cape));
-    fresh(capeSide, cuts.capeSide, equipment::defaultSheet(Slot::capeSide));
-    fresh(boots, cuts.boots, equipment::defaultSheet(Slot::boots));
-    fresh(plume, cuts.plume, equipment::defaultSheet(Slot::plume));
-    plume->visible = false;
-    fresh(weapon_01, cuts.weapon_01, equipment::defaultSheet(Slot::weapon_01));
-    fresh(weapon_02, cuts.weapon_02, equipment::defaultSheet(Slot::weapon_02));
-    fresh(arrow, cuts.arrow, equipment::defaultSheet(Slot::arrow));
-    fresh(arrows, cuts.arrows, equipment::defaultSheet(Slot::arrows));
-    fresh(magicBolt, cuts.magicBolt, equipment::defaultSheet(Slot::magicBolt));
-    fresh(shadow, cuts.shadow, equipment::defaultSheet(Slot::shadow));
-    fresh(spincape, cuts.spincape, equipment::defaultSheet(Slot::cape));
-    fresh(spincapeside, cuts.spincapeside, equipment::defaultSheet(Slot::capeSide));
+    freshPictures();
 
     // 2. The worn identifiers, the weapon classes, colours and elements (a replica's come with its
     // peer's message).
     if (local()) {
-        const Slots s = slotsOf(playerNumber);
-        slotHelm_ID = s.helm;
-        slotCape_ID = s.cape;
-        slotChest_ID = s.chest;
-        slotBoots_ID = s.boots;
-        slotWeapon_01_ID = s.weapon_01;
-        slotWeapon_02_ID = s.weapon_02;
-        const std::string_view main = slotWeapon_01_ID, off = slotWeapon_02_ID;
-        twoHanded = std::string_view(main).starts_with("great_axe") ||
-                    std::string_view(main).starts_with("great_sword") ||
-                    std::string_view(main).starts_with("blade");
-        spear = std::string_view(main).starts_with("spear");
-        staff = std::string_view(main).starts_with("staff");
-        bow = std::string_view(main).starts_with("bow");
-        dagger = std::string_view(main).starts_with("dagger");
-        offhand = std::string_view(off).starts_with("shield") || std::string_view(off).starts_with("book");
+        const PlayerSheet& s = sheet();
+        slotHelm_ID = s.helm.id;
+        slotCape_ID = s.cape.id;
+        slotChest_ID = s.chest.id;
+        slotBoots_ID = s.boots.id;
+        slotWeapon_01_ID = s.mainHand.id;
+        slotWeapon_02_ID = s.offHand.id;
+        takeClass(slotWeapon_01_ID);
+        offhand = itemList::kindOf(slotWeapon_02_ID).offhandItem();
         for (const RarityLook& r : rarityLooks) {
-            if (r.rarity == s.weapon_01rarity) {
+            if (r.rarity == s.mainRarity) {
                 combat->color = r.color;
                 magicBoltType = r.element;
             }
-            if (r.rarity == s.weapon_02rarity && r.offColor) combat->offColor = r.color;
+            if (r.rarity == s.offRarity && r.offColor) combat->offColor = r.color;
         }
     }
 
@@ -195,63 +183,8 @@ void Player::equipment() {
     arrow->scale = 1.5;
     magicBolt->scale = 1.25;
 
-    // 4. Pictures by identifier. A spin copy of an identifier without a row wears the empty slot's.
-    auto spinCopy = [](std::optional<Sheet>& cut, PlayerRig::Layer& layer, std::optional<Sheet> row,
-                       std::optional<Sheet> bare) {
-        cut = row ? row : bare;
-        layer = cut ? picture(*cut) : nullptr;
-    };
-    if (auto row = equipment::helm(slotHelm_ID))
-        fresh(helm, cuts.helm, *row);
-    else
-        unlisted("helm", slotHelm_ID);
-    spinCopy(cuts.spinhelm, spinhelm, equipment::spinHelm(slotHelm_ID), equipment::spinHelm(""));
-    if (auto row = equipment::boots(slotBoots_ID))
-        fresh(boots, cuts.boots, *row);
-    else
-        unlisted("boots", slotBoots_ID);
-    spinCopy(cuts.spinboots, spinboots, equipment::boots(slotBoots_ID), equipment::boots(""));
-    if (auto row = equipment::chest(slotChest_ID))
-        fresh(chest, cuts.chest, *row);
-    else
-        unlisted("chest", slotChest_ID);
-    spinCopy(cuts.spinchest, spinchest, equipment::spinChest(slotChest_ID), equipment::spinChest(""));
-    if (auto row = equipment::mainHand(slotWeapon_01_ID)) {
-        fresh(weapon_01, cuts.weapon_01, *row);
-    } else if (!slotWeapon_01_ID.empty()) {
-        fresh(weapon_01, cuts.weapon_01, equipment::unlistedMainHand());
-        unlisted("main hand", slotWeapon_01_ID);
-    }
-    // A rebuild without a book leaves no book element behind.
-    magicBoltType2.reset();
-    if (auto row = equipment::eitherHand(slotWeapon_02_ID)) {
-        fresh(weapon_02, cuts.weapon_02, *row);
-    } else if (!bow && !twoHanded) {
-        if (auto row2 = equipment::shieldOrBook(slotWeapon_02_ID)) {
-            fresh(weapon_02, cuts.weapon_02, *row2);
-            if (auto b = equipment::book(slotWeapon_02_ID)) {
-                magicBoltType2 = b->element;
-                if (b->pageRate) {
-                    weapon_02->add("play", {0, 1, 2, 3, 2, 1}, *b->pageRate, true);
-                    weapon_02->play("play");
-                }
-            }
-        } else {
-            unlisted("off hand", slotWeapon_02_ID);
-        }
-    }
-    if (staff)
-        if (auto row = equipment::staffBolt(slotWeapon_01_ID)) fresh(magicBolt, cuts.magicBolt, *row);
-    if (auto row = equipment::cape(slotCape_ID)) {
-        fresh(cape, cuts.cape, row->cape);
-        fresh(spincape, cuts.spincape, row->cape);
-        fresh(capeSide, cuts.capeSide, row->side);
-        fresh(spincapeside, cuts.spincapeside, row->side);
-    } else {
-        unlisted("cape", slotCape_ID);
-    }
-    if (slotCape_ID.empty())
-        for (const auto& l : {cape, capeSide, spincape, spincapeside}) l->visible = false;
+    // 4. Pictures by identifier.
+    wearSheets();
 
     // 5. The weapons show only what is worn.
     weapon_01->visible = !slotWeapon_01_ID.empty();
@@ -282,70 +215,15 @@ void Player::equipment() {
     if (spinboots) pivotFeet(*spinboots);
 
     // 10. The bolt sits a little right of and below the weapon's centre, and shows only while casting.
-    const double w1 = weapon_01->frameWidth(), h1 = weapon_01->frameHeight();
-    magicBolt->originX = w1 / 2 + 3;
-    magicBolt->originY = h1 / 2 + 10;
+    magicBolt->originX = weapon_01->frameWidth() / 2.0 + 3;
+    magicBolt->originY = weapon_01->frameHeight() / 2.0 + 10;
     magicBolt->visible = false;
 
-    // 11. Main-hand placement, by the first class that holds.
-    auto place = [](engine::Spritemap& l, double ox, double oy, double x, bool flipped, double angle) {
-        l.originX = ox, l.originY = oy;
-        l.x = x, l.flipped = flipped, l.angle = angle;
-    };
-    if (bow) {
-        place(*weapon_01, w1 / 2, h1 - 3, 4, true, 0);
-        weapon_01Pos = -1;
-        arrow->angle = 90;
-        arrow->y = -10;
-        arrows->x = -14;
-        arrows->y = -20;
-    } else if (staff) {
-        place(*weapon_01, w1 / 2, h1 / 1.5, -6, false, 0);
-        weapon_01Pos = -12;
-        magicBolt->y = -36;
-    } else if (twoHanded) {
-        place(*weapon_01, w1 / 1.1, h1 / 1.1, 15, true, 0);
-        weapon_01Pos = -6;
-    } else if (dagger) {
-        place(*weapon_01, w1 / 2, h1 - 3, -4, false, 0);
-        weapon_01Pos = -2;
-    } else if (spear) {
-        place(*weapon_01, w1 / 2, h1 / 1.5, -6, false, 90);
-        weapon_01Pos = -6;
-    } else {
-        place(*weapon_01, w1 / 2, h1 - 3, -6, false, 90);
-        weapon_01Pos = -6;
-    }
-
-    // 12. Off-hand placement: every row that holds, in order.
-    const std::string_view off = slotWeapon_02_ID;
-    const double w2 = weapon_02->frameWidth(), h2 = weapon_02->frameHeight();
-    if (off.starts_with("dagger")) {
-        place(*weapon_02, w2 / 2, h2 - 3, -6, false, 90);
-        weapon_02Pos = -2;
-    }
-    if (offhand) {
-        place(*weapon_02, w2 / 2, h2 / 2, 6, false, 0);
-        weapon_02Pos = -6;
-    }
-    if (off.starts_with("sword") || off.starts_with("hammer") || off.starts_with("axe") ||
-        off.starts_with("spear")) {
-        place(*weapon_02, w2 / 2, off.starts_with("spear") ? h2 / 1.5 : h2 - 3, 6, false, 90);
-        weapon_02Pos = -6;
-    }
-    weapon_02->y = weapon_02Pos;
+    // 11 and 12. The weapons in their hands.
+    placeWeapons();
 
     // 13. Standing heights: a taller chest lifts the cape and the helm with it.
-    chestPos = -3;
-    capePos = 6 - chest->frameHeight();
-    helmPos = capePos - 2;
-    capeSidePos = -7;
-    bootsPos = 0;
-    helm->y = helmPos;
-    chest->y = chestPos;
-    cape->y = capePos;
-    capeSide->y = capeSidePos;
-    boots->y = bootsPos;
+    standingHeights();
     plume->y = helm->y - 8;
     shadow->y = 0;
     thiefShadow->y = -10;
@@ -357,6 +235,122 @@ void Player::equipment() {
     spincape->y = spincapeside->y = capePos;
 
     // 15. The animations.
+    giveAnimations();
+
+    // 16. Dual wielding and the element the Combat hands on.
+    combat->dualwield = !slotWeapon_02_ID.empty() && !itemList::kindOf(slotWeapon_02_ID).offhandItem();
+    combat->magicBoltType = magicBoltType;
+
+    // 17. The totals, handed to the hero and its companions.
+    if (local()) {
+        PlayerStats::statsTotal();
+        statsTotal();
+    }
+
+    logRebuild();
+}
+
+void Player::freshPictures() {
+    using Slot = equipment::Layer;
+    const std::tuple<Layer&, equipment::Sheet&, Slot> layers[] = {
+        {helm, cuts.helm, Slot::helm},
+        {chest, cuts.chest, Slot::chest},
+        {cape, cuts.cape, Slot::cape},
+        {capeSide, cuts.capeSide, Slot::capeSide},
+        {boots, cuts.boots, Slot::boots},
+        {plume, cuts.plume, Slot::plume},
+        {weapon_01, cuts.weapon_01, Slot::weapon_01},
+        {weapon_02, cuts.weapon_02, Slot::weapon_02},
+        {arrow, cuts.arrow, Slot::arrow},
+        {arrows, cuts.arrows, Slot::arrows},
+        {magicBolt, cuts.magicBolt, Slot::magicBolt},
+        {shadow, cuts.shadow, Slot::shadow},
+        {spincape, cuts.spincape, Slot::cape},
+        {spincapeside, cuts.spincapeside, Slot::capeSide},
+    };
+    for (const auto& [layer, cut, slot] : layers) wear(layer, cut, equipment::defaultSheet(slot));
+    plume->visible = false;
+}
+
+void Player::wearSheets() {
+    using equipment::Sheet;
+    // A listed identifier wears its row; an unlisted one keeps the default and is logged.
+    auto worn = [](const char* slot, Layer& layer, Sheet& cut, const std::string& id,
+                   std::optional<Sheet> row) {
+        if (row)
+            wear(layer, cut, *row);
+        else
+            unlisted(slot, id);
+    };
+    // A spin copy of an identifier without a row wears the empty slot's.
+    auto spinCopy = [](std::optional<Sheet>& cut, Layer& layer, std::optional<Sheet> row,
+                       std::optional<Sheet> bare) {
+        cut = row ? row : bare;
+        layer = cut ? picture(*cut) : nullptr;
+    };
+    worn("helm", helm, cuts.helm, slotHelm_ID, equipment::helm(slotHelm_ID));
+    spinCopy(cuts.spinhelm, spinhelm, equipment::spinHelm(slotHelm_ID), equipment::spinHelm(""));
+    worn("boots", boots, cuts.boots, slotBoots_ID, equipment::boots(slotBoots_ID));
+    spinCopy(cuts.spinboots, spinboots, equipment::boots(slotBoots_ID), equipment::boots(""));
+    worn("chest", chest, cuts.chest, slotChest_ID, equipment::chest(slotChest_ID));
+    spinCopy(cuts.spinchest, spinchest, equipment::spinChest(slotChest_ID), equipment::spinChest(""));
+    if (auto row = equipment::mainHand(slotWeapon_01_ID)) {
+        wear(weapon_01, cuts.weapon_01, *row);
+    } else if (!slotWeapon_01_ID.empty()) {
+        wear(weapon_01, cuts.weapon_01, equipment::unlistedMainHand());
+        unlisted("main hand", slotWeapon_01_ID);
+    }
+    // A rebuild without a book leaves no book element behind.
+    magicBoltType2.reset();
+    if (auto row = equipment::eitherHand(slotWeapon_02_ID)) {
+        wear(weapon_02, cuts.weapon_02, *row);
+    } else if (!bow && !twoHanded) {
+        worn("off hand", weapon_02, cuts.weapon_02, slotWeapon_02_ID,
+             equipment::shieldOrBook(slotWeapon_02_ID));
+        if (auto b = equipment::book(slotWeapon_02_ID)) {
+            magicBoltType2 = b->element;
+            if (b->pageRate) {
+                weapon_02->add("play", {0, 1, 2, 3, 2, 1}, *b->pageRate, true);
+                weapon_02->play("play");
+            }
+        }
+    }
+    if (staff)
+        if (auto row = equipment::staffBolt(slotWeapon_01_ID)) wear(magicBolt, cuts.magicBolt, *row);
+    if (auto row = equipment::cape(slotCape_ID)) {
+        wear(cape, cuts.cape, row->cape);
+        wear(spincape, cuts.spincape, row->cape);
+        wear(capeSide, cuts.capeSide, row->side);
+        wear(spincapeside, cuts.spincapeside, row->side);
+    } else {
+        unlisted("cape", slotCape_ID);
+    }
+    if (slotCape_ID.empty())
+        for (const auto& l : {cape, capeSide, spincape, spincapeside}) l->visible = false;
+}
+
+void Player::placeWeapons() {
+    // 11. The main hand by its class.
+    weapon_01Pos = place(*weapon_01, mainHandPlacement(wielded()));
+    if (bow) {
+        arrow->angle = 90;
+        arrow->y = -10;
+        arrows->x = -14;
+        arrows->y = -20;
+    } else if (staff) {
+        magicBolt->y = -36;
+    }
+
+    // 12. The off hand: every row that holds, in order (a replica's flag need not agree with its item).
+    const WeaponClass off = itemList::kindOf(slotWeapon_02_ID).cls;
+    if (off == WeaponClass::dagger) weapon_02Pos = place(*weapon_02, kOffDagger);
+    if (offhand) weapon_02Pos = place(*weapon_02, kOffItem);
+    if (off == WeaponClass::oneHanded || off == WeaponClass::spear)
+        weapon_02Pos = place(*weapon_02, off == WeaponClass::spear ? kOffSpear : kOffWeapon);
+    weapon_02->y = weapon_02Pos;
+}
+
+void Player::giveAnimations() {
     give(*helm, facingAnims());
     give(*chest, facingAnims());
     give(*cape, capeAnims());
@@ -379,18 +373,6 @@ void Player::equipment() {
         l->play("spin");
     }
     SpinFX->add("spin", {0, 1, 2, 3, 0, 1, 2, 3, 4, 5}, 0.4, false);
-
-    // 16. Dual wielding and the element the Combat hands on.
-    combat->dualwield = !off.empty() && !off.starts_with("shield") && !off.starts_with("book");
-    combat->magicBoltType = magicBoltType;
-
-    // 17. The totals, handed to the hero and its companions.
-    if (local()) {
-        PlayerStats::statsTotal();
-        statsTotal();
-    }
-
-    logRebuild();
 }
 
 void Player::logRebuild() const {
@@ -411,100 +393,27 @@ void Player::logRebuild() const {
         " magicBoltType2 ", opt(magicBoltType2), " | twoHandBonus ", combat->twoHandBonus);
 }
 
-namespace {
-
-// One player's totals, as the hand-over reads them.
-struct Totals {
-    double &finalDamage, &oFinalDamage, &damage, &oDamage, &attackSpeed, &offAttackSpeed, &maxHealth, &Health;
-    std::int32_t &armor, &magicArmor;
-    double &runSpeed, &maxStam;
-    std::int32_t &block, &dodge, &parry, &phase, &regen, &buff, &berserk;
-    std::int32_t &crit, &superCrit, &cleave, &superCleave, &proc, &superProc, &holy, &superSmite, &lifeSteal,
-        &chop, &deathStrike, &stun;
-    std::int32_t& intel;
-};
-
-Totals totalsOf(int playerNumber) {
-    using P = PlayerStats;
-    if (playerNumber == 1)
-        return {P::Player2finalDamage, P::Player2oFinalDamage,   P::Player2damage,      P::Player2oDamage,
-                P::Player2attackSpeed, P::Player2offAttackSpeed, P::Player2maxHealth,   P::Player2Health,
-                P::Player2armor,       P::Player2magicArmor,     P::Player2runSpeed,    P::Player2maxStam,
-                P::Player2block,       P::Player2dodge,          P::Player2parry,       P::Player2phase,
-                P::Player2regen,       P::Player2buff,           P::Player2berserk,     P::Player2crit,
-                P::Player2superCrit,   P::Player2cleave,         P::Player2superCleave, P::Player2proc,
-                P::Player2superProc,   P::Player2holy,           P::Player2superSmite,  P::Player2lifeSteal,
-                P::Player2chop,        P::Player2deathStrike,    P::Player2stun,        P::Player2intel};
-    return {P::finalDamage, P::oFinalDamage, P::damage,     P::oDamage,    P::attackSpeed, P::offAttackSpeed,
-            P::maxHealth,   P::Health,       P::armor,      P::magicArmor, P::runSpeed,    P::maxStam,
-            P::block,       P::dodge,        P::parry,      P::phase,      P::regen,       P::buff,
-            P::berserk,     P::crit,         P::superCrit,  P::cleave,     P::superCleave, P::proc,
-            P::superProc,   P::holy,         P::superSmite, P::lifeSteal,  P::chop,        P::deathStrike,
-            P::stun,        P::intel};
-}
-
-// The chance of a "TwoHanded" hit by the main weapon; the first prefix that matches wins.
-std::int32_t twoHandBonus(std::string_view main) {
-    // clang-format off
-    static constexpr std::pair<std::string_view, std::int32_t> rows[] = {
-        {"hammer", 10}, {"axe", 5}, {"great_axe", 25}, {"great_sword", 15},
-    };
-    // clang-format on
-    for (const auto& [prefix, bonus] : rows)
-        if (std::string_view(main).starts_with(prefix)) return bonus;
-    return 0;
-}
-
-} // namespace
-
 void Player::statsTotal() {
     if (enemy) return; // a replica's numbers come with its peer's messages
-    const Totals t = totalsOf(playerNumber);
+    const FighterStats t = PlayerStats::totals(playerNumber);
 
-    Damage = t.finalDamage;
-    oDamage = t.oFinalDamage;
-    damageDrain = t.damage;
-    offDamageDrain = t.oDamage;
+    Damage = t.Damage;
+    oDamage = t.offDamage;
+    damageDrain = t.DamageDrain;
+    offDamageDrain = t.offDamageDrain;
     attackspeed = t.attackSpeed;
     offAttackspeed = t.offAttackSpeed;
-    maxHealth = t.maxHealth;
-    Health = t.Health;
-    Armor = t.armor;
-    magicArmor = t.magicArmor;
+    maxHealth = t.maxHP;
+    Health = sheet().Health;
+    Armor = engine::toInt32(t.armor);
+    magicArmor = engine::toInt32(t.magicArmor);
     runSpeed = t.runSpeed * 0.01;
     maxStam = engine::toInt32(t.maxStam);
 
-    // Caps and rates only: the current hit points and stamina stay.
-    heart->armor = heart->OldArmor = Armor;
-    heart->magicArmor = heart->OldMagicArmor = magicArmor;
-    heart->MaxHP = maxHealth;
-    heart->block = t.block;
-    heart->dodge = t.dodge;
-    heart->parry = t.parry;
-    heart->phase = t.phase;
-    heart->regen = t.regen;
-    heart->buff = t.buff;
-    heart->berserk = t.berserk;
-
-    combat->Damage = Damage;
-    combat->offDamage = oDamage;
-    combat->DamageDrain = damageDrain;
-    combat->offDamageDrain = offDamageDrain;
-    combat->armor = Armor;
-    combat->attackSpeed = attackspeed;
-    combat->offAttackSpeed = offAttackspeed;
-    combat->twoHandBonus = twoHandBonus(slotWeapon_01_ID);
-    combat->crit = t.crit;
-    combat->superCrit = t.superCrit;
-    combat->cleave = t.cleave;
-    combat->superCleave = t.superCleave;
-    combat->proc = t.proc;
-    combat->superProc = t.superProc;
-    combat->holy = t.holy;
-    combat->superSmite = t.superSmite;
-    combat->lifeSteal = t.lifeSteal;
-    combat->chop = t.chop;
-    combat->deathStrike = t.deathStrike;
-    combat->stun = t.stun;
-    combat->Int = t.intel;
+    // Caps and rates only: the current hit points and stamina stay. Only a hero's armour buff ends, so
+    // only a hero's heart remembers the armour to go back to.
+    applyTo(*heart, *combat, t);
+    heart->OldArmor = Armor;
+    heart->OldMagicArmor = magicArmor;
+    combat->twoHandBonus = itemList::kindOf(slotWeapon_01_ID).twoHandBonus;
 }

@@ -2,6 +2,7 @@
 // animations, the step bob and the draw order.
 #include <cmath>
 
+#include "GUI/inventory/itemList.h"
 #include "character/Player.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
@@ -33,13 +34,13 @@ void Player::frames() {
 
     // 2. The movement keys and the stick; the later test wins.
     if (local() && (!mouseDown || staff || bow)) {
-        const bool two = playerNumber == 1;
-        const double sy = axis(two ? "player2_left-axis-y" : "left-axis-y");
-        const double sx = axis(two ? "player2_left-axis-x" : "left-axis-x");
-        if (Global::actionActive(two ? "player2_move-up" : "move-up") || sy < -0.5) dir = "up";
-        if (Global::actionActive(two ? "player2_move-down" : "move-down") || sy > 0.5) dir = "down";
-        if (Global::actionActive(two ? "player2_move-left" : "move-left") || sx < -0.5) dir = "left";
-        if (Global::actionActive(two ? "player2_move-right" : "move-right") || sx > 0.5) dir = "right";
+        const PlayerSeat& s = seat();
+        const double sy = axis(s.axisY);
+        const double sx = axis(s.axisX);
+        if (Global::actionActive(s.moveUp) || sy < -0.5) dir = "up";
+        if (Global::actionActive(s.moveDown) || sy > 0.5) dir = "down";
+        if (Global::actionActive(s.moveLeft) || sx < -0.5) dir = "left";
+        if (Global::actionActive(s.moveRight) || sx > 0.5) dir = "right";
     }
 
     // 3. The creep speed.
@@ -47,8 +48,8 @@ void Player::frames() {
 
     // 4. The pointer turns player 1 while the mouse button holds the fight input; under a slide only on
     // the press.
-    if (local() && playerNumber == 0 && mouseDown && !Global::actionActive("action") &&
-        !Global::actionActive("block")) {
+    if (local() && seat().usesMouse && mouseDown && !Global::actionActive(seat().action) &&
+        !Global::actionActive(seat().block)) {
         const bool sliding = scene() && scene()->has<SlideTransition>();
         if (!sliding || in.mousePressed()) changeAngle();
     }
@@ -61,7 +62,7 @@ void Player::frames() {
     const std::string& n = rigFacing_.empty() ? dir : rigFacing_;
 
     // 7. The rest of the body follows the helm.
-    if (!sheath && !std::string_view(slotWeapon_02_ID).starts_with("book")) weapon_02->play(n);
+    if (!sheath && itemList::kindOf(slotWeapon_02_ID).cls != WeaponClass::book) weapon_02->play(n);
     chest->play(n);
     auto walking = [&] {
         capeSide->play("play");
@@ -69,14 +70,12 @@ void Player::frames() {
         boots->play("walk" + n);
         plume->play("walk" + n);
     };
-    const bool guarding =
-        playerNumber == 1 ? Global::actionActive("player2_action") || Global::actionActive("player2_block")
-                          : Global::actionActive("action") || Global::actionActive("block");
+    const bool guarding = Global::actionActive(seat().action) || Global::actionActive(seat().block);
     if (walk && !combat->enemyCheck) {
         walking();
     } else if (guarding && (x != currentX || y != currentY)) {
-        if (std::string_view(slotWeapon_01_ID).starts_with("blade") ||
-            std::string_view(slotWeapon_01_ID).starts_with("dagger")) {
+        const ItemKind& main = itemList::kindOf(slotWeapon_01_ID);
+        if (main.light || main.cls == WeaponClass::dagger) {
             walking();
         } else {
             boots->play("sneak" + n);

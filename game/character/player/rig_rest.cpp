@@ -1,7 +1,5 @@
 // The rig outside walking and fighting: the kneel at a camp fire and the rise, the idle breath, the spin
 // pose and the click-hit spin that shows it.
-#include "GUI/CharacterSheet.h"
-#include "GUI/inventory/lifeIco.h"
 #include "SoundPlayer.h"
 #include "character/Player.h"
 #include "engine/Log.h"
@@ -9,11 +7,13 @@
 #include "engine/Scene.h"
 #include "mechanics/PlayerStats.h"
 #include "scripts/Global.h"
+#include "scripts/PlayServices.h"
+#include "scripts/ScreenFlags.h"
 
 void Player::rest() {
     if (SoundPlayer::chargeup->playing()) SoundPlayer::chargeup->stop();
     // A resting hero is whole, whatever hits it.
-    heart->HP = playerNumber == 1 ? PlayerStats::Player2maxHealth : PlayerStats::maxHealth;
+    heart->HP = sheet().maxHealth;
     if (restTimer > 0) restTimer -= 0.004;
     if (restTimer <= 0.01) return; // kneeling until the fire lets go
 
@@ -36,14 +36,14 @@ void Player::rest() {
         // The rest sheet saves the game and ends the rest on the next mouse release.
         if (local() && scene()) {
             engine::log::info("rest: the character sheet opens (resting) for player ", playerNumber);
-            scene()->create<CharacterSheet>(false);
+            if (PlayServices* play = PlayServices::of(scene())) play->openCharacterSheet(false);
         }
     }
 }
 
 void Player::stand() {
     // Getting up at the start point marks the sheet button's flag open, every frame of it.
-    if (playerNumber == 0) lifeIco::open = true;
+    if (seat().usesMouse) screenflags::sheetOpen = true;
     for (const Layer& l : {chest, cape, boots}) l->play("down");
     playHelm("down");
     if (helm->y > helmPos) {

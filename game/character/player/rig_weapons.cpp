@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "FX/SwordBuff.h"
+#include "GUI/inventory/itemList.h"
 #include "character/Player.h"
 #include "engine/Scene.h"
 
@@ -122,14 +123,13 @@ void Player::animation_attack() {
     }
 
     // 4. The off hand.
-    const std::string_view off = slotWeapon_02_ID;
+    const WeaponClass off = itemList::kindOf(slotWeapon_02_ID).cls;
     const double s = attackAnimationSpeed, s2 = offAttackAnimationSpeed;
-    if (off.starts_with("dagger")) {
+    if (off == WeaponClass::dagger) {
         // On the main hand's phases: the two blades strike together.
         thrust(*weapon_02, offDaggerThrust[f], weapon_02Pos, combat->attackPrep, combat->attackHit,
                combat->attackReset);
-    } else if (off.starts_with("sword") || off.starts_with("hammer") || off.starts_with("axe") ||
-               off.starts_with("spear")) {
+    } else if (off == WeaponClass::oneHanded || off == WeaponClass::spear) {
         engine::Spritemap& w = *weapon_02;
         if (f == fRight) {
             w.flipped = true;
@@ -187,11 +187,11 @@ void Player::animation_attack() {
 void Player::weaponFrames() {
     engine::Spritemap& main = *weapon_01;
     engine::Spritemap& offL = *weapon_02;
-    const std::string_view off = slotWeapon_02_ID;
-    const bool offDagger = off.starts_with("dagger");
-    const bool offSpear = off.starts_with("spear");
-    const bool offWeapon = off.starts_with("sword") || off.starts_with("hammer") || off.starts_with("axe");
-    const bool shield = off.starts_with("shield");
+    const WeaponClass off = itemList::kindOf(slotWeapon_02_ID).cls;
+    const bool offDagger = off == WeaponClass::dagger;
+    const bool offSpear = off == WeaponClass::spear;
+    const bool offWeapon = off == WeaponClass::oneHanded;
+    const bool shield = off == WeaponClass::shield;
     const double b1 = weapon_01Pos, b2 = weapon_02Pos;
     const double wMain = main.frameWidth(), hMain = main.frameHeight();
 
@@ -212,7 +212,7 @@ void Player::weaponFrames() {
         if (twoHanded) {
             apply(main, twoHandedSheathed[facingOf(dir)], b1);
             main.originX = wMain / 1.1, main.originY = hMain / 1.1;
-            main.setFrame(slotWeapon_01_ID.starts_with("great_axe") ? 1 : 2);
+            main.setFrame(itemList::kindOf(slotWeapon_01_ID).backFrame);
         } else if (dagger) {
             apply(main, daggerSheathed[cf], b1);
         } else if (staff) {

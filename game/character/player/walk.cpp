@@ -105,8 +105,8 @@ void Player::saveStop() {
     // The health the hero has now, not the copy of the last hand-over.
     saveGame::saveVar(storekeys::Health, heart->HP);
     if (!std::string_view(PlayerStats::currentLevelName.value_or("")).starts_with("secret")) {
-        saveGame::saveVar("lastX", x - 16);
-        saveGame::saveVar("lastY", y - 16);
+        saveGame::saveVar(storekeys::lastX, x - 16);
+        saveGame::saveVar(storekeys::lastY, y - 16);
     }
 }
 

@@ -13,6 +13,7 @@ class Baphomet : public Enemy, public BossFields {
     void checks() override { bossfight::checks(*this, *this); }
     void specificAnimation() override;
     void wandering() override {}
+    void deathReward(std::ostream& report) override;
     void update() override;
     void bossScript();
     const char* bossPhase() const override;

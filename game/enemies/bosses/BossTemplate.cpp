@@ -8,6 +8,7 @@
 #include "engine/Rng.h"
 #include "engine/Scene.h"
 #include "mechanics/Combat.h"
+#include "mechanics/Handover.h"
 #include "mechanics/Heart.h"
 #include "mechanics/Projectile.h"
 #include "scripts/Global.h"
@@ -41,10 +42,21 @@ void arm(Enemy& e, Box box) {
         e.setHitbox(static_cast<int>(w / 2), static_cast<int>(h / 3), static_cast<int>(w / 4),
                     static_cast<int>(h / 3));
     }
-    // Only the row's armour: no magic armour, no defensive chance, no gibs.
-    e.heart = std::make_shared<Heart>(static_cast<int>(e.x), static_cast<int>(e.y), &e,
-                                      static_cast<int>(w / 1.25), static_cast<int>(h / 1.25), e.maxHP,
-                                      "enemy", static_cast<std::int32_t>(e.armor));
+    e.heart =
+        std::make_shared<Heart>(static_cast<int>(e.x), static_cast<int>(e.y), &e, static_cast<int>(w / 1.25),
+                                static_cast<int>(h / 1.25), e.maxHP, "enemy");
+    applyTo(*e.heart, *e.combat, record(e));
+}
+
+FighterStats record(const Enemy& e) {
+    FighterStats s = e;
+    // Only the row's armour, in whole points: no magic armour, no defensive chance, no gibs. (No boss row
+    // has armour today; the cut keeps a fraction out of the heart should one get some.)
+    s.armor = static_cast<std::int32_t>(e.armor);
+    s.magicArmor = 0;
+    s.block = s.parry = s.dodge = s.phase = s.regen = s.buff = s.berserk = 0;
+    s.gibType.reset();
+    return s;
 }
 
 void drawList(Enemy& e, std::initializer_list<std::shared_ptr<engine::Graphic>> extras, bool shadow,
@@ -100,14 +112,14 @@ bool greet(Enemy& e, BossFields& b, const Greeting& g, bool always) {
 
 void frame(Enemy& e, BossFields& b, const Rules& r, const std::function<void()>& script) {
     const bool boxOpen = dialogueOpen(e);
-    if (boxOpen && !r.gollum) e.combat->enemyCheck = false;
+    if (boxOpen && !r.swingsUnderBox) e.combat->enemyCheck = false;
     if (!b.begin) {
         wait(e);
-        if (!r.gollum) e.combat->enemyCheck = false;
+        if (!r.swingsUnderBox) e.combat->enemyCheck = false;
     }
-    greet(e, b, r.greeting, r.gollum);
-    if (r.gollum ? e.alerted : (b.begin && !held(e, b))) b.changeTimer -= 0.5;
-    if (e.alerted) e.runSpeed = r.gollum ? 0.5 : 1;
+    greet(e, b, r.greeting, r.greetsOnEveryTouch);
+    if (r.cyclesWhileAlerted ? e.alerted : (b.begin && !held(e, b))) b.changeTimer -= 0.5;
+    if (e.alerted) e.runSpeed = r.alertedPace;
     if (!e.dead && firstHero(e)) {
         script();
         if (e.combat->attackHit && !b.attacked) {

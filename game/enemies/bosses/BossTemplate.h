@@ -50,8 +50,11 @@ void dress(Enemy& e, int x, int y, const char* name, assets::ImageRef sheet, int
 // The large shadow, centred, with its offset and scale.
 void bigShadow(Enemy& e, double y, double scaleX, double scaleY);
 // The stat row and companions, the boss's own hitbox and a fresh Heart of the scaled size / 1.25 whose
-// HP and MaxHP are the row's hit points.
+// HP and MaxHP are the row's hit points, handed `record(e)`.
 void arm(Enemy& e, Box box);
+// What a boss's fresh heart holds of its stat record: the row's hit points and armour (cut to whole
+// points), and no magic armour, defensive chance or gib kind.
+FighterStats record(const Enemy& e);
 // Shadow, sprite, extras, then the bar's background and the bar.
 void drawList(Enemy& e, std::initializer_list<std::shared_ptr<engine::Graphic>> extras = {},
               bool shadow = true, bool bar = true);
@@ -70,12 +73,16 @@ void wait(Enemy& e);
 // no box is open; `always` skips the begun test. True when it opened.
 bool greet(Enemy& e, BossFields& b, const Greeting& g, bool always = false);
 
-// What a template class's frame needs to know of it.
+// What a template class's frame needs to know of it. The defaults are the bosses'; the cave dweller
+// differs in the last four.
 struct Rules {
     Greeting greeting;
     std::vector<Muzzle> muzzles; // the strike shots
     const char* shotKind;
-    bool gollum = false; // cycle from the first hit, greets again on a touch, never holds its swing
+    bool swingsUnderBox = false;     // its swing is never held: not under a box, not while it waits
+    bool greetsOnEveryTouch = false; // greets again whenever clicked and touched, the encounter begun
+    bool cyclesWhileAlerted = false; // the cycle runs while alerted, not once the greeting has closed
+    double alertedPace = 1;          // its run speed while alerted
 };
 // The template's frame up to the base update: the swing held under a box and while waiting, the
 // greeting, the cycle timer, the alerted pace, `script` and the strike shots, the dead pose.

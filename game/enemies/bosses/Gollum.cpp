@@ -1,13 +1,19 @@
 #include "enemies/bosses/Gollum.h"
 
 #include "enemies/Bestiary.h"
-#include "enemies/level_03/SkelMinion.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
 #include "mechanics/Combat.h"
+#include "scripts/Factory.h"
 
 namespace {
-const bossfight::Rules kRules{{"gollum", -1}, {{0, -32}}, "skeletonking", true};
+const bossfight::Rules kRules{.greeting = {"gollum", -1},
+                              .muzzles = {{0, -32}},
+                              .shotKind = "skeletonking",
+                              .swingsUnderBox = true,
+                              .greetsOnEveryTouch = true,
+                              .cyclesWhileAlerted = true,
+                              .alertedPace = 0.5};
 }
 
 Gollum::Gollum(int x, int y) {
@@ -71,10 +77,10 @@ void Gollum::bossScript() {
             if (soulTimer < 1) {
                 if (bossfight::roomToSummon(*this)) {
                     const int r1 = engine::rand(64), r2 = engine::rand(64);
-                    scene()->add(
-                        std::make_shared<SkelMinion_02>(static_cast<int>(x) + r1, static_cast<int>(y) + 8));
-                    scene()->add(
-                        std::make_shared<SkelMinion_02>(static_cast<int>(x) - r2, static_cast<int>(y) + 8));
+                    factory::add(*scene(), "SkelMinion_02",
+                                 {static_cast<int>(x) + r1, static_cast<int>(y) + 8});
+                    factory::add(*scene(), "SkelMinion_02",
+                                 {static_cast<int>(x) - r2, static_cast<int>(y) + 8});
                     bossfight::note(*this, "summons two skeleton minions");
                 }
                 soulTimer = 50;

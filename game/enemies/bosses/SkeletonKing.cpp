@@ -1,10 +1,10 @@
 #include "enemies/bosses/SkeletonKing.h"
 
 #include "enemies/Bestiary.h"
-#include "enemies/level_03/SkelMinion.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
 #include "mechanics/Combat.h"
+#include "scripts/Factory.h"
 
 namespace {
 const bossfight::Rules kRules{{"skeletonking", 0}, {{0, -32}}, "skeletonking"};
@@ -45,7 +45,7 @@ void SkeletonKing::bossScript() {
         bossfight::restPose(*this, *this, 7, [this] {
             if (!bossfight::roomToSummon(*this)) return;
             const int at = static_cast<int>(x) - 32 + engine::rand(64);
-            scene()->add(std::make_shared<SkelMinion>(at, static_cast<int>(y) + 8));
+            factory::add(*scene(), "SkelMinion", {at, static_cast<int>(y) + 8});
             bossfight::note(*this, "summons a skeleton minion");
         });
     }

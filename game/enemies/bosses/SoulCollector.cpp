@@ -28,8 +28,6 @@ SoulCollector::SoulCollector(int x, int y) {
     bossfight::bigShadow(*this, -16, 0.9, 0.75);
     addSprite();
     updateGfxList();
-    // Lost souls last while a collector is there to call them.
-    MagicBolt::summonerPresent = [](const engine::Scene& s) { return s.has<SoulCollector>(); };
 }
 
 void SoulCollector::addSprite() {

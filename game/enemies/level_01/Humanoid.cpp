@@ -1,8 +1,8 @@
 #include "enemies/level_01/Humanoid.h"
 
-#include "Assets.h"
 #include "FX/DialogueBox.h"
 #include "enemies/Bestiary.h"
+#include "enemies/level_01/HumanoidGear.h"
 #include "engine/Log.h"
 #include "engine/Rng.h"
 #include "engine/Scene.h"
@@ -13,19 +13,50 @@
 namespace {
 
 using Layer = std::shared_ptr<engine::Spritemap>;
-
-Layer cutOf(const humanoidgear::Cut& cut) {
-    return std::make_shared<engine::Spritemap>(Assets::image(cut.sheet), cut.w, cut.h);
-}
+using equipment::Sheet;
+using equipment::Wearer;
+using W = WeaponClass;
 
 std::string pick(const std::vector<std::string_view>& list) {
     if (list.empty()) return "";
     return std::string(list[static_cast<std::size_t>(engine::rand(static_cast<int>(list.size())))]);
 }
 
-// An empty hand still has a layer for the draw lists; it is never shown.
-const humanoidgear::Cut kNoWeapon{"SWORD_01", 9, 15};
-const humanoidgear::Cut kNoCape{"CAPE_01", 17, 16}, kNoCapeSide{"CAPESIDE_01", 15, 14};
+// A body layer's sheet: its row, else the human's bare one.
+Sheet bodySheet(std::optional<Sheet> (*table)(std::string_view, Wearer), equipment::Layer layer,
+                std::string_view id) {
+    return table(id, Wearer::human).value_or(equipment::defaultSheet(layer, Wearer::human));
+}
+
+// How the human holds its weapons, by the main weapon's class: the main hand's placement (pivot: frame
+// width /, frame height / and less; x, mirrored, angle, base height), what the off hand does, and the
+// class's swing speed (a bow keeps the base's). A spear differs from the other one-handed weapons only
+// in its pivot.
+enum class OffHand { asIs, centred, twin, hidden };
+struct Hold {
+    WeaponClass cls;
+    Rig::Placement main;
+    OffHand off;
+    double attackSpeed; // 0: left as it is
+};
+// clang-format off
+constexpr Hold kHolds[] = {
+    {W::bow,       {2,   1,   3, 4,  true,  0, -1},  OffHand::asIs,    0},
+    {W::staff,     {2,   2,   0, -6, false, 0, -12}, OffHand::centred, 0.01},
+    {W::twoHanded, {1.1, 1.1, 0, 15, true,  0, -8},  OffHand::hidden,  0.02},
+    {W::dagger,    {2,   1,   3, -4, false, 0, -4},  OffHand::twin,    0.04},
+    {W::spear,     {2,   1.5, 0, -6, false, 0, -8},  OffHand::centred, 0.03},
+    {W::oneHanded, {2,   1,   3, -6, false, 0, -8},  OffHand::centred, 0.03},
+};
+constexpr Rig::Placement kOffCentred{2, 2, 0, 6,  false, 0, -8};
+constexpr Rig::Placement kOffTwin   {2, 1, 3, 4,  true,  0, -4}; // the dagger's mirrored twin
+// clang-format on
+
+const Hold& holdOf(WeaponClass cls) {
+    for (const Hold& h : kHolds)
+        if (h.cls == cls) return h;
+    return kHolds[std::size(kHolds) - 1];
+}
 
 } // namespace
 
@@ -52,22 +83,12 @@ Humanoid::Humanoid(std::int32_t x, std::int32_t y, std::string enemyName) {
                        slotWeapon_01_ID, "\" off \"", slotWeapon_02_ID, "\" (", weaponClass(), ")");
 }
 
-const char* Humanoid::weaponClass() const {
-    using humanoidgear::WeaponClass;
-    if (twoHanded) return className(WeaponClass::twoHanded);
-    if (staff) return className(WeaponClass::staff);
-    if (bow) return className(WeaponClass::bow);
-    if (dagger) return className(WeaponClass::dagger);
-    if (spear) return className(WeaponClass::spear);
-    return className(WeaponClass::other);
-}
-
 // --- Equipment ------------------------------------------------------------------------------------------
 
 void Humanoid::equipment() {
-    using namespace humanoidgear;
+    using equipment::Layer;
     // 1. The slots and the name's extras. A name without an outfit wears nothing.
-    if (const Outfit* o = outfit(enemyName)) {
+    if (const humanoidgear::Outfit* o = humanoidgear::outfit(enemyName)) {
         slotHelm_ID = o->helm;
         slotChest_ID = o->chest;
         slotBoots_ID = o->boots;
@@ -80,50 +101,48 @@ void Humanoid::equipment() {
     }
 
     // 2. The layers the lookups may keep.
-    weapon_02 = cutOf(offHand(""));
-    magicBolt = cutOf({"MAGICBOLT_01", 16, 16});
-    arrow = cutOf({"ARROW", 16, 16});
+    weapon_02 = picture(equipment::defaultSheet(Layer::weapon_02, Wearer::human));
+    magicBolt = picture(equipment::defaultSheet(Layer::magicBolt, Wearer::human));
+    arrow = picture(equipment::defaultSheet(Layer::arrow, Wearer::human));
     magicBolt->centerOrigin();
     arrow->centerOrigin();
     arrow->scale = 1.5;
 
-    // 3. The body.
-    const Cut helmCut = humanoidgear::helm(slotHelm_ID), chestCut = humanoidgear::chest(slotChest_ID),
-              bootsCut = humanoidgear::boots(slotBoots_ID);
-    helm = cutOf(helmCut);
-    spr = cutOf(chestCut);
-    boots = cutOf(bootsCut);
-    helmHeight = helmCut.h;
-    chestHeight = chestCut.h;
-    bootsHeight = bootsCut.h;
+    // 3. The body; the chest is the base's body sprite.
+    const Sheet helmCut = bodySheet(equipment::helm, Layer::helm, slotHelm_ID),
+                chestCut = bodySheet(equipment::chest, Layer::chest, slotChest_ID),
+                bootsCut = bodySheet(equipment::boots, Layer::boots, slotBoots_ID);
+    helm = picture(helmCut);
+    spr = chest = picture(chestCut);
+    boots = picture(bootsCut);
+    helmHeight = helmCut.height;
+    chestHeight = chestCut.height;
+    bootsHeight = bootsCut.height;
 
-    // 4. The main weapon and its class; a staff brings its bolt and element, a dagger its twin.
-    const Weapon* weapon = mainHand(slotWeapon_01_ID);
-    main_ = weapon ? weapon->cut : kNoWeapon;
-    weapon_01 = cutOf(main_);
-    weapon_01->visible = weapon != nullptr;
-    const WeaponClass cls = weapon ? weapon->cls : WeaponClass::other;
-    twoHanded = cls == WeaponClass::twoHanded;
-    staff = cls == WeaponClass::staff;
-    bow = cls == WeaponClass::bow;
-    dagger = cls == WeaponClass::dagger;
-    spear = cls == WeaponClass::spear;
+    // 4. The main weapon and its class (an empty hand keeps a hidden sword); a staff brings its bolt and
+    // element, a dagger its twin.
+    const std::optional<Sheet> weapon = equipment::mainHand(slotWeapon_01_ID, Wearer::human);
+    const Sheet mainCut = weapon.value_or(equipment::unlistedMainHand());
+    weapon_01 = picture(mainCut);
+    weapon_01->visible = weapon.has_value();
+    takeClass(slotWeapon_01_ID);
     if (staff) {
-        magicBolt = cutOf({weapon->bolt, 16, 16});
+        if (auto bolt = equipment::staffBolt(slotWeapon_01_ID)) magicBolt = picture(*bolt);
         magicBolt->centerOrigin();
-        magicBoltType = std::string(weapon->element);
+        magicBoltType = std::string(humanoidgear::staffElement(slotWeapon_01_ID));
     }
-    if (dagger) weapon_02 = cutOf(main_);
+    if (dagger) weapon_02 = picture(mainCut);
 
     // The off-hand's own sheet beside a one-handed weapon (before it is shown).
-    if (!dagger && !bow && !twoHanded) weapon_02 = cutOf(offHand(slotWeapon_02_ID));
+    if (!dagger && !bow && !twoHanded)
+        if (auto row = equipment::shieldOrBook(slotWeapon_02_ID, Wearer::human)) weapon_02 = picture(*row);
     // Shown while the off hand holds something.
     weapon_02->visible = !slotWeapon_02_ID.empty();
 
     // 7. The cape and its side flap.
-    const std::optional<Cape> worn = humanoidgear::cape(slotCape_ID);
-    cape = cutOf(worn ? worn->cape : kNoCape);
-    capeSide = cutOf(worn ? worn->side : kNoCapeSide);
+    const auto worn = equipment::cape(slotCape_ID, Wearer::human);
+    cape = picture(worn ? worn->cape : equipment::defaultSheet(Layer::cape, Wearer::human));
+    capeSide = picture(worn ? worn->side : equipment::defaultSheet(Layer::capeSide, Wearer::human));
     cape->visible = capeSide->visible = worn.has_value();
 
     // 8. Where the weapons sit and how fast they swing.
@@ -131,21 +150,12 @@ void Humanoid::equipment() {
 
     // 9. The body layers stand on their feet; the cape hangs from its centre.
     for (const auto& [layer, cut] : {std::pair{helm, helmCut}, {spr, chestCut}, {boots, bootsCut}}) {
-        layer->originX = cut.w / 2.0;
-        layer->originY = cut.h;
+        layer->originX = cut.width / 2.0;
+        layer->originY = cut.height;
     }
     cape->centerOrigin();
     capeSide->centerOrigin();
-    chestPos = -3;
-    capePos = 6 - chestHeight;
-    helmPos = capePos - 2;
-    capeSidePos = -7;
-    bootsPos = 0;
-    helm->y = helmPos;
-    spr->y = chestPos;
-    boots->y = bootsPos;
-    cape->y = capePos;
-    capeSide->y = capeSidePos;
+    standingHeights();
     weapon_01->y = weapon_01Pos;
     weapon_02->y = weapon_02Pos;
     shadow->y = -1;
@@ -154,54 +164,26 @@ void Humanoid::equipment() {
 }
 
 void Humanoid::placeByClass() {
-    const double w = main_.w, h = main_.h;
-    auto& m = *weapon_01;
-    auto& o = *weapon_02;
-    auto offCentred = [&] {
-        o.centerOrigin();
-        o.x = 6;
-        o.flipped = false;
-        weapon_02Pos = -8;
-    };
+    const Hold& hold = holdOf(wielded());
+    weapon_01Pos = place(*weapon_01, hold.main);
+    switch (hold.off) {
+    case OffHand::asIs:
+        break;
+    case OffHand::centred:
+        weapon_02Pos = place(*weapon_02, kOffCentred);
+        break;
+    case OffHand::twin:
+        weapon_02Pos = place(*weapon_02, kOffTwin);
+        weapon_02->visible = true;
+        break;
+    case OffHand::hidden:
+        weapon_02->visible = false;
+        break;
+    }
+    if (hold.attackSpeed > 0) attackSpeed = hold.attackSpeed;
     if (bow) {
-        m.originX = w / 2, m.originY = h - 3;
-        m.x = 4;
-        m.flipped = true;
-        weapon_01Pos = -1;
         arrow->angle = 90;
         arrow->y = -10;
-    } else if (staff) {
-        m.originX = w / 2, m.originY = h / 2;
-        m.x = -6;
-        m.flipped = false;
-        weapon_01Pos = -12;
-        offCentred();
-        attackSpeed = 0.01;
-    } else if (twoHanded) {
-        m.originX = w / 1.1, m.originY = h / 1.1;
-        m.x = 15;
-        m.flipped = true;
-        weapon_01Pos = -8;
-        o.visible = false;
-        attackSpeed = 0.02;
-    } else if (dagger) {
-        m.originX = w / 2, m.originY = h - 3;
-        m.x = -4;
-        m.flipped = false;
-        weapon_01Pos = -4;
-        o.originX = w / 2, o.originY = h - 3;
-        o.x = 4;
-        o.flipped = true;
-        o.visible = true;
-        weapon_02Pos = -4;
-        attackSpeed = 0.04;
-    } else {
-        m.originX = w / 2, m.originY = spear ? h / 1.5 : h - 3;
-        m.x = -6;
-        m.flipped = false;
-        weapon_01Pos = -8;
-        offCentred();
-        attackSpeed = 0.03;
     }
 }
 

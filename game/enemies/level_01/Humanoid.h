@@ -4,27 +4,24 @@
 // name picks everything: the stat row, the outfit drawn from the name's lists (HumanoidGear), the role
 // (melee, "Mage" or "Scout") and, for the two ambushers, the line it speaks before it fights.
 //
-// The chest is the base's body sprite `spr`; the base tints and fades only it, and the rest of the rig
-// copies the chest's colour, tint and alpha at the start of every update. Humanoid.cpp holds the
-// construction, the frame, the poses and the death fall; HumanoidMotion.cpp the weapon poses and swing.
+// The rig is the hero's (Rig): the same layers, sheet tables (with the human's own cuts where they differ)
+// and item kinds. The chest is the base's body sprite `spr`, the same picture under both names; the base
+// tints and fades only it, and the rest of the rig copies the chest's colour, tint and alpha at the start
+// of every update. Humanoid.cpp holds the construction, the frame, the poses and the death fall;
+// HumanoidMotion.cpp the weapon poses and swing.
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "character/Rig.h"
 #include "enemies/Enemy.h"
-#include "enemies/level_01/HumanoidGear.h"
 
-class Humanoid : public Enemy {
+class Humanoid : public Enemy, public Rig {
   public:
     Humanoid(std::int32_t x = 0, std::int32_t y = 0, std::string enemyName = "");
 
-    std::string slotHelm_ID, slotChest_ID, slotBoots_ID, slotCape_ID, slotWeapon_01_ID, slotWeapon_02_ID;
-    bool twoHanded = false, staff = false, bow = false, dagger = false, spear = false;
     std::string NPCDialogue;
-    double weapon_01Pos = 0, weapon_02Pos = 0, helmPos = 0, chestPos = 0, bootsPos = 0, capePos = 0,
-           capeSidePos = 0;
-    std::shared_ptr<engine::Spritemap> weapon_01, weapon_02, helm, boots, cape, capeSide;
 
     // The frame heights of the cuts (the bar above the head stands on them).
     int helmHeight = 0, chestHeight = 0, bootsHeight = 0;
@@ -42,8 +39,6 @@ class Humanoid : public Enemy {
     void combatDir();
     void animation_walk();
 
-    // The class of the main weapon as the debug line names it.
-    const char* weaponClass() const;
     // The draw order in place for a facing (what the frame puts up).
     const std::shared_ptr<engine::GraphicList>& drawOrder(const std::string& facing) const;
 
@@ -53,5 +48,4 @@ class Humanoid : public Enemy {
     void addAnimations();
     // The five orders (right, up, left with a two-handed weapon, left, down), built once and reused.
     std::array<std::shared_ptr<engine::GraphicList>, 5> orders_;
-    humanoidgear::Cut main_; // the main weapon's cut (an empty hand keeps a hidden sword)
 };

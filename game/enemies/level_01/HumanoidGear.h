@@ -1,8 +1,7 @@
 #pragma once
-// What an armed human wears, as data: the outfit of each name (a value listed twice has twice the
-// chance), and the sheet and cut each identifier shows. The cuts are the human's own, not the hero's:
-// its rig was drawn apart from the hero's and some frames differ ("axe_01" is 13 wide here).
-#include <optional>
+// What an armed human wears, as data: the outfit of each name (a value listed twice has twice the chance)
+// and the element its staff gives. The sheets and cuts the identifiers show are the hero's tables
+// (character/EquipmentSheets), which hold the human's own cuts where they differ.
 #include <string_view>
 #include <vector>
 
@@ -23,34 +22,7 @@ const Outfit* outfit(std::string_view name);
 // All of them, for tests and tools.
 const std::vector<Outfit>& outfits();
 
-struct Cut {
-    std::string_view sheet;
-    int w = 0, h = 0;
-};
-
-// The helm, chest and boots sheets of an identifier ("" the bare head, chest or feet). An identifier
-// without a row shows the bare one.
-Cut helm(std::string_view id);
-Cut chest(std::string_view id);
-Cut boots(std::string_view id);
-
-enum class WeaponClass { other, spear, twoHanded, staff, bow, dagger };
-struct Weapon {
-    Cut cut;
-    WeaponClass cls = WeaponClass::other;
-    std::string_view bolt, element; // a staff's bolt sheet and element
-};
-// The main-hand row of an identifier; null when it has none (an empty hand).
-const Weapon* mainHand(std::string_view id);
-// The off-hand sheet shown beside a one-handed weapon: a listed shield or book, else the basic shield.
-Cut offHand(std::string_view id);
-
-struct Cape {
-    Cut cape, side;
-};
-// A listed cape and its side flap; nothing for "" or an unlisted one.
-std::optional<Cape> cape(std::string_view id);
-
-const char* className(WeaponClass cls);
+// The element a staff gives the human's bolts; "" for anything else.
+std::string_view staffElement(std::string_view id);
 
 } // namespace humanoidgear

@@ -98,11 +98,11 @@ void Humanoid::combatDir() {
     };
     if (twoHanded) {
         if (f == kLeft) {
-            m.originX = main_.w / 1.1;
+            m.originX = weapon_01->frameWidth() / 1.1;
         } else {
-            m.originX = 0.1 * main_.w;
+            m.originX = 0.1 * weapon_01->frameWidth();
         }
-        m.originY = main_.h / 1.1;
+        m.originY = weapon_01->frameHeight() / 1.1;
         if (prep) {
             m.angle -= sign * 5;
             m.setFrame(0);

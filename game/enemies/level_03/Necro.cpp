@@ -1,9 +1,9 @@
 #include "enemies/level_03/Necro.h"
 
 #include "enemies/Bestiary.h"
-#include "enemies/level_03/SkelMinion.h"
 #include "engine/Scene.h"
 #include "mechanics/Combat.h"
+#include "scripts/Factory.h"
 
 const bestiary::Look Necro::look{"Necro Mage", Assets::NECRO, 17, 27, 2, 1.5, 1};
 
@@ -41,8 +41,8 @@ void Necro::update() {
         bestiary::summonCycle(*this, summonCounter, summonReady, room, 0.075, 1, [this] {
             const bestiary::ByFacing dx{0, 0, -8, 8}, dy{8, -8, 0, 0};
             const std::string& dir = combat->dir;
-            scene()->add(std::make_shared<SkelMinion>(static_cast<int>(x) + dx.of(dir),
-                                                      static_cast<int>(y) + dy.of(dir)));
+            factory::add(*scene(), "SkelMinion",
+                         {static_cast<int>(x) + dx.of(dir), static_cast<int>(y) + dy.of(dir)});
         });
     }
     placeOrb();

@@ -2,8 +2,8 @@
 
 #include "enemies/Bestiary.h"
 #include "engine/Scene.h"
-#include "environment/GhostEgg.h"
 #include "mechanics/Combat.h"
+#include "scripts/Factory.h"
 
 const bestiary::Look Ghost::look{"Ghost", Assets::GHOST, 33, 32, 2, 1.5, 1};
 
@@ -40,7 +40,7 @@ void Ghost::update() {
         const bool room =
             s && s->typeCount("egg") < 10 && s->typeCount("corpse") < 10 && s->typeCount("enemy") < 64;
         bestiary::summonCycle(*this, summonCounter, summonReady, room, 0.2, 5, [this] {
-            scene()->add(std::make_shared<GhostEgg>(static_cast<int>(x) - 8, static_cast<int>(y) - 19));
+            factory::add(*scene(), "GhostEgg", {static_cast<int>(x) - 8, static_cast<int>(y) - 19});
         });
     }
     placeOrb();

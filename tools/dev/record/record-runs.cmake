@@ -10,8 +10,8 @@ if(NOT DEFINED REGEX)
   set(REGEX "^vh2dev\\.")
 endif()
 # Runs that cannot repeat: the account server and the peers meet over sockets in real time, the
-# profile prints timings.
-set(unrepeatable "^vh2dev\\.(AccountFormSignUp|PeersMeet|RunProfile)$")
+# profile prints timings; and the contact sheet's help, which plays nothing.
+set(unrepeatable "^vh2dev\\.(AccountFormSignUp|PeersMeet|RunProfile|ContactSheetHelp)$")
 
 get_filename_component(BUILD "${BUILD}" ABSOLUTE)
 get_filename_component(OUT "${OUT}" ABSOLUTE)

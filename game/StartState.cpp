@@ -1,4 +1,4 @@
-#include "scripts/StartState.h"
+#include "StartState.h"
 
 #include "GUI/inventory/Inventory.h"
 #include "GUI/inventory/InventoryIco.h"
@@ -10,8 +10,8 @@
 #include "network/OnlineSettings.h"
 #include "network/Steam.h"
 #include "scripts/Global.h"
-#include "scripts/Level.h"
 #include "scripts/LevelDocument.h"
+#include "scripts/Scenes.h"
 #include "scripts/TileSheets.h"
 #include "scripts/saveGame.h"
 
@@ -31,7 +31,7 @@ void reset() {
     InventoryIco::open = false;
     lifeIco::open = false;
     Inventory::equipTimer = 1;
-    Level::onPlaced = nullptr;
+    scenes::install(scenes::defaultMakers());
 }
 
 } // namespace startstate
