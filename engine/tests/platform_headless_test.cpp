@@ -112,10 +112,10 @@ TEST_F(Headless, WithoutDrawingEveryFrameOnlyTheFramesShotAreDrawn) {
     EXPECT_EQ(shell.framebuffer().pixel(0, 0), 0u); // never drawn
     shell.shootAfterNextFrame("now");
     shell.frame();
-    EXPECT_EQ(read("now.png").pixel(0, 0), 0xFF000002u);
+    EXPECT_EQ(read("now.png").pixel(2, 2), 0xFF000002u); // off the mouse's white pixel at (0, 0)
     shell.frame();
     EXPECT_EQ(probe->updates, 3);
-    EXPECT_EQ(shell.framebuffer().pixel(0, 0), 0xFF000002u); // the last frame drawn
+    EXPECT_EQ(shell.framebuffer().pixel(2, 2), 0xFF000002u); // the last frame drawn
     EXPECT_EQ(shell.shotsWritten().size(), 1u);
 }
 
