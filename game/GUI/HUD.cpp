@@ -11,6 +11,7 @@
 #include "mechanics/PlayerStats.h"
 #include "scripts/Factory.h"
 #include "scripts/Global.h"
+#include "scripts/ScreenFlags.h"
 #include "scripts/WorldRules.h"
 
 namespace {
@@ -165,7 +166,7 @@ void HUD::added() {
     Global::oldlevelName = Global::currentlevelName;
     title->setText(Global::currentlevelName);
     title->centerOrigin();
-    title->visible = Global::currentlevelName != kTreasureRoom;
+    title->visible = titleShown = Global::currentlevelName != kTreasureRoom;
     Global::musicChange = SoundPlayer::pendAreaTrack(Global::currentlevelName);
     engine::log::info("HUD ", level, ": new title, jingle; pending track ",
                       trackName(SoundPlayer::oldOverworld),
@@ -217,7 +218,9 @@ void HUD::update() {
     if (laidWidth != Global::alignX || laidHeight != Global::alignY) layout();
     visible = Global::visibleScreenShot;
     if (Global::visibleScreenShot) animateTitle();
-    if (title->text() == "The Gate") title->visible = false;
+    // The equipment screen stands where the title does: while it is open the title, still fading, is not
+    // drawn.
+    title->visible = titleShown && title->text() != "The Gate" && !screenflags::equipmentOpen;
 
     double& v = Global::musicVolume;
     if (!PlayerStats::Music) v = 0;

@@ -29,7 +29,8 @@ class HUD : public engine::Entity {
     std::shared_ptr<engine::Spritemap> healthOrb, staminaOrb, blackCoinIcon, keyIcon, bossKeyIcon;
     std::shared_ptr<engine::Text> blackCoinText, keyText, bossKeyText, title;
     std::shared_ptr<engine::GraphicList> pictures;
-    bool fadedIn = false; // the title has finished fading in
+    bool fadedIn = false;    // the title has finished fading in
+    bool titleShown = false; // this level's title is new and shown (it gives way to the equipment screen)
     std::int32_t laidWidth = -1, laidHeight = -1;
 
     void added() override;

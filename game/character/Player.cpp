@@ -147,8 +147,9 @@ void Player::added() {
     scene()->add(heart);
     scene()->add(combat);
 
-    // 4. A charge armed when the last level was left is armed again.
-    combat->chargedAttack = Global::playerCharged;
+    // 4. A charge armed when the last level was left is armed again. The charge is this game's hero's: a
+    // replica's peer sends none.
+    if (local()) combat->chargedAttack = Global::playerCharged;
 
     // 5. The health the last level ended with, not the cap. A replica keeps what its peer's message
     // gave it (its own `Health` is never set: it would die on its first frame).

@@ -256,6 +256,17 @@ const std::vector<Screen>& table() {
              s.frames(15);
              return layout::Rules{};
          }},
+        {"equipment_on_arrival",
+         [](Session& s) {
+             s.play("ow_d04");
+             wearSet();
+             s.frames(60); // the area title stands at full strength
+             InventoryIco::open = true;
+             Session::world().openEquipment();
+             Global::itemSelectedX = 2, Global::itemSelectedY = 1; // the helm: its tooltip shows
+             s.frames(15);
+             return layout::Rules{};
+         }},
         {"equipment_top",
          [](Session& s) {
              s.play("l01_02");

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "network/ConnectionManager.h"
 #include "network/PeerMessage.h"
+#include "scripts/ScreenFlags.h"
 
 namespace {
 
@@ -163,6 +164,33 @@ TEST_F(ReplicaTest, AReplicaRunsNoClickHitFromThisGamesInput) {
     frames(1);
     EXPECT_EQ(r->mouseClickTimer, 0);
     EXPECT_FALSE(r->combat->clickHit);
+}
+
+TEST_F(ReplicaTest, AReplicaTakesNeitherThisGamesChargeNorItsDodgeNorItsSheetFlag) {
+    enter("ow_c09", "hero");
+    frames(200); // this game's hero is up
+    Player* hero = all<Player>().front();
+    ASSERT_FALSE(hero->enemy);
+    hero->combat->chargedAttack = true;   // and has a charge armed
+    PlayerStats::slotRing_ID = "ring_01"; // worn, so the sheet keeps what it is given
+    PlayerStats::dodge = PlayerStats::dodgeItem = 60;
+    frames(1);
+    ASSERT_TRUE(Global::playerCharged);
+    screenflags::sheetOpen = false;
+
+    for (std::int32_t s = 0; s < 130; ++s) { // the replica stands up, a bow in hand
+        PeerMessage m = fromPeer(s, 60, 80);
+        m.slotWeapon_01_ID = "bow_01";
+        m.bow = true;
+        post(m);
+        frames(1);
+        if (Player* r = replica()) {
+            ASSERT_FALSE(r->combat->chargedAttack) << "message " << s;
+            ASSERT_NE(r->heart->dodge, 60) << "message " << s;
+        }
+        ASSERT_FALSE(screenflags::sheetOpen) << "message " << s;
+    }
+    ASSERT_NE(replica(), nullptr);
 }
 
 } // namespace

@@ -33,7 +33,7 @@ void Player::rangedAttack() {
 }
 
 void Player::bowAttack() {
-    heart->dodge = *sheet()[stattable::dodge].total;
+    if (local()) heart->dodge = *sheet()[stattable::dodge].total; // a replica's sheet is not this game's
 }
 
 void Player::staffMagicAttack() {}

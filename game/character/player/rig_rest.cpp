@@ -43,7 +43,7 @@ void Player::rest() {
 
 void Player::stand() {
     // Getting up at the start point marks the sheet button's flag open, every frame of it.
-    if (seat().usesMouse) screenflags::sheetOpen = true;
+    if (local() && seat().usesMouse) screenflags::sheetOpen = true; // the flag is this game's
     for (const Layer& l : {chest, cape, boots}) l->play("down");
     playHelm("down");
     if (helm->y > helmPos) {
