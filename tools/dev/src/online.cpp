@@ -5,7 +5,7 @@
 //   vh2dev accounts-server --port Q --dir D [--delay MS] [--seconds S]
 //       an account server over HTTPS on 127.0.0.1:Q with a certificate made at start: D/ca.pem is the
 //       authority to trust (vh2dev run --ca), D/port the port it listens on, and D/posts.jsonl holds one
-//       JSON line per request with its path and decoded form fields.
+//       JSON line per request with its path and decoded form fields (a password by its SHA-256 only).
 // Both run until SIGINT or SIGTERM (or for S seconds).
 #include <unistd.h>
 
@@ -157,9 +157,14 @@ int accountsServer(const std::vector<std::string>& args) {
     std::ofstream(posts, std::ios::trunc).flush();
     server.onRequest = [&](const testserver::Request& r) {
         nlohmann::json line = {{"method", r.method}, {"path", r.path}, {"contentType", r.contentType}};
-        // Whole, password included: this server holds throwaway test accounts, and a test must see
-        // that every character arrived.
-        line["form"] = r.form;
+        // Every field as it arrived, but a password only by its digest: a test can still see that every
+        // character arrived, and no secret lies on disk in the clear.
+        nlohmann::json form = r.form;
+        if (auto it = r.form.find("password"); it != r.form.end()) {
+            form.erase("password");
+            form["password_sha256"] = testserver::sha256Hex(it->second);
+        }
+        line["form"] = form;
         std::lock_guard<std::mutex> lock(fileMutex);
         std::ofstream(posts, std::ios::app)
             << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';

@@ -26,7 +26,8 @@ fail() { echo "$1"; exit 1; }
 posts=$(grep -c 'Subscription.php' "$work/server/posts.jsonl" || true)
 [ "$posts" = 1 ] || fail "expected one sign-up post, found $posts"
 post=$(grep 'Subscription.php' "$work/server/posts.jsonl")
-for field in '"account_name":"a&b=c"' '"password":"p+%w d"' '"email":"x@y"' '"method":"POST"' \
+digest=$(printf '%s' 'p+%w d' | sha256sum | cut -d' ' -f1)
+for field in '"account_name":"a&b=c"' "\"password_sha256\":\"$digest\"" '"email":"x@y"' '"method":"POST"' \
              '"contentType":"application/x-www-form-urlencoded"'; do
     case $post in *"$field"*) ;; *) fail "the post lacks $field: $post" ;; esac
 done
@@ -37,6 +38,8 @@ grep -q 'account form: the server answered "Account a&b=c created"' "$work/log.t
 notice() { "$vh2dev" pixels "$work/shots/$1.png" 0,12,320,16 838383; }
 [ "$(notice before)" = 0 ] || fail "the notice line shows something before the reply"
 [ "$(notice form)" -gt 20 ] || fail "the reply is not in the shot's notice line"
-if grep -F -q 'p+%w d' "$work/log.txt" "$work/store.json"; then fail "the password was logged or stored"; fi
+if grep -F -q 'p+%w d' "$work/log.txt" "$work/store.json" "$work/server/posts.jsonl"; then
+    fail "the password was logged or stored"
+fi
 if grep -F -q 'p%2B%25w' "$work/log.txt" "$work/store.json"; then fail "the encoded password was logged or stored"; fi
 echo "account form: one post, reply shown, no password kept"

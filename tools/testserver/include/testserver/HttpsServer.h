@@ -40,6 +40,9 @@ struct Reply {
 // name=value pairs split at '&' and '=', '+' read as a blank and %XX as that byte.
 std::map<std::string, std::string> formDecode(std::string_view body);
 
+// The SHA-256 digest of some bytes, as 64 lower-case hex digits: what a record keeps of a secret.
+std::string sha256Hex(std::string_view bytes);
+
 class HttpsServer {
   public:
     using Handler = std::function<Reply(const Request&)>;
