@@ -1,5 +1,9 @@
 // Houses, their characters and their shops.
 //
+// A new character carries nothing and no black coins: the first merchant of each start village keeps the
+// free sword, which the game shows only until it has been taken once (anywhere) and before the first boss
+// falls; every other ware has a price.
+//
 // A house is entered through the door in its host area's facade and left by its bottom edge. Every house
 // holds something that keeps wandering enemies out (a character, a shrine or a chest). Shop chests sell
 // the catalogue item they name, at its price; the shops grow with the region's danger. Lines are at most
@@ -49,7 +53,7 @@ const std::vector<House>& houses() {
          "ow_a09",
          "merchant",
          "The desert takes the weak one. Buy well, and keep away from the sand ghosts.",
-         {"sword_02", "bow_02", "staff_02", "shield_03", "helm_05", "boots_05"}},
+         {"sword_01_z", "sword_02", "bow_02", "shield_03", "helm_05", "boots_05"}},
         {"house_09",
          "ow_a09",
          "deer",
@@ -62,7 +66,7 @@ const std::vector<House>& houses() {
          "ow_a12",
          "merchant",
          "Sand in my boots again. Still, these wares are the best you will find here.",
-         {"sword_03", "spear_03", "blade_03", "great_axe_03", "staff_03", "chest_05"}},
+         {"sword_01_z", "sword_03", "spear_03", "blade_03", "great_axe_03", "chest_05"}},
         {"house_11", "ow_a12", "", "", {}, 0, true, true},
         // the desert
         {"house_12",
@@ -78,7 +82,7 @@ const std::vector<House>& houses() {
          "ow_d15",
          "merchant",
          "Cold hands, warm coin. These blades were forged for the endless war up here.",
-         {"sword_05", "bow_05", "shield_05", "helm_08", "chest_08", "boots_08"}},
+         {"sword_01_z", "sword_05", "shield_05", "helm_08", "chest_08", "boots_08"}},
         {"house_16",
          "ow_d15",
          "deer",

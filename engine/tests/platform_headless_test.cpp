@@ -100,6 +100,25 @@ TEST_F(Headless, ScriptedRunWritesScreenshotsOfTheLogicalScreenAndEndsAtQuit) {
     EXPECT_EQ(Shell::current(), nullptr);
 }
 
+TEST_F(Headless, WithoutDrawingEveryFrameOnlyTheFramesShotAreDrawn) {
+    HeadlessOptions options;
+    options.drawEveryFrame = false;
+    HeadlessShell shell(options);
+    shell.setShots(dir.string());
+    shell.start(hooks);
+    shell.frame();
+    shell.frame();
+    EXPECT_EQ(probe->updates, 1);
+    EXPECT_EQ(shell.framebuffer().pixel(0, 0), 0u); // never drawn
+    shell.shootAfterNextFrame("now");
+    shell.frame();
+    EXPECT_EQ(read("now.png").pixel(2, 2), 0xFF000002u); // off the mouse's white pixel at (0, 0)
+    shell.frame();
+    EXPECT_EQ(probe->updates, 3);
+    EXPECT_EQ(shell.framebuffer().pixel(2, 2), 0xFF000002u); // the last frame drawn
+    EXPECT_EQ(shell.shotsWritten().size(), 1u);
+}
+
 TEST_F(Headless, PausedEngineRendersWithoutUpdatingAndGameQuitEndsTheLoop) {
     HeadlessShell shell({320, 200, 0, false});
     hooks.boot = [this] {

@@ -358,6 +358,24 @@ TEST(World, StartAreasLeaveTheHeroRoomAtTheStartPoint) {
     }
 }
 
+// A new character starts with nothing to fight with and no black coins: its own village must give it a
+// weapon, or it walks unarmed through the guardians' land to the one that does.
+TEST(World, EveryStartVillageKeepsTheFreeSword) {
+    const World& w = World::get();
+    for (const auto& area : START_AREAS) {
+        bool sword = false;
+        for (const auto& [name, d] : w.docs) {
+            if (name.rfind("house_", 0) != 0) continue;
+            const bool hosted = std::any_of(d.exits.begin(), d.exits.end(),
+                                            [&](const Element& e) { return e.at("levelName") == area; });
+            for (const auto& e : d.entities)
+                sword |= hosted && e.tag == "treasure" && e.at("itemID") == "sword_01_z" &&
+                         e.at("store") == "store";
+        }
+        EXPECT_TRUE(sword) << area;
+    }
+}
+
 TEST(World, EveryLevelIsReachedFromTheStartAreasAndLeadsBack) {
     const World& w = World::get();
     ASSERT_EQ(w.docs.size(), 424u);

@@ -95,12 +95,17 @@ void HeadlessShell::frame() {
         e.step();
         audio::update();
     }
+    // The framebuffer keeps the screen's size even when nothing is drawn: the game copies it (a level
+    // change's picture) and what it does with the copy depends on its size.
     if (framebuffer_.width() != e.width || framebuffer_.height() != e.height)
         framebuffer_.resize(e.width, e.height);
-    e.render(framebuffer_);
-    shown_ = &platform::withOverlays(framebuffer_, overlay_);
+    const bool periodic = shotEvery_ > 0 && frames_ % shotEvery_ == 0;
+    if (options_.drawEveryFrame || (!shotDir_.empty() && (periodic || !pendingShots_.empty()))) {
+        e.render(framebuffer_);
+        shown_ = &platform::withOverlays(framebuffer_, overlay_);
+    }
 
-    if (shotEvery_ > 0 && frames_ % shotEvery_ == 0) shoot("");
+    if (periodic) shoot("");
     for (const std::string& name : pendingShots_) shoot(name);
     pendingShots_.clear();
     ++frames_;

@@ -1,7 +1,8 @@
 #pragma once
 // The frame loop with no window and no audio device, for tests and tools. Updates run back to back and
-// every frame is rendered, so the framebuffer is always the current frame. An input script can drive
-// it; screenshots are PNGs of the logical screen.
+// every frame is rendered, so the framebuffer is always the current frame (unless the options ask to
+// draw only the frames a screenshot is taken of). An input script can drive it; screenshots are PNGs of
+// the logical screen.
 //
 // A frame: the network (net::pump), the driver's events (resize, focus, quit, typed text), the input
 // sample, one update and the audio tick (skipped while Engine::paused), the render, then the screenshots
@@ -24,6 +25,10 @@ struct HeadlessOptions {
     std::uint64_t frames = 0;                   // frames run() runs; 0: until a quit
     bool activateAtStart = true;                // a window has the focus once it is up
     bool realtime = false;                      // run() paces the frames at 60 a second
+    // false: a frame is drawn only when a screenshot is taken after it, and the framebuffer otherwise
+    // keeps the last frame drawn (a level-change picture then shows that frame). Drawing is nothing the
+    // game's rules read, so such a run plays as any other, several times faster.
+    bool drawEveryFrame = true;
 };
 
 class HeadlessShell final : public Shell {
@@ -51,6 +56,8 @@ class HeadlessShell final : public Shell {
     // Where screenshots go: periodic ones every `every` frames (frames 0, K, 2K ...) and the script's
     // shot events. Unnamed shots are frame-NNNNNN.png. An empty directory takes none.
     void setShots(std::string directory, std::uint64_t every = 0);
+    // A screenshot named NAME (as a script's shot:NAME) after the next frame, into the shots directory.
+    void shootAfterNextFrame(std::string name) { pendingShots_.push_back(std::move(name)); }
     const std::vector<std::string>& shotsWritten() const { return shots_; }
 
     // Events a driver raises between frames, as a window would.
