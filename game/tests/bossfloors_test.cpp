@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <regex>
 #include <string>
 
 #include "Assets.h"
@@ -11,6 +12,7 @@
 #include "GameFixture.h"
 #include "character/Player.h"
 #include "enemies/Enemy.h"
+#include "engine/input/Input.h"
 #include "mechanics/Door.h"
 #include "mechanics/Heart.h"
 
@@ -113,5 +115,34 @@ INSTANTIATE_TEST_SUITE_P(
                       Floor{"l06_23", "TILES_06", "Leontocephaline"},
                       Floor{"l07_23", "TILES_07", "Yaldabaoth"}, Floor{"dw_c09", "TILES_01", "Demiurge"}),
     [](const ::testing::TestParamInfo<Floor>& i) { return std::string(i.param.boss); });
+
+// The final boss's hall: a hero who comes down the stairs and walks straight at the Demiurge greets it,
+// so its fight can begin (it once stood where the hero walked into its side and no greeting could ever
+// start).
+class DemiurgeHall : public GameFixture {};
+
+TEST_F(DemiurgeHall, AHeroFromTheStairsWalksAtTheBossAndGreetsIt) {
+    const auto doc = Assets::text("dw_c09");
+    ASSERT_TRUE(doc);
+    const std::string text(*doc);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(text, m,
+                                  std::regex(R"re(<entrance x="(\d+)" y="(\d+)" fromExit="ow_demon_03-)re")));
+    addLevel("dw_c09", text);
+    enter("dw_c09");
+    Enemy* boss = nullptr;
+    for (Enemy* e : all<Enemy>())
+        if (e->boss) boss = e;
+    ASSERT_TRUE(boss);
+    Player& hero = *world()->player;
+    hero.x = Global::MouseX = std::stoi(m[1]);
+    hero.y = Global::MouseY = std::stoi(m[2]);
+    frames(2);
+    engine::input().keyEvent(engine::Key::Left, true);
+    for (int i = 0; i < 120 && std::string(boss->bossPhase()) == "waiting"; ++i) frames(1);
+    engine::input().keyEvent(engine::Key::Left, false);
+    EXPECT_EQ(std::string(boss->bossPhase()), "greeting")
+        << "the hero stopped at (" << hero.x << ", " << hero.y << ")";
+}
 
 } // namespace

@@ -130,6 +130,7 @@ class Outdoor {
     void scatter();
     void title();
     void guard();
+    bool greetable(const Rect& body) const;
     void check();
 
     // A free rectangle of cells for a feature, nearest to `near`.
@@ -319,7 +320,8 @@ void Outdoor::lockWall() {
     site.objects.push_back(Site::doorBox("up", gx, gy - 8));
     targets.push_back({W / 2 - 1, lockRow + 3});
     lockedTargets.push_back({W / 2 - 1, lockRow - 4});
-    if (s.name == "dw_c09") site.fill({4, lockRow + 3, W - 4, H - 3}, T::Floor); // Demiurge's hall
+    // The Demiurge's hall: its body, and a hero's way round it to greet it
+    if (s.name == "dw_c09") site.fill({3, lockRow + 3, W - 4, H - 3}, T::Floor);
 }
 
 bool Outdoor::plotFree(const Rect& r, bool avoidWater) const {
@@ -760,17 +762,39 @@ void Outdoor::guard() {
                         return false;
                     if (lockRow >= 0 && y / CELL < lockRow + 2 && k != "demiurge") return false;
                     if (lockRow >= 0 && k == "demiurge" && y / CELL <= lockRow + 3) return false;
+                    if (k == "demiurge" && !greetable({x - 58, y - 102, x + 74, y + 8})) return false;
                     for (const auto& e : site.entries)
                         if (std::abs(e.x0 - x) < keepAway && std::abs(e.y0 - y) < keepAway) return false;
                     return !site.hitsObject({x - 16, y - 24, x + 16, y + 8}, site.objects);
                 },
-                big ? std::optional<Spot>(Spot{W / 2 * CELL, (H - 8) * CELL}) : std::nullopt);
+                big ? std::optional<Spot>(Spot{W / 2 * CELL, (H - 8) * CELL}) : std::nullopt,
+                k == "demiurge" ? 2 : CELL); // the hall holds its body and a hero's way round it by a few px
         }
         if (at)
             site.enemy(k, at->x, at->y);
         else if (k == who || k == "demiurge")
             throw site.fail(s.name + ": no room for its " + k);
     }
+}
+
+// A boss greets a hero that touches it from above or below within its width, so a hero arriving by any
+// entrance must be able to walk, round the body it cannot pass through, to a place within a cell of its
+// top or its bottom edge and within its width.
+bool Outdoor::greetable(const Rect& body) const {
+    std::vector<std::pair<int, int>> from;
+    for (const Rect& e : site.entries) from.emplace_back(e.x0 / CELL, e.y0 / CELL);
+    if (from.empty()) return false;
+    const auto seen = site.reach(from, {}, {body});
+    for (int cy = 0; cy < H - 1; ++cy)
+        for (int cx = 0; cx < W - 1; ++cx) {
+            if (!seen.at(cx, cy)) continue;
+            const Rect hero{cx * CELL, cy * CELL, cx * CELL + 16, cy * CELL + 16};
+            if (hero.x1 <= body.x0 || hero.x0 >= body.x1) continue;
+            if ((hero.y1 <= body.y0 && hero.y1 > body.y0 - CELL) ||
+                (hero.y0 >= body.y1 && hero.y0 < body.y1 + CELL))
+                return true;
+        }
+    return false;
 }
 
 // Trees at the wood's edge, statues, crates.

@@ -118,11 +118,14 @@ Rect Site::doorBox(const std::string& type, int x, int y) {
     return {x, y, x + 32, y + 16};
 }
 
-bool Site::heroFitsCell(int cx, int cy, const std::vector<Rect>& through) const {
+bool Site::heroFitsCell(int cx, int cy, const std::vector<Rect>& through,
+                        const std::vector<Rect>& blocked) const {
     for (int dy = 0; dy < 2; ++dy)
         for (int dx = 0; dx < 2; ++dx)
             if (!walkable(at(cx + dx, cy + dy))) return false;
     const Rect box{cx * CELL, cy * CELL, cx * CELL + 16, cy * CELL + 16};
+    for (const auto& b : blocked)
+        if (b.intersects(box)) return false;
     for (const auto& s : solids)
         if (s.intersects(box)) {
             bool open = false;
@@ -133,12 +136,12 @@ bool Site::heroFitsCell(int cx, int cy, const std::vector<Rect>& through) const 
     return true;
 }
 
-Grid<std::uint8_t> Site::reach(const std::vector<std::pair<int, int>>& from,
-                               const std::vector<Rect>& through) const {
+Grid<std::uint8_t> Site::reach(const std::vector<std::pair<int, int>>& from, const std::vector<Rect>& through,
+                               const std::vector<Rect>& blocked) const {
     Grid<std::uint8_t> seen(L.cw, L.ch);
     std::deque<std::pair<int, int>> q;
     for (auto [x, y] : from)
-        if (seen.in(x, y) && !seen.at(x, y) && heroFitsCell(x, y, through)) {
+        if (seen.in(x, y) && !seen.at(x, y) && heroFitsCell(x, y, through, blocked)) {
             seen.at(x, y) = 1;
             q.emplace_back(x, y);
         }
@@ -148,7 +151,7 @@ Grid<std::uint8_t> Site::reach(const std::vector<std::pair<int, int>>& from,
         const int d[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
         for (auto& dd : d) {
             const int nx = x + dd[0], ny = y + dd[1];
-            if (!seen.in(nx, ny) || seen.at(nx, ny) || !heroFitsCell(nx, ny, through)) continue;
+            if (!seen.in(nx, ny) || seen.at(nx, ny) || !heroFitsCell(nx, ny, through, blocked)) continue;
             seen.at(nx, ny) = 1;
             q.emplace_back(nx, ny);
         }

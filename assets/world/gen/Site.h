@@ -76,10 +76,13 @@ class Site {
 
     // Hero positions reachable from a cell (2 x 2 cells, the hero's box, its top-left cell), through
     // walkable cells that no solid object covers. `through` lists extra boxes that count as open
-    // (gates the caller means to pass).
+    // (gates the caller means to pass), `blocked` extra boxes that stop the hero (a body it cannot walk
+    // through).
     Grid<std::uint8_t> reach(const std::vector<std::pair<int, int>>& from,
-                             const std::vector<Rect>& through = {}) const;
-    bool heroFitsCell(int cx, int cy, const std::vector<Rect>& through = {}) const;
+                             const std::vector<Rect>& through = {},
+                             const std::vector<Rect>& blocked = {}) const;
+    bool heroFitsCell(int cx, int cy, const std::vector<Rect>& through = {},
+                      const std::vector<Rect>& blocked = {}) const;
 
     // Candidate points on a cell raster, in a seeded order, that satisfy `ok`; the nearest to (nx, ny)
     // first when `near` is set.

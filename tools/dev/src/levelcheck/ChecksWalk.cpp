@@ -362,6 +362,33 @@ void touchables(const World& w, Report& r) {
     }
 }
 
+// A boss greets a hero that touches it from above or below within its width; the Demiurge's hall must
+// let a hero arrive and walk round its body (which it cannot pass) to a place within a cell of its top or
+// bottom edge and within its width, with the gates shut, as the living boss holds them. Its body stands
+// 8 px right and down of its point.
+void demiurgeGreeting(const World& w, Report& r) {
+    for (const auto& d : w.docs()) {
+        if (!d.sizeUsable) continue;
+        for (const auto& e : d.elements) {
+            if (e.name != "demiurge") continue;
+            const Rect body{e.x - 58, e.y - 102, e.x + 74, e.y + 8};
+            Terrain t = w.terrain(d);
+            if (!t.usable()) continue;
+            t.block(body);
+            const Reach reach = flood(t, w.arrivalSeeds(d), t.policy(false, true, true));
+            const bool greets = std::any_of(reach.nodes.begin(), reach.nodes.end(), [&](int n) {
+                const Rect hero = t.nodeRect(n);
+                if (hero.x1 <= body.x0 || hero.x0 >= body.x1) return false;
+                return (hero.y1 <= body.y0 && hero.y1 > body.y0 - 8) ||
+                       (hero.y0 >= body.y1 && hero.y0 < body.y1 + 8);
+            });
+            if (!greets)
+                r.error(d.name, e.where() + ": no arrival leads round the body " + body.str() +
+                                    " to its top or bottom edge, where a hero greets it");
+        }
+    }
+}
+
 } // namespace
 
 void addWalkChecks(std::vector<Check>& out) {
@@ -375,6 +402,7 @@ void addWalkChecks(std::vector<Check>& out) {
     out.push_back({"V26", "bridge levels", bridges});
     out.push_back({"V33", "gates and hidden walls close their passage and guard something", gates});
     out.push_back({"V50", "chests, keys, camp fires and talking characters can be touched", touchables});
+    out.push_back({"V52", "the Demiurge can be walked up to and greeted", demiurgeGreeting});
 }
 
 } // namespace levelcheck

@@ -67,6 +67,12 @@ DoorPolicy Terrain::policy(bool gates, bool keyDoors, bool hidden) const {
     return p;
 }
 
+void Terrain::block(const Rect& px) {
+    const CellSpan s = cellsOf(px, cols_, rows_);
+    for (int cy = s.cy0; cy < s.cy1; ++cy)
+        for (int cx = s.cx0; cx < s.cx1; ++cx) bits_[std::size_t(cy * cols_ + cx)] |= kFixed;
+}
+
 bool Terrain::cellHas(int cx, int cy, unsigned bits) const {
     if (cx < 0 || cy < 0 || cx >= cols_ || cy >= rows_) return false;
     return (bits_[std::size_t(cy * cols_ + cx)] & bits) != 0;

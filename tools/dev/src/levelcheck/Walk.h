@@ -64,6 +64,8 @@ class Terrain {
     Step enter(int cx, int cy, int layer, const DoorPolicy& open) const;
 
     bool cellHas(int cx, int cy, unsigned bits) const;
+    // The cells a box touches stop the hero as a fixed object does (a body it cannot walk through).
+    void block(const Rect& px);
     enum Bits : unsigned {
         kSolid = 1,
         kPit = 2,
