@@ -557,6 +557,26 @@ TEST(Store, WithoutAFileTheStoreKeepsToMemoryQuietly) {
     EXPECT_TRUE(engine::log::recent().empty());
 }
 
+// The store's own fold of the journal runs beside the frames' commits and must never make one of them
+// fail: a level change every few frames, and every commit writes at once and logs nothing.
+TEST(Store, ItsOwnFoldsNeverHoldACommitBack) {
+    TempDir dir;
+    const std::string path = dir.file("s.db");
+    Store store(path);
+    engine::log::clearRecent();
+    int held = 0;
+    for (int frame = 1; frame <= 20000; ++frame) {
+        store.set("frame", frame);
+        store.set(std::to_string(frame % 40), frame);
+        if (frame % 11 == 0) store.checkpoint();
+        store.commit();
+        held += store.dirty();
+    }
+    store.settle();
+    EXPECT_EQ(held, 0) << "commits left waiting behind the store's own fold";
+    EXPECT_TRUE(engine::log::recent().empty()) << engine::log::recent().front();
+}
+
 TEST(Store, ACheckpointFoldsTheJournalIntoTheFileAtTheNextCommit) {
     TempDir dir;
     const std::string path = dir.file("s.db");

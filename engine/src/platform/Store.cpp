@@ -473,11 +473,12 @@ struct Store::State {
         if (!attached) return commitFailed(inUse ? std::string() : "the file cannot be opened");
         if (!dirty()) return checkpoint();
         sqlite3_busy_timeout(db, waitMs);
-        int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        if (rc == SQLITE_OK) {
-            if (!writeAll()) rc = sqlite3_errcode(db);
-            if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-            if (rc != SQLITE_OK) exec(db, "ROLLBACK");
+        int rc = writeTransaction();
+        if (busy(rc) && checkpointer) {
+            // The store's own fold of the journal holds the file for a moment now and then: wait for the
+            // fold, which is no other program, and try once more.
+            checkpointer->settle();
+            rc = writeTransaction();
         }
         if (rc != SQLITE_OK) {
             if (busy(rc)) {
@@ -495,6 +496,17 @@ struct Store::State {
         inUse = false;
         failedCommits = 0;
         return checkpoint();
+    }
+
+    // One transaction that writes every pending change; rolled back whole when any step fails.
+    int writeTransaction() {
+        int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) {
+            if (!writeAll()) rc = sqlite3_errcode(db);
+            if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK) exec(db, "ROLLBACK");
+        }
+        return rc;
     }
 
     // Hands a due fold of the journal to the checkpointer; what it cannot fold now (a reader in the way)
