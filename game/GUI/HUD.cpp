@@ -166,7 +166,8 @@ void HUD::added() {
     Global::oldlevelName = Global::currentlevelName;
     title->setText(Global::currentlevelName);
     title->centerOrigin();
-    title->visible = titleShown = Global::currentlevelName != kTreasureRoom;
+    title->visible = Global::currentlevelName != kTreasureRoom;
+    titleShown = title->visible && Global::currentlevelName != "The Gate"; // the gate's title is never drawn
     Global::musicChange = SoundPlayer::pendAreaTrack(Global::currentlevelName);
     engine::log::info("HUD ", level, ": new title, jingle; pending track ",
                       trackName(SoundPlayer::oldOverworld),
@@ -220,7 +221,7 @@ void HUD::update() {
     if (Global::visibleScreenShot) animateTitle();
     // The equipment screen stands where the title does: while it is open the title, still fading, is not
     // drawn.
-    title->visible = titleShown && title->text() != "The Gate" && !screenflags::equipmentOpen;
+    title->visible = titleShown && !screenflags::equipmentOpen;
 
     double& v = Global::musicVolume;
     if (!PlayerStats::Music) v = 0;

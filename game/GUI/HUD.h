@@ -30,7 +30,7 @@ class HUD : public engine::Entity {
     std::shared_ptr<engine::Text> blackCoinText, keyText, bossKeyText, title;
     std::shared_ptr<engine::GraphicList> pictures;
     bool fadedIn = false;    // the title has finished fading in
-    bool titleShown = false; // this level's title is new and shown (it gives way to the equipment screen)
+    bool titleShown = false; // this level's title is new and drawn (it gives way to the equipment screen)
     std::int32_t laidWidth = -1, laidHeight = -1;
 
     void added() override;

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "Assets.h"
 #include "GameWorld.h"
 #include "Main.h"
 #include "SoundPlayer.h"
@@ -93,6 +94,14 @@ struct LevelXml {
 
 class GameFixture : public ::testing::Test {
   protected:
+    // The level documents this build holds, in registry order.
+    static std::vector<std::string> registryLevels() {
+        std::vector<std::string> names;
+        for (const auto& c : Assets::constants())
+            if (c.kind == assets::Kind::Xml && Assets::text(c.name)) names.emplace_back(c.name);
+        return names;
+    }
+
     static constexpr std::uint64_t seed = 20240611;
 
     void SetUp() override {

@@ -24,9 +24,7 @@ class EnemiesClearOfWalls : public GameFixture, public ::testing::WithParamInter
 };
 
 TEST_P(EnemiesClearOfWalls, AfterTheLevelHasPlayed) {
-    std::vector<std::string> levels;
-    for (const auto& c : Assets::constants())
-        if (c.kind == assets::Kind::Xml && Assets::text(c.name)) levels.emplace_back(c.name);
+    const std::vector<std::string> levels = registryLevels();
     if (levels.empty()) GTEST_SKIP() << "this build holds no level documents";
     for (std::size_t i = static_cast<std::size_t>(GetParam()); i < levels.size(); i += kShards) {
         saveGame::clearVar();

@@ -16,14 +16,6 @@ constexpr int kShards = 8;
 constexpr int kFramesPerLevel = 40;
 constexpr std::size_t kMostEntities = 4000;
 
-// The level documents this build holds, in registry order.
-std::vector<std::string> registryLevels() {
-    std::vector<std::string> names;
-    for (const auto& c : Assets::constants())
-        if (c.kind == assets::Kind::Xml && Assets::text(c.name)) names.emplace_back(c.name);
-    return names;
-}
-
 // Everything a player can press on a keyboard that the game reads, and a few it doesn't.
 const engine::Key kKeys[] = {
     engine::Key::Left,    engine::Key::Right,   engine::Key::Up,      engine::Key::Down,
